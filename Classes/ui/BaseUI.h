@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string_view>
+
+#include "ObjectMessage.h"
+#include "engine/scene/Director.h"
+#include "ui/Layout.h"
+
+enum class BaseUIScaleMode { FitWidth = 0, FitHeight = 1, Stretch = 2, FitAll = 3 };
+
+/// The base of every screen and dialog: a layer that adapts a fixed design to the window.
+class BaseUI : public engine::Layer, public ObjectMessage {
+public:
+    static constexpr engine::Size kDesignSize{960, 640};
+
+    /// Announces on the event bus that a screen went away.
+    ~BaseUI() override;
+
+    /// Works out the target scale and size and makes a new dim layer. It changes nothing on screen.
+    void setScreenAdapter(engine::Size originSize, engine::Size screenSize, BaseUIScaleMode mode);
+
+    /// The size that the screen was designed for.
+    engine::Size getOriginSize() const { return originSize_; }
+    void setOriginSize(engine::Size size) { originSize_ = size; }
+    /// The window's size in design units.
+    engine::Size getTargetSize() const { return targetSize_; }
+    void setTargetSize(engine::Size size) { targetSize_ = size; }
+    engine::Vec2 getTargetScale() const { return targetScale_; }
+    void setTargetScale(engine::Vec2 scale) { targetScale_ = scale; }
+
+    /// The layer that holds the screen's layouts and hands them their touches; made on first use.
+    engine::TouchGroup* getTouchGroup();
+
+protected:
+    /// Adapts the design to the window and scales the screen, whose own space is then (0, 0) to the target size.
+    void fitToWindow(engine::Size design = kDesignSize, BaseUIScaleMode mode = BaseUIScaleMode::FitAll);
+
+    /// Loads a layout into the touch group, at (0, 0).
+    Layout loadLayout(std::string_view path);
+    /// Loads a layout centred in the window, without scaling: for popups inside a screen that is scaled already.
+    Layout loadCentred(std::string_view path, engine::Size design = kDesignSize);
+    /// Fits the screen to the window and loads a layout centred in it.
+    Layout loadFitted(std::string_view path, engine::Size design = kDesignSize);
+
+    /// Darkens everything behind the screen, wherever the screen is placed.
+    void dimBackground();
+    /// Swallows every touch that the screen's own widgets, which get the same priority, do not take.
+    void makeModal(int priority = 0);
+
+    engine::ColorLayer* getDimLayer() const { return dimLayer_; }
+
+private:
+    engine::Size originSize_;
+    engine::Size targetSize_;
+    engine::Vec2 targetScale_{1, 1};
+    engine::Ref<engine::ColorLayer> dimLayer_;
+    engine::Weak<engine::TouchGroup> touchGroup_;
+};

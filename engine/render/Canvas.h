@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class Blend { Normal, Additive };
+
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// Records what the nodes draw as batches of quads, in the space of the node being drawn. It knows nothing of OpenGL.
+class Canvas {
+public:
+    /// What a node inherits from its parent.
+    struct State {
+        Affine transform;
+        float opacity = 1;
+        bool grey = false;
+    };
+
+    struct Vertex {
+        Vec2 position;
+        Vec2 texel;
+        /// Premultiplied; an alpha of 0 adds light.
+        Color color;
+        float grey;
+    };
+
+    /// What a batch does with the stencil buffer, which counts the polygon clips that a pixel lies in.
+    enum class Stencil { Test, Raise, Lower };
+
+    struct Batch {
+        Surface* surface;
+        std::optional<Rect> scissor;
+        Stencil stencil;
+        int stencilDepth;
+        size_t firstQuad;
+        size_t quadCount;
+    };
+
+    void begin(Size window);
+    State& state() { return state_; }
+
+    /// Draws the pixels `source` of a texture (origin top left; a negative extent mirrors) into `target`.
+    void drawTexture(const Texture& texture, const Rect& source, const Rect& target, Color tint,
+                     Blend blend = Blend::Normal);
+    /// Draws a frame whose untrimmed picture fills `target`.
+    void drawFrame(const SpriteFrame& frame, const Rect& target, Color tint, bool flipX = false, bool flipY = false,
+                   Blend blend = Blend::Normal);
+    void drawNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target, Color tint);
+
+    void fillRect(const Rect& rect, Color color);
+    /// The polygon must be convex.
+    void fillPolygon(std::span<const Vec2> polygon, Color color);
+    void drawLine(Vec2 from, Vec2 to, Color color, float width = 1);
+    void drawPolygon(std::span<const Vec2> polygon, Color color, float width = 1);
+    void drawRect(const Rect& rect, Color color, float width = 1);
+
+    /// Runs `drawInside` with everything outside the rectangle cut away.
+    template <class Draw>
+    void clipToRect(const Rect& rect, Draw drawInside) {
+        const auto outer = scissor_;
+        const Rect box = state_.transform.apply(rect);
+        scissor_ = outer ? outer->intersected(box) : box;
+        drawInside();
+        scissor_ = outer;
+    }
+    void pushPolygonClip(std::span<const Vec2> polygon, bool inverted);
+    void popPolygonClip();
+
+    Size getWindowSize() const { return window_; }
+    const std::vector<Vertex>& getVertices() const { return vertices_; }
+    /// One draw call each.
+    const std::vector<Batch>& getBatches() const { return batches_; }
+
+private:
+    void addQuad(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& texels, Color tint,
+                 Blend blend);
+    void fillWindow();
+    bool isOffScreen(const std::array<Vec2, 4>& corners) const;
+
+    State state_;
+    Size window_;
+    std::optional<Rect> scissor_;
+    Stencil stencil_ = Stencil::Test;
+    int stencilDepth_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace engine
