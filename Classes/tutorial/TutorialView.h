@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/BaseUI.h"
+
+class TouchShield;
+class TutorialAction;
+
+/// Where the hint bubble's picture stands.
+enum class TutorialHintType { TextOnly = 0, PictureLeft = 1, PictureRight = 2, None = 3 };
+
+/// The hint bubble on show.
+struct TutorialHintData {
+    int id = -1;
+    int group = 0;
+    TutorialHintType type = TutorialHintType::None;
+    std::string picture;
+    std::string textId;
+};
+
+/// What the player sees of the tutorial: two arrows, a hint bubble and a dim layer, over a shield that lets touches
+/// through two windows only. A tap on it advances a hint. All points are in world space.
+class TutorialView : public BaseUI {
+public:
+    static constexpr engine::Vec2 kCentred{0.5f, 0.5f};
+
+    static TutorialView* create() { return engine::make<TutorialView>(); }
+    bool init() override;
+
+    /// Shows the first arrow on a widget and opens the first window over it.
+    void highlight(const engine::Node& target, engine::Vec2 anchor = kCentred);
+
+    void showArrow(bool show);
+    void showArrow2(bool show);
+    void hideArrows();
+    /// With `visibilityOnly`, only shows or hides the first arrow. Otherwise places it at `point`, unless that is
+    /// (0, 0); with `move` it is then hidden, and every touch swallowed, while it slides to `target`.
+    void setArrow(bool show, engine::Vec2 point, bool rotation = false, bool visibilityOnly = false, bool move = false,
+                  engine::Vec2 target = {}, float duration = 0.8f);
+    void setArrow2(bool show, engine::Vec2 point, bool setVisibility);
+
+    static engine::Rect getTouchRect(engine::Vec2 point, engine::Size size, engine::Vec2 anchor);
+    /// Opens the first window and puts the first arrow at its centre. With `move`, both then slide to `target`.
+    void setTouchShield(engine::Vec2 point, engine::Size size, engine::Vec2 anchor = kCentred, bool swallow = false,
+                        bool move = false, engine::Vec2 target = {}, float duration = 1);
+    void setTouchShield2(engine::Vec2 point, engine::Size size, engine::Vec2 anchor = kCentred, bool swallow = false);
+    /// Set a window in the view's own space. Without a first window, `swallow` decides for every touch.
+    void setTouchShield(const engine::Rect& window, bool swallow);
+    void setTouchShield2(const engine::Rect& window, bool swallow);
+    void closeTouchShield() { setTouchShield(engine::Rect(), false); }
+    void closeTouchShield2() { setTouchShield2(engine::Rect(), false); }
+    TouchShield* getTouchShield() const { return shield_; }
+
+    void showHint(const TutorialHintData& hint, bool askForTap);
+    void closeHint();
+    void setDimmed(bool dimmed);
+
+    void setTouchEnabled(bool enabled);
+    bool getSwallowsTouchEvent() const { return swallow_; }
+    void setSwallowsTouchEvent(bool swallow) { swallow_ = swallow; }
+    /// When the current step began, in wall-clock milliseconds.
+    int64_t getLastTime() const { return lastTime_; }
+    void setLastTime(int64_t time) { lastTime_ = time; }
+
+    bool handleTouchBegan(const engine::Touch& touch) override;
+
+private:
+    engine::Node* addArrow();
+    void autoMoveFinshCallback();
+    void addTextHint();
+    void addPictureHint(bool askForTap);
+    bool tapMayAdvance(const TutorialAction& step) const;
+    void clearGuidance();
+    void advanceByTap();
+
+    TutorialHintData hint_;
+    engine::Node* arrow_ = nullptr;
+    engine::Node* arrow2_ = nullptr;
+    TouchShield* shield_ = nullptr;
+    engine::Node* dim_ = nullptr;
+    engine::Weak<engine::Node> bubble_;
+    int64_t lastTime_ = 0;
+    bool swallow_ = false;
+};
