@@ -313,7 +313,8 @@ private:
     /// Fills an empty slot: makes the screen, hands it the host if it takes one, sets it up and adds it to `parent`.
     /// Yields the new screen; null when the slot was taken or there is no such parent.
     template <class T, class SetUp = void (*)(T&)>
-    T* openIn(engine::Node* parent, ScreenSlot<T>& slot, SetUp setUp = [](T&) {}) {
+    T* openIn(
+        engine::Node* parent, ScreenSlot<T>& slot, SetUp setUp = [](T&) {}) {
         T* screen = slot.isOpen() || !parent ? nullptr : T::create();
         if (!screen) return nullptr;
 
@@ -325,7 +326,8 @@ private:
     }
     /// The same in the base container, where most screens live.
     template <class T, class SetUp = void (*)(T&)>
-    T* open(ScreenSlot<T>& slot, SetUp setUp = [](T&) {}) {
+    T* open(
+        ScreenSlot<T>& slot, SetUp setUp = [](T&) {}) {
         return openIn(baseContainer_, slot, std::move(setUp));
     }
     void setShown(AnyScreenSlot& slot, bool visible, void (GameUI::*add)());
