@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "ObjectMessage.h"
 #include "engine/scene/Director.h"
 #include "ui/Layout.h"
+
+class TipDialogUI;
+class ToastWidget;
+class UseStarDialog;
+enum class UseStarType;
 
 enum class BaseUIScaleMode { FitWidth = 0, FitHeight = 1, Stretch = 2, FitAll = 3 };
 
@@ -31,6 +37,16 @@ public:
     /// The layer that holds the screen's layouts and hands them their touches; made on first use.
     engine::TouchGroup* getTouchGroup();
 
+    // A screen has at most one toast and one dialog of each kind; a call for a second one is ignored.
+    /// Toasts the text of a text id, or a finished text, at the window's centre.
+    void showToast(std::string_view textId);
+    /// Asks with the text of a text id, or a finished text. Every button closes the dialog, and OK then calls
+    /// `confirmed`. Yields the new dialog, to which rich content can be added after a blank text, or null.
+    TipDialogUI* confirm(std::string_view textId, std::function<void()> confirmed);
+    /// Asks likewise whether to spend star stones. A price that the player cannot pay is red, but `confirmed` is called
+    /// all the same.
+    UseStarDialog* confirmStarUse(UseStarType type, int price, std::function<void()> confirmed, int secondAmount = 0);
+
 protected:
     /// Adapts the design to the window and scales the screen, whose own space is then (0, 0) to the target size.
     void fitToWindow(engine::Size design = kDesignSize, BaseUIScaleMode mode = BaseUIScaleMode::FitAll);
@@ -47,12 +63,20 @@ protected:
     /// Swallows every touch that the screen's own widgets, which get the same priority, do not take.
     void makeModal(int priority = 0);
 
+    /// Moves a layout of the design size to the window's centre, however the screen is placed and scaled.
+    void centreInWindow(Layout layout);
+
     engine::ColorLayer* getDimLayer() const { return dimLayer_; }
 
 private:
+    void addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed);
+
     engine::Size originSize_;
     engine::Size targetSize_;
     engine::Vec2 targetScale_{1, 1};
     engine::Ref<engine::ColorLayer> dimLayer_;
     engine::Weak<engine::TouchGroup> touchGroup_;
+    engine::Weak<ToastWidget> toast_;
+    engine::Weak<TipDialogUI> tipDialog_;
+    engine::Weak<UseStarDialog> starDialog_;
 };
