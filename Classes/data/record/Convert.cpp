@@ -1,0 +1,10 @@
+#include "data/record/Convert.h"
+
+#include "util/TypeCast.h"
+
+void parseGridSize(const std::string& grid, engine::Size& size) {
+    constexpr size_t kShortestGrid = 3;
+    if (grid.size() < kShortestGrid) return;
+    const std::vector<int> numbers = TypeCast::string2IntVector(grid, ";");
+    if (numbers.size() >= 2) size = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+}
