@@ -16,7 +16,9 @@ public:
     /// The same by id; of equal ids the first is kept.
     static std::map<int, ActivityDetailData> getActivityPanelData(const VQNet::GCOpenActivityPannelData& reply);
 
-    static ActivityDetailData getActivityData(const VQNet::ActivityData& wire) { return ActivityDetailData::fromWire(wire); }
+    static ActivityDetailData getActivityData(const VQNet::ActivityData& wire) {
+        return ActivityDetailData::fromWire(wire);
+    }
     static AwardData getAwardData(const VQNet::Award& wire) { return AwardData::fromWire(wire); }
     static ItemInfomation getItemInfo(const VQNet::ItemInfoData& wire) { return ItemInfomation::rewardFromWire(wire); }
 

@@ -9,9 +9,13 @@
 /// Building records by uuid. The first record of a uuid stays.
 class BuildingData {
 public:
-    void updateBuildingCommonDetailInfo(const CommonBuildingDetailInfo& building) { buildings_.emplace(building.buildingUUID, building); }
+    void updateBuildingCommonDetailInfo(const CommonBuildingDetailInfo& building) {
+        buildings_.emplace(building.buildingUUID, building);
+    }
     /// An empty record for an unknown uuid.
-    CommonBuildingDetailInfo getCommonBuildingDetailInfo(const std::string& uuid) const { return copyOrEmpty(findValue(buildings_, uuid)); }
+    CommonBuildingDetailInfo getCommonBuildingDetailInfo(const std::string& uuid) const {
+        return copyOrEmpty(findValue(buildings_, uuid));
+    }
     void clearMap() { buildings_.clear(); }
 
 private:

@@ -155,7 +155,8 @@ public:
     bool isHaveBuildBuilding(BuildingEum kind) const;
     void clearOwnBuildingData() { ownBuildings_.clear(); }
     static CommonBuildingInfo getCommonBuildingInfo(const VQNet::CommonBuildingInfoData& wire);
-    static void getCommonBuildingDetailInfo(CommonBuildingDetailInfo& record, const VQNet::CommonBuildingDetailInfoData& wire);
+    static void getCommonBuildingDetailInfo(CommonBuildingDetailInfo& record,
+                                            const VQNet::CommonBuildingDetailInfoData& wire);
     static void getCommonBuildingDetailInfo(CommonBuildingDetailInfo& record, const CommonBuildingDetailInfo& other);
 
     // The deposits and remains of the player's map.

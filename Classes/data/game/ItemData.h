@@ -98,9 +98,11 @@ public:
     /// Zeroes every value and sum.
     void initPropertyData();
     /// Adds a property of a piece of equipment. The bonuses are per mille.
-    void setPropertyData(const KeyValuesData& property, float attackBonus, float shieldBonus, float attackSpeedBonus, float moveSpeedBonus);
+    void setPropertyData(const KeyValuesData& property, float attackBonus, float shieldBonus, float attackSpeedBonus,
+                         float moveSpeedBonus);
     /// Sets a property of the commander. The first two bonuses are fractions, the others per mille.
-    void setCommanderPropertyData(const KeyValuesData& property, float lifeBonus, float attackBonus, float attackSpeedBonus, float moveSpeedBonus);
+    void setCommanderPropertyData(const KeyValuesData& property, float lifeBonus, float attackBonus,
+                                  float attackSpeedBonus, float moveSpeedBonus);
     const PropertyTable& getPropertyData() const { return properties_; }
     /// The lines that are not zero, with the target line for `attackTypes` between the basic and the special ones.
     std::vector<PropertyData> getDetailData(const std::string& attackTypes) const;

@@ -7,9 +7,15 @@
 /// The three leaderboards. Replies append, so that a board can be loaded page by page.
 class RankingData {
 public:
-    void addLevelRankingMessageInfo(const VQNet::LevelRankingData& row) { levels_.push_back(LevelRankingMessage::fromWire(row)); }
-    void addArmyRankingMessageInfo(const VQNet::ArmyRankingData& row) { legions_.push_back(ArmyRankingMessage::fromWire(row)); }
-    void addReputationRankingMessageInfo(const VQNet::ReputationData& row) { reputations_.push_back(ReputationMessage::fromWire(row)); }
+    void addLevelRankingMessageInfo(const VQNet::LevelRankingData& row) {
+        levels_.push_back(LevelRankingMessage::fromWire(row));
+    }
+    void addArmyRankingMessageInfo(const VQNet::ArmyRankingData& row) {
+        legions_.push_back(ArmyRankingMessage::fromWire(row));
+    }
+    void addReputationRankingMessageInfo(const VQNet::ReputationData& row) {
+        reputations_.push_back(ReputationMessage::fromWire(row));
+    }
     /// Keeps the row, without its badge, as that of the player's own legion.
     void addMyArmyRankingMessageInfo(const VQNet::ArmyRankingData& row);
     /// The own legion's row stays.

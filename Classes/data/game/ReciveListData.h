@@ -7,7 +7,9 @@
 /// The people that a mail can be addressed to.
 class ReciveListData {
 public:
-    void addReciveMessageInfo(const VQNet::ReciveListData& wire) { receivers_.push_back(ReciveMessage::fromWire(wire)); }
+    void addReciveMessageInfo(const VQNet::ReciveListData& wire) {
+        receivers_.push_back(ReciveMessage::fromWire(wire));
+    }
     void clearVector() { receivers_.clear(); }
     const std::vector<ReciveMessage>& getItemVector() const { return receivers_; }
 

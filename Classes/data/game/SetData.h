@@ -4,6 +4,6 @@
 struct SetData {
     bool musicOn = true;
     bool soundOn = true;
-    int alterNameCost = 0;  ///< star stones
+    int alterNameCost = 0;   ///< star stones
     int leftSuggestNum = 0;  ///< suggestions that may still be sent
 };

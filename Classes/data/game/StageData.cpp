@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 
 StageInfoMessage* StageData::getStagetInfo(int mapId) {
-engine::log("StageInfoMessage statge mapID:%d", mapId);
-return findFirst(stages_, mapId, &StageInfoMessage::mapId);
+    engine::log("StageInfoMessage statge mapID:%d", mapId);
+    return findFirst(stages_, mapId, &StageInfoMessage::mapId);
 }
 
 void StageData::updateStageInfo(int mapId, const VQNet::StageInfoData& wire) {
-if (StageInfoMessage* stage = getStagetInfo(mapId)) *stage = StageInfoMessage::fromWire(wire);
+    if (StageInfoMessage* stage = getStagetInfo(mapId)) *stage = StageInfoMessage::fromWire(wire);
 }

@@ -5,9 +5,18 @@
 #include "data/record/MapRecords.h"
 
 /// What the battle in progress is about. A stage's own `stageType` converts to this.
-enum class StageType : int { HomeBase = 0, Ordinary = 1, Material = 2, Titanium = 3, Spar = 4,
+enum class StageType : int {
+    HomeBase = 0,
+    Ordinary = 1,
+    Material = 2,
+    Titanium = 3,
+    Spar = 4,
     PlayerSearch = 4,  ///< shares its number with Spar
-    Equipment = 5, Treasure = 6, Ladder = 7, Bounty = 8, };
+    Equipment = 5,
+    Treasure = 6,
+    Ladder = 7,
+    Bounty = 8,
+};
 
 /// The battle's `type` in the report to the server.
 enum class StageMainType : int { None = 0, Ladder = 1, Stage = 2, Bounty = 3 };

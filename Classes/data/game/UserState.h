@@ -20,7 +20,7 @@ struct UserLoginState {
     int serverId = -1;
     int serverPlatform = 6;  ///< the store platform, for the server list
     bool isConnectNet = false;
-    int64_t serverTime = 0;  ///< seconds, as of the login reply
+    int64_t serverTime = 0;     ///< seconds, as of the login reply
     int64_t timeDifferent = 0;  ///< server clock minus local clock, in seconds
 
     // Resources.
@@ -33,10 +33,10 @@ struct UserLoginState {
     int64_t energyNum = 0;
     int64_t maxEnergyNum = 0;
     int64_t starNum = 0;
-    int yieldCrystalNumber = 0;  ///< an hour
-    int yieldGasNumber = 0;  ///< an hour
+    int yieldCrystalNumber = 0;   ///< an hour
+    int yieldGasNumber = 0;       ///< an hour
     int energyRecoverNumber = 0;  ///< an hour
-    int buildingEnergy = 0;  ///< consumed by the buildings
+    int buildingEnergy = 0;       ///< consumed by the buildings
     int protectGasNumber = 0;
     int protectCrystalNumber = 0;
     float protectPercent = 0;
@@ -99,11 +99,11 @@ struct UserLoginState {
     // Countdowns announced by the server.
     int64_t resourceLeftTime = 0;
     int64_t differentTime = 0;  ///< local time at which resourceLeftTime arrived
-    int64_t nowStopTime = 0;  ///< local time at which maintainLeftTime arrived
+    int64_t nowStopTime = 0;    ///< local time at which maintainLeftTime arrived
     int64_t maintainLeftTime = 0;
 
     // The application.
-    int languageAllType = 1;  ///< 1 English, 0 Chinese
+    int languageAllType = 1;   ///< 1 English, 0 Chinese
     std::string purchaseInfo;  ///< the purchase being verified
 };
 

@@ -36,9 +36,9 @@ struct CommonBuildingInfo {
     int64_t levelTime = 0;  ///< duration of the next upgrade
     int energyState = 0;
     int64_t leftLevelUpTime = 0;  ///< of the running upgrade; 0 when none
-    int X = 0;  ///< tile
+    int X = 0;                    ///< tile
     int Y = 0;
-    std::string grid;  ///< footprint: width;height
+    std::string grid;               ///< footprint: width;height
     mutable engine::Size gridSize;  ///< the last good reading of `grid`
     int attackState = 0;
     bool isMaxLevel = false;
@@ -55,10 +55,10 @@ struct CommonBuildingDetailInfo : CommonBuildingInfo {
     int population = 0;
     int haveWorkers = 0;
     int attack = 0;
-    float attackSpeed = 0;  ///< seconds between shots
+    float attackSpeed = 0;    ///< seconds between shots
     std::string attackRange;  ///< min;max in grid units, or the maximum alone
     int damageType = 0;
-    std::string attackType;  ///< 0 ground, 1 air, 0;1 both
+    std::string attackType;     ///< 0 ground, 1 air, 0;1 both
     int energyRestriction = 0;  ///< an energy station's supply
     int energyReserves = 0;
     int makeQueue = 0;

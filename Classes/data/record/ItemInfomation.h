@@ -26,7 +26,7 @@ struct ItemInfomation {
     int num = 0;
     std::string nameStringId;
     std::string descStringId;
-    int itemType = 0;  ///< an ItemKind
+    int itemType = 0;        ///< an ItemKind
     int itemDetailType = 0;  ///< equipment: 1 to 4 the commander's slots, 5 a mecha
     std::string icon;
     int quality = 0;  ///< 1 to 5
@@ -38,10 +38,10 @@ struct ItemInfomation {
     std::string equipType;
     bool canUpgrade = false;
     bool canMagic = false;
-    std::string stoneUUID;  ///< the three sockets, joined by semicolons
+    std::string stoneUUID;   ///< the three sockets, joined by semicolons
     bool isInDress = false;  ///< worn by the commander
     bool isEquiped = false;  ///< in use; a stone: set in a socket
-    bool isClick = false;  ///< seen by the player; the bag marks the others as new
+    bool isClick = false;    ///< seen by the player; the bag marks the others as new
 
     // Values by PropertyKey.
     std::map<int, int> basePropertie;
@@ -62,7 +62,7 @@ struct ItemInfomation {
     std::string animationIndex;
     std::string attackType;
     int transformCost = 0;
-    int gridNum = 0;  ///< bag cells that the stack takes
+    int gridNum = 0;         ///< bag cells that the stack takes
     int baseLevelLimit = 0;  ///< player level needed to use it
     int sparType = 0;
     int refreshAtom = 0;  ///< atoms that refining costs

@@ -15,13 +15,64 @@ constexpr uint32_t kGassyId = 22000;
 
 /// Indexed by BuildingEum.
 constexpr auto kBuildings = std::to_array<KindRow>({
-{"BASCE_CENTER",1},{"SPACE_STATION",2},{"ENERGY_STATION",3},{"CRYSTAL_STORAGE",4},{"GAS_STORAGE",5},{"CANNON",14},{"BUNKER",13},{"BARRACKS",7},{"GAS_COLLECTION",6},{"AIR_DEFENSE_MISSILE",15},{"DESTRUCTION_HUGE_CANNON",16},{"ELECTRO_MAGNETIC_GUN",17},{"SPACE_CRAFT_CENTER",8},{"PATROL_AIRCRAFT",18},{"RESEARCH_CENTER",10},{"INTERFACE_LOCATION",12},{"STARRYGATE",9},{"RADAR",19},{"PROTECTIVE_WAREHOUSE",20},{"LANDER",21},{"DOCTOR",22},{"EMPIRE_BASE",23},{"ARMORY_BASE",24},{"OUTPOST_BASE",25},{"MISSILE_BOX",26},{"MISSILE_GROUP",27},{"OIL_TANK",28},{"MYSTERIOUS_BASE",11},{"CRYSTAL_ORE",kCrystalOreId},{"GASSY",kGassyId},{"REMAINS",0},
+    {"BASCE_CENTER", 1},
+    {"SPACE_STATION", 2},
+    {"ENERGY_STATION", 3},
+    {"CRYSTAL_STORAGE", 4},
+    {"GAS_STORAGE", 5},
+    {"CANNON", 14},
+    {"BUNKER", 13},
+    {"BARRACKS", 7},
+    {"GAS_COLLECTION", 6},
+    {"AIR_DEFENSE_MISSILE", 15},
+    {"DESTRUCTION_HUGE_CANNON", 16},
+    {"ELECTRO_MAGNETIC_GUN", 17},
+    {"SPACE_CRAFT_CENTER", 8},
+    {"PATROL_AIRCRAFT", 18},
+    {"RESEARCH_CENTER", 10},
+    {"INTERFACE_LOCATION", 12},
+    {"STARRYGATE", 9},
+    {"RADAR", 19},
+    {"PROTECTIVE_WAREHOUSE", 20},
+    {"LANDER", 21},
+    {"DOCTOR", 22},
+    {"EMPIRE_BASE", 23},
+    {"ARMORY_BASE", 24},
+    {"OUTPOST_BASE", 25},
+    {"MISSILE_BOX", 26},
+    {"MISSILE_GROUP", 27},
+    {"OIL_TANK", 28},
+    {"MYSTERIOUS_BASE", 11},
+    {"CRYSTAL_ORE", kCrystalOreId},
+    {"GASSY", kGassyId},
+    {"REMAINS", 0},
 });
 static_assert(kBuildings.size() == static_cast<size_t>(BuildingEum::NONE));
 
 /// Indexed by PlayerEnum.
 constexpr auto kUnits = std::to_array<KindRow>({
-{"BATTLE_DROID",301001},{"MECHA_SOLDIER",101001},{"THOR_TANK",105001},{"PULSE_ARMOR",110001},{"INTERSTELLAR_CARRIER_PLANE",0},{"GHOST_FIGHTER",204001},{"INTERSTELLAR_CARRIER",0},{"MECHANICAL_WORKER",401001},{"COLLECTION_WORKER",0},{"COMMANDER",0},{"MACHINE_GUNNER",102001},{"HUGE_LOCKE",103001},{"ELECTROMAGNETIC_SOLDIER",104001},{"IRON_MAN",106001},{"ION_EMITTER",107001},{"LASER_MECHA",108001},{"ALLOY_CHARIOTS",109001},{"HORNETS_FIGHTER",201001},{"DESTROYER",202001},{"PHANTOM_PIONEER",203001},{"MILKY_WAY_BATTLESHIP",205001},{"PATROLAIRCRAFT",0},
+    {"BATTLE_DROID", 301001},
+    {"MECHA_SOLDIER", 101001},
+    {"THOR_TANK", 105001},
+    {"PULSE_ARMOR", 110001},
+    {"INTERSTELLAR_CARRIER_PLANE", 0},
+    {"GHOST_FIGHTER", 204001},
+    {"INTERSTELLAR_CARRIER", 0},
+    {"MECHANICAL_WORKER", 401001},
+    {"COLLECTION_WORKER", 0},
+    {"COMMANDER", 0},
+    {"MACHINE_GUNNER", 102001},
+    {"HUGE_LOCKE", 103001},
+    {"ELECTROMAGNETIC_SOLDIER", 104001},
+    {"IRON_MAN", 106001},
+    {"ION_EMITTER", 107001},
+    {"LASER_MECHA", 108001},
+    {"ALLOY_CHARIOTS", 109001},
+    {"HORNETS_FIGHTER", 201001},
+    {"DESTROYER", 202001},
+    {"PHANTOM_PIONEER", 203001},
+    {"MILKY_WAY_BATTLESHIP", 205001},
+    {"PATROLAIRCRAFT", 0},
 });
 static_assert(kUnits.size() == static_cast<size_t>(PlayerEnum::NONE));
 
@@ -56,13 +107,19 @@ Kind kindWithId(const Table& table, uint32_t id) {
     return static_cast<Kind>(std::ranges::find(table, id, &KindRow::serverId) - table.begin());
 }
 
-bool isTroopType(uint32_t type) { return type >= kFirstTroopType && type <= kLastTroopType; }
+bool isTroopType(uint32_t type) {
+    return type >= kFirstTroopType && type <= kLastTroopType;
+}
 
 }  // namespace
 
-std::string_view kindName(BuildingEum kind) { return rowOf(kBuildings, kind).name; }
+std::string_view kindName(BuildingEum kind) {
+    return rowOf(kBuildings, kind).name;
+}
 
-std::string_view kindName(PlayerEnum kind) { return rowOf(kUnits, kind).name; }
+std::string_view kindName(PlayerEnum kind) {
+    return rowOf(kUnits, kind).name;
+}
 
 BuildingEum KindMaps::getBuildingEumFromId(uint32_t typeId) {
     // Deposits are numbered upwards from their kind's id, which itself names none.
@@ -72,7 +129,9 @@ BuildingEum KindMaps::getBuildingEumFromId(uint32_t typeId) {
     return kindWithId<BuildingEum>(kBuildings, typeId);
 }
 
-uint32_t KindMaps::getBuildingTypeFromEum(BuildingEum kind) { return rowOf(kBuildings, kind).serverId; }
+uint32_t KindMaps::getBuildingTypeFromEum(BuildingEum kind) {
+    return rowOf(kBuildings, kind).serverId;
+}
 
 PlayerEnum KindMaps::getPlayerEnumFromId(uint32_t templateId) {
     for (const TemplateRange& range : kSharedTemplates) {

@@ -83,8 +83,8 @@ struct LegionTaskData {
     std::string stringId;
     int star = 0;
     int type = 0;
-    int rewardType = 0;  ///< 1 prestige, 2 legion funds
-    int num = 0;  ///< amount of that reward
+    int rewardType = 0;      ///< 1 prestige, 2 legion funds
+    int num = 0;             ///< amount of that reward
     int64_t finishTime = 0;  ///< duration in seconds
     int64_t leftTime = 0;
     int state = 0;

@@ -19,7 +19,7 @@ struct ResourceInfoData {
     int X = 0;
     int Y = 0;
     int resourceType = 0;  ///< 2 is gas
-    int ordinal = 0;  ///< how many gas deposits the home base had placed when it stored this one
+    int ordinal = 0;       ///< how many gas deposits the home base had placed when it stored this one
 
     static ResourceInfoData fromWire(const VQNet::ResourceInfoData& wire);
 };

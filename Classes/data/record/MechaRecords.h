@@ -64,13 +64,18 @@ struct MechaBuff {
     int duration = 0;  ///< seconds
     float engineryCoefficient = 0;
     int stagnation = 0;  ///< not 0: the target stands still
-    int damage = 0;  ///< a second
+    int damage = 0;      ///< a second
 
     static MechaBuff fromWire(const VQNet::MechaBuffData& wire);
 };
 
 /// How a screen prints a property line.
-enum class PropertyFormat { WholeNumber = 0, OneDecimal = 1, Percentage = 2, TargetType = 3, };
+enum class PropertyFormat {
+    WholeNumber = 0,
+    OneDecimal = 1,
+    Percentage = 2,
+    TargetType = 3,
+};
 
 /// One line of a property or skill panel.
 struct PropertyData {

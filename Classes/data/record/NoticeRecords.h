@@ -20,7 +20,7 @@ enum class NoticeTimeState { Over = 0, Running = 1, NotBegun = 2 };
 struct RollNoticeData {
     std::string uuid;
     std::string content;
-    int rollCycle = 0;  ///< minutes
+    int rollCycle = 0;      ///< minutes
     int64_t beginTime = 0;  ///< milliseconds
     int64_t endTime = 0;
     NoticeTimeState timeState = NoticeTimeState::Over;  ///< when the store received it
@@ -65,7 +65,7 @@ struct ActivityNoticeData {
     std::string timeTitle;
     std::string content;
     int isFresh = 0;
-    int noticeType = 0;  ///< 1 free reward, 2 offer, 3 goals
+    int noticeType = 0;     ///< 1 free reward, 2 offer, 3 goals
     int64_t startTime = 0;  ///< milliseconds
     int64_t endTime = 0;
     std::string serverIds;

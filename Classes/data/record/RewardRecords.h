@@ -82,19 +82,33 @@ struct RewardItemData {
     int count = 0;
     std::string iconPath;
     std::string kindName;  ///< crystal, gas, money, atom, ti, exp, honor, equip, or an item's name text id
-    int itemType = 0;  ///< 0 for resources
+    int itemType = 0;      ///< 0 for resources
 };
 
 /// The reward popup sizes a line's icon by this.
-enum class GetItemKind { None = 0, Resource = 1, Item = 2, LargeItem = 3, Honour = 10, };
+enum class GetItemKind {
+    None = 0,
+    Resource = 1,
+    Item = 2,
+    LargeItem = 3,
+    Honour = 10,
+};
 
 /// The amounts that a reward line can show in place of an item.
-enum class RewardResource { Experience, Crystal, Gas, StarStones, Atom, Titanium, Honour, };
+enum class RewardResource {
+    Experience,
+    Crystal,
+    Gas,
+    StarStones,
+    Atom,
+    Titanium,
+    Honour,
+};
 
 /// One line of the reward popup.
 struct GetItemData {
     std::string frame;  ///< picture path
-    std::string icon;  ///< picture path
+    std::string icon;   ///< picture path
     int itemType = 0;
     int itemDetailType = 0;
     int count = 0;
@@ -123,4 +137,5 @@ struct RewardAmount {
 };
 
 /// One line for each positive amount, in the order given, then one for each item.
-std::vector<GetItemData> rewardLines(const std::vector<RewardAmount>& amounts, const std::vector<ItemInfomation>& items = {});
+std::vector<GetItemData> rewardLines(const std::vector<RewardAmount>& amounts,
+                                     const std::vector<ItemInfomation>& items = {});

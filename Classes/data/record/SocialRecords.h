@@ -30,7 +30,7 @@ struct ChatMessage {
     int64_t fromPassportId = 0;
     std::string fromRoleName;
     int64_t lastChatTime = 0;  ///< seconds
-    int level = 0;  ///< the sender's
+    int level = 0;             ///< the sender's
     LegionInfoMessage legion;  ///< the sender's
     int modType = 0;
 
@@ -52,7 +52,13 @@ struct ExpressionInfo {
 
 /// The values of a mail's `mailType`.
 namespace MailType {
-enum : int { System = 0, Personal = 1, DefenceReport = 2, BattleReport = 3, Legion = 4, };
+enum : int {
+    System = 0,
+    Personal = 1,
+    DefenceReport = 2,
+    BattleReport = 3,
+    Legion = 4,
+};
 }
 
 /// The troops of one type in a report.
@@ -68,9 +74,9 @@ struct ArmyData {
 /// A battle or defence report.
 struct MailMessage {
     int mailType = 0;
-    LegionInfoMessage legion;  ///< without its technologies
-    bool hasHelp = false;  ///< the server sent the field at all
-    std::vector<ArmyData> fight;  ///< troops sent
+    LegionInfoMessage legion;      ///< without its technologies
+    bool hasHelp = false;          ///< the server sent the field at all
+    std::vector<ArmyData> fight;   ///< troops sent
     std::vector<ArmyData> failed;  ///< troops lost
     int fightGas = 0;
     int fightCrystal = 0;

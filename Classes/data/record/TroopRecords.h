@@ -36,14 +36,14 @@ struct TroopInfo {
     int level = 0;
     int attack = 0;
     int hp = 0;
-    int range = 0;  ///< grid units
-    float attackRate = 0;  ///< seconds between attacks
-    int speed = 0;  ///< pixels a second
+    int range = 0;            ///< grid units
+    float attackRate = 0;     ///< seconds between attacks
+    int speed = 0;            ///< pixels a second
     std::string attackTypes;  ///< 0 ground, 1 air, 0;1 both
     int costcrystal = 0;
     int costgas = 0;
     int energy = 0;
-    int provideSpace = 0;  ///< population taken
+    int provideSpace = 0;     ///< population taken
     int workersCosttime = 0;  ///< seconds to produce
     std::string unLockLevel;
     int bulletIndex = 0;
@@ -65,7 +65,7 @@ struct TroopInfo {
     int genusType = -1;
     std::vector<SimpleScienceInfo> science;
     std::string buildingUUID;  ///< where the unit was produced
-    std::string stationUUID;  ///< where the unit is stationed
+    std::string stationUUID;   ///< where the unit is stationed
 
     /// Takes what the server sends of a troop; buildingType and the two building uuids stay.
     void fill(const VQNet::TroopInfoData& wire);
@@ -76,10 +76,10 @@ struct TroopInfo {
 /// One troop that the player has built.
 struct TroopBuildedBaseInfo {
     std::string uuid;
-    int type = 0;  ///< troop type
-    int position = 0;  ///< lander slot; 0 when not placed
+    int type = 0;              ///< troop type
+    int position = 0;          ///< lander slot; 0 when not placed
     std::string buildingUUID;  ///< where it was produced
-    std::string stationUUID;  ///< where it is stationed
+    std::string stationUUID;   ///< where it is stationed
 
     static TroopBuildedBaseInfo fromWire(const VQNet::TroopBuildedBaseInfoData& wire);
 };
@@ -93,7 +93,9 @@ struct localTroopData {
 };
 
 /// Orders groups by their slot.
-inline bool local_troop_small_than_second2(const localTroopData& a, const localTroopData& b) { return a.position < b.position; }
+inline bool local_troop_small_than_second2(const localTroopData& a, const localTroopData& b) {
+    return a.position < b.position;
+}
 
 /// A troop inside a building of the viewed base.
 struct StationTroopInfo {
@@ -108,7 +110,7 @@ struct SimpleTroopInfo {
     int troopType = 0;
     std::string icon;
     int num = 0;
-    int id = 0;  ///< template id
+    int id = 0;               ///< template id
     int workersCosttime = 0;  ///< seconds for one unit
     std::string name;
 
@@ -137,17 +139,17 @@ struct ScienceInfoData {
     std::string scienceIcon;
     int scienceType = 0;
     int level = 0;
-    std::string propID;  ///< the material it takes
-    int neeLevel = 0;  ///< research-centre level needed
-    int addEffect = 0;  ///< 1 attack, otherwise hit points
-    std::string troopsType;  ///< troop types, joined by semicolons
+    std::string propID;            ///< the material it takes
+    int neeLevel = 0;              ///< research-centre level needed
+    int addEffect = 0;             ///< 1 attack, otherwise hit points
+    std::string troopsType;        ///< troop types, joined by semicolons
     std::string improveNumerical;  ///< their bonuses, likewise
     bool isMax = false;
     bool unlock = false;
     int nextNeedLevel = 0;
     std::string nextLevelIcon;
     std::string variableTroopsType;  ///< troop types whose level it sets
-    std::string troopsIndex;  ///< their art names, each ending in _level
+    std::string troopsIndex;         ///< their art names, each ending in _level
 
     static ScienceInfoData fromWire(const VQNet::ScienceInfoData& wire);
 };

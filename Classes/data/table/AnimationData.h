@@ -5,12 +5,42 @@
 
 enum class AllAnimationType : int { Unit = 1, Building = 3 };
 
-enum class AllAnimationState : int { Idle = 0, Move = 1, Attack = 2, Death = 3, Work = 4, TransportCrystal = 6, TransportGas = 7, Debris = 8, Fall = 9, Skill = 10, };
+enum class AllAnimationState : int {
+    Idle = 0,
+    Move = 1,
+    Attack = 2,
+    Death = 3,
+    Work = 4,
+    TransportCrystal = 6,
+    TransportGas = 7,
+    Debris = 8,
+    Fall = 9,
+    Skill = 10,
+};
 
-enum class AnimationSubState : int { None = 0, Empty = 1, Little = 2, Lot = 3, Full = 4, Air = 5, Ground = 6, FirstSkill = 7, SecondSkill = 8, ThirdSkill = 9, };
+enum class AnimationSubState : int {
+    None = 0,
+    Empty = 1,
+    Little = 2,
+    Lot = 3,
+    Full = 4,
+    Air = 5,
+    Ground = 6,
+    FirstSkill = 7,
+    SecondSkill = 8,
+    ThirdSkill = 9,
+};
 
 /// The six ways a unit can face. Art is drawn for 4, 5 and 6; 3, 2 and 1 are their mirror images.
-enum class SoldierDirection : int { Any = 0, RightUp = 1, Right = 2, RightDown = 3, LeftDown = 4, Left = 5, LeftUp = 6 };
+enum class SoldierDirection : int {
+    Any = 0,
+    RightUp = 1,
+    Right = 2,
+    RightDown = 3,
+    LeftDown = 4,
+    Left = 5,
+    LeftUp = 6
+};
 
 /// One row of the table: one state of one kind of object.
 struct AnimationsData {
@@ -65,7 +95,8 @@ public:
     /// The state's movements in direction order. Of two variants, each direction draws one at random.
     std::vector<std::string> getAnimationName(int id, Type type, State state, SubState subState = SubState::None);
     /// The same with the directions that they serve; nothing for more than four movements.
-    std::vector<DirectionAnimationName> setAllAnimation(int id, Type type, State state, SubState subState = SubState::None);
+    std::vector<DirectionAnimationName> setAllAnimation(int id, Type type, State state,
+                                                        SubState subState = SubState::None);
     DirectionAction getDirectionAction(int id, Type type, State state, SubState subState, SoldierDirection direction);
 
     // These three answer from the object's last entry, whatever the state; empty or 0 when it has none.

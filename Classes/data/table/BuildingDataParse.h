@@ -23,7 +23,7 @@ struct BuildingInfoData {
 struct LevelData {
     int level = 0;
     int buildingId = 0;
-    std::string artName;  ///< three parts joined by underscores, the last being the art index
+    std::string artName;   ///< three parts joined by underscores, the last being the art index
     TableColumns columns;  ///< from column 3 on
 
     // Only the base centre's levels have these.
@@ -61,7 +61,34 @@ using HouseData = LevelData;
 /// they give is good until its table is read again.
 class BuildingDataParse {
 public:
-    enum class JsonDataType { AirDefense, Information, BaseCenter, Bunker, Cannon, CrystalStorage, DestructionCannon, Doctor, ElectromagneticGun, EnergyStation, GasCollect, GasStorage, InterfaceLocation, Lander, MachineryFactory, MysteriousBase, PatrolAircraft, ProtectWarehouse, Radar, ResearchCenter, SpacecraftCenter, SpaceStation, StarryGate, MissileBox, MissileGroup, OilTank, };
+    enum class JsonDataType {
+        AirDefense,
+        Information,
+        BaseCenter,
+        Bunker,
+        Cannon,
+        CrystalStorage,
+        DestructionCannon,
+        Doctor,
+        ElectromagneticGun,
+        EnergyStation,
+        GasCollect,
+        GasStorage,
+        InterfaceLocation,
+        Lander,
+        MachineryFactory,
+        MysteriousBase,
+        PatrolAircraft,
+        ProtectWarehouse,
+        Radar,
+        ResearchCenter,
+        SpacecraftCenter,
+        SpaceStation,
+        StarryGate,
+        MissileBox,
+        MissileGroup,
+        OilTank,
+    };
     using Level = VQLocalData::LevelData;
     static constexpr int kLastLevel = -1;
 

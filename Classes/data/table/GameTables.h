@@ -48,7 +48,17 @@ struct ShopData {
 /// until its table is read again.
 class GameTables {
 public:
-    enum class JsonDataType { Resources = 10, Remains = 11, Bullet = 12, HugeLocke = 14, MachineGunner = 15, MechaSoldier = 16, BattleDroids = 17, MechanicalWorker = 18, Store = 19, };
+    enum class JsonDataType {
+        Resources = 10,
+        Remains = 11,
+        Bullet = 12,
+        HugeLocke = 14,
+        MachineGunner = 15,
+        MechaSoldier = 16,
+        BattleDroids = 17,
+        MechanicalWorker = 18,
+        Store = 19,
+    };
     static constexpr int kLastLevel = -1;
 
     /// True when the file was there and parsed.
@@ -61,7 +71,9 @@ public:
     const CommonPlayerData* getMachineGunnerData(int level) { return unitLevel(JsonDataType::MachineGunner, level); }
     const CommonPlayerData* getMechaSoldierData(int level) { return unitLevel(JsonDataType::MechaSoldier, level); }
     const BattleDroidsData* getBattleDroidsData(int level) { return unitLevel(JsonDataType::BattleDroids, level); }
-    const MechanicalWorkerData* getMechanicalWorkerData(int level) { return unitLevel(JsonDataType::MechanicalWorker, level); }
+    const MechanicalWorkerData* getMechanicalWorkerData(int level) {
+        return unitLevel(JsonDataType::MechanicalWorker, level);
+    }
     /// Only the three infantry kinds have a table.
     const CommonPlayerData* getCommonSoldierData(uint32_t templateId, int level);
     const std::vector<ResourcesData>& getResourcesData();

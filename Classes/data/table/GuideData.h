@@ -7,11 +7,11 @@
 struct GuideItem {
     int id = 0;
     std::string picture;  ///< of the hint bubble
-    int hintType = -1;  ///< layout of the hint bubble
+    int hintType = -1;    ///< layout of the hint bubble
     std::string textId;
     std::string extraText;
     int group = 0;  ///< in the optional tutorial: the trigger
-    int step = 0;  ///< within the group, from 1
+    int step = 0;   ///< within the group, from 1
     int kind = -1;  ///< which class plays the step; forced tutorial only
     bool forced = true;
 };

@@ -31,4 +31,6 @@ private:
 };
 
 /// The localized text of an id.
-inline const std::string& text(std::string_view id) { return TextReader::shareInstance()->getText(id); }
+inline const std::string& text(std::string_view id) {
+    return TextReader::shareInstance()->getText(id);
+}

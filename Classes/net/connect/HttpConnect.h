@@ -7,7 +7,13 @@
 
 #include "engine/io/Http.h"
 
-enum class EHTTP_CONNECT_TYPE { ServerList = 0, QuickLogin = 1, Login = 2, BindAccount = 3, ChangePassword = 4, };
+enum class EHTTP_CONNECT_TYPE {
+    ServerList = 0,
+    QuickLogin = 1,
+    Login = 2,
+    BindAccount = 3,
+    ChangePassword = 4,
+};
 
 /// Reads the account service's server list.
 class JsonFileIO {

@@ -26,11 +26,13 @@ public:
     /// target leaves the scene. The message lives only for the call. Subscribing the same method again changes nothing.
     template <class Target, class Owner, class Result, class... Reply>
     void addHandleCallBack(MessageId id, Target* target, Result (Owner::*method)(const Reply&...)) {
-        subscribe<Reply...>(id, target, method, [target, method](const Reply&... reply) { (target->*method)(reply...); });
+        subscribe<Reply...>(id, target, method,
+                            [target, method](const Reply&... reply) { (target->*method)(reply...); });
     }
     /// The same for a lambda. Subscribing again from the same lambda expression replaces its captures.
     template <class Lambda>
-    requires std::is_class_v<Lambda> void addHandleCallBack(MessageId id, engine::Object* target, Lambda lambda) {
+    requires std::is_class_v<Lambda>
+    void addHandleCallBack(MessageId id, engine::Object* target, Lambda lambda) {
         subscribeFunction(id, target, typeid(Lambda).name(), std::function(std::move(lambda)));
     }
     /// Ends the target's first subscription to the id, or everybody's for a null target.
@@ -52,16 +54,20 @@ public:
 
 private:
     template <class Result, class... Reply>
-    void subscribeFunction(MessageId id, engine::Object* target, AbstractHandler::CallbackKey key, std::function<Result(const Reply&...)> function) {
+    void subscribeFunction(MessageId id, engine::Object* target, AbstractHandler::CallbackKey key,
+                           std::function<Result(const Reply&...)> function) {
         subscribe<Reply...>(id, target, key, std::move(function));
     }
 
     template <class... Reply, class Function>
     void subscribe(MessageId id, engine::Object* target, AbstractHandler::CallbackKey key, Function function) {
-        registry_.registerMsg(id, target, key, [function = std::move(function)]([[maybe_unused]] const Message& message) {
-            const bool fits = (dynamic_cast<const Reply*>(&message) && ...);
-            if (engine::softAssert(fits, "The handler takes another reply class")) { function(static_cast<const Reply&>(message)...); }
-        });
+        registry_.registerMsg(id, target, key,
+                              [function = std::move(function)]([[maybe_unused]] const Message& message) {
+                                  const bool fits = (dynamic_cast<const Reply*>(&message) && ...);
+                                  if (engine::softAssert(fits, "The handler takes another reply class")) {
+                                      function(static_cast<const Reply&>(message)...);
+                                  }
+                              });
     }
 
     AbstractHandler registry_;
@@ -72,15 +78,23 @@ private:
 
 }  // namespace VQNet
 
-inline void send(MessageId id, const google::protobuf::Message& request) { VQNet::MessageManager::shareInstance()->sendMsg(id, request); }
+inline void send(MessageId id, const google::protobuf::Message& request) {
+    VQNet::MessageManager::shareInstance()->sendMsg(id, request);
+}
 
 /// Sends a request under the id of its class.
 template <class Request>
-void send(const Request& request) { send(messageIdOf<Request>, request); }
+void send(const Request& request) {
+    send(messageIdOf<Request>, request);
+}
 
 /// Subscribes a method of the target, or a lambda: see MessageManager::addHandleCallBack.
 template <class Target, class Handler>
-void onReply(MessageId id, Target* target, Handler handler) { VQNet::MessageManager::shareInstance()->addHandleCallBack(id, target, std::move(handler)); }
+void onReply(MessageId id, Target* target, Handler handler) {
+    VQNet::MessageManager::shareInstance()->addHandleCallBack(id, target, std::move(handler));
+}
 
 /// Ends one subscription early. Leaving the scene needs no such call.
-inline void offReply(MessageId id, const engine::Object* target) { VQNet::MessageManager::shareInstance()->removeHandleCallBack(id, target); }
+inline void offReply(MessageId id, const engine::Object* target) {
+    VQNet::MessageManager::shareInstance()->removeHandleCallBack(id, target);
+}
