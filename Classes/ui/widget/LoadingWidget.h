@@ -2,23 +2,12 @@
 
 #include <functional>
 
+#include "SceneState.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
 class Armature;
 }
-
-/// What a transition does once it has covered the screen.
-enum class TransitionKind {
-    /// Waits, and posts the event value for the stage screen.
-    OpenStage = 1,
-    /// Waits, and fires the send callback.
-    ViewBase = 2,
-    /// Only waits.
-    Bounty = 3,
-    /// Asks for the home base, whose building opens the transition again.
-    HomeBase = 4,
-};
 
 /// The shutter between game states: it closes, waits and opens, and swallows every touch meanwhile.
 class LoadingWidget : public engine::Layer {
@@ -49,7 +38,7 @@ private:
     void finishClosing();
 
     engine::Armature* shutter_ = nullptr;
-    TransitionKind kind_ = TransitionKind::Bounty;
+    TransitionKind kind_ = TransitionKind::None;
     Stage stage_ = Stage::Idle;
     bool swallowing_ = false;
     int eventValue_ = 0;
