@@ -22,6 +22,7 @@ struct TextStyle {
     float outlineWidth = 0;
     /// A width above 0 wraps the lines; a height of 0 grows with them.
     Size box;
+    bool wrap = true;
     Align align = Align::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
     /// Above 0, a wider text is shrunk to this width.

@@ -26,7 +26,7 @@ public:
     /// The action that undoes this one. Those that go to a fixed value have none, and yield a delay.
     virtual ActionPtr reversed() const;
 
-    /// Set when the action is stopped, so that the rest of a sequence is skipped within the same frame.
+    /// Set when the action is stopped, so that a sequence starts no further step that takes time.
     virtual void setStopped(bool stopped) { stopped_ = stopped; }
     bool isStopped() const { return stopped_; }
 

@@ -22,6 +22,7 @@ public:
     void setFlipY(bool flip) { flipY_ = flip; }
 
 protected:
+    bool isSliced() const { return sliced_; }
     void fitTo(const SpriteFrame& picture);
     void drawPicture(Canvas& canvas, const SpriteFrame& picture, const Rect& target, Color tint) const;
 
@@ -122,6 +123,8 @@ public:
     void setValue(float value);
     float getValue() const { return value_; }
     void onValueChanged(std::function<void(float value)> callback) { changed_ = std::move(callback); }
+    /// The track and wherever the thumb reaches.
+    Rect getLocalBounds() const override;
 
 protected:
     void draw(Canvas& canvas) override;
@@ -151,6 +154,8 @@ public:
     void sortAllChildren() override;
 
 protected:
+    static void lineUp(const std::vector<Widget*>& widgets, Vec2 topLeft, Flow flow, float gap);
+
     void draw(Canvas& canvas) override;
     void drawWithChildren(Canvas& canvas) override;
     bool clipsAt(Vec2 local) const override;

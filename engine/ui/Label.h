@@ -36,6 +36,7 @@ protected:
     void draw(Canvas& canvas) override;
     /// What is drawn for the text.
     virtual std::string shownText() const { return text_; }
+    virtual TextStyle shownStyle() const { return style_; }
     void layOut();
     const TextBlock& block() const { return block_; }
 

@@ -49,7 +49,7 @@ public:
 
 protected:
     void trackTouch(TouchEvent event, const Touch& touch) override;
-    bool interceptTouch(TouchEvent event, const Touch& touch, Widget& source) override;
+    bool interceptTouch(TouchEvent event, const Touch& touch) override;
     /// The finger has left after a drag.
     virtual void finishDrag(const Touch& touch);
 

@@ -66,6 +66,7 @@ public:
 protected:
     void draw(Canvas& canvas) override;
     std::string shownText() const override;
+    TextStyle shownStyle() const override;
     void trackTouch(TouchEvent event, const Touch& touch) override;
 
 private:

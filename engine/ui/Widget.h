@@ -58,12 +58,11 @@ protected:
 
     /// A finger on this widget. Overrides call this.
     virtual void trackTouch(TouchEvent event, const Touch& touch);
-    /// A finger on the descendant `source`, before that hears of it. True takes the press away from it.
-    virtual bool interceptTouch(TouchEvent event, const Touch& touch, Widget& source);
+    /// A finger on a descendant, before that hears of it. True takes the press away: the descendant still hears the
+    /// moves, but its touch ends as cancelled.
+    virtual bool interceptTouch(TouchEvent event, const Touch& touch);
 
 private:
-    bool offerToAncestors(TouchEvent event, const Touch& touch);
-
     TouchListener listener_;
     Vec2 touchStart_, touchMove_, touchEnd_;
     bool touchable_ = false;
@@ -91,6 +90,8 @@ private:
     struct Grip {
         int finger;
         Weak<Widget> widget;
+        std::vector<Weak<Widget>> ancestors;
+        bool takenAway = false;
     };
     std::vector<Grip> grips_;
 };

@@ -1,0 +1,90 @@
+#include "ui/BaseUI.h"
+
+#include <algorithm>
+
+#include "EventManager.h"
+#include "engine/core/Log.h"
+
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+constexpr engine::Color kDimColor{0, 0, 0, 150};
+constexpr int kScreenWasDestroyed = 1;
+
+}  // namespace
+
+BaseUI::~BaseUI() {
+    EventManager::shareInstance()->addEvent(VarnokEventType::ScreenDestroyed, kScreenWasDestroyed);
+}
+
+void BaseUI::setScreenAdapter(Size originSize, Size screenSize, BaseUIScaleMode mode) {
+    dimLayer_ = engine::ColorLayer::create(kDimColor);
+    originSize_ = originSize;
+
+    const Vec2 fit(screenSize.width / originSize.width, screenSize.height / originSize.height);
+    engine::log("originSize:(%f, %f) screenSize:(%f, %f) scaleX:%f scaleY:%f", originSize.width, originSize.height,
+                screenSize.width, screenSize.height, fit.x, fit.y);
+    switch (mode) {
+        case BaseUIScaleMode::FitWidth: targetScale_ = {fit.x, fit.x}; break;
+        case BaseUIScaleMode::FitHeight: targetScale_ = {fit.y, fit.y}; break;
+        case BaseUIScaleMode::Stretch: targetScale_ = fit; break;
+        case BaseUIScaleMode::FitAll: targetScale_ = Vec2(1, 1) * std::min(fit.x, fit.y); break;
+    }
+    engine::log("BaseUI scale:(%f, %f), final scale:(%f, %f)", fit.x, fit.y, targetScale_.x, targetScale_.y);
+
+    targetSize_ = {screenSize.width / targetScale_.x, screenSize.height / targetScale_.y};
+    dimLayer_->setScaleX(1 / targetScale_.x);
+    dimLayer_->setScaleY(1 / targetScale_.y);
+}
+
+engine::TouchGroup* BaseUI::getTouchGroup() {
+    if (touchGroup_.expired() || !touchGroup_.getEvenIfRetired()->getParent()) {
+        engine::TouchGroup* group = engine::TouchGroup::create();
+        group->setTouchPriority(getTouchPriority());
+        addChild(group);
+        touchGroup_ = group;
+    }
+    return touchGroup_.getEvenIfRetired();
+}
+
+void BaseUI::fitToWindow(Size design, BaseUIScaleMode mode) {
+    setScreenAdapter(design, engine::windowSize(), mode);
+    setAnchorPoint({0, 0});
+    setContentSize(targetSize_);
+    setScaleX(targetScale_.x);
+    setScaleY(targetScale_.y);
+}
+
+Layout BaseUI::loadLayout(std::string_view path) {
+    const Layout layout = readLayout(path);
+    getTouchGroup()->addChild(layout);
+    return layout;
+}
+
+Layout BaseUI::loadCentred(std::string_view path, Size design) {
+    const Layout layout = loadLayout(path);
+    layout->setPosition(getContentSize().centre() - design.centre());
+    return layout;
+}
+
+Layout BaseUI::loadFitted(std::string_view path, Size design) {
+    fitToWindow(design);
+    return loadCentred(path, design);
+}
+
+void BaseUI::dimBackground() {
+    // Far larger than the window, so that neither the screen's place nor its scale uncovers an edge.
+    constexpr float kOversize = 8;
+    constexpr int kBehindEverything = -1000;
+    if (!dimLayer_) dimLayer_ = engine::ColorLayer::create(kDimColor);
+    dimLayer_->setContentSize(engine::windowSize() * kOversize);
+    dimLayer_->setPosition(engine::windowCentre() - dimLayer_->getContentSize().centre());
+    addChild(dimLayer_, kBehindEverything);
+}
+
+void BaseUI::makeModal(int priority) {
+    listenForTouches(priority, engine::Swallow::Yes);
+    if (touchGroup_) touchGroup_->setTouchPriority(priority);
+}

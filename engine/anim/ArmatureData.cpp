@@ -1,0 +1,154 @@
+#include "engine/anim/ArmatureData.h"
+
+#include <algorithm>
+#include <future>
+
+#include "engine/core/Log.h"
+#include "engine/core/StringMap.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+class ArmatureParser {
+public:
+    std::shared_ptr<ArmatureData> parse(Json json) {
+        data_->name = json["name"].text();
+        for (const Json bone : json["bones"].items()) data_->bones.push_back(parseBone(bone));
+        for (const Json movement : json["movements"].items()) data_->movements.push_back(parseMovement(movement));
+        return data_;
+    }
+
+private:
+    const SpriteFrame* frameNamed(std::string_view name) {
+        if (name.empty()) return nullptr;
+        const SpriteFrame*& frame = frames_[name];
+        if (!frame) frame = &data_->frames.emplace_back(ArmatureData::NamedFrame{std::string(name), {}}).frame;
+        return frame;
+    }
+
+    Bone::Pose changed(Bone::Pose pose, Json json) {
+        if (const Json frame = json["frame"]) pose.frame = frameNamed(frame.text());
+        pose.position = {json["x"].number(pose.position.x), json["y"].number(pose.position.y)};
+        pose.scale = json["scale"].point(pose.scale);
+        pose.scale = {json["scaleX"].number(pose.scale.x), json["scaleY"].number(pose.scale.y)};
+        pose.rotation = json["rotation"].number(pose.rotation);
+        const int opacity = std::clamp(json["opacity"].integer(pose.color.a), 0, 255);
+        pose.color = json["color"].color(pose.color);
+        pose.color.a = static_cast<uint8_t>(opacity);
+        return pose;
+    }
+
+    BoneData parseBone(Json json) {
+        BoneData bone{std::string(json["name"].text()), changed({}, json), Blend::Normal, {}};
+        if (json["additive"].flag()) bone.blend = Blend::Additive;
+        for (const Json corner : json["outline"].items()) bone.outline.push_back(corner.point());
+        return bone;
+    }
+
+    std::vector<MovementData::Key> parseTrack(Json json, Bone::Pose pose) {
+        std::vector<MovementData::Key> keys;
+        for (const Json key : json.items()) {
+            pose = changed(pose, key);
+            keys.push_back({key["at"].number(), pose, key["tween"].flag()});
+        }
+        std::ranges::stable_sort(keys, {}, &MovementData::Key::at);
+        return keys;
+    }
+
+    MovementData parseMovement(Json json) {
+        MovementData movement;
+        movement.name = json["name"].text();
+        movement.frames = std::max(1.0f, json["frames"].number());
+        movement.fps = std::clamp(json["fps"].number(30), 0.01f, 1000.0f);
+        movement.loop = json["loop"].flag();
+        for (const BoneData& bone : data_->bones)
+            movement.tracks.push_back(parseTrack(json["tracks"][bone.name], bone.rest));
+        for (const Json event : json["events"].items()) {
+            movement.events.push_back({event["at"].number(), std::string(event["name"].text())});
+        }
+        std::ranges::stable_sort(movement.events, {}, &MovementData::Event::at);
+        return movement;
+    }
+
+    std::shared_ptr<ArmatureData> data_ = std::make_shared<ArmatureData>();
+    std::unordered_map<std::string_view, const SpriteFrame*> frames_;
+};
+
+struct Registry {
+    StringMap<ArmatureDescription> descriptions;
+    StringMap<std::shared_ptr<ArmatureData>> byName;
+};
+
+Registry& registry() {
+    static auto* instance = new Registry();
+    return *instance;
+}
+
+}  // namespace
+
+std::optional<ArmatureDescription> ArmatureDescription::parse(std::string_view path) {
+    const auto document = Json::load(path);
+    if (!document) return std::nullopt;
+    const Json root(document.get());
+    ArmatureDescription description;
+    for (const Json sheet : root["sheets"].items()) description.sheets.push_back(files::beside(path, sheet.text()));
+    for (const Json armature : root["armatures"].items())
+        description.armatures.push_back(ArmatureParser().parse(armature));
+    return description;
+}
+
+namespace armatures {
+
+void add(std::string_view picture, std::string_view plist, std::string_view description) {
+    sheets::add(plist, picture);
+    add(description);
+}
+
+void add(std::string_view path) {
+    auto known = registry().descriptions.find(path);
+    if (known == registry().descriptions.end()) {
+        auto parsed = ArmatureDescription::parse(path);
+        if (!parsed) return files::reportMissingFile("armature description", path);
+        known = registry().descriptions.emplace(path, std::move(*parsed)).first;
+    }
+    for (const std::string& sheet : known->second.sheets) sheets::add(sheet);
+    for (const auto& armature : known->second.armatures) registry().byName[armature->name] = armature;
+}
+
+void addInBackground(std::string_view picture, std::string_view plist, std::string_view description,
+                     std::function<void()> done) {
+    const std::string path(description);
+    const auto parsing = std::async(std::launch::async, [path] { return ArmatureDescription::parse(path); }).share();
+    // Always the next frame, however long the parse takes, so that a battle replays exactly.
+    Director::instance().post([=, picture = std::string(picture), plist = std::string(plist)] {
+        if (const auto& parsed = parsing.get()) registry().descriptions.emplace(path, *parsed);
+        add(picture, plist, path);
+        if (done) done();
+    });
+}
+
+bool contains(std::string_view name) {
+    return registry().byName.contains(name);
+}
+
+void purge() {
+    registry() = {};
+}
+
+std::shared_ptr<const ArmatureData> find(std::string_view name) {
+    const auto found = registry().byName.find(name);
+    if (found == registry().byName.end()) {
+        if (!name.empty()) reportMissing("armature", name);
+        return nullptr;
+    }
+    for (auto& [frameName, frame] : found->second->frames) {
+        if (!frame) frame = sheets::find(frameName);
+    }
+    return found->second;
+}
+
+}  // namespace armatures
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Vertex indices are 16 bits wide.
+constexpr size_t kMostQuadsInBatch = 16384;
+const Rect kMiddleOfWhite(0.5f, 0.5f, 0, 0);
+
+Color premultiplied(Color color, float opacity, Blend blend) {
+    const float alpha = color.a * opacity / 255;
+    const auto scaled = [alpha](int channel) { return static_cast<uint8_t>(channel * alpha + 0.5f); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), blend == Blend::Additive ? uint8_t{0} : scaled(255)};
+}
+
+/// The four cuts along one side. The borders shrink when the side is too short for them.
+std::array<float, 4> cuts(float start, float length, float first, float last) {
+    const float fit = first + last > length ? length / (first + last) : 1;
+    return {start, start + first * fit, start + length - last * fit, start + length};
+}
+
+}  // namespace
+
+void Canvas::begin(Size window) {
+    window_ = window;
+    state_ = {};
+    vertices_.clear();
+    batches_.clear();
+}
+
+void Canvas::drawTexture(const Texture& texture, const Rect& source, const Rect& target, Color tint, Blend blend) {
+    const Affine& transform = state_.transform;
+    const Vec2 corner = transform.apply(target.origin);
+    const Vec2 across = Vec2(transform.a, transform.b) * target.size.width;
+    const Vec2 up = Vec2(transform.c, transform.d) * target.size.height;
+    addQuad(texture, {corner, corner + across, corner + across + up, corner + up}, source, tint, blend);
+}
+
+void Canvas::drawFrame(const SpriteFrame& frame, const Rect& target, Color tint, bool flipX, bool flipY, Blend blend) {
+    if (!frame || frame.size.empty() || frame.rect.size.empty()) return;
+    const Vec2 scale(target.size.width / frame.size.width * (flipX ? -1 : 1),
+                     target.size.height / frame.size.height * (flipY ? -1 : 1));
+    const Size size(frame.rect.size.width * scale.x, frame.rect.size.height * scale.y);
+    const Vec2 centre = target.centre() + Vec2(frame.offset.x * scale.x, frame.offset.y * scale.y);
+    drawTexture(*frame.texture, frame.rect, {centre - size.centre(), size}, tint, blend);
+}
+
+void Canvas::drawNineSlice(const SpriteFrame& frame, const Insets& insets, const Rect& target, Color tint) {
+    if (!frame || target.size.empty()) return;
+    const auto sourceX = cuts(frame.rect.minX(), frame.rect.size.width, insets.left, insets.right);
+    const auto sourceY = cuts(frame.rect.minY(), frame.rect.size.height, insets.top, insets.bottom);
+    const auto x = cuts(target.minX(), target.size.width, insets.left, insets.right);
+    const auto y = cuts(target.minY(), target.size.height, insets.bottom, insets.top);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect part(x[column], y[2 - row], x[column + 1] - x[column], y[3 - row] - y[2 - row]);
+            const Rect source(sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                              sourceY[row + 1] - sourceY[row]);
+            if (!part.size.empty()) drawTexture(*frame.texture, source, part, tint);
+        }
+    }
+}
+
+void Canvas::fillRect(const Rect& rect, Color color) {
+    drawTexture(Texture::white(), kMiddleOfWhite, rect, color);
+}
+
+void Canvas::fillPolygon(std::span<const Vec2> polygon, Color color) {
+    const auto corner = [&](size_t i) { return state_.transform.apply(polygon[std::min(i, polygon.size() - 1)]); };
+    for (size_t i = 1; i + 1 < polygon.size(); i += 2) {
+        addQuad(Texture::white(), {corner(0), corner(i), corner(i + 1), corner(i + 2)}, kMiddleOfWhite, color,
+                Blend::Normal);
+    }
+}
+
+void Canvas::drawLine(Vec2 from, Vec2 to, Color color, float width) {
+    const Vec2 along = (to - from).normalized();
+    const Vec2 side = Vec2(-along.y, along.x) * (width / 2);
+    fillPolygon(std::array{from - side, to - side, to + side, from + side}, color);
+}
+
+void Canvas::drawPolygon(std::span<const Vec2> polygon, Color color, float width) {
+    for (size_t i = 0; i < polygon.size(); ++i) drawLine(polygon[i], polygon[(i + 1) % polygon.size()], color, width);
+}
+
+void Canvas::drawRect(const Rect& rect, Color color, float width) {
+    const std::array<Vec2, 4> corners{
+        rect.origin, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}};
+    drawPolygon(corners, color, width);
+}
+
+void Canvas::pushPolygonClip(std::span<const Vec2> polygon, bool inverted) {
+    stencil_ = Stencil::Raise;
+    inverted ? fillWindow() : fillPolygon(polygon, colors::white);
+    ++stencilDepth_;
+    if (inverted) {
+        stencil_ = Stencil::Lower;
+        fillPolygon(polygon, colors::white);
+    }
+    stencil_ = Stencil::Test;
+}
+
+void Canvas::popPolygonClip() {
+    stencil_ = Stencil::Lower;
+    fillWindow();
+    --stencilDepth_;
+    stencil_ = Stencil::Test;
+}
+
+void Canvas::fillWindow() {
+    const State inner = std::exchange(state_, {});
+    fillRect({{}, window_}, colors::white);
+    state_ = inner;
+}
+
+bool Canvas::isOffScreen(const std::array<Vec2, 4>& corners) const {
+    const Rect view = scissor_.value_or(Rect({}, window_));
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return right <= view.minX() || left >= view.maxX() || top <= view.minY() || bottom >= view.maxY();
+}
+
+void Canvas::addQuad(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& pixels, Color tint,
+                     Blend blend) {
+    const bool transparent = stencil_ == Stencil::Test && (tint.a == 0 || state_.opacity == 0);
+    if (transparent || isOffScreen(corners)) return;
+
+    Surface* surface = texture.getSurface().get();
+    const auto continues = [&](const Batch& batch) {
+        return batch.surface == surface && batch.scissor == scissor_ && batch.stencil == stencil_ &&
+               batch.stencilDepth == stencilDepth_ && batch.quadCount < kMostQuadsInBatch;
+    };
+    if (batches_.empty() || !continues(batches_.back())) {
+        batches_.push_back({surface, scissor_, stencil_, stencilDepth_, vertices_.size() / 4, 0});
+    }
+    ++batches_.back().quadCount;
+
+    const Rect texels = texture.toSurface(pixels);
+    const Color color = premultiplied(tint, state_.opacity, blend);
+    const float grey = state_.grey ? 1 : 0;
+    vertices_.insert(vertices_.end(), {{corners[0], {texels.minX(), texels.maxY()}, color, grey},
+                                       {corners[1], {texels.maxX(), texels.maxY()}, color, grey},
+                                       {corners[2], {texels.maxX(), texels.minY()}, color, grey},
+                                       {corners[3], {texels.minX(), texels.minY()}, color, grey}});
+}
+
+}  // namespace engine

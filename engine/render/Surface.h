@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// One texture of the graphics context, holding one large picture or many small ones.
+struct Surface {
+    struct Piece {
+        int x, y;
+        Texture::Source source;
+    };
+
+    Surface(int width, int height, bool shared) : width(width), height(height), shared(shared) {}
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    int width;
+    int height;
+    /// Each piece of a shared surface has a free border of one pixel, which the renderer fills with its edge.
+    bool shared;
+    std::vector<Piece> pieces;
+
+    // The renderer's.
+    unsigned handle = 0;
+    unsigned context = 0;
+    size_t uploadedPieces = 0;
+};
+
+}  // namespace engine
