@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+/// The base of the factories that make map objects.
+class TileFactory : public engine::Object {};
