@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+/// The client knows no other ports, so servers that run side by side need an address each, such as 127.0.0.2.
+inline constexpr int kServerListPort = 8080;
+inline constexpr int kGamePort = 8084;
+
+struct ServerOptions {
+    /// The IPv4 address to listen on, which the server list also hands out.
+    std::string address = "127.0.0.1";
+    /// Where the world is saved. With none it lives in memory only.
+    std::filesystem::path dataFolder = {};
+    /// The folder that holds balance/: the packaged folder, or content/ itself.
+    std::filesystem::path contentFolder = {};
+    /// Milliseconds since 1970; the system's clock if empty.
+    std::function<int64_t()> clock = {};
+    uint64_t seed = 1;
+    /// Whether new accounts skip the tutorial and begin with a full base.
+    bool veteranGuests = false;
+    /// Takes each log line; they go to standard error if empty.
+    std::function<void(std::string_view)> log = {};
+};
+
+/// A small stand-in for the game's server: the server list over HTTP, and the game over TCP.
+class Server {
+public:
+    /// Starts listening. Throws std::runtime_error if a port is taken or the content or the save cannot be read; a
+    /// damaged save is left as it is.
+    explicit Server(ServerOptions options);
+    ~Server();
+
+    /// Accepts connections, answers every request that has arrived and runs the timers that are due. Never blocks.
+    /// Only the server list is served from another thread.
+    void poll();
+
+    void setVeteranGuests(bool veteran);
+    /// Closes every game connection, as a failing network would.
+    void dropConnections();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace standin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/core/World.h"
+#include "server/transport/GamePort.h"
+
+namespace standin {
+
+/// Runs each request and each tick as a whole: either its changes are saved and then its messages sent, or nothing
+/// of it happens.
+class Dispatcher : public GamePort::Listener {
+public:
+    /// Populates the world if it is new.
+    Dispatcher(World& world, GamePort& port);
+
+    void runTimers();
+    void onFrame(ConnectionId connection, MessageId id, std::string_view body) override;
+    void onClosed(ConnectionId connection) override;
+
+private:
+    /// Passes on what `change` or the save throws, after undoing the change.
+    void transact(const std::function<void()>& change);
+    void deliver();
+    void turnDown(ConnectionId connection, MessageId id, const std::string& tip);
+
+    World& world_;
+    GamePort& port_;
+    int64_t lastTick_ = 0;
+};
+
+}  // namespace standin

@@ -1,0 +1,82 @@
+#include "server/core/World.h"
+
+#include "server/core/Player.h"
+#include "server/core/Rules.h"
+
+namespace standin {
+namespace {
+
+constexpr PlayerId kFirstPlayerId = 1001;
+
+}  // namespace
+
+World::World(const ServerOptions& options)
+    : options_(options),
+      catalog_(options.contentFolder / "balance"),
+      store_(options.dataFolder),
+      dice_(options.seed),
+      now_(options.clock()) {}
+
+std::string World::newUuid(std::string_view kind) {
+    Census& census = state<Census>();
+    census.set_last_serial(census.last_serial() + 1);
+    return fmt::format("{}-{}", kind, census.last_serial());
+}
+
+Player World::createPlayer(const std::string& name, const balance::Start& start) {
+    Census& census = state<Census>();
+    const Player player(*this, kFirstPlayerId + census.players_size());
+    census.add_players(player.id());
+
+    Profile& profile = player.state<Profile>();
+    profile.set_name(name);
+    profile.set_rival(start.kind() == balance::Start::RIVAL);
+    profile.set_created_at(now_);
+    for (const auto& hook : allRules().startHooks()) hook(player, start);
+    return player;
+}
+
+const balance::Start& World::newcomerStart() const {
+    return catalog_.start(options_.veteranGuests ? balance::Start::VETERAN : balance::Start::NEW);
+}
+
+std::vector<Player> World::players() {
+    std::vector<Player> all;
+    for (const PlayerId id : state<Census>().players()) all.emplace_back(*this, id);
+    return all;
+}
+
+std::vector<Player> World::rivals() {
+    std::vector<Player> all = players();
+    std::erase_if(all, std::not_fn(&Player::isRival));
+    return all;
+}
+
+std::vector<Player> World::onlinePlayers() {
+    std::vector<Player> online;
+    for (const auto& [id, connection] : outbox_.online) online.emplace_back(*this, id);
+    return online;
+}
+
+std::optional<Player> World::findPlayer(PlayerId id) {
+    if (id < kFirstPlayerId || id >= kFirstPlayerId + state<Census>().players_size()) return std::nullopt;
+    return Player(*this, id);
+}
+
+std::optional<Player> World::findPlayerNamed(std::string_view name) {
+    for (const Player player : players()) {
+        if (player.name() == name) return player;
+    }
+    return std::nullopt;
+}
+
+const google::protobuf::Message& World::content(const std::string& name, const google::protobuf::Message& prototype) {
+    if (!content_.contains(name)) {
+        std::unique_ptr<google::protobuf::Message> book(prototype.New());
+        balance::readTextFile(options_.contentFolder / "balance" / "features" / (name + ".txtpb"), *book);
+        content_[name] = std::move(book);
+    }
+    return *content_[name];
+}
+
+}  // namespace standin

@@ -1,0 +1,183 @@
+// Guests, registration, login, binding, passwords and nicknames.
+#include <sodium.h>
+
+#include "net/data/Human.pb.h"
+#include "net/data/Player.pb.h"
+#include "server/core/Rules.h"
+#include "server/features/Accounts.pb.h"
+
+namespace standin {
+namespace {
+
+constexpr int kServerId = 1;
+/// The client takes a longer account name for a guest's.
+constexpr size_t kMaxPassportBytes = 16;
+constexpr size_t kMaxPasswordBytes = 64;
+constexpr size_t kMinNameBytes = 3;
+constexpr size_t kMaxNameBytes = 20;
+constexpr int kWrongAccount = 2;
+
+auto& allAccounts(World& world) {
+    return *world.state<Accounts>().mutable_accounts();
+}
+
+Account& accountOf(Player player) {
+    return required(findRow(allAccounts(player.world()), &Account::player, player.id()), "You have no account.");
+}
+
+void setPassword(Account& account, const std::string& password) {
+    require(!password.empty() && password.size() <= kMaxPasswordBytes, "That password cannot be used.");
+    // A guest's password is 128 random bits, which need no slow hash to be safe.
+    const auto work = account.guest() ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const auto memory = account.guest() ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, password.data(), password.size(), work, memory) != 0) throw std::bad_alloc();
+    account.set_password_hash(hash);
+}
+
+bool hasPassword(const Account& account, const std::string& password) {
+    return crypto_pwhash_str_verify(account.password_hash().c_str(), password.data(), password.size()) == 0;
+}
+
+std::string randomPassword() {
+    std::array<unsigned char, 16> bytes;
+    randombytes_buf(bytes.data(), bytes.size());
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+void requireFreePassport(World& world, const std::string& passport) {
+    require(!passport.empty() && passport.size() <= kMaxPassportBytes, "That account name cannot be used.");
+    require(!findRow(allAccounts(world), &Account::passport, passport), "That account name is taken.");
+}
+
+std::string unusedNickname(World& world) {
+    for (int number = allAccounts(world).size() + 1;; ++number) {
+        const std::string name = fmt::format("Warden {}", number);
+        if (!world.findPlayerNamed(name)) return name;
+    }
+}
+
+Account& openAccount(World& world) {
+    const Player player = world.createPlayer(unusedNickname(world), world.newcomerStart());
+    Account& account = *allAccounts(world).Add();
+    account.set_player(player.id());
+    return account;
+}
+
+Account& guestAccount(World& world, const std::string& device) {
+    Account* known = device.empty() ? nullptr : findRow(allAccounts(world), &Account::device, device);
+    if (known) return *known;
+
+    Account& account = openAccount(world);
+    account.set_guest(true);
+    account.set_device(device);
+    account.set_passport(fmt::format("guest-{:012}", account.player()));
+    return account;
+}
+
+void admit(Visitor visitor, const Account& account, const std::string& password) {
+    const Player player(visitor.world(), account.player());
+    // Before the connection is the player's: the pushes below hold whatever happened in the meantime.
+    player.catchUp();
+
+    VQNet::GCPlayerLoginData reply;
+    reply.set_success(true);
+    reply.set_passport(account.passport());
+    reply.set_password(password);
+    reply.set_username(player.name());
+    reply.set_timestamp(player.now() / kSecond);
+    reply.set_isfirst(player.count(Deed::LoggedIn) == 0);
+    player.record(Deed::LoggedIn);
+    visitor.become(player);
+    player.send(reply);
+
+    for (const auto& hook : allRules().loginHooks()) hook(player);
+    player.flushProperties();
+    VQNet::GCLoginFinishData finish;
+    finish.set_serverid(kServerId);
+    player.send(finish);
+}
+
+void logIn(Visitor visitor, const VQNet::CGPlayerLoginData& request) {
+    if (request.quick()) {
+        // Only a hash is kept, so a returning guest is handed a new password.
+        Account& account = guestAccount(visitor.world(), request.deviceid());
+        const std::string password = randomPassword();
+        setPassword(account, password);
+        return admit(visitor, account, password);
+    }
+    const Account* account = findRow(allAccounts(visitor.world()), &Account::passport, request.username());
+    require(account && hasPassword(*account, request.password()), "Wrong account name or password.");
+    admit(visitor, *account, request.password());
+}
+
+void registerAccount(Visitor visitor, const VQNet::CGPlayerRegisterData& request) {
+    requireFreePassport(visitor.world(), request.passport());
+    Account& account = openAccount(visitor.world());
+    account.set_passport(request.passport());
+    setPassword(account, request.password());
+
+    VQNet::GCPlayerRegisterData reply;
+    reply.set_success(true);
+    reply.set_passport(request.passport());
+    reply.set_password(request.password());
+    visitor.send(reply);
+}
+
+void bindAccount(Player player, const VQNet::CGAccountBindData& request) {
+    Account& account = accountOf(player);
+    require(account.guest(), "This account is already bound.");
+    requireFreePassport(player.world(), request.passport());
+    account.clear_guest();
+    account.clear_device();
+    account.set_passport(request.passport());
+    account.set_mail(request.mail());
+    setPassword(account, request.password());
+
+    VQNet::GCAccountBindData reply;
+    reply.set_passport(request.passport());
+    reply.set_password(request.password());
+    player.send(reply);
+}
+
+void changePassword(Player player, const VQNet::CGAlterPasswordData& request) {
+    Account& account = accountOf(player);
+    require(!account.guest(), "Bind your account first.");
+    require(request.pwd() == request.newpwd(), "The two passwords differ.");
+    setPassword(account, request.newpwd());
+
+    VQNet::GCAlterPasswordData reply;
+    reply.set_result(1);
+    player.send(reply);
+}
+
+void rename(Player player, const VQNet::CGAlterCharacterNameData& request) {
+    const std::string& name = request.name();
+    const bool printable = std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
+    require(printable && name.size() >= kMinNameBytes && name.size() <= kMaxNameBytes, "That name cannot be used.");
+    require(player.world().findPlayerNamed(name).value_or(player) == player, "That name is taken.");
+    player.state<Profile>().set_name(name);
+
+    VQNet::GCAlterCharacterNameData reply;
+    reply.set_name(name);
+    player.send(reply);
+}
+
+VQNet::GCPlayerLoginData failedLogin() {
+    VQNet::GCPlayerLoginData reply;
+    reply.set_success(false);
+    reply.set_failreason(kWrongAccount);
+    return reply;
+}
+
+}  // namespace
+
+void defineAccounts(Rules& rules) {
+    rules.on(logIn).orReply(failedLogin());
+    rules.on(registerAccount).orReply<VQNet::GCPlayerRegisterData>();
+    rules.on(bindAccount);
+    rules.on(changePassword).orReply<VQNet::GCAlterPasswordData>();
+    rules.on(rename);
+}
+
+}  // namespace standin
