@@ -45,7 +45,8 @@ Building* nextToFinish(Player player) {
 
 void announceNewTroops(Player player, const Building& factory) {
     for (const balance::Troop& troop : player.catalog().book().troop()) {
-        if (!troop.has_factory() || troop.factory() != factory.type() || troop.factory_level() != factory.level()) continue;
+        if (!troop.has_factory() || troop.factory() != factory.type() || troop.factory_level() != factory.level())
+            continue;
         player.send(describeTroopTypes(player));
         VQNet::GCUnlockTroopData unlock;
         unlock.set_trooptype(troop.type());
@@ -171,11 +172,13 @@ void finishNow(Player player, const VQNet::CGFinishBuildingData& request) {
 }
 
 void completeDueWork(Player player) {
-    for (Building* site; (site = nextToFinish(player)) && site->work_ends_at() <= player.now();) complete(player, *site);
+    for (Building* site; (site = nextToFinish(player)) && site->work_ends_at() <= player.now();)
+        complete(player, *site);
 }
 
 Builder& ownBuilder(Player player, const std::string& uuid) {
-    return required(findRow(*player.state<Base>().mutable_builders(), &Builder::uuid, uuid), "You have no such builder.");
+    return required(findRow(*player.state<Base>().mutable_builders(), &Builder::uuid, uuid),
+                    "You have no such builder.");
 }
 
 void changeCrew(Player player, const VQNet::CGHireWorkerData& request) {

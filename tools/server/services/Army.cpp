@@ -207,7 +207,8 @@ VQNet::ScienceInfoData describeResearch(Player player, const Research& line) {
     const std::string icon = fmt::format("Icon_Upgrade_{}", line.type());
     const balance::Goods price = researchPrice(player, line);
     std::vector<std::string> materials;
-    for (const balance::Stack& stack : price.item()) materials.push_back(fmt::format("{};{}", stack.id(), stack.count()));
+    for (const balance::Stack& stack : price.item())
+        materials.push_back(fmt::format("{};{}", stack.id(), stack.count()));
 
     VQNet::ScienceInfoData record;
     record.set_uuid(fmt::format("research-{}", line.type()));

@@ -196,7 +196,8 @@ Record describeBuilding(Player player, const Building& building) {
         record.set_leftspeeduptime(std::max<int64_t>(1, secondsOfWorkLeft(player, building)));
     }
     for (const Unit& unit : player.state<Army>().units()) {
-        if (unit.station() == building.uuid() && unit.station() != unit.home()) *record.add_troops() = describeUnit(unit);
+        if (unit.station() == building.uuid() && unit.station() != unit.home())
+            *record.add_troops() = describeUnit(unit);
     }
     if (building.type() == balance::BASE_CENTER) {
         record.set_haveworkers(player.state<Base>().builders_size());

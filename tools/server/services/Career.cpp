@@ -137,7 +137,8 @@ VQNet::GCOpenCharacterPanelData describeRanks(Player player) {
     panel.mutable_characterdata()->set_uuid(std::to_string(player.id()));
     panel.mutable_characterdata()->set_level(player.get(Property::Level));
     *panel.mutable_characterrankdata() = describeRank(book, rankIndex(player));
-    for (int index = 0; index < book.rank_size(); ++index) *panel.add_characterranklistdata() = describeRank(book, index);
+    for (int index = 0; index < book.rank_size(); ++index)
+        *panel.add_characterranklistdata() = describeRank(book, index);
     return panel;
 }
 

@@ -56,7 +56,8 @@ private:
             const Square place{static_cast<int>(std::lround(middleX + distance * std::cos(bearing))),
                                static_cast<int>(std::lround(middleY + distance * std::sin(bearing))), size};
             if (!place.liesIn(area_)) return std::nullopt;
-            if (std::ranges::none_of(taken_, [&](const Square& other) { return place.touches(other, 1); })) return place;
+            if (std::ranges::none_of(taken_, [&](const Square& other) { return place.touches(other, 1); }))
+                return place;
         }
     }
 
@@ -76,7 +77,8 @@ bool hasRoom(Player player, const Building& building) {
     for (const Building& other : player.state<Base>().buildings()) {
         if (other.uuid() != building.uuid()) taken.push_back(footprintOf(catalog, other));
     }
-    for (const balance::Deposit& deposit : grounds.deposit()) taken.push_back({deposit.x(), deposit.y(), deposit.size()});
+    for (const balance::Deposit& deposit : grounds.deposit())
+        taken.push_back({deposit.x(), deposit.y(), deposit.size()});
     return std::ranges::none_of(taken, [&](const Square& other) { return place.touches(other); });
 }
 

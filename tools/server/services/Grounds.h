@@ -7,7 +7,7 @@
 // The ground under a base: what lies on it, where there is room, and how a computer player fills it.
 namespace standin {
 
-/// Whether `building` lies within the building area and clear of the player's other buildings, deposits and remains.
+/// Whether `building` lies within the building area and clear of the deposits and the other buildings.
 bool hasRoom(Player player, const Building& building);
 
 /// The remains that the player has not cleared.

@@ -93,7 +93,8 @@ void describeBuildingShop(Player player, VQNet::GCOpenStoreData& reply) {
     reply.set_resourcebuildingnum(
         describeTab(player, balance::RESOURCE_BUILDINGS, *reply.mutable_resourcebuildingsdata()));
     reply.set_armybuildingnum(describeTab(player, balance::ARMY_BUILDINGS, *reply.mutable_armybuildingsdata()));
-    reply.set_defensebuildingnum(describeTab(player, balance::DEFENSE_BUILDINGS, *reply.mutable_defensebuildingsdata()));
+    reply.set_defensebuildingnum(
+        describeTab(player, balance::DEFENSE_BUILDINGS, *reply.mutable_defensebuildingsdata()));
 }
 
 }  // namespace standin

@@ -109,9 +109,9 @@ WorkerRecords describeCollectors(const Building& storage) {
 
     for (int number = 1; number <= kCollectorsPerStorage; ++number) {
         VQNet::WorkerInfoData& record = *records.Add();
-        record = describeWorker(fmt::format("{}-hauler-{}", storage.uuid(), number),
-                                gas ? kGasCollector : kCrystalCollector, gas ? kGasCollectorId : kCrystalCollectorId,
-                                storage.uuid());
+        record =
+            describeWorker(fmt::format("{}-hauler-{}", storage.uuid(), number), gas ? kGasCollector : kCrystalCollector,
+                           gas ? kGasCollectorId : kCrystalCollectorId, storage.uuid());
         record.set_buildinguuid(storage.uuid());
         // Unequal passes keep the haulers from walking in step.
         record.set_crystalcollectspeed(kCollectSeconds + number);
