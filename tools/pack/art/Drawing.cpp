@@ -45,7 +45,6 @@ void addElements(std::string& svg, const Line& parent, Scope scope) {
             }
         } else {
             svg += filledIn(line, scope) + '\n';
-            addElements(svg, line, scope);
         }
     }
 }

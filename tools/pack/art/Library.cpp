@@ -9,7 +9,7 @@ namespace pack::art {
 
 namespace {
 
-const std::set<std::string> kNamedKinds = {"model", "rig", "recipe", "drawing", "map"};
+const std::set<std::string> kNamedKinds = {"model", "rig", "recipe", "drawing", "map", "scenery"};
 
 std::vector<std::string> namesIn(std::string text) {
     std::replace_if(

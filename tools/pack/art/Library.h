@@ -19,7 +19,7 @@ struct Scope {
     double operator[](const std::string& variable) const { return variables.at(variable); }
 };
 
-/// The named things of all art sources: colours, variables, models, rigs, recipes, drawings and maps.
+/// The named things of all art sources: colours, variables, models, rigs, recipes, drawings, maps and sceneries.
 class Library {
 public:
     /// Takes `line` in if it defines something, and tells whether it did.

@@ -118,8 +118,10 @@ private:
             show(line.word(0), line);
         } else if (line.kind == "scatter") {
             scatter(line);
+        } else if (line.kind == "use") {
+            for (const Line& layer : library_.get("scenery", line.word(0), line).children) addLayer(layer);
         } else {
-            line.fail("a picture is made of \"ground\", \"draw\", \"show\" and \"scatter\" lines");
+            line.fail("a picture is made of \"ground\", \"draw\", \"show\", \"scatter\" and \"use\" lines");
         }
     }
 
