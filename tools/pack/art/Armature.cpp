@@ -83,7 +83,8 @@ Json rectangleAround(const Image& image) {
 }  // namespace
 
 Movement Movement::from(std::string name, const Line& line, const Variables& variables) {
-    const int frames = std::max(1, static_cast<int>(std::lround(line.number("seconds", variables, 1) * kFramesPerSecond)));
+    const int frames =
+        std::max(1, static_cast<int>(std::lround(line.number("seconds", variables, 1) * kFramesPerSecond)));
     Movement movement = {std::move(name), frames, line.kind == "loop" || line.hasWord("loop")};
     if (const std::string* shares = line.find("event")) {
         for (const double share : line.values(*shares, variables)) {
@@ -94,7 +95,8 @@ Movement Movement::from(std::string name, const Line& line, const Variables& var
 }
 
 std::vector<Key>& Movement::freeTrack(Depth depth) {
-    const auto used = std::count_if(tracks.begin(), tracks.end(), [&](const auto& t) { return t.first.depth == depth; });
+    const auto used =
+        std::count_if(tracks.begin(), tracks.end(), [&](const auto& t) { return t.first.depth == depth; });
     return tracks[{depth, fmt::format("layer{}_{:02}", static_cast<int>(depth), used)}];
 }
 
@@ -126,7 +128,8 @@ Json Armature::describeBones() const {
     return bones;
 }
 
-void Armature::write(Output& out, const std::string& stem, const std::string& name, const std::string& pictureEnding) const {
+void Armature::write(Output& out, const std::string& stem, const std::string& name,
+                     const std::string& pictureEnding) const {
     Sheet sheet;
     for (size_t i = 0; i < pictures_.size(); ++i) sheet.add(frameName(stem, i), pictures_[i].image);
     sheet.write(out, stem + pictureEnding, stem + ".plist");

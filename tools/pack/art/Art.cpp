@@ -61,9 +61,9 @@ void planProduct(Plan& plan, const SharedLibrary& library, const Line& line) {
 }
 
 void planAnimationTable(Plan& plan, const Library& library, const std::vector<Line>& products) {
-    Json table = Json::array(
-        {Json::array({"id", "type", "model", "files", "state", "variants", "probabilities", "directions"}),
-         Json::array({"int", "int", "string", "string", "string", "int", "string", "int"})});
+    Json table =
+        Json::array({Json::array({"id", "type", "model", "files", "state", "variants", "probabilities", "directions"}),
+                     Json::array({"int", "int", "string", "string", "string", "int", "string", "int"})});
     const Line* first = nullptr;
     for (const Line& line : products) {
         for (Json& row : art::animationRows(library, line)) {

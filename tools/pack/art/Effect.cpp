@@ -93,7 +93,8 @@ private:
         pose.scale = pose.scale * line.number("scale", variables, 1);
         pose.rotation = line.number("turn", variables, 0);
         pose.opacity = line.number("alpha", variables, 1);
-        pose.color = library_.color(line.option("tint", line.kind == "sprite" ? "paint" : "#ffffff"), stage.scope, line);
+        pose.color =
+            library_.color(line.option("tint", line.kind == "sprite" ? "paint" : "#ffffff"), stage.scope, line);
         return pose;
     }
 

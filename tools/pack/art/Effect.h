@@ -8,8 +8,8 @@ namespace pack::art {
 void addEffect(Armature& armature, Movement& movement, const Library& library, const Line& layer, const Scope& scope,
                const Vec2& centre);
 
-/// Reads one movement of an effects.json, "loop seconds=2 | recipe key=value | recipe ...", as a line whose first word is
-/// the movement's name and whose children are the layers.
+/// Reads one movement of an effects.json, "loop seconds=2 | recipe key=value | recipe ...", as a line whose first word
+/// is the movement's name and whose children are the layers.
 Line parseEffect(const std::string& name, const Json& text);
 
 /// Writes the armature `stem`, whose movements are the children of `file`.

@@ -67,14 +67,16 @@ public:
         const Variables& variables = scope.variables;
         Mesh mesh;
         addModel(mesh, library_, model, line, scope,
-                 Transform{}.yawed(line.number("yaw", variables, library_.get("model", model, line).number("facing", {}, 0))));
+                 Transform{}.yawed(
+                     line.number("yaw", variables, library_.get("model", model, line).number("facing", {}, 0))));
         if (line.find("zoom") || map_) {
             const double zoom = line.number("zoom", variables, kBackgroundZoom);
             return stamp(figureOf(mesh, zoom, line.number("shadow", variables, 1) != 0), positionOf(line));
         }
         const Extent extent = extentOf(mesh, Solids::All, 1);
         const Vec2 size = extent.high - extent.low;
-        const double zoom = line.number("fit", variables, 0.9) * std::min(image_.width() / size.x, image_.height() / size.y);
+        const double zoom =
+            line.number("fit", variables, 0.9) * std::min(image_.width() / size.x, image_.height() / size.y);
         const double excess = std::max(size.y * zoom - image_.height() * 0.92, 0.0);
         const Vec2 centre = (extent.low + extent.high) * (zoom / 2) + Vec2{0, excess / 2};
         stamp(figureOf(mesh, zoom, line.number("shadow", variables, 0) != 0), positionOf(line) - centre);
@@ -136,7 +138,8 @@ private:
                 scope.variables["seed"] = variant;
                 Mesh mesh;
                 addModel(mesh, library_, model, line, scope, Transform{}.yawed(variant * 80));
-                figures.push_back(figureOf(mesh, line.number("zoom", {}, kBackgroundZoom) * (0.7 + 0.2 * variant), true));
+                figures.push_back(
+                    figureOf(mesh, line.number("zoom", {}, kBackgroundZoom) * (0.7 + 0.2 * variant), true));
             }
         }
         const int tries = static_cast<int>(line.number("tries", {}, 100));
@@ -144,7 +147,8 @@ private:
             const int x = static_cast<int>(chance(i, tries) * image_.width()), y = image_.height() * i / tries;
             const std::optional<double> footing = terrain_->footingAt(x, y);
             if (!footing) continue;
-            const Figure& figure = figures[static_cast<size_t>(chance(i, tries, 1) * static_cast<double>(figures.size()))];
+            const Figure& figure =
+                figures[static_cast<size_t>(chance(i, tries, 1) * static_cast<double>(figures.size()))];
             stamp(figure, {x - middle().x, middle().y - y + *footing});
         }
     }

@@ -99,7 +99,8 @@ Extent extentThrough(const Mesh& mesh, Solids which, Project project) {
 class Sunlight {
 public:
     Sunlight(const Mesh& mesh, Solids which, double zoom)
-        : view_(viewOf(mesh, which, kTilePixels * zoom * 1.5)), hits_(nearestHits(mesh, which != Solids::Still, view_)) {}
+        : view_(viewOf(mesh, which, kTilePixels * zoom * 1.5)),
+          hits_(nearestHits(mesh, which != Solids::Still, view_)) {}
 
     /// From 0 in full shadow to 1.
     double reaching(const Vec3& point, const Vec3& normal) const {
@@ -141,7 +142,8 @@ Vec3 shade(const Hit& hit, const Vec3& point, const Sunlight& sunlight, double o
     static const Vec3 kBackLight = Vec3{0.75, -0.6, 0.25}.unit();
     const Face& face = *hit.face;
     const Vec3 normal =
-        (face[0].normal * (1 - hit.second - hit.third) + face[1].normal * hit.second + face[2].normal * hit.third).unit();
+        (face[0].normal * (1 - hit.second - hit.third) + face[1].normal * hit.second + face[2].normal * hit.third)
+            .unit();
     const double sun = sunlight.reaching(point, normal);
     const double height = std::min(0.8 + point.z * 0.2, 1.0);
     const Vec3 light = Vec3{0.44, 0.48, 0.60} * ((0.85 + 0.2 * normal.z) * height) +
@@ -161,7 +163,8 @@ double opennessAt(const Grid<Hit>& hits, int x, int y, double zoom) {
     double closed = 0;
     for (const double pixels : {1.0, 2.0 + zoom}) {
         for (const Vec2& way : {Vec2{1, 0}, {0, 1}, {0.7, 0.7}, {0.7, -0.7}}) {
-            const int dx = static_cast<int>(way.x * pixels * kSamples), dy = static_cast<int>(way.y * pixels * kSamples);
+            const int dx = static_cast<int>(way.x * pixels * kSamples),
+                      dy = static_cast<int>(way.y * pixels * kSamples);
             const double around = (hits.near(x + dx, y + dy).depth + hits.near(x - dx, y - dy).depth) / 2.0;
             closed += std::clamp((around - depth) * kTilePixels * zoom / pixels, 0.0, 1.0);
         }
@@ -231,7 +234,8 @@ Render renderSolids(const Mesh& mesh, Solids which, double zoom) {
         uint32_t* pixels = render.image.row(y);
         for (int x = 0; x < view.width; ++x) {
             const Grid<double>& cover = shaded.cover;
-            const double rim = std::max({cover.near(x - 1, y), cover.near(x + 1, y), cover.near(x, y - 1), cover.near(x, y + 1)});
+            const double rim =
+                std::max({cover.near(x - 1, y), cover.near(x + 1, y), cover.near(x, y - 1), cover.near(x, y + 1)});
             const Vec3 shine = (halo(x, y) - shaded.glow(x, y) * halo(x, y)) * kHalo;
             const double behind = std::max({rim * kOutline * std::min(zoom, 1.0), shine.x, shine.y, shine.z});
             pixels[x] = packPixel(shaded.color(x, y) + shine, cover(x, y) + (1 - cover(x, y)) * behind);
@@ -256,7 +260,8 @@ Render renderShadow(const Mesh& mesh, double zoom) {
         for (const Solid& solid : mesh.solids) {
             for (const Face& face : solid.faces) {
                 const auto cell = [&](int corner) { return view.cellOf(flatten(face[corner].position)); };
-                rasterise(cell(0), cell(1), cell(2), view, [&](int x, int y, const Vec3&) { mask(x, y) = 1 - solid.glow; });
+                rasterise(cell(0), cell(1), cell(2), view,
+                          [&](int x, int y, const Vec3&) { mask(x, y) = 1 - solid.glow; });
             }
         }
         return mask;

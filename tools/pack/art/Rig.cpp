@@ -81,7 +81,9 @@ private:
         scope.variables["t"] = time;
         scope = library_.applied(clip, scope);
         const Vec2 ground = origin_ + pairOf(clip, "shift", scope);
-        Shot shot = {{}, ground, ground + Vec2{0, clip.number("lift", scope.variables, 0)},
+        Shot shot = {{},
+                     ground,
+                     ground + Vec2{0, clip.number("lift", scope.variables, 0)},
                      clip.number("alpha", scope.variables, 1)};
         const Transform place = Transform{}.yawed(clip.number("yaw", scope.variables, 0));
         addModel(shot.mesh, library_, declaration_.word(1), declaration_, scope, place);
@@ -110,7 +112,8 @@ private:
         show(movement.tracks[{Depth::Shadow, "shadow"}], frame, shadow, shot.ground, shot.opacity);
         show(movement.tracks[{Depth::Body, "body"}], frame, pictureOf(mesh, Solids::Still), shot.body, shot.opacity);
         if (std::any_of(mesh.solids.begin(), mesh.solids.end(), [](const Solid& solid) { return solid.moving; })) {
-            show(movement.tracks[{Depth::Motion, "motion"}], frame, pictureOf(mesh, Solids::Moving), shot.body, shot.opacity);
+            show(movement.tracks[{Depth::Motion, "motion"}], frame, pictureOf(mesh, Solids::Moving), shot.body,
+                 shot.opacity);
         }
         for (const auto& [name, point] : mesh.points) {
             std::vector<Key>& track = movement.tracks[{Depth::Point, name}];
@@ -161,7 +164,8 @@ void writeArmatures(Output& out, const Library& library, const Line& declaration
     std::map<double, Armature> filmed;
     for (size_t i = 0; i < looks.size(); ++i) {
         scope.variables["look"] = looks[i];
-        if (!filmed.contains(looks[i])) filmed[looks[i]] = Studio(library, declaration, scope).film(clipsOf(library, rig));
+        if (!filmed.contains(looks[i]))
+            filmed[looks[i]] = Studio(library, declaration, scope).film(clipsOf(library, rig));
 
         const std::string stem = replaced(declaration.word(0), '#', std::to_string(i + 1));
         const std::string name = declaration.option("name", std::filesystem::path(stem).filename().string());

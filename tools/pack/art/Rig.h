@@ -6,7 +6,8 @@
 
 namespace pack::art {
 
-/// Writes the files of the line "armature STEM MODEL RIG": the model in every clip of the rig, once for each of `looks`.
+/// Writes the files of the line "armature STEM MODEL RIG": the model in every clip of the rig, once for each of
+/// `looks`.
 void writeArmatures(Output& out, const Library& library, const Line& declaration);
 
 /// The rows that such a line adds to the animation table, if it has `table=type,id`.

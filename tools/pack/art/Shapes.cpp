@@ -41,7 +41,8 @@ std::vector<Face> skin(const std::vector<Loop>& loops) {
     std::vector<Vec3> normals;
     for (int row = 0; row < rows; ++row) {
         for (int side = 0; side < sides; ++side) {
-            normals.push_back((at(row + 1, side + 1) - at(row, side)).cross(at(row + 1, side) - at(row, side + 1)).unit());
+            normals.push_back(
+                (at(row + 1, side + 1) - at(row, side)).cross(at(row + 1, side) - at(row, side + 1)).unit());
         }
     }
 

@@ -99,7 +99,8 @@ Vec3 Terrain::colorAt(int x, int y) const {
     const double slopeY = heights_.near(x, y + 1) - heights_.near(x, y - 1);
     const double steepness = std::hypot(slopeX, slopeY / 2);
     const Vec3 cliff = rock_ * (0.85 + 0.35 * slopeX / (steepness + 0.5) + 0.15 * relief);
-    const double shadow = smoothStep(0, 14, std::max(heights_.near(x - 6, y), heights_.near(x - 13, y + 1) - 4) - height);
+    const double shadow =
+        smoothStep(0, 14, std::max(heights_.near(x - 6, y), heights_.near(x - 13, y + 1) - 4) - height);
     return mix(ground, cliff, smoothStep(0.4, 1.8, steepness)) * (1 - 0.3 * shadow);
 }
 
@@ -109,7 +110,8 @@ Image Terrain::paint() const {
     for (int x = 0; x < heights_.width(); ++x) {
         int painted = height_;
         for (int y = heights_.height() - 1; y >= 0 && painted > 0; --y) {
-            const int top = y == 0 ? 0 : std::max(y - static_cast<int>(std::lround(std::max(heights_(x, y), kWaterLevel))), 0);
+            const int top =
+                y == 0 ? 0 : std::max(y - static_cast<int>(std::lround(std::max(heights_(x, y), kWaterLevel))), 0);
             if (top >= painted) continue;
             const uint32_t pixel = packPixel(colorAt(x, y), 1);
             while (painted > top) image.row(--painted)[x] = pixel;

@@ -26,7 +26,8 @@ void addLayer(pugi::xml_node map, const char* name, int tiles, const std::vector
     for (int y = 0; y < tiles; ++y) {
         cells += '\n';
         for (int x = 0; x < tiles; ++x) {
-            const bool marked = std::any_of(areas.begin(), areas.end(), [&](const auto& a) { return a.contains(x, y); });
+            const bool marked =
+                std::any_of(areas.begin(), areas.end(), [&](const auto& a) { return a.contains(x, y); });
             cells += std::to_string(marked ? tile : 0) + ',';
         }
     }
@@ -41,9 +42,12 @@ void addObject(pugi::xml_node group, const Line& line) {
     const std::vector<double> tile = line.values(line.word(0), {}, 2);
     const auto pixels = [](double tiles) { return std::to_string(static_cast<int>(tiles * kTileHeight)); };
     pugi::xml_node object = addElement(group, "object",
-                                       {{"name", line.option("fileName", line.kind)}, {"type", line.kind},
-                                        {"x", pixels(tile[0])}, {"y", pixels(tile[1])},
-                                        {"width", pixels(1)}, {"height", pixels(1)}});
+                                       {{"name", line.option("fileName", line.kind)},
+                                        {"type", line.kind},
+                                        {"x", pixels(tile[0])},
+                                        {"y", pixels(tile[1])},
+                                        {"width", pixels(1)},
+                                        {"height", pixels(1)}});
     const pugi::xml_node properties = object.append_child("properties");
     for (const auto& [key, value] : line.options) addElement(properties, "property", {{"name", key}, {"value", value}});
 }
@@ -61,7 +65,8 @@ TileMap::TileMap(const Line& line) : tiles(static_cast<int>(line.number("tiles",
     const std::vector<int> area = integers(line.option("building", "0"), 4);
     building = {area[0], area[1], area[2], area[3]};
     // Landers fly in from the lower right, so that is where the landing strip lies.
-    landing = {building.x + building.width, building.y, static_cast<int>(line.number("landing", {}, 0)), building.height};
+    landing = {building.x + building.width, building.y, static_cast<int>(line.number("landing", {}, 0)),
+               building.height};
     for (const Line& pad : line.children) {
         const std::vector<int> corner = integers(pad.word(0), 2);
         pads.push_back({corner[0], corner[1], kPadSize, kPadSize});
@@ -75,8 +80,12 @@ std::string tmxOf(const Library& library, const Line& declaration) {
 
     pugi::xml_document document;
     const pugi::xml_node map = addElement(document, "map",
-                                          {{"version", "1.0"}, {"orientation", "isometric"}, {"width", size},
-                                           {"height", size}, {"tilewidth", tileWidth}, {"tileheight", tileHeight}});
+                                          {{"version", "1.0"},
+                                           {"orientation", "isometric"},
+                                           {"width", size},
+                                           {"height", size},
+                                           {"tilewidth", tileWidth},
+                                           {"tileheight", tileHeight}});
     const pugi::xml_node tileset = addElement(
         map, "tileset", {{"firstgid", "1"}, {"name", "areas"}, {"tilewidth", tileWidth}, {"tileheight", tileHeight}});
     addElement(tileset, "image",

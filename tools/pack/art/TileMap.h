@@ -8,7 +8,9 @@ namespace pack::art {
 struct TileArea {
     int x = 0, y = 0, width = 0, height = 0;
 
-    bool contains(int column, int row) const { return column >= x && column < x + width && row >= y && row < y + height; }
+    bool contains(int column, int row) const {
+        return column >= x && column < x + width && row >= y && row < y + height;
+    }
 };
 
 /// The geometry of a "map" line, which its TMX file and its background share.
