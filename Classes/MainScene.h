@@ -211,3 +211,13 @@ private:
 
 /// Shows the text of a text id on the tip line.
 void showTip(const std::string& textId);
+
+inline bool inHomeBase() {
+    return MainScene::shareInstance()->getMainState() == MainState::HomeBase;
+}
+
+/// Whether a raid or a stage is on screen.
+inline bool inBattle() {
+    const MainState state = MainScene::shareInstance()->getMainState();
+    return state == MainState::Attack || state == MainState::Stage;
+}
