@@ -11,12 +11,11 @@ using engine::Vec2;
 namespace {
 
 constexpr engine::Color kDimColor{0, 0, 0, 150};
-constexpr int kScreenWasDestroyed = 1;
 
 }  // namespace
 
 BaseUI::~BaseUI() {
-    EventManager::shareInstance()->addEvent(VarnokEventType::ScreenDestroyed, kScreenWasDestroyed);
+    EventManager::shareInstance()->addEvent(VarnokEventType::ScreenDestroyed, DestroyedKind::Screen);
 }
 
 void BaseUI::setScreenAdapter(Size originSize, Size screenSize, BaseUIScaleMode mode) {

@@ -24,6 +24,7 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     void setPressed(bool pressed);
+    bool isPressed() const { return isPressed_; }
     void activate();
 
 private:

@@ -1,0 +1,84 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "AppDelegate.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "hosts/desktop/CommandLine.h"
+#include "hosts/desktop/Input.h"
+#include "hosts/desktop/LocalServices.h"
+#include "hosts/desktop/MixerDevice.h"
+#include "hosts/desktop/Window.h"
+#include "net/connect/socket/Socket.h"
+
+namespace {
+
+std::filesystem::path defaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return std::filesystem::path(data) / "stellowarde";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/stellowarde";
+}
+
+struct Options {
+    engine::Size size{1136, 640};
+    std::string server = VQNet::Socket::defaultHost();
+    std::string data = defaultDataFolder();
+    bool fullscreen = false;
+    bool verbose = false;
+};
+
+void runFrames(desktop::Window& window, desktop::Input& input) {
+    using Steady = std::chrono::steady_clock;
+    engine::Director& director = engine::Director::instance();
+    for (auto due = Steady::now(); input.pump(); std::this_thread::sleep_until(due)) {
+        director.step();
+        if (!director.isStopped()) {
+            director.draw();
+            window.present();
+        }
+        const std::chrono::duration<double> interval(director.getFrameInterval());
+        due = std::max(due + std::chrono::duration_cast<Steady::duration>(interval), Steady::now());
+    }
+}
+
+void play(const Options& options) {
+    if (options.verbose) engine::setLogSink(engine::LogLevel::Debug, engine::writeToStandardError);
+    desktop::Window window(options.size, options.fullscreen);
+    engine::files::setWritableFolder(options.data);
+    engine::audio::setDevice(desktop::openMixerDevice());
+    desktop::installLocalServices([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    VQNet::Socket::setDefaultHost(options.server);
+    engine::Director::instance().setWindowSize(window.size());
+
+    AppDelegate game;
+    game.didFinishLaunching();
+    desktop::Input input(game);
+    runFrames(window, input);
+    engine::audio::setDevice(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Stellowarde: build a base, raise an army, raid your rivals.", "stellowarde");
+    desktop::failBriefly(app);
+    desktop::addSizeOption(app, options.size);
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    app.add_option("--server", options.server, "Where the server list is fetched")
+        ->check(CLI::ValidIPV4)
+        ->capture_default_str();
+    app.add_option("--data", options.data, "The folder for the account and the settings")->capture_default_str();
+    app.add_flag("--verbose", options.verbose, "Print the game's log");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        play(options);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "stellowarde: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

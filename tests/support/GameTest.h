@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/messages/MessageManager.h"
+#include "tools/drive/Game.h"
+#include "tools/drive/Targets.h"
+
+/// A test with the whole game running, at its login screen, against the stand-in server. A process holds one game, so
+/// run these through CTest or one at a time with `--gtest_filter`.
+class GameTest : public testing::Test {
+protected:
+    /// Plays script lines; the test fails at the first that does not hold.
+    void play(std::string_view script) { game_.play(script); }
+
+    /// Hands the game a reply as if the server had sent it, and runs a frame.
+    template <class Reply>
+    void deliver(const Reply& reply) {
+        VQNet::MessageManager::shareInstance()->deliver(messageIdOf<Reply>, reply);
+        game_.frames(1);
+    }
+
+    /// The requests of an id that no script line has checked or forgotten, in protobuf's text form.
+    std::vector<std::string> sent(MessageId id) {
+        std::vector<std::string> bodies;
+        for (const auto& request : game_.sent()) {
+            if (request.id == static_cast<int>(id)) bodies.push_back(request.fields);
+        }
+        return bodies;
+    }
+
+    /// The visible node that a script's target names, or null.
+    template <class T = engine::Node>
+    static T* find(std::string_view target) {
+        return dynamic_cast<T*>(drive::findTarget(target));
+    }
+
+    drive::Game game_;
+};

@@ -1,0 +1,198 @@
+#include "tools/drive/Game.h"
+
+#include <google/protobuf/message.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <thread>
+
+#include "AppDelegate.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/render/PictureFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Touch.h"
+#include "hosts/desktop/LocalServices.h"
+#include "net/connect/socket/Socket.h"
+#include "net/messages/MessageManager.h"
+#include "server/Server.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/OffscreenContext.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Director;
+
+/// The ports are fixed, so each run takes a loopback address of its own.
+std::string ownLoopbackAddress() {
+    const int process = getpid();
+    return fmt::format("127.{}.{}.{}", 1 + process / (250 * 256), process / 250 % 256, 1 + process % 250);
+}
+
+fs::path makeTemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "stellowarde-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder; pass --data");
+    return pattern;
+}
+
+void failOnProblems() {
+    const engine::Problems found = std::exchange(engine::problems(), {});
+    if (!found.missingContent.empty()) throw Failure(fmt::format("missing {}", fmt::join(found.missingContent, ", ")));
+    if (!found.failedAssertions.empty())
+        throw Failure(fmt::format("failed {}", fmt::join(found.failedAssertions, ", ")));
+}
+
+}  // namespace
+
+Game::Game(Options options)
+    : options_(std::move(options)),
+      ownsDataFolder_(options_.data.empty()),
+      address_(options_.server.empty() ? ownLoopbackAddress() : options_.server),
+      clock_(options_.server.empty() ? engine::SimulatedClock::kDefaultStartMs : engine::nowMs()),
+      application_(std::make_unique<AppDelegate>()) {
+    if (ownsDataFolder_) options_.data = makeTemporaryFolder();
+    engine::setClock(&clock_);
+    engine::files::setWritableFolder(options_.data);
+    if (options_.server.empty()) startServer();
+
+    desktop::installLocalServices(nullptr);
+    VQNet::Socket::setDefaultHost(address_);
+    recordTraffic();
+    Director::instance().setWindowSize(options_.size);
+    application_->didFinishLaunching();
+}
+
+Game::~Game() {
+    VQNet::MessageManager::shareInstance()->setSendObserver(nullptr);
+    VQNet::MessageManager::shareInstance()->setReceiveObserver(nullptr);
+    stopServer();
+    engine::setClock(nullptr);
+    std::error_code ignored;
+    if (ownsDataFolder_) fs::remove_all(options_.data, ignored);
+}
+
+void Game::recordTraffic() {
+    const auto into = [](std::deque<Traffic>& list) {
+        return [&list](MessageId id, const google::protobuf::Message& message) {
+            constexpr size_t kMostKept = 500;
+            list.push_back({static_cast<int>(id), message.ShortDebugString()});
+            if (list.size() > kMostKept) list.pop_front();
+        };
+    };
+    VQNet::MessageManager::shareInstance()->setSendObserver(into(sent_));
+    VQNet::MessageManager::shareInstance()->setReceiveObserver(into(received_));
+}
+
+void Game::play(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        try {
+            runLine(*this, line);
+            Director::instance().record();
+            if (!options_.tolerant) failOnProblems();
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("line {}: {}: {}", number, line, failure.what()));
+        }
+    }
+}
+
+void Game::frame() {
+    clock_.advance(kFrameSeconds);
+    if (server_) server_->poll();
+    // Another process, and the HTTP transfer, take real time.
+    if (!options_.server.empty()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+    while (engine::http::isBusy()) {
+        if (server_) server_->poll();
+        engine::http::poll();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    Director::instance().step(kFrameSeconds);
+
+    // Often enough to meet what only drawing meets, seldom enough to keep a long battle quick.
+    constexpr int kFramesBetweenRecordings = 30;
+    if (++frameCount_ % kFramesBetweenRecordings == 0) Director::instance().record();
+}
+
+void Game::frames(int count) {
+    for (int i = 0; i < count; ++i) frame();
+}
+
+void Game::seconds(double duration) {
+    frames(static_cast<int>(std::lround(duration / kFrameSeconds)));
+}
+
+bool Game::waitUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (double waited = 0; !condition(); waited += kFrameSeconds) {
+        if (waited >= limitSeconds) return false;
+        frame();
+    }
+    return true;
+}
+
+void Game::skip(double duration) {
+    clock_.advance(duration);
+    frames(kFramesForAReply);
+}
+
+void Game::tap(engine::Vec2 point) {
+    engine::touches::begin(0, point);
+    frames(1);
+    engine::touches::end(0, point);
+    frames(kFramesForAReply);
+}
+
+void Game::drag(engine::Vec2 from, engine::Vec2 to, double duration) {
+    const int steps = std::max(1, static_cast<int>(duration / kFrameSeconds));
+    engine::touches::begin(0, from);
+    for (int step = 1; step <= steps; ++step) {
+        frames(1);
+        engine::touches::move(0, from + (to - from) * static_cast<float>(step) / static_cast<float>(steps));
+    }
+    frames(1);
+    engine::touches::end(0, to);
+    frames(kFramesForAReply);
+}
+
+void Game::shoot(const fs::path& file) {
+    if (!context_) context_ = std::make_unique<OffscreenContext>(options_.size);
+    Director::instance().draw();
+    const fs::path target = engine::files::packagedFolderBesideProgram().parent_path() / "shots" / file;
+    std::error_code ignored;
+    fs::create_directories(target.parent_path(), ignored);
+    if (!engine::writePng(target, engine::Renderer::instance().readPixels(options_.size))) {
+        throw Failure("cannot write " + target.string());
+    }
+}
+
+standin::Server& Game::server() {
+    if (!server_) throw Failure("the stand-in server is not running in this process");
+    return *server_;
+}
+
+void Game::startServer() {
+    if (!options_.server.empty()) throw Failure("the server is another process");
+    standin::ServerOptions options;
+    options.address = address_;
+    options.dataFolder = options_.data / "server";
+    options.contentFolder = engine::files::packagedFolderBesideProgram();
+    options.clock = engine::nowMs;
+    options.seed = clock_.seed();
+    options.veteranGuests = veterans_;
+    server_ = std::make_unique<standin::Server>(options);
+}
+
+void Game::stopServer() {
+    server_.reset();
+}
+
+void Game::setGuestsStartAsVeterans(bool veterans) {
+    veterans_ = veterans;
+    if (server_) server_->setVeteranGuests(veterans);
+}
+
+}  // namespace drive

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Geometry.h"
+
+class AppDelegate;
+
+namespace standin {
+class Server;
+}
+
+namespace drive {
+
+class OffscreenContext;
+
+/// A script line that did not hold.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    engine::Size size{1136, 640};
+    /// Empty runs the stand-in server in this process.
+    std::string server;
+    /// Empty uses a temporary folder.
+    std::filesystem::path data;
+    /// Goes on after missing content and failed assertions.
+    bool tolerant = false;
+};
+
+/// The real game without a window, on a simulated clock, talking to its server over loopback sockets. The game is made
+/// of singletons, so a process can run only one.
+class Game {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+    /// Enough for a request, its reply, and a second round that the reply sets off.
+    static constexpr int kFramesForAReply = 4;
+
+    /// A message on the wire, in protobuf's one-line text form.
+    struct Traffic {
+        int id;
+        std::string fields;
+    };
+
+    explicit Game(Options options = {});
+    ~Game();
+
+    /// Runs script lines. Throws `Failure`, naming the line, at the first that fails, misses content or trips an
+    /// assertion.
+    void play(std::string_view script);
+
+    void frames(int count);
+    void seconds(double duration);
+    /// Runs frames until the condition holds; false when the time runs out first.
+    bool waitUntil(const std::function<bool()>& condition, double limitSeconds);
+    /// Moves the clock on in one step, as if the game had been in the background.
+    void skip(double duration);
+
+    void tap(engine::Vec2 point);
+    void drag(engine::Vec2 from, engine::Vec2 to, double duration = 0.4);
+    /// Draws the scene and writes it below `shots/` in the build folder, or to an absolute path.
+    void shoot(const std::filesystem::path& file);
+
+    /// What has passed since a script last checked or forgot it.
+    std::deque<Traffic>& sent() { return sent_; }
+    std::deque<Traffic>& received() { return received_; }
+
+    /// Throws `Failure` when the server is another process, or stopped.
+    standin::Server& server();
+    void startServer();
+    void stopServer();
+    /// Whether a guest whom the server does not know yet starts on a developed account.
+    void setGuestsStartAsVeterans(bool veterans);
+
+    const std::filesystem::path& dataFolder() const { return options_.data; }
+    const std::string& serverAddress() const { return address_; }
+    AppDelegate& application() { return *application_; }
+
+private:
+    void frame();
+    void recordTraffic();
+
+    Options options_;
+    bool ownsDataFolder_;
+    std::string address_;
+    engine::SimulatedClock clock_;
+    std::unique_ptr<standin::Server> server_;
+    std::unique_ptr<AppDelegate> application_;
+    std::unique_ptr<OffscreenContext> context_;
+    std::deque<Traffic> sent_;
+    std::deque<Traffic> received_;
+    int64_t frameCount_ = 0;
+    bool veterans_ = false;
+};
+
+}  // namespace drive

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace drive {
+
+/// A current OpenGL ES 2.0 context that needs no display.
+class OffscreenContext {
+public:
+    /// Throws `std::runtime_error`, saying what to do, when the machine has no such context.
+    explicit OffscreenContext(engine::Size size);
+    OffscreenContext(const OffscreenContext&) = delete;
+    OffscreenContext& operator=(const OffscreenContext&) = delete;
+    ~OffscreenContext();
+
+private:
+    void* display_;
+    void* surface_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace drive

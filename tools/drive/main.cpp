@@ -1,0 +1,55 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "hosts/desktop/CommandLine.h"
+#include "tools/drive/Command.h"
+
+namespace {
+
+std::string readScript(const std::string& path) {
+    if (path == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+    if (const auto script = engine::files::read(path)) return *script;
+    throw std::runtime_error("cannot read it");
+}
+
+void play(const drive::Options& options, const std::string& script) {
+    drive::Game game(options);
+    try {
+        game.play(script);
+    } catch (const drive::Failure&) {
+        game.shoot("failure.png");
+        throw;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    drive::Options options;
+    std::string script;
+    bool verbose = false;
+    CLI::App app("Plays Stellowarde from a script, without a window. A failure leaves shots/failure.png.",
+                 "stellowarde-drive");
+    desktop::failBriefly(app);
+    desktop::addSizeOption(app, options.size);
+    app.add_option("--server", options.server, "Play against this server, in real time")->check(CLI::ValidIPV4);
+    app.add_option("--data", options.data, "Keep the account and the stand-in's state in this folder");
+    app.add_flag("--tolerant", options.tolerant, "Only log missing content and failed assertions");
+    app.add_flag("--verbose", verbose, "Print the game's log");
+    app.add_option("script", script, "A script file, or - for standard input")->required();
+    app.footer(drive::describeCommands());
+    CLI11_PARSE(app, argc, argv);
+
+    if (verbose) engine::setLogSink(engine::LogLevel::Debug, engine::writeToStandardError);
+    try {
+        play(options, readScript(script));
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}: {}\n", script, error.what());
+        return EXIT_FAILURE;
+    }
+}
