@@ -53,7 +53,7 @@ void Pictures::collect(const Json& entries, const std::string& folder, Catalogue
         } else if (value.isString()) {
             for (const std::string& name : fileNames(key)) into.add(folder + name, value, plan_);
         } else {
-            for (const Scope& round : rounds(value["each"], {})) {
+            for (const Scope& round : rounds(value["each"], Scope(theme_.lists.begin(), theme_.lists.end()))) {
                 for (const std::string& name : fileNames(interpolate(key, round, value))) {
                     into.add(folder + name, substitute(value["draw"], round), plan_);
                 }

@@ -9,7 +9,7 @@ namespace pack {
 
 Theme::Theme(Plan& plan) : plan_(plan) {
     const std::map<std::string, Catalogue*> sections = {
-        {"colors", &colors}, {"styles", &styles}, {"pieces", &pieces}, {"fonts", &fonts}};
+        {"colors", &colors}, {"styles", &styles}, {"pieces", &pieces}, {"lists", &lists}, {"fonts", &fonts}};
     for (const auto& file : plan.sources("*/styles.json")) {
         plan.attempt([&] {
             const Json source = Json::load(file);

@@ -21,6 +21,8 @@ public:
     Catalogue colors;
     Catalogue styles;
     Catalogue pieces;
+    /// Variables for the families of pictures.json.
+    Catalogue lists;
     Catalogue texts;
     /// Packaged path -> the installed font file that serves it.
     Catalogue fonts;
