@@ -9,7 +9,9 @@ namespace {
 
 /// Like every table, it starts with two header rows.
 void planTextTable(Plan& plan, const Theme& theme) {
-    std::string table = R"([["row","id","text"],)" "\n" R"(["int","string","string"])";
+    std::string table = R"([["row","id","text"],)"
+                        "\n"
+                        R"(["int","string","string"])";
     int row = 0;
     for (const auto& [id, text] : theme.texts) table += ",\n" + Json::array({++row, id, text.string()}).dump();
     plan.addFile("texts.json", "Data/Texts_EN.json", table + "]\n");

@@ -17,12 +17,14 @@ Names namesIn(const std::string& text) {
     return {list.begin(), list.end()};
 }
 
-const Names kTypes = namesIn("panel image label button atlas textField bar scroll list pages slider node sprite armature");
+const Names kTypes =
+    namesIn("panel image label button atlas textField bar scroll list pages slider node sprite armature");
 const Names kAnchoredAtCorner = namesIn("panel scroll list pages node");
 const Names kPackedKeys = namesIn(
     "type name tag at size anchor scale rotation z color opacity visible touchable enabled fill image slice clip flow "
     "gap flipX flipY align valign maxWidth pressed disabled bright cell first text placeholder maxLength password "
-    "percent direction inner bounce progress thumb font fontSize textColor outline outlineWidth file armature movement");
+    "percent direction inner bounce progress thumb font fontSize textColor outline outlineWidth file armature "
+    "movement");
 /// Keys that steer the expansion and are no part of the widget.
 const Names kControlKeys = namesIn("children each step columns if style path");
 
@@ -36,9 +38,7 @@ void overlay(Json& keys, const Json& others) {
 
 /// [x, y] from a pair or from one value for both; a string among them is arithmetic.
 Json pairOf(const Json& value, const Scope& scope) {
-    const auto number = [&](const Json& item) {
-        return item.isString() ? evaluate(item.string(), scope, item) : item;
-    };
+    const auto number = [&](const Json& item) { return item.isString() ? evaluate(item.string(), scope, item) : item; };
     const bool isPair = value.isArray();
     return Json::array({number(isPair ? value[0] : value), number(isPair ? value[1] : value)}).placedAt(value);
 }
@@ -63,7 +63,8 @@ void applyStep(Json& widget, const Json& source, const Scope& round) {
     const int columns = source.has("columns") ? substitute(source["columns"], round).integer() : 0;
     const int column = columns > 0 ? index % columns : index;
     const int row = columns > 0 ? index / columns : index;
-    widget.set("at", Json::array({at[0].number() + column * step[0].number(), at[1].number() + row * step[1].number()}));
+    widget.set("at",
+               Json::array({at[0].number() + column * step[0].number(), at[1].number() + row * step[1].number()}));
 }
 
 void setEdges(Scope& scope, double width, double height, double anchorX, double anchorY) {
@@ -177,7 +178,8 @@ void LayoutExpander::resolvePictures(Json& widget) {
             if (!statedSize(picture)) {
                 if (!widget.has("size")) widget[key].fail("the recipe or its widget needs a size");
                 const Json& size = widget["size"];
-                picture = fmt::format("{}x{} {}", std::lround(size[0].number()), std::lround(size[1].number()), picture);
+                picture =
+                    fmt::format("{}x{} {}", std::lround(size[0].number()), std::lround(size[1].number()), picture);
             }
             widget.set(key, pictures_.pathOf(Json(picture).placedAt(widget[key])));
         } else if (!picture.empty() && picture.find('/') == std::string::npos) {

@@ -27,7 +27,8 @@ std::vector<std::string> fileNames(const std::string& key) {
 /// A readable file name that differs for different recipes.
 std::string fileNameFor(const std::string& recipe) {
     std::string stem = recipe.substr(0, 32);
-    std::replace_if(stem.begin(), stem.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    std::replace_if(
+        stem.begin(), stem.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
     return fmt::format("{}_{:08x}.png", stem, static_cast<uint32_t>(std::hash<std::string>{}(recipe)));
 }
 

@@ -44,7 +44,7 @@ class LayerReader {
 public:
     LayerReader(const Json& line, Size size, const Theme& theme, const Drawings& drawings)
         : line_(line), theme_(theme), drawings_(drawings) {
-        numbers_ = {{"w", size.width}, {"h", size.height}, {"x", 0},       {"y", 0},    {"scale", 1},
+        numbers_ = {{"w", size.width}, {"h", size.height}, {"x", 0},       {"y", 0},   {"scale", 1},
                     {"rotate", 0},     {"n", 1},           {"opacity", 1}, {"font", 0}};
     }
 

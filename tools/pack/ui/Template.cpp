@@ -88,7 +88,9 @@ private:
         return found->second.number();
     }
 
-    [[noreturn]] void fail(const std::string& reason) const { place_.fail(fmt::format("in \"{}\": {}", text_, reason)); }
+    [[noreturn]] void fail(const std::string& reason) const {
+        place_.fail(fmt::format("in \"{}\": {}", text_, reason));
+    }
 
     std::string_view text_;
     std::string_view rest_;
