@@ -10,7 +10,7 @@ Report packContent(const std::filesystem::path& sources, const std::filesystem::
     Plan plan(sources);
     plan.stage("art", planArt);
     plan.stage("sound", planSounds);
-    plan.stage("ui", planInterface);
+    plan.stage("ui", [](Plan& stage) { planInterface(stage, {}); });
     return plan.run(packaged);
 }
 

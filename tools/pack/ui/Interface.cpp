@@ -24,8 +24,9 @@ void planFont(Plan& plan, const std::string& path, const Json& installed) {
 
 }  // namespace
 
-void planInterface(Plan& plan) {
-    const Theme theme(plan);
+void planInterface(Plan& plan, const std::map<std::string, std::string>& otherTexts) {
+    Theme theme(plan);
+    for (const auto& [id, text] : otherTexts) theme.texts.add(id, text, plan);
     plan.attempt([&] { planTextTable(plan, theme); });
     for (const auto& [path, installed] : theme.fonts) planFont(plan, path, installed);
 
