@@ -57,7 +57,8 @@ Samples playNote(const Voice& voice, int whiteKey, double seconds) {
         const double progress = time / seconds;
         const double wobble = voice.vibrato + voice.tremolo > 0 ? std::sin(kTurn * voice.rate * time) : 0;
         const double hertz = pitch * std::exp2((voice.bend * progress + voice.vibrato * wobble) / 12);
-        const double level = progress < attack ? progress / attack : std::pow((1 - progress) / (1 - attack), voice.decay);
+        const double level =
+            progress < attack ? progress / attack : std::pow((1 - progress) / (1 - attack), voice.decay);
         phase += hertz / kSampleRate;
 
         const double share = std::min(1.0, kTurn * hertz * (isNoise ? 1 : voice.tone) / kSampleRate);
@@ -81,8 +82,9 @@ void mixIn(Samples& mix, const Samples& part, size_t start, double gain, bool lo
 
 void playVoice(Samples& mix, const Voice& voice, const Score& score) {
     const bool loops = score.beats > 0;
-    const double strikes = voice.repeat > 0 || !loops ? std::max(voice.repeat, 1.0) * static_cast<double>(voice.row.size())
-                                                      : (score.beats - voice.at) / voice.step;
+    const double strikes = voice.repeat > 0 || !loops
+                               ? std::max(voice.repeat, 1.0) * static_cast<double>(voice.row.size())
+                               : (score.beats - voice.at) / voice.step;
     std::map<int, Samples> notes;
     for (int strike = 0; strike < strikes; ++strike) {
         const double beat = voice.at + strike * voice.step;

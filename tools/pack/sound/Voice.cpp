@@ -12,8 +12,8 @@ const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},     {"triangle
                                             {"noise", Wave::Noise}};
 
 const std::map<std::string, double Voice::*> kOptions = {
-    {"at", &Voice::at},         {"step", &Voice::step},       {"repeat", &Voice::repeat},   {"gain", &Voice::gain},
-    {"attack", &Voice::attack}, {"decay", &Voice::decay},     {"bend", &Voice::bend},       {"tone", &Voice::tone},
+    {"at", &Voice::at},         {"step", &Voice::step},       {"repeat", &Voice::repeat},  {"gain", &Voice::gain},
+    {"attack", &Voice::attack}, {"decay", &Voice::decay},     {"bend", &Voice::bend},      {"tone", &Voice::tone},
     {"rate", &Voice::rate},     {"vibrato", &Voice::vibrato}, {"tremolo", &Voice::tremolo}};
 
 Voice::Chord parseChord(const std::string& text, const Json& place) {
