@@ -12,11 +12,11 @@ namespace pack::art {
 namespace {
 
 std::string frameName(const std::string& stem, std::optional<size_t> picture) {
-    return picture ? fmt::format("{}#{}", std::filesystem::path(stem).filename().string(), *picture) : "";
+    return picture ? fmt::format("{}#{}", fileNameOf(stem), *picture) : "";
 }
 
 double rounded(double value) {
-    return std::round(value * 100) / 100;
+    return std::round(value * 1000) / 1000;
 }
 
 /// The values of a pose, as a key or a bone of the description names them.
@@ -128,23 +128,24 @@ Json Armature::describeBones() const {
     return bones;
 }
 
-void Armature::write(Output& out, const std::string& stem, const std::string& name,
-                     const std::string& pictureEnding) const {
+void Armature::writeSheet(Output& out, const std::string& stem, const std::string& pictureEnding) const {
     Sheet sheet;
     for (size_t i = 0; i < pictures_.size(); ++i) sheet.add(frameName(stem, i), pictures_[i].image);
     sheet.write(out, stem + pictureEnding, stem + ".plist");
+}
 
+std::string Armature::description(const std::string& name, const std::string& sheetStem) const {
     Json movements = Json::array();
-    for (const Movement& movement : movements_) movements.push(describe(movement, stem));
+    for (const Movement& movement : movements_) movements.push(describe(movement, sheetStem));
     Json armature = Json::object();
     armature.set("name", name);
     armature.set("bones", describeBones());
     armature.set("movements", std::move(movements));
 
-    Json description = Json::object();
-    description.set("sheets", Json::array({std::filesystem::path(stem).filename().string() + ".plist"}));
-    description.set("armatures", Json::array({std::move(armature)}));
-    out.write(stem + ".ExportJson", description.dump());
+    Json file = Json::object();
+    file.set("sheets", Json::array({fileNameOf(sheetStem) + ".plist"}));
+    file.set("armatures", Json::array({std::move(armature)}));
+    return file.dump();
 }
 
 }  // namespace pack::art

@@ -59,8 +59,10 @@ public:
 
     void add(Movement movement) { movements_.push_back(std::move(movement)); }
 
-    /// Writes `stem` + ".ExportJson", + ".plist" and + `pictureEnding`.
-    void write(Output& out, const std::string& stem, const std::string& name, const std::string& pictureEnding) const;
+    /// Writes `stem` + ".plist" and `stem` + `pictureEnding`.
+    void writeSheet(Output& out, const std::string& stem, const std::string& pictureEnding) const;
+    /// The text of a description that takes its frames from the sheet written as `sheetStem`.
+    std::string description(const std::string& name, const std::string& sheetStem) const;
 
 private:
     Json describeBones() const;

@@ -151,7 +151,8 @@ void writeEffectFile(Output& out, const Library& library, const std::string& ste
         for (const Line& layer : line.children) addEffect(armature, movement, library, layer, scope, {});
         armature.add(std::move(movement));
     }
-    armature.write(out, stem, std::filesystem::path(stem).filename().string(), ".png");
+    armature.writeSheet(out, stem, ".png");
+    out.write(stem + ".ExportJson", armature.description(fileNameOf(stem), stem));
 }
 
 }  // namespace pack::art

@@ -121,6 +121,10 @@ std::vector<std::string> split(std::string_view text, char separator) {
     return parts;
 }
 
+std::string fileNameOf(const std::string& path) {
+    return split(path, '/').back();
+}
+
 std::string replaced(std::string_view text, char mark, std::string_view replacement) {
     std::string result;
     for (const char& c : text) result += c == mark ? replacement : std::string_view(&c, 1);

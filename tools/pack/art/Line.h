@@ -37,6 +37,8 @@ struct Line {
 };
 
 std::vector<std::string> split(std::string_view text, char separator);
+/// What follows the last slash.
+std::string fileNameOf(const std::string& path);
 /// `text` with `replacement` in place of every `mark`.
 std::string replaced(std::string_view text, char mark, std::string_view replacement);
 

@@ -31,8 +31,8 @@ double topOf(const Solid& solid) {
 /// Burns a solid out and, unless it is part of the foundations, topples it or blows it away.
 void wreck(Solid& solid, int seed) {
     constexpr double kFoundationHeight = 0.4, kLostShare = 0.25, kCollapse = 0.33, kTilt = 50;
-    constexpr Color kSoot = {0.13, 0.12, 0.12};
-    solid.color = solid.color.mixed(kSoot, solid.glow > 0 ? 0.85 : 0.5 + 0.25 * chance(seed, 1));
+    constexpr Color kSoot = {0.24, 0.21, 0.2};
+    solid.color = solid.color.mixed(kSoot, solid.glow > 0 ? 0.85 : 0.3 + 0.4 * chance(seed, 1));
     solid.glow = 0;
     solid.moving = false;
     if (topOf(solid) < kFoundationHeight) return;

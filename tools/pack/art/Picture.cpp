@@ -51,8 +51,8 @@ void makeGrey(Image& image) {
 /// Paints one picture. Positions are pixels from its centre, y up.
 class Painter {
 public:
-    Painter(const Library& library, const Line& declaration)
-        : library_(library), scope_(library.applied(declaration, library.rootScope())) {
+    Painter(const Library& library, const Line& declaration, Scope scope)
+        : library_(library), scope_(library.applied(declaration, std::move(scope))) {
         const std::vector<double> size = declaration.values(declaration.word(1), {}, 2);
         image_ = Image(static_cast<int>(size[0]), static_cast<int>(size[1]));
         scope_.variables["w"] = size[0];
@@ -177,25 +177,34 @@ private:
     std::optional<Terrain> terrain_;
 };
 
-void write(Output& out, const Line& declaration, const std::string& name, Image image) {
-    const std::string path = replaced(declaration.word(0), '*', name);
+void write(Output& out, const Line& declaration, std::string path, Image image) {
     out.write(path, path.ends_with(".jpg") ? jpegOf(image) : image.png());
     if (const std::string* suffix = declaration.find("grey")) {
         makeGrey(image);
-        out.write(std::string(path).insert(path.rfind('.'), *suffix), image);
+        out.write(path.insert(path.rfind('.'), *suffix), image);
+    }
+}
+
+void writeEachModel(Output& out, const Library& library, const Line& declaration, const Scope& scope,
+                    const std::string& path) {
+    if (declaration.words.size() <= 2) write(out, declaration, path, Painter(library, declaration, scope).finish());
+    for (size_t i = 2; i < declaration.words.size(); ++i) {
+        // "Name:Model" gives a model another name in the path.
+        const std::vector<std::string> names = split(declaration.words[i], ':');
+        Painter painter(library, declaration, scope);
+        painter.show(names.back(), declaration);
+        write(out, declaration, replaced(path, '*', names.front()), std::move(painter).finish());
     }
 }
 
 }  // namespace
 
 void writePictures(Output& out, const Library& library, const Line& declaration) {
-    if (declaration.words.size() <= 2) return write(out, declaration, "", Painter(library, declaration).finish());
-    for (size_t i = 2; i < declaration.words.size(); ++i) {
-        // "Name:Model" gives a model another name in the path.
-        const std::vector<std::string> names = split(declaration.words[i], ':');
-        Painter painter(library, declaration);
-        painter.show(names.back(), declaration);
-        write(out, declaration, names.front(), std::move(painter).finish());
+    Scope scope = library.rootScope();
+    for (const double number : declaration.values(declaration.option("each", "0"), {})) {
+        scope.variables["i"] = number;
+        const std::string path = replaced(declaration.word(0), '#', std::to_string(std::lround(number)));
+        writeEachModel(out, library, declaration, scope, path);
     }
 }
 

@@ -53,6 +53,7 @@ public:
           declaration_(declaration),
           scope_(scope),
           zoom_(declaration.number("zoom", scope.variables, 1)),
+          detail_(declaration.number("detail", scope.variables, 1)),
           origin_(pairOf(declaration, "offset", scope) * -1) {}
 
     Armature film(const std::vector<const Line*>& clips) && {
@@ -98,13 +99,15 @@ private:
 
     size_t pictureOf(const Mesh& mesh, Solids which) {
         const std::string key = fmt::format("{} {}", static_cast<int>(which), mesh.fingerprint(which == Solids::Still));
-        return armature_.picture(key, [&] { return renderSolids(mesh, which, zoom_); });
+        return armature_.picture(key, [&] { return renderSolids(mesh, which, zoom_ * detail_); });
     }
 
     /// The engine would slide from one picture's centre to the next one's, so only an unchanged picture is tweened.
     void show(std::vector<Key>& track, int frame, size_t picture, const Vec2& origin, double opacity) {
         if (!track.empty()) track.back().tween = track.back().pose.picture == picture;
-        track.push_back({frame, {picture, origin + armature_.picture(picture).centre, {1, 1}, 0, opacity}, false});
+        const double scale = 1 / detail_;
+        const Vec2 position = origin + armature_.picture(picture).centre * scale;
+        track.push_back({frame, {picture, position, {scale, scale}, 0, opacity}, false});
     }
 
     void addShot(Movement& movement, int frame, const Shot& shot, size_t shadow) {
@@ -128,7 +131,7 @@ private:
         const int poses = std::clamp(static_cast<int>(clip.number("poses", scope_.variables, 1)), 1, movement.frames);
         const Shot settled = shoot(clip, movement.loops ? 0 : 1);
         const size_t shadow = armature_.picture(fmt::format("shadow {}", settled.mesh.fingerprint()),
-                                                [&] { return renderShadow(settled.mesh, zoom_); });
+                                                [&] { return renderShadow(settled.mesh, zoom_ * detail_); });
         // A clip that ends has its last pose at its last frame; a loop's would be its first again.
         const int spans = std::max(movement.loops ? poses : poses - 1, 1);
         for (int pose = 0; pose < poses; ++pose) {
@@ -150,6 +153,8 @@ private:
     const Line& declaration_;
     Scope scope_;
     double zoom_;
+    /// Pixels of the sheet to one on screen; above 1 for figures that menus show enlarged.
+    double detail_;
     Vec2 origin_;
     Armature armature_;
 };
@@ -160,16 +165,22 @@ void writeArmatures(Output& out, const Library& library, const Line& declaration
     const Line& rig = library.get("rig", declaration.word(2), declaration);
     const std::vector<double> looks = declaration.values(declaration.option("looks", rig.option("looks", "1")), {});
     Scope scope = library.applied(declaration, library.rootScope());
+    const std::string pictureEnding = rig.option("picture", ".pvr.ccz");
 
-    std::map<double, Armature> filmed;
+    // Levels with the same look share the sheet of the first of them.
+    Armature armature;
+    std::string sheetStem;
     for (size_t i = 0; i < looks.size(); ++i) {
-        scope.variables["look"] = looks[i];
-        if (!filmed.contains(looks[i]))
-            filmed[looks[i]] = Studio(library, declaration, scope).film(clipsOf(library, rig));
-
         const std::string stem = replaced(declaration.word(0), '#', std::to_string(i + 1));
-        const std::string name = declaration.option("name", std::filesystem::path(stem).filename().string());
-        filmed[looks[i]].write(out, stem, name, rig.option("picture", ".pvr.ccz"));
+        if (i > 0 && looks[i] == looks[i - 1]) {
+            Sheet().write(out, stem + pictureEnding, stem + ".plist");
+        } else {
+            scope.variables["look"] = looks[i];
+            armature = Studio(library, declaration, scope).film(clipsOf(library, rig));
+            armature.writeSheet(out, stem, pictureEnding);
+            sheetStem = stem;
+        }
+        out.write(stem + ".ExportJson", armature.description(declaration.option("name", fileNameOf(stem)), sheetStem));
         // The game registers a sheet for shadows too. They are kept in the main one, so that a figure is one batch.
         if (const std::string* ending = rig.find("shadows")) Sheet().write(out, stem + "0" + *ending, stem + "0.plist");
     }
@@ -179,7 +190,7 @@ std::vector<Json> animationRows(const Library& library, const Line& declaration)
     const std::string* table = declaration.find("table");
     if (!table) return {};
     const std::vector<double> typeAndId = declaration.values(*table, {}, 2);
-    const std::string name = std::filesystem::path(declaration.word(0)).filename().string();
+    const std::string name = fileNameOf(declaration.word(0));
     const std::vector<const Line*> clips = clipsOf(library, library.get("rig", declaration.word(2), declaration));
 
     constexpr std::string_view kFirstVariant = "_01";

@@ -4,6 +4,7 @@ namespace pack::art {
 
 namespace {
 
+constexpr double kUsualHillSize = 380;
 constexpr double kTerraceHeight = 17;
 constexpr double kWaterLevel = -11;
 /// Ground below the picture's edge can rise into it.
@@ -50,6 +51,7 @@ Vec3 colorOption(const Library& library, const Line& line, const char* key) {
 Terrain::Terrain(const Library& library, const Line& line, int width, int height, const std::optional<TileMap>& map)
     : map_(map),
       seed_(static_cast<int>(line.number("seed", {}, 0))),
+      hillSize_(line.number("hills", {}, kUsualHillSize)),
       height_(height),
       soil_(colorOption(library, line, "soil")),
       moss_(colorOption(library, line, "moss")),
@@ -77,7 +79,7 @@ double Terrain::tilesFromPlay(double x, double y) const {
 double Terrain::heightAt(double x, double y) const {
     const double wildness = smoothStep(1, 9, tilesFromPlay(x, y));
     if (wildness == 0) return 0;
-    const double level = (noise(x, y, 330, 6, seed_) + 0.2) * 2.7 * wildness + 0.5;
+    const double level = (noise(x, y, hillSize_, 6, seed_) + 0.2) * 2.7 * wildness + 0.5;
     const double terrace = std::floor(level);
     return std::max((terrace - 1 + smoothStep(0, 0.16, level - terrace)) * kTerraceHeight, -3 * kTerraceHeight);
 }
@@ -104,16 +106,17 @@ Vec3 Terrain::colorAt(int x, int y) const {
     return mix(ground, cliff, smoothStep(0.4, 1.8, steepness)) * (1 - 0.3 * shadow);
 }
 
-/// Walks each column away from the viewer, painting what rises above all nearer ground.
+/// Walks each column away from the viewer, painting what rises above all nearer ground. Lakes lie low enough to show
+/// what is beyond the top edge, where the ground is mirrored.
 Image Terrain::paint() const {
     Image image(heights_.width(), height_);
     for (int x = 0; x < heights_.width(); ++x) {
         int painted = height_;
-        for (int y = heights_.height() - 1; y >= 0 && painted > 0; --y) {
-            const int top =
-                y == 0 ? 0 : std::max(y - static_cast<int>(std::lround(std::max(heights_(x, y), kWaterLevel))), 0);
+        for (int y = heights_.height() - 1; painted > 0; --y) {
+            const double surface = std::max(heights_.near(x, std::abs(y)), kWaterLevel);
+            const int top = std::max(y - static_cast<int>(std::lround(surface)), 0);
             if (top >= painted) continue;
-            const uint32_t pixel = packPixel(colorAt(x, y), 1);
+            const uint32_t pixel = packPixel(colorAt(x, std::abs(y)), 1);
             while (painted > top) image.row(--painted)[x] = pixel;
         }
     }

@@ -27,6 +27,7 @@ private:
 
     std::optional<TileMap> map_;
     int seed_;
+    double hillSize_;
     int height_;
     Vec3 soil_, moss_, rock_, water_;
     Grid<double> heights_;
