@@ -1,0 +1,92 @@
+#include <fstream>
+
+#include "ServerTest.h"
+#include "net/data/Human.pb.h"
+#include "net/data/Player.pb.h"
+
+namespace {
+
+using namespace VQNet;
+using standin::Property;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class AccountsTest : public ServerTest {
+protected:
+    /// The nickname; empty if the login is refused.
+    std::string logIn(const std::string& passport, const std::string& password) {
+        WireClient& client = connect();
+        client.ask<CGPlayerLoginData>(fmt::format("userName: '{}' password: '{}'", passport, password));
+        return client.got<GCPlayerLoginData>().username();
+    }
+};
+
+TEST_F(AccountsTest, LoginPushesEachTotalOnceBetweenReplyAndFinish) {
+    WireClient& client = newcomer();
+    const std::vector<int> ids = client.ids();
+    EXPECT_EQ(ids.front(), 2302);
+    EXPECT_EQ(ids.back(), 2305);
+
+    const std::set<int> ordered = {3841, 2901, 3705, 4302, 4305, 3825, 4401, 4304};
+    std::vector<int> seen;
+    std::ranges::copy_if(ids, std::back_inserter(seen), [&](int id) { return ordered.contains(id); });
+    EXPECT_THAT(seen, ElementsAre(3841, 2901, 3705, 4302, 4305, 3825, 4401, 4304));
+    EXPECT_EQ(client.property(Property::TutorialGroup), 0);
+    EXPECT_EQ(veteran().property(Property::TutorialGroup), 12);
+}
+
+TEST_F(AccountsTest, GuestIsFoundAgainByDeviceOrPassportAndUnseatsTheOlderConnection) {
+    WireClient& first = newcomer("phone");
+    const auto guest = first.got<GCPlayerLoginData>();
+    EXPECT_GT(guest.passport().size(), 16u);
+    EXPECT_EQ(logIn(guest.passport(), guest.password()), guest.username());
+    first.receive();
+    EXPECT_TRUE(first.isClosed());
+
+    EXPECT_EQ(newcomer("phone").got<GCPlayerLoginData>().passport(), guest.passport());
+    EXPECT_NE(newcomer("tablet").got<GCPlayerLoginData>().passport(), guest.passport());
+    EXPECT_EQ(logIn(guest.passport(), ""), "");
+}
+
+TEST_F(AccountsTest, BoundAccountNeedsItsPasswordWhichIsNeverKeptInTheClear) {
+    WireClient& client = newcomer("phone");
+    const std::string nickname = client.got<GCPlayerLoginData>().username();
+    client.ask<CGAccountBindData>("passport: 'ada' password: 'first-secret' mail: 'ada@example.org'");
+    EXPECT_EQ(client.got<GCAccountBindData>().passport(), "ada");
+    client.ask<CGAlterPasswordData>("pwd: 'second-secret' newPwd: 'second-secret'");
+    EXPECT_EQ(client.got<GCAlterPasswordData>().result(), 1);
+
+    EXPECT_NE(newcomer("phone").got<GCPlayerLoginData>().username(), nickname);
+    EXPECT_EQ(logIn("ada", "first-secret"), "");
+    EXPECT_EQ(logIn("ada", "second-secret"), nickname);
+
+    std::ostringstream save;
+    save << std::ifstream(saveFile()).rdbuf();
+    EXPECT_THAT(save.str() + log_, Not(HasSubstr("-secret")));
+}
+
+TEST_F(AccountsTest, NamesCannotBeTakenTwice) {
+    WireClient& visitor = connect();
+    for (const bool succeeds : {true, false}) {
+        visitor.ask<CGPlayerRegisterData>("passport: 'ada' password: 'secret'");
+        EXPECT_EQ(visitor.got<GCPlayerRegisterData>().success(), succeeds);
+    }
+
+    WireClient& guest = newcomer();
+    guest.ask<CGAccountBindData>("passport: 'ada' password: 'other'");
+    EXPECT_THAT(guest.ids(), ElementsAre(2002));
+    guest.ask<CGAlterCharacterNameData>(fmt::format("name: '{}'", logIn("ada", "secret")));
+    EXPECT_THAT(guest.ids(), ElementsAre(2002));
+    guest.ask<CGAlterCharacterNameData>("name: 'Grace'");
+    EXPECT_EQ(guest.got<GCAlterCharacterNameData>().name(), "Grace");
+}
+
+TEST_F(AccountsTest, TutorialProgressNeverGoesBack) {
+    WireClient& client = newcomer();
+    client.ask<CGFinishTutorialGroupData>("finishGroupIdx: 5 finishGroupSubIdx: -1");
+    client.ask<CGFinishTutorialGroupData>("finishGroupIdx: 2 finishGroupSubIdx: 2");
+    EXPECT_EQ(newcomer().property(Property::TutorialGroup), 5);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "ServerTest.h"
+#include "balance/Catalog.h"
+#include "net/data/Item.pb.h"
+#include "net/data/Player.pb.h"
+#include "net/data/Recharge.pb.h"
+#include "net/data/Store.pb.h"
+#include "net/data/Worker.pb.h"
+
+namespace {
+
+using namespace VQNet;
+using standin::Property;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+using BaseTest = ServerTest;
+
+constexpr char kBunkerSite[] = "storeId: 13 X: 76 Y: 73";
+
+std::string naming(const CommonBuildingDetailInfoData& building) {
+    return fmt::format("buildingUUID: '{}'", building.buildinguuid());
+}
+
+CommonBuildingDetailInfoData build(WireClient& client, const std::string& fields) {
+    client.ask<CGBuildBuildingData>(fields);
+    return client.got<GCBuildBuildingData>().commonbuildinginfodata();
+}
+
+TEST_F(BaseTest, WhatIsBuiltAndUpgradedIsStillThereAfterARestart) {
+    WireClient& client = newcomer();
+    const int crystal = client.property(Property::Crystal);
+    const auto site = build(client, kBunkerSite);
+    EXPECT_THAT(client.ids(), testing::IsSupersetOf({2977, 3708, 2404}));
+    EXPECT_EQ(site.level(), 0);
+    EXPECT_EQ(client.property(Property::Crystal), crystal - site.costcrystal());
+
+    passSeconds(site.leveltime() - 1);
+    EXPECT_THAT(client.ids(), Not(Contains(2971)));
+    passSeconds(1);
+    EXPECT_EQ(client.got<GCFinishBuildingData>().commonbuildinginfodata().level(), 1);
+    EXPECT_EQ(client.got<GCFreeWorkerInfoData>().worker(0).relaxbuildinguuid(), site.buildinguuid());
+
+    client.ask<CGUpgradeBuildingData>(naming(site));
+    EXPECT_THAT(client.refusal(), HasSubstr("base centre"));
+    client.ask<CGUpgradeBuildingData>(naming(client.building(balance::BASE_CENTER)));
+    const int64_t seconds = client.got<GCUpgradeBuildingData>().leveltime();
+
+    stop();
+    passSeconds(seconds - 5);
+    start();
+    WireClient& back = newcomer();
+    EXPECT_EQ(back.building(balance::BUNKER).x(), 76);
+    EXPECT_EQ(back.building(balance::BASE_CENTER).leftleveluptime(), 5);
+
+    stop();
+    passSeconds(5);
+    start();
+    WireClient& later = newcomer();
+    EXPECT_EQ(later.building(balance::BASE_CENTER).level(), 2);
+    EXPECT_THAT(later.ids(), Not(Contains(2971)));
+}
+
+TEST_F(BaseTest, MissingResourcesAreBoughtWithStarStonesUntilThoseRunOut) {
+    WireClient& client = veteran();
+    const auto center = client.building(balance::BASE_CENTER);
+    client.ask<CGUpgradeBuildingData>(naming(center));
+    const auto barracks = client.building(balance::BARRACKS);
+    client.ask<CGUpgradeBuildingData>(naming(barracks));
+    const auto radar = client.building(balance::RADAR);
+    const auto depot = client.building(balance::CRYSTAL_STORAGE);
+
+    const int missing = depot.costcrystal() - client.property(Property::Crystal);
+    const int stars = client.property(Property::Stars);
+    ASSERT_GT(missing, 0);
+    client.ask<CGUpgradeBuildingData>(naming(depot));
+    EXPECT_EQ(client.property(Property::Crystal), 0);
+    EXPECT_EQ(client.property(Property::Stars), stars - (missing + 499) / 500);
+
+    while (client.refusal().empty()) client.ask<CGStoreBuyData>("type: 5 id: 302");
+    client.ask<CGUpgradeBuildingData>(naming(radar));
+    EXPECT_EQ(client.refusal(), "Not enough star stones.");
+    EXPECT_THAT(client.ids(), ElementsAre(2002));
+}
+
+TEST_F(BaseTest, PlacesThatAreTakenOrOutsideAreRefused) {
+    WireClient& client = newcomer();
+    for (const char* order : {"storeId: 13 X: 70 Y: 72", "storeId: 13 X: 86 Y: 60", "storeId: 13 X: 48 Y: 60",
+                              "storeId: 13 X: 2147483647 Y: 60", "storeId: 14 X: 76 Y: 73", "storeId: 1 X: 76 Y: 73",
+                              "storeId: -5 X: 76 Y: 73"}) {
+        client.ask<CGBuildBuildingData>(order);
+        EXPECT_THAT(client.ids(), ElementsAre(2002, 2977)) << order;
+        EXPECT_FALSE(client.got<GCBuildBuildingData>().buildstate());
+    }
+
+    const std::string center = naming(client.building(balance::BASE_CENTER));
+    client.ask<CGMoveBuildingData>(center + " X: 62 Y: 55");
+    EXPECT_THAT(client.ids(), ElementsAre(2002));
+    client.ask<CGMoveBuildingData>(center + " X: 67 Y: 69");
+    WireClient& back = newcomer();
+    EXPECT_EQ(back.building(balance::BASE_CENTER).y(), 69);
+    EXPECT_FALSE(back.building(balance::BUNKER).has_buildinguuid());
+}
+
+TEST_F(BaseTest, CancellingRefundsHalfAndRemovesASite) {
+    WireClient& client = newcomer();
+    const int crystal = client.property(Property::Crystal);
+    const auto site = build(client, kBunkerSite);
+    client.ask<CGCancelUpgradeBuildingData>(naming(site));
+    EXPECT_EQ(client.property(Property::Crystal), crystal - site.costcrystal() / 2);
+    EXPECT_THAT(client.ids(), Contains(3707));
+    EXPECT_FALSE(newcomer().building(balance::BUNKER).has_buildinguuid());
+}
+
+TEST_F(BaseTest, FinishingAtOnceIsFreeOnlyInTheTutorial) {
+    WireClient& client = newcomer();
+    const int stars = client.property(Property::Stars);
+    client.ask<CGFinishBuildingData>(naming(build(client, kBunkerSite)));
+    EXPECT_EQ(client.got<GCFinishBuildingData>().commonbuildinginfodata().level(), 1);
+    EXPECT_EQ(client.property(Property::Stars), stars);
+
+    client.ask<CGFinishTutorialGroupData>("finishGroupIdx: 12 finishGroupSubIdx: -1");
+    const std::string center = naming(client.building(balance::BASE_CENTER));
+    client.ask<CGUpgradeBuildingData>(center);
+    client.ask<CGFinishBuildingData>(center);
+    EXPECT_EQ(client.property(Property::Stars), stars - 1);
+}
+
+TEST_F(BaseTest, SecondBuilderSpeedsTheWorkAndIsFreedByRushingIt) {
+    WireClient& client = newcomer();
+    const std::string second = client.got<GCAllWorkerInfoData>().workerinfodata(1).workeruuid();
+    const auto site = build(client, kBunkerSite);
+    client.ask<CGHireWorkerData>(fmt::format("{} hireWorkerUUID: '{}'", naming(site), second));
+    EXPECT_EQ(client.got<GCHireWorkerData>().speeduptime(), site.leveltime());
+    EXPECT_EQ(client.got<GCHireWorkerData>().leveltime(), site.leveltime() * 100 / 120);
+
+    client.ask<CGUpgradeBuildingData>(naming(client.building(balance::BASE_CENTER)));
+    EXPECT_EQ(client.got<GCFinishBuildingData>().buildinguuid(), site.buildinguuid());
+    EXPECT_THAT(client.ids(), Contains(2944));
+}
+
+TEST_F(BaseTest, StoragesFillByTheHourHalfAsFastWithoutPowerAndNoFurtherThanFull) {
+    WireClient& client = newcomer();
+    const auto depot = client.building(balance::CRYSTAL_STORAGE);
+    const auto tanks = client.building(balance::GAS_STORAGE);
+    const int crystal = client.property(Property::Crystal);
+    const int gas = client.property(Property::Gas);
+    client.ask<CGChangeBuildingEnergyStateData>(naming(tanks) + " open: false");
+    for (int step = 0; step < 72; ++step) passSeconds(50);
+    EXPECT_EQ(client.property(Property::Crystal), crystal + depot.crystalyield());
+    EXPECT_EQ(client.property(Property::Gas), gas + tanks.gasyield() / 2);
+
+    passSeconds(100 * 86400);
+    EXPECT_EQ(client.property(Property::Crystal), depot.crystalincrease());
+}
+
+TEST_F(BaseTest, BoughtItemsReachTheBagBeforeTheReplyAndNegativeCountsBuyNothing) {
+    WireClient& client = newcomer();
+    client.ask<CGStoreBuyData>("type: 5 id: 302 count: -3");
+    EXPECT_THAT(client.ids(), ElementsAre(2002, 3258));
+    client.ask<CGStoreBuyData>("type: 5 id: 302 count: 3");
+    EXPECT_THAT(client.ids(), testing::IsSupersetOf({4412, 3258, 2404}));
+    EXPECT_EQ(client.ids().front(), 4412);
+    EXPECT_EQ(client.got<GCItemUpdateData>().iteminfodata(0).num(), 5);
+}
+
+TEST_F(BaseTest, OnlySandboxReceiptsAreCreditedEachOnce) {
+    WireClient& client = newcomer();
+    const int stars = client.property(Property::Stars);
+    const std::tuple<const char*, const char*, RechargeResultData> receipts[] = {
+        {"sandbox:stellowarde.starstones.420:1", "sandbox", SUCCEED},
+        {"sandbox:stellowarde.starstones.420:1", "sandbox", SAME},
+        {"sandbox:stellowarde.starstones.420:2", "forged", PLATFORM_FAIL},
+        {"sandbox:stellowarde.starstones.4200:3", "sandbox", PLATFORM_FAIL},
+    };
+    for (const auto& [text, signature, result] : receipts) {
+        client.ask<CGRechargeVerifyData>(fmt::format("par: ['', '0.000000', 'USD', '{}', '{}']", text, signature));
+        EXPECT_EQ(client.got<GCRechargeVerifyData>().result(), result) << text;
+    }
+    EXPECT_EQ(client.property(Property::Stars), stars + 420);
+}
+
+}  // namespace

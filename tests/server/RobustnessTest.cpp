@@ -1,0 +1,85 @@
+#include <httplib.h>
+
+#include <fstream>
+
+#include "ServerTest.h"
+#include "balance/Catalog.h"
+#include "net/data/Store.pb.h"
+#include "server/transport/Frame.h"
+
+namespace {
+
+using namespace VQNet;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using RobustnessTest = ServerTest;
+
+TEST_F(RobustnessTest, BadRequestsAreLoggedAndChangeNothing) {
+    WireClient& owner = newcomer("owner");
+    const std::string center = fmt::format("buildingUUID: '{}'", owner.building(balance::BASE_CENTER).buildinguuid());
+
+    WireClient& stranger = connect();
+    stranger.ask<CGUpgradeBuildingData>(center);
+    EXPECT_EQ(stranger.refusal(), "Log in first.");
+
+    WireClient& thief = newcomer("thief");
+    thief.ask<CGUpgradeBuildingData>(center);
+    EXPECT_EQ(thief.refusal(), "You have no such building.");
+    thief.sendFrame(MessageId::UpgradeBuilding, "\x0A\x7F");
+    EXPECT_THAT(thief.ids(), ElementsAre(2002));
+    thief.sendFrame(static_cast<MessageId>(9999), "");
+    EXPECT_THAT(thief.ids(), IsEmpty());
+    EXPECT_THAT(log_, HasSubstr("9999"));
+
+    for (const std::string& header : {std::string("\0\0\0\5\0\0", 6), std::string(6, '\xFF')}) {
+        WireClient& vandal = connect();
+        vandal.sendBytes(header);
+        EXPECT_TRUE(vandal.isClosed());
+    }
+
+    owner.ask<CGUpgradeBuildingData>(center);
+    EXPECT_EQ(owner.ids().front(), 2944);
+}
+
+TEST_F(RobustnessTest, FramesMayArriveInPiecesOrTogether) {
+    WireClient& client = newcomer();
+    const std::string frame = standin::encodeFrame(MessageId::OpenStore, "\x08\x04");
+    for (const char byte : frame) client.sendBytes({byte});
+    EXPECT_THAT(client.ids(), ElementsAre(3253));
+    client.sendBytes(frame + frame);
+    EXPECT_THAT(client.ids(), ElementsAre(3253, 3253));
+}
+
+TEST_F(RobustnessTest, ServerListSurvivesGameFrames) {
+    connect(standin::kServerListPort).sendFrame(MessageId::PlayerLogin, "\n\n");
+    const auto list = httplib::Client(options_.address, standin::kServerListPort).Get("/auth_server/gamelist?platform=6");
+    ASSERT_TRUE(list);
+    EXPECT_THAT(list->body, HasSubstr(fmt::format(R"("host":"{}")", options_.address)));
+}
+
+TEST_F(RobustnessTest, DamagedSaveIsReportedAndLeftAlone) {
+    stop();
+    const auto size = std::filesystem::file_size(saveFile());
+    for (const auto cut : {size - 1, size / 2, size * 0}) {
+        std::filesystem::resize_file(saveFile(), cut);
+        EXPECT_THROW(start(), std::runtime_error);
+        EXPECT_EQ(std::filesystem::file_size(saveFile()), cut);
+    }
+}
+
+TEST_F(RobustnessTest, ChangeThatCannotBeSavedIsNotAcknowledged) {
+    WireClient& client = newcomer();
+    const std::string center = fmt::format("buildingUUID: '{}'", client.building(balance::BASE_CENTER).buildinguuid());
+    const std::string obstacle = saveFile().string() + ".new";
+    std::filesystem::create_directory(obstacle);
+    client.ask<CGUpgradeBuildingData>(center);
+    EXPECT_THAT(client.ids(), ElementsAre(2002));
+
+    std::filesystem::remove(obstacle);
+    client.ask<CGUpgradeBuildingData>(center);
+    EXPECT_EQ(client.ids().front(), 2944);
+}
+
+}  // namespace
