@@ -102,7 +102,7 @@ ServerTest::ServerTest() : now_(kStartTime) {
     const int process = getpid();
     options_.address = fmt::format("127.{}.{}.{}", 64 + (process >> 16), (process >> 8) & 0xFF, process & 0xFF);
     options_.dataFolder = std::filesystem::temp_directory_path() / fmt::format("stellowarde-server-test-{}", process);
-    options_.contentFolder = CONTENT_SOURCE_DIR;
+    options_.contentFolder = SOURCE_DIR "/content";
     options_.clock = [this] { return now_; };
     options_.log = [this](std::string_view line) { log_.append(line) += '\n'; };
     std::filesystem::remove_all(options_.dataFolder);

@@ -11,7 +11,7 @@ namespace standin {
 namespace {
 
 World populatedWorld(uint64_t seed) {
-    World world({.contentFolder = CONTENT_SOURCE_DIR, .clock = [] { return int64_t{0}; }, .seed = seed});
+    World world({.contentFolder = SOURCE_DIR "/content", .clock = [] { return int64_t{0}; }, .seed = seed});
     for (const auto& hook : allRules().genesisHooks()) hook(world);
     world.createPlayer("New", world.catalog().start(balance::Start::NEW));
     world.createPlayer("Veteran", world.catalog().start(balance::Start::VETERAN));
