@@ -54,7 +54,8 @@ TEST_F(RobustnessTest, FramesMayArriveInPiecesOrTogether) {
 
 TEST_F(RobustnessTest, ServerListSurvivesGameFrames) {
     connect(standin::kServerListPort).sendFrame(MessageId::PlayerLogin, "\n\n");
-    const auto list = httplib::Client(options_.address, standin::kServerListPort).Get("/auth_server/gamelist?platform=6");
+    const auto list =
+        httplib::Client(options_.address, standin::kServerListPort).Get("/auth_server/gamelist?platform=6");
     ASSERT_TRUE(list);
     EXPECT_THAT(list->body, HasSubstr(fmt::format(R"("host":"{}")", options_.address)));
 }

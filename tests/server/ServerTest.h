@@ -25,9 +25,7 @@ public:
         ask(request);
     }
     template <class Request>
-    void ask(const Request& request)
-        requires std::derived_from<Request, google::protobuf::Message>
-    {
+    void ask(const Request& request) requires std::derived_from<Request, google::protobuf::Message> {
         sendFrame(messageIdOf<Request>, request.SerializePartialAsString());
     }
     void sendFrame(MessageId id, const std::string& body);

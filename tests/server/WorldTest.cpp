@@ -10,12 +10,10 @@
 namespace standin {
 namespace {
 
-World populatedWorld(uint64_t seed) {
-    World world({.contentFolder = SOURCE_DIR "/content", .clock = [] { return int64_t{0}; }, .seed = seed});
+void populate(World& world) {
     for (const auto& hook : allRules().genesisHooks()) hook(world);
     world.createPlayer("New", world.catalog().start(balance::Start::NEW));
     world.createPlayer("Veteran", world.catalog().start(balance::Start::VETERAN));
-    return world;
 }
 
 void expectLawfulBase(Player player) {
@@ -38,7 +36,8 @@ void expectLawfulBase(Player player) {
 
 TEST(World, EveryStartingBaseIsOneThatCouldHaveBeenBuilt) {
     for (const uint64_t seed : {1, 2, 3}) {
-        World world = populatedWorld(seed);
+        World world({.contentFolder = SOURCE_DIR "/content", .clock = [] { return int64_t{0}; }, .seed = seed});
+        populate(world);
         ASSERT_FALSE(world.rivals().empty());
         for (const Player player : world.players()) {
             SCOPED_TRACE(player.name());

@@ -57,8 +57,8 @@ struct UnitTable {
 };
 
 constexpr UnitTable kUnitTables[] = {
-    {"Troops_MachineGunner", 102001, 1, "iiifiliiiiipiii"},  {"Troops_HugeLocke", 103001, 2, "iiifiliiiiipiii"},
-    {"Troops_MechaSoldier", 101001, 1, "iiifiliiiiipiii"},   {"Mecha_BattleDroids", 301001, 4, "iilipiifiiifii"},
+    {"Troops_MachineGunner", 102001, 1, "iiifiliiiiipiii"}, {"Troops_HugeLocke", 103001, 2, "iiifiliiiiipiii"},
+    {"Troops_MechaSoldier", 101001, 1, "iiifiliiiiipiii"},  {"Mecha_BattleDroids", 301001, 4, "iilipiifiiifii"},
     {"Worker_MechanicalWorker", 401001, 1, "iiiiiiiiiiii"},
 };
 
@@ -130,7 +130,8 @@ void addUnlockTable(Plan& plan, const Catalog& catalog) {
         for (const Building& kind : catalog.book().building()) {
             if (!kind.has_tab()) continue;
             unlocked += allowedCount(kind, level) - allowedCount(kind, level - 1);
-            limits.emplace_back(kind.name(), fmt::format("{};{}", static_cast<int>(kind.type()), allowedCount(kind, level)));
+            limits.emplace_back(kind.name(),
+                                fmt::format("{};{}", static_cast<int>(kind.type()), allowedCount(kind, level)));
         }
         Row& row = rows.emplace_back(Row{{"base centre level", level}, {"unlocked", unlocked}});
         row.insert(row.end(), limits.begin(), limits.end());
@@ -169,7 +170,8 @@ void addGroundTables(Plan& plan, const Grounds& grounds) {
     };
     std::vector<Row> deposits;
     for (const Deposit& deposit : grounds.deposit()) {
-        deposits.push_back(head(deposit.id(), deposit.gas() ? "Gas Vent" : "Crystal Ore", deposit.size(), deposit.picture()));
+        deposits.push_back(
+            head(deposit.id(), deposit.gas() ? "Gas Vent" : "Crystal Ore", deposit.size(), deposit.picture()));
         appendColumns(deposits.back(), "pi",
                       {.integers = {{"gas", deposit.gas() ? 1 : 0}},
                        .pair = {"tile", fmt::format("{};{}", deposit.x(), deposit.y())}});
