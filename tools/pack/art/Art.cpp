@@ -1,6 +1,7 @@
 #include "pack/art/Art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -48,9 +49,34 @@ void writeParticles(Output& out, const Library&, const Line& line) {
     out.write(line.word(0), text.str());
 }
 
+/// "table PATH TITLE:TYPE...". Each line below it is a row for every `i` from `from` to `to`: a formula for an "int"
+/// column, and otherwise a text in which '#' stands for `i`.
+void writeTable(Output& out, const Library&, const Line& line) {
+    std::vector<Json> titles, types;
+    for (size_t i = 1; i < line.words.size(); ++i) {
+        const std::vector<std::string> column = art::split(line.words[i], ':');
+        titles.emplace_back(column.front());
+        types.emplace_back(column.size() > 1 ? column.back() : "int");
+    }
+    Json table = Json::array({Json::array(titles), Json::array(types)});
+    for (const Line& rows : line.children) {
+        const int first = static_cast<int>(rows.number("from", {}, 0));
+        for (int i = first; i <= rows.number("to", {}, first); ++i) {
+            Json row = Json::array();
+            for (size_t column = 0; column < types.size(); ++column) {
+                const std::string& cell = rows.word(column);
+                row.push(types[column].string() == "int" ? Json(std::floor(rows.values(cell, {{"i", i}}, 1).front()))
+                                                         : Json(art::replaced(cell, '#', std::to_string(i))));
+            }
+            table.push(std::move(row));
+        }
+    }
+    out.write(line.word(0), table.dump());
+}
+
 const std::map<std::string, void (*)(Output&, const Library&, const Line&)> kWriters = {
     {"armature", art::writeArmatures}, {"picture", art::writePictures}, {"tmx", writeTileMap},
-    {"sheets", writeEmptySheets},      {"particles", writeParticles},
+    {"sheets", writeEmptySheets},      {"particles", writeParticles}, {"table", writeTable},
 };
 
 void planProduct(Plan& plan, const SharedLibrary& library, const Line& line) {
