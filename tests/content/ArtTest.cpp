@@ -48,9 +48,12 @@ protected:
 
 TEST_F(ArtSources, AFaultIsReportedAtItsLine) {
     const std::pair<const char*, const char*> kFaults[] = {
-        {"  box 0,0,0 1 mauve", "there is no colour"}, {"  blob 0,0,0 1 #ffffff", "there is no solid"},
-        {"  box 0,0 1 #ffffff", "should be 3 numbers"}, {"  box 0,0,0 tall #ffffff", "unknown name tall"},
-        {"  use 0,0,0 Hut", "uses itself"},            {"     box 0,0,0 1 #ffffff", "two blanks"},
+        {"  box 0,0,0 1 mauve", "there is no colour"},
+        {"  blob 0,0,0 1 #ffffff", "there is no solid"},
+        {"  box 0,0 1 #ffffff", "should be 3 numbers"},
+        {"  box 0,0,0 tall #ffffff", "unknown name tall"},
+        {"  use 0,0,0 Hut", "uses itself"},
+        {"     box 0,0,0 1 #ffffff", "two blanks"},
     };
     for (const auto& [line, message] : kFaults) {
         const pack::Report report = packArt(fmt::format("model Hut\n{}\npicture hut.png 16,16 Hut\n", line));
@@ -128,7 +131,8 @@ TEST(PackagedArt, TheTutorialsDropshipsLandOnItsLandingStrip) {
                                  map->getMapSize().height * tile.height - 281};
     for (const engine::Vec2 point : {engine::Vec2{2300, 740}, {2600, 860}, {2900, 980}, {3200, 1100}}) {
         const float across = (point.x - origin.x) / tile.width, down = (origin.y - point.y) / tile.height;
-        EXPECT_NE(map->getLayer("groundforceLayer")->getTileId(std::lround(down + across), std::lround(down - across)), 0);
+        EXPECT_NE(map->getLayer("groundforceLayer")->getTileId(std::lround(down + across), std::lround(down - across)),
+                  0);
     }
 }
 

@@ -76,7 +76,7 @@ void writeTable(Output& out, const Library&, const Line& line) {
 
 const std::map<std::string, void (*)(Output&, const Library&, const Line&)> kWriters = {
     {"armature", art::writeArmatures}, {"picture", art::writePictures}, {"tmx", writeTileMap},
-    {"sheets", writeEmptySheets},      {"particles", writeParticles}, {"table", writeTable},
+    {"sheets", writeEmptySheets},      {"particles", writeParticles},   {"table", writeTable},
 };
 
 void planProduct(Plan& plan, const SharedLibrary& library, const Line& line) {
