@@ -234,9 +234,10 @@ protected:
 private:
     void absorb(int damage);
     void reflectDamage(TileNode& attacker, int damage);
+    void healOnHit(int damage, bool killed);
     void showFlyingNumber(const std::string& text, bool critical, float scale);
     void showHit(uint32_t value, int damage);
-    void flyingStringFinished(engine::Node* node);
+    static void flyingStringFinished(engine::Node* node);
     void onFocusMovementEvent(engine::MovementEvent event);
 
     ObjectCampType camp_ = OBJECT_CAMP_NONE;

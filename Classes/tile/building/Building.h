@@ -61,6 +61,7 @@ public:
     enum class TouchState { None = 0, Began = 1, Moved = 2, Ended = 3, Cancelled = 4 };
     enum class MoveState { None = 0 };
 
+    static constexpr int kBaseArmatureZ = 0;
     static constexpr int kArmatureZ = 6;
 
     Building();
@@ -303,6 +304,10 @@ public:
     void setBuildingUIOpen(bool open) { menuOpen_ = open; }
 
 protected:
+    static constexpr engine::Color kUnpoweredTint{150, 150, 150};
+    /// Of the name label, and at first of the timer, above the top corner.
+    static constexpr float kLabelHeight = 40;
+
     // The entry actions of the states.
     virtual void createBuilding() {}
     virtual void excuteNormal() { setAnimation(BuildingAnimation::Idle); }
@@ -314,14 +319,22 @@ protected:
     virtual void work() { setAnimation(BuildingAnimation::Work); }
     virtual void fall() {}
 
-    virtual void onMovementEvent(engine::MovementEvent event);
+    void onMovementEvent(engine::MovementEvent event);
     /// The movement of a `BuildingAnimation` in the animation table; empty when it has none.
     std::string animationName(int index, int subState = 0, int direction = 0) const;
     /// Plays a movement on the main armature. An empty name, or a missing armature, plays nothing.
     void playMovement(const std::string& name);
+    /// Makes a movement the action, and plays it now or when the armature has arrived.
+    void showAction(const std::string& name);
+    /// Shows the picture at `path`, which is made of a `name` from the server. One that is missing, or whose name
+    /// would lead out of its folder, leaves the building without a sprite.
+    void showServerPicture(const std::string& name, const std::string& path);
 
-    /// Adds the red and green tile panels and puts the art `offset` pixels from the middle of the footprint.
+    void addHintPanels();
+    /// Adds the hint panels and puts the art `offset` pixels from the middle of the footprint.
     void setUpPlacement(engine::Vec2 offset);
+    /// The same, with arrows, for what can never be moved.
+    void setUpFixture(engine::Vec2 offset);
     /// Pixels for fractions of the placeholder size.
     engine::Vec2 placeholderFraction(engine::Vec2 fraction) const;
     /// The middle of the footprint in the building's own space.
@@ -331,14 +344,15 @@ protected:
     /// Where the confirm and cancel buttons stand, from the middle of the footprint.
     virtual engine::Vec2 getCreateMenuOffset() const { return {bounds_.width / 4, bounds_.height}; }
 
-    /// Has the menu host open or close the menu of a kind, which replaces the buttons of the HUD.
+    /// `openBuildingUI` and `closeBuildingUI` with the menu of a kind, which replaces the buttons of the HUD.
     void openMenu(BuildingEum kind);
-    void closeMenu(BuildingEum kind);
+    void closeMenu(BuildingEum kind, bool bounceDone);
     void setHudActive(bool active);
 
     /// Shows the timer again when the record says that an upgrade is running.
     void resumeRunningUpgrade();
     void showTimer(int64_t total, int64_t display, int64_t real);
+    void placeTimer(float y);
     void addScaffolding(float y);
     void removeScaffolding();
     void rebuildArmature();
@@ -351,8 +365,6 @@ protected:
     /// The size of `getBounds`.
     engine::Size bounds_;
     engine::Vec2 hintPanelPosition_;
-    /// The movement that was last really played; it lags behind the action name while the armature loads.
-    std::string playedAnimation_;
     engine::Sprite* sprite_ = nullptr;
     TimerUI* timer_ = nullptr;
     engine::Label* nameLabel_ = nullptr;
@@ -363,22 +375,23 @@ private:
     void takeRecord(int hpBonus);
     void setBounds(engine::Size size);
     void powerOnFinish(const VQNet::GCChangeBuildingEnergyStateData& reply);
+    void listenToMovements();
     void showPowered(bool powered);
     void createHpBar();
     void resetHpBar();
     void showHpAfterHit();
-    void dieIfBeaten();
     void shakeMap();
     void createUpgradeArrow();
     void createInfoLabels();
-    void placeTimer(float y);
     void flickerTick();
 
     bool acceptsTouches() const { return !getIsDie() && canSelect_; }
     engine::Vec2 locationInParent(const engine::Touch& touch) const;
     void showPlacement(bool legal);
-    void select(bool dragged, bool legal);
-    void confirmSelection(bool dragged);
+    void select();
+    void pickUp();
+    void putDown();
+    void confirmSelection();
     void unselect();
 
     CommonBuildingInfo offer_;
@@ -407,6 +420,8 @@ private:
     std::deque<bool> powerRequests_;
     BuildingEum asyncKind_ = BuildingEum::BASCE_CENTER;
     int artIndex_ = 1;
+    /// The movement that was last really played; it lags behind the action name while the armature loads.
+    std::string playedAnimation_;
 
     HPUI* hpBar_ = nullptr;
     engine::Label* levelLabel_ = nullptr;

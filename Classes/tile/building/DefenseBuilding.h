@@ -17,6 +17,7 @@ public:
     using Building::addArmature;
     using TileNode::update;
 
+    ~DefenseBuilding() override;
     bool init() override;
     bool initProperty() override;
     void onEnter() override;
@@ -91,10 +92,7 @@ public:
 protected:
     using StandardBuilding::StandardBuilding;
 
-    void onFrameEvent();
-    /// The enemy when it is on the map and alive.
-    TileNode* getLivingEnemy() const;
-    void openFire(TileNode& enemy);
+    void destroy() override;
     /// Shows one shot at the enemy; its frame event fires the bullet.
     virtual void showAttack() { setAnimation(getCurrentDirection()); }
     bool isInactive() const { return getStopEffect() || getIsDie(); }
@@ -102,6 +100,9 @@ protected:
     BulletManager* bulletManager_ = nullptr;
 
 private:
+    void onFrameEvent();
+    /// The enemy when it is on the map and alive.
+    TileNode* getLivingEnemy() const;
     bool isInRange(TileNode& enemy);
     void showRange(bool visible);
 

@@ -36,7 +36,7 @@ public:
     void setUIAnimationScale(float scale) { uiAnimationScale_ = scale; }
 
 protected:
-    /// Adds the hint panels and the arrows and moves the art into place.
+    /// Adds the hint panels and moves the art into place.
     virtual void placeArt();
 
 private:

@@ -1,0 +1,144 @@
+#include "tile/building/BaseCenter.h"
+
+#include "core/GridMapRender.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
+#include "tile/unit/MechanicalWorker.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialView.h"
+#include "ui/building/BuildingSelectedUI.h"
+#include "ui/building/BuildingUI.h"
+#include "ui/widget/TimerUI.h"
+#include "util/FontName.h"
+
+namespace {
+
+constexpr int kOwnBaseCenterTypeId = 1;
+constexpr int kBadgeZ = 8;
+constexpr float kBadgeRestingHeight = 70;
+constexpr float kBadgeHeightOverTimer = 100;
+constexpr engine::Color kCountColor{15, 222, 248};
+
+/// The first widget with that tag at or below `node`.
+engine::Node* findByTag(engine::Node& node, int tag) {
+    if (node.getTag() == tag) return &node;
+    for (engine::Node* child : node.getChildren()) {
+        if (engine::Node* found = findByTag(*child, tag)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool BaseCenter::initProperty() {
+    movementIndex_ = 0;
+    return StandardBuilding::initProperty();
+}
+
+void BaseCenter::placeArt() {
+    if (isWaitingForArmature()) return setUpPlacement({});
+    StandardBuilding::placeArt();
+}
+
+UpgradeHint BaseCenter::canAddUpgradeEffect() const {
+    const HumanData* player = GameData::shareInstance()->getHumanData();
+    const bool commanderTooLow = player && player->getPropertyValues(PropertyKey::CommanderLevel) <
+                                               player->getPropertyValues(PropertyKey::BaseUpgradeLevel);
+    return record_.isMaxLevel || commanderTooLow ? UpgradeHint::None : affordabilityHint();
+}
+
+void BaseCenter::startTimerUpgrade(int64_t total, int64_t display, int64_t real) {
+    StandardBuilding::startTimerUpgrade(total, display, real);
+    placeBadge(badgeAboveTimer());
+}
+
+void BaseCenter::endTimerUpgrade(bool rebuild) {
+    StandardBuilding::endTimerUpgrade(rebuild);
+    placeBadge(badgeAboveName());
+}
+
+void BaseCenter::openBuildingUI() {
+    StandardBuilding::openBuildingUI();
+    placeBadge(getState() == BuildingState::Upgrading ? badgeAboveTimer() : badgeAboveName());
+    if (isTutorialAt(TutorialStep::PickBaseCenter)) advanceTutorial();
+}
+
+void BaseCenter::closeBuildingUI(bool bounceDone) {
+    StandardBuilding::closeBuildingUI(bounceDone);
+    placeBadge(badgeAtRest());
+}
+
+void BaseCenter::advanceTutorial() {
+    if (record_.leftLevelUpTime != 0) {
+        TutorialController::shareInstance()->jumpTo(TutorialStep::FinishBaseCenter);
+    } else {
+        TutorialController::shareInstance()->excuteNextTutorial();
+    }
+    const BuildingUI* host = mapRender_->getBuildingUIDelegate();
+    engine::Node* menu = host ? host->getBaseCenterUI() : nullptr;
+    const engine::Node* button = menu ? findByTag(*menu, BuildingSelectedUI::kIconTag) : nullptr;
+    if (button && tutorialView()) tutorialView()->highlight(*button);
+}
+
+void BaseCenter::moveFinish() {
+    int place = 0;
+    for (MechanicalWorker* worker : getMechanicalWorker()) worker->setIdlePosition(record_.buildingUUID, place++);
+}
+
+void BaseCenter::addIdleWorkerNotice() {
+    if (!badge_) createBadge();
+    updateIdleWorkerNotice();
+}
+
+void BaseCenter::createBadge() {
+    badge_ = engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png");
+    placeBadge(badgeAtRest());
+    if (record_.buildingId == kOwnBaseCenterTypeId && UserData::shareInstance()->getIsOwnBaseCenter()) {
+        addChild(badge_, kBadgeZ);
+    }
+
+    auto* icon = engine::ImageView::create("wbk/ui/common/ui_icon_worker_s.png");
+    icon->setAnchorPoint({0, 0.5f});
+    icon->setScale(0.8f);
+    icon->setPosition(-60, 5);
+    badge_->addChild(icon);
+
+    idleCount_ = engine::Label::create("", FontName::getTextFont(), 20);
+    idleCount_->setColor(kCountColor);
+    idleCount_->setAnchorPoint({0, 0.5f});
+    idleCount_->setPosition(5, 5);
+    badge_->addChild(idleCount_);
+}
+
+void BaseCenter::updateIdleWorkerNotice() {
+    if (!badge_) return;
+    const int idle = UserData::shareInstance()->getWorkerNum();
+    idleCount_->setText(TextReader::shareInstance()->getText("STR_HINT_IDLE") + std::to_string(idle));
+    badge_->setVisible(idle > 0);
+}
+
+void BaseCenter::placeBadge(float y) {
+    if (badge_) badge_->setPosition(0, y);
+}
+
+float BaseCenter::badgeAboveTimer() const {
+    return timer_->getPositionY() + kBadgeHeightOverTimer;
+}
+
+float BaseCenter::badgeAboveName() const {
+    return nameLabel_ ? nameLabel_->getPositionY() + 2 * nameLabel_->getContentSize().height : kBadgeRestingHeight;
+}
+
+float BaseCenter::badgeAtRest() const {
+    return getState() == BuildingState::Upgrading ? badgeAboveTimer() : kBadgeRestingHeight;
+}
+
+void BaseCenter::tick(float) {
+    if (!armature_ || armature_->getMovementCount() == 0) return;
+    movementIndex_ = (movementIndex_ + 1) % armature_->getMovementCount();
+    armature_->playByIndex(movementIndex_, engine::Loop::Once);
+}

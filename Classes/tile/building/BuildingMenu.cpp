@@ -1,0 +1,146 @@
+// What a selected building shows: its name and level, its menu and the focus marker.
+
+#include <algorithm>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "core/GridMapRender.h"
+#include "data/table/TextReader.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "tile/building/Building.h"
+#include "ui/building/BuildingUI.h"
+#include "ui/hud/GameMainUI.h"
+#include "util/FontName.h"
+#include "util/GlobalUtils.h"
+
+using engine::Label;
+
+namespace {
+
+constexpr int kLabelZ = 20;
+
+std::optional<Sound> openingSoundOf(BuildingEum kind) {
+    using enum BuildingEum;
+    switch (kind) {
+        case BASCE_CENTER:
+        case SPACE_STATION:
+        case GAS_COLLECTION:
+        case PROTECTIVE_WAREHOUSE:
+        case LANDER:
+        case DOCTOR:
+        case REMAINS: return Sound::OpenBuilding;
+        case ENERGY_STATION: return Sound::OpenEnergyStation;
+        case CRYSTAL_STORAGE: return Sound::OpenCrystalWarehouse;
+        case GAS_STORAGE: return Sound::OpenGasStorage;
+        case CANNON: return Sound::OpenCannon;
+        case BUNKER: return Sound::OpenBunker;
+        case BARRACKS: return Sound::OpenMachineryFactory;
+        case AIR_DEFENSE_MISSILE: return Sound::OpenAirDefense;
+        case DESTRUCTION_HUGE_CANNON: return Sound::OpenDestructionCannon;
+        case ELECTRO_MAGNETIC_GUN: return Sound::OpenElectromagneticGun;
+        case SPACE_CRAFT_CENTER: return Sound::OpenSpacecraftCenter;
+        case PATROL_AIRCRAFT: return Sound::OpenPatrolAircraft;
+        case RESEARCH_CENTER: return Sound::OpenResearchCenter;
+        case INTERFACE_LOCATION: return Sound::OpenInterfaceLocation;
+        case STARRYGATE: return Sound::OpenStarryGate;
+        case RADAR: return Sound::OpenRadar;
+        default: return std::nullopt;
+    }
+}
+
+float labelScaleAt(float mapScale) {
+    if (mapScale > 1.3f) return 1.69f / mapScale;
+    if (mapScale < 0.8f) return 0.64f / mapScale;
+    return 1;
+}
+
+}  // namespace
+
+void Building::createInfoLabels() {
+    nameLabel_ = Label::create(TextReader::shareInstance()->getText(record_.namestringID), FontName::getTextFont(), 30);
+    nameLabel_->setOutline(engine::colors::black, 1);
+    nameLabel_->setPosition(0, kLabelHeight);
+    addChild(nameLabel_, kLabelZ);
+
+    levelLabel_ = Label::create("", FontName::getEnglishFont(), 25);
+    levelLabel_->setOutline(engine::colors::black, 1);
+    levelLabel_->setColor(engine::colors::yellow);
+    levelLabel_->setAnchorPoint({0.5f, 1});
+    levelLabel_->setPosition(0, kLabelHeight - nameLabel_->getContentSize().height / 2);
+    addChild(levelLabel_, kLabelZ);
+}
+
+void Building::viewSelfInfo(bool show) {
+    infoShown_ = show;
+    if (!nameLabel_) createInfoLabels();
+    levelLabel_->setText(engine::formatted("Level %d", std::max(record_.level, 1)));
+    nameLabel_->setVisible(show);
+    levelLabel_->setVisible(show);
+}
+
+void Building::scaleSelfInfo() {
+    if (!nameLabel_) return;
+    const float scale = labelScaleAt(mapRender_->getScale());
+    nameLabel_->setScale(scale);
+    levelLabel_->setScale(scale);
+}
+
+void Building::Focus(bool flag) {
+    TileNode::Focus(flag);
+    if (focusArmature_) focusArmature_->setPosition(footprintMiddle());
+}
+
+void Building::playFocus() {
+    showFocus(getCampType() == OBJECT_CAMP_DEFENDER ? "pve_click_enemy_01" : "ui_halo_build_01");
+}
+
+void Building::playBuildingOpenEffect() const {
+    if (isKind(BuildingEum::CRYSTAL_ORE)) engine::log("BEUM_CRYSTAL_ORE open is null!!!");
+    if (isKind(BuildingEum::GASSY)) engine::log("BEUM_GASSY open is null!!!");
+    if (const auto sound = openingSoundOf(static_cast<BuildingEum>(getTypeEnum()))) GlobalUtils::playEffect(*sound);
+}
+
+void Building::openBuildingUI() {
+    menuOpen_ = true;
+    flicker();
+    if (inHomeBase()) {
+        viewSelfInfo(true);
+        placeTimer(nameLabel_->getContentSize().height + kLabelHeight);
+    } else if (GameUI* screens = mapRender_->getGameUIDelegate()) {
+        screens->viewObjectUI(this);
+    }
+}
+
+void Building::closeBuildingUI(bool bounceDone) {
+    if (!menuOpen_ || !mapRender_->getBuildingUIDelegate()) return;
+    menuOpen_ = false;
+    stopFlicker(bounceDone);
+    if (inHomeBase()) {
+        viewSelfInfo(false);
+        placeTimer(bounds_.height * 0.25f);
+    } else if (GameUI* screens = mapRender_->getGameUIDelegate()) {
+        screens->setObjectUIVisible(false);
+    }
+}
+
+void Building::openMenu(BuildingEum kind) {
+    Building::openBuildingUI();
+    if (BuildingUI* host = mapRender_->getBuildingUIDelegate()) host->openBuildinUI(this, kind);
+    setHudActive(false);
+}
+
+void Building::closeMenu(BuildingEum kind, bool bounceDone) {
+    if (BuildingUI* host = mapRender_->getBuildingUIDelegate(); host && menuOpen_) {
+        host->closeBuildingUI(kind, true);
+        setHudActive(true);
+    }
+    Building::closeBuildingUI(bounceDone);
+}
+
+void Building::setHudActive(bool active) {
+    GameUI* screens = mapRender_->getGameUIDelegate();
+    if (!screens) return;
+    screens->setMainLayerButtonVisiable(active);
+    screens->setMainButtonTouchable(active);
+}
