@@ -96,7 +96,7 @@ int Building::canUpgrade() {
 UpgradeHint Building::canAddUpgradeEffect() const {
     const UserData& user = *UserData::shareInstance();
     const bool barred = record_.energyState == EnergyState::SwitchedOff || record_.isMaxLevel ||
-                        user.getBaseCenterLevel() < record_.demandLevel ||
+                        user.getUserBaseCenterLevel() < record_.demandLevel ||
                         user.getEnergyNum() < record_.energyNext - record_.energy;
     return barred ? UpgradeHint::None : affordabilityHint();
 }

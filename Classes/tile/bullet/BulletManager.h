@@ -24,6 +24,7 @@ public:
     /// Fires one bullet at the target, and yields it; null when there is no bullet id. An id of 0 means the shooter's
     /// own. A `skillAttack` replaces the shooter's attack and hits as a skill. A buff is dropped where the bullet
     /// lands.
+    /// Without a living target the bullet never reaches the map.
     Bullet* shootBullet(uint32_t bulletId = 0, uint32_t skillAttack = 0, int buffId = 0, int buffSp = 0,
                         float buffRange = 0);
     /// Takes a bullet of this shooter off the map.
@@ -38,7 +39,8 @@ private:
     void addBullet();
     Bullet* createBullet(uint32_t bulletId);
     void putOnMap(Bullet& bullet) const;
-    void launch(Bullet& bullet, const TileNode& target) const;
+    void addEffect(Bullet& bullet) const;
+    void logDeadTarget(const Bullet& bullet) const;
 
     TileNode* shooter_;
     engine::Weak<TileNode> target_;

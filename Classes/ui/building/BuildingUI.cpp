@@ -1,0 +1,66 @@
+#include "ui/building/BuildingUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Widget.h"
+#include "util/NotBuiltYet.h"
+
+namespace {
+
+bool hasMenu(BuildingEum kind) {
+    return (kind >= BuildingEum::BASCE_CENTER && kind <= BuildingEum::DOCTOR) || kind == BuildingEum::REMAINS;
+}
+
+/// The kind's menu, with its selection bar.
+engine::Layer* createMenu(Building* /*building*/, BuildingEum /*kind*/) {
+    notBuiltYet("BuildingManageUI");
+    return nullptr;
+}
+
+/// A hidden widget would still take taps, so a hidden menu leaves the touch dispatcher too.
+void setTouchGroupsEnabled(engine::Node& node, bool enabled) {
+    if (auto* group = dynamic_cast<engine::TouchGroup*>(&node)) group->setTouchEnabled(enabled);
+    for (engine::Node* child : node.getChildren()) setTouchGroupsEnabled(*child, enabled);
+}
+
+void setShown(engine::Layer& menu, bool shown) {
+    menu.setVisible(shown);
+    setTouchGroupsEnabled(menu, shown);
+}
+
+}  // namespace
+
+engine::Layer* BuildingUI::getMenu(BuildingEum kind) const {
+    const auto entry = menus_.find(kind);
+    return entry == menus_.end() ? nullptr : entry->second.get();
+}
+
+void BuildingUI::openBuildinUI(Building* building, BuildingEum kind) {
+    if (kind == BuildingEum::CRYSTAL_ORE) engine::log("BEUM_CRYSTAL_ORE open is null!!!");
+    if (kind == BuildingEum::GASSY) engine::log("BEUM_GASSY open is null!!!");
+    if (!hasMenu(kind)) return;
+    if (engine::Layer* menu = getMenu(kind)) return setShown(*menu, true);
+    menus_[kind] = createMenu(building, kind);
+    addChild(menus_[kind]);
+}
+
+void BuildingUI::closeBuildingUI(BuildingEum kind, bool remove) {
+    if (kind == BuildingEum::CRYSTAL_ORE) engine::log("BEUM_CRYSTAL_ORE close is null!!!");
+    if (kind == BuildingEum::GASSY) engine::log("BEUM_GASSY close is null!!!");
+    if (engine::Layer* menu = getMenu(kind)) remove ? removeChild(menu) : setShown(*menu, false);
+}
+
+void BuildingUI::closeOwnBuildingMenus() {
+    for (const auto& [kind, menu] : menus_) {
+        if (kind != BuildingEum::GAS_COLLECTION && kind != BuildingEum::REMAINS) removeChild(menu);
+    }
+}
+
+void BuildingUI::updateBuildingNum(int /*count*/) {
+    for (const BuildingEum kind : {BuildingEum::BARRACKS, BuildingEum::SPACE_CRAFT_CENTER}) {
+        if (getMenu(kind)) notBuiltYet("SoldiersMakeUI");
+    }
+}
+
+void BuildingUI::updateWorkerInfor(const std::string& /*uuid*/) {
+    if (getBaseCenterUI()) notBuiltYet("WorkerInfoUI");
+}
