@@ -72,6 +72,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    using TileNode::update;
     void update(float dt) override;
 
     // The record. Every refresh also sets the footprint, the level and the hit points.

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
 #include "tile/building/Building.h"
 #include "ui/widget/HPUI.h"
 #include "util/GlobalUtils.h"

@@ -15,6 +15,7 @@ public:
     PatrolAircraft() : StandardBuilding(BuildingEum::PATROL_AIRCRAFT) {}
 
     bool initProperty() override;
+    using TileNode::update;
     void update(float dt) override;
     /// Reads the number of airplanes from the record's level.
     void updatePlaneNum() { planesWanted_ = record_.level; }

@@ -33,6 +33,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    using TileNode::update;
     void update(float dt) override;
     float getSortValue() const override { return getPositionY() + sortPoint_.y; }
     engine::Rect getCollisionRect() const override;
