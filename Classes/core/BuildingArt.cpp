@@ -75,7 +75,9 @@ public:
     ArtBuilder& effect(std::string_view name, std::string_view imageType = kPlainImage) {
         return addSheet(isBuilder() ? "builder effect" : "effect", name, imageType);
     }
-    ArtBuilder& shadow() { return addSheet(isBuilder() ? "builder shadow" : "shadow", art_.armature + "0", kPlainImage); }
+    ArtBuilder& shadow() {
+        return addSheet(isBuilder() ? "builder shadow" : "shadow", art_.armature + "0", kPlainImage);
+    }
     Art build() { return std::move(art_); }
 
 private:
@@ -85,7 +87,8 @@ private:
     }
 
     ArtBuilder& addSheet(std::string_view role, std::string_view name, std::string_view imageType) {
-        const FileGroup& group = art_.files.emplace_back(FileGroup{path(name, imageType), path(name, ".plist"), description_});
+        const FileGroup& group =
+            art_.files.emplace_back(FileGroup{path(name, imageType), path(name, ".plist"), description_});
         engine::log("%s png:%s\n", role, group.image);
         engine::log("%s plist:%s\n", role, group.sheet);
         return *this;
@@ -128,7 +131,10 @@ Art ofBuilding(BuildingEum kind, int artIndex) {
 }
 
 Art ofScaffolding(Half half, int sizeClass) {
-    return ArtBuilder(kBuilderFolder, getBuilderName("Building_Builder", half, sizeClass)).shadow().effect(kSpark).build();
+    return ArtBuilder(kBuilderFolder, getBuilderName("Building_Builder", half, sizeClass))
+        .shadow()
+        .effect(kSpark)
+        .build();
 }
 
 Art ofLanderPad(Half half, int sizeClass) {

@@ -86,7 +86,8 @@ void TileNode::Focus(bool) {
         engine::armatures::add("wbk/effect/UI_Battle_01.png", "wbk/effect/UI_Battle_01.plist",
                                "wbk/effect/UI_Battle_01.ExportJson");
         focusArmature_ = Armature::create("UI_Battle_01");
-        focusArmature_->setMovementListener([this](engine::MovementEvent event, auto&) { onFocusMovementEvent(event); });
+        focusArmature_->setMovementListener(
+            [this](engine::MovementEvent event, auto&) { onFocusMovementEvent(event); });
         addChild(focusArmature_, kFocusZ);
     }
     playFocus();

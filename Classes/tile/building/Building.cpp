@@ -116,8 +116,9 @@ void Building::setCommonBuildingDetailInfo(const CommonBuildingDetailInfo& recor
     merged.troops = std::move(record_.troops);
     merged.leftSpeedUpTime = record_.leftSpeedUpTime;
     using Record = CommonBuildingDetailInfo;
-    for (int Record::*kept : {&Record::weaponType, &Record::armoType, &Record::defenseValue, &Record::crystalYield,
-                              &Record::gasYield, &Record::state, &Record::landerIndex, &Record::HPAdd, &Record::AtkAdd}) {
+    for (int Record::*kept :
+         {&Record::weaponType, &Record::armoType, &Record::defenseValue, &Record::crystalYield, &Record::gasYield,
+          &Record::state, &Record::landerIndex, &Record::HPAdd, &Record::AtkAdd}) {
         merged.*kept = record_.*kept;
     }
     record_ = std::move(merged);

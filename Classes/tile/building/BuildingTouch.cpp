@@ -40,10 +40,10 @@ Vec2 Building::locationInParent(const Touch& touch) const {
 }
 
 bool Building::isTouchInside(const Touch& touch) const {
-    return getParent() && GlobalUtils::pointIsInDiamond(locationInParent(touch), getPosition(),
-                                                        static_cast<int>(getSize().width),
-                                                        static_cast<int>(getSize().height),
-                                                        gridMap_->getTileWidth() / 2, gridMap_->getTileHeight() / 2);
+    return getParent() &&
+           GlobalUtils::pointIsInDiamond(locationInParent(touch), getPosition(), static_cast<int>(getSize().width),
+                                         static_cast<int>(getSize().height), gridMap_->getTileWidth() / 2,
+                                         gridMap_->getTileHeight() / 2);
 }
 
 bool Building::handleTouchBegan(const Touch& touch) {

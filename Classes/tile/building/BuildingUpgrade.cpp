@@ -117,7 +117,8 @@ void Building::addCanUpgradeArmature(UpgradeHint hint) {
     }
     upgradeArrow_->setVisible(shown);
     if (shown) {
-        upgradeArrow_->play(hint == UpgradeHint::Ready ? "ui_upgrade_tips_01" : "ui_upgrade_tips_02", engine::Loop::Once);
+        upgradeArrow_->play(hint == UpgradeHint::Ready ? "ui_upgrade_tips_01" : "ui_upgrade_tips_02",
+                            engine::Loop::Once);
     }
 }
 

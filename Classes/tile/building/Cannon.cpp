@@ -39,12 +39,13 @@ bool Cannon::initProperty() {
 
 void Cannon::initAnimationList() {
     const auto turn = [this](AllAnimationState state, AnimationSubState mode) {
-        return fullTurn(
-            AnimationData::shareInstance()->getAnimationName(record_.buildingId, AllAnimationType::Building, state, mode));
+        return fullTurn(AnimationData::shareInstance()->getAnimationName(record_.buildingId, AllAnimationType::Building,
+                                                                         state, mode));
     };
     ground_ = {turn(AllAnimationState::Idle, AnimationSubState::Ground),
                turn(AllAnimationState::Attack, AnimationSubState::Ground)};
-    air_ = {turn(AllAnimationState::Idle, AnimationSubState::Air), turn(AllAnimationState::Attack, AnimationSubState::Air)};
+    air_ = {turn(AllAnimationState::Idle, AnimationSubState::Air),
+            turn(AllAnimationState::Attack, AnimationSubState::Air)};
     deathName_ = animationName(BuildingAnimation::Death);
     debrisName_ = animationName(BuildingAnimation::Debris);
 }

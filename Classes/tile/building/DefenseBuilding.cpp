@@ -202,7 +202,8 @@ Soldier* DefenseBuilding::checkRangeEnemy(int inset) const {
     for (int row = 0; row < static_cast<int>(reach.outer.size.height); ++row) {
         for (int column = 0; column < static_cast<int>(reach.outer.size.width); ++column) {
             const Vec2 tile = reach.outer.origin + Vec2(column, row);
-            auto* soldier = reach.contains(tile) ? dynamic_cast<Soldier*>(mapRender_->findNodeWithTilePoint(tile)) : nullptr;
+            auto* soldier =
+                reach.contains(tile) ? dynamic_cast<Soldier*>(mapRender_->findNodeWithTilePoint(tile)) : nullptr;
             if (!soldier || soldier->getCampType() != OBJECT_CAMP_ATTACKER) continue;
             const float distance = centre.distanceTo(gridMap_->pixelToTile(soldier->getPosition()));
             if (distance < nearestDistance) {

@@ -49,7 +49,8 @@ void PatrolAircraft::replaceLostPlane() {
 }
 
 void PatrolAircraft::noticeLostPlane() {
-    const auto lost = std::ranges::find_if(planes_, [](const PatrolAirplane* plane) { return !plane || plane->getIsDie(); });
+    const auto lost =
+        std::ranges::find_if(planes_, [](const PatrolAirplane* plane) { return !plane || plane->getIsDie(); });
     if (lost == planes_.end()) return;
     planes_.erase(lost);
     ++planesLost_;
@@ -62,14 +63,14 @@ void PatrolAircraft::groundAllPlanes() {
 }
 
 void PatrolAircraft::setOnePatrolAirplane() {
-    auto* plane = static_cast<PatrolAirplane*>(
-        PlayerFactory::shareInstance()->createPlayerWithEnum(mapRender_, PlayerEnum::PATROLAIRCRAFT, kPlaneLevel, false));
+    auto* plane = static_cast<PatrolAirplane*>(PlayerFactory::shareInstance()->createPlayerWithEnum(
+        mapRender_, PlayerEnum::PATROLAIRCRAFT, kPlaneLevel, false));
     plane->setId(kPlaneTroopType);
     plane->setType(kPlaneTroopType);
     plane->setTypeEnum(PlayerEnum::PATROLAIRCRAFT);
     plane->setLevel(kPlaneLevel);
-    plane->setPosition(getPosition() +
-                       engine::Vec2{(randomFraction() - 0.5) * kLaunchSpread, (randomFraction() - 0.5) * kLaunchSpread});
+    plane->setPosition(getPosition() + engine::Vec2{(randomFraction() - 0.5) * kLaunchSpread,
+                                                    (randomFraction() - 0.5) * kLaunchSpread});
 
     if (getCampType() == OBJECT_CAMP_ATTACKER) mapRender_->addAttacker(plane);
     if (getCampType() == OBJECT_CAMP_DEFENDER) mapRender_->addDefender(plane);

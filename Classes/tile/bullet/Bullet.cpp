@@ -130,13 +130,14 @@ bool Bullet::splashes() const {
 
 void Bullet::explode(Vec2 centre, bool asSkill) {
     const auto splashDamage = static_cast<uint32_t>(static_cast<float>(getBaseAttack()) * row_.blastDamage);
-    for (TileNode* victim : mapRender_->searchEnemyArrayWithPoint(enemyCampOf(getCampType()), getCurAttackType(), centre,
-                                                                  static_cast<int>(row_.blastRadius))) {
+    for (TileNode* victim : mapRender_->searchEnemyArrayWithPoint(enemyCampOf(getCampType()), getCurAttackType(),
+                                                                  centre, static_cast<int>(row_.blastRadius))) {
         hitTarget(*victim, asSkill ? getBaseAttack() : splashDamage, asSkill);
     }
     if (!getHitEffectName().empty()) {
-        mapRender_->AddEffectAndAddOnRender(PlayerFactory::shareInstance()->createBulletHitEffectArmature(getHitEffectName()),
-                                            0, EffectLayer::Sky, {std::trunc(centre.x), std::trunc(centre.y)});
+        mapRender_->AddEffectAndAddOnRender(
+            PlayerFactory::shareInstance()->createBulletHitEffectArmature(getHitEffectName()), 0, EffectLayer::Sky,
+            {std::trunc(centre.x), std::trunc(centre.y)});
     }
     GlobalUtils::playEffect(Sound::ArtilleryBoom);
 }

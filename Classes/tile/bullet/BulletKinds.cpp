@@ -51,7 +51,8 @@ void ArcBullet::moveEffect(Vec2 next) {
     if (const Vec2 step = next - getPosition(); step.x != 0 && step.y != 0) {
         armature_->setRotation(90 - engine::toDegrees(step.angle()));
         const Vec2 flown = armature_->getPosition() - startPoint_;
-        if (std::abs(flown.x) > kLauncherClearance || std::abs(flown.y) > kLauncherClearance) armature_->setVisible(true);
+        if (std::abs(flown.x) > kLauncherClearance || std::abs(flown.y) > kLauncherClearance)
+            armature_->setVisible(true);
     }
     armature_->setPosition(next);
 }

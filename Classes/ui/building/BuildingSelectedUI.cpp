@@ -29,7 +29,7 @@ Label* addOutlinedLabel(engine::Node& parent, std::string_view text, std::string
 }  // namespace
 
 bool BuildingSelectedUI::init() {
-    setScreenAdapter(kBarDesign, engine::Director::shared().getWinSize(), BaseUIScaleMode::FitWidth);
+    setScreenAdapter(kBarDesign, engine::windowSize(), BaseUIScaleMode::FitWidth);
     setScaleX(getTargetScale().x);
     setScaleY(getTargetScale().y);
     setAnchorPoint({0, 0});
