@@ -47,6 +47,15 @@ void setUpArmy(Player player, const Start& start) {
     }
 }
 
+/// Crystal and gas are set rather than granted, so that no task counts them as earned.
+void endow(Player player, Goods goods) {
+    player.set(Property::Crystal, goods.crystal());
+    player.set(Property::Gas, goods.gas());
+    goods.clear_crystal();
+    goods.clear_gas();
+    grant(player, goods);
+}
+
 void setUp(Player player, const Start& start) {
     player.set(Property::TutorialGroup, start.tutorial_done() ? Player::kLastTutorialGroup : 0);
     setUpBase(player, start);
@@ -54,7 +63,7 @@ void setUp(Player player, const Start& start) {
     player.state<Bag>().set_cells(player.catalog().progress().bag_cells());
     for (const int id : start.worn()) addItem(player, id).set_worn(true);
     beginCareer(player, start.level());
-    grant(player, start.goods());
+    endow(player, start.goods());
 }
 
 /// What a rival keeps closest to its base centre.
