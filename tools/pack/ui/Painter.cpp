@@ -118,8 +118,11 @@ void drawLayer(Image& picture, const Layer& layer, Size size) {
 Image paint(const Recipe& recipe) {
     Image picture(recipe.size.width, recipe.size.height);
     for (const Layer& layer : recipe.layers) {
-        layer.content.empty() && layer.kind != Layer::Kind::Caption ? applyFilter(picture, layer)
-                                                                    : drawLayer(picture, layer, recipe.size);
+        if (layer.isFilter()) {
+            applyFilter(picture, layer);
+        } else {
+            drawLayer(picture, layer, recipe.size);
+        }
     }
     return picture;
 }

@@ -17,6 +17,9 @@ struct Size {
 struct Layer {
     enum class Kind { Face, Icon, Caption, Grey, Bright, Dim, Tint };
 
+    /// A filter changes the layers below it, and draws nothing.
+    bool isFilter() const { return kind > Kind::Caption; }
+
     Kind kind = Kind::Face;
     /// A drawing's SVG document, or a caption's text.
     std::string content;
