@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LayoutReader.h"
 #include "tests/support/Package.h"

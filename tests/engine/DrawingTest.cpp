@@ -1,0 +1,97 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
+#include "tests/engine/EngineTest.h"
+#include "tools/drive/OffscreenContext.h"
+
+namespace engine {
+
+void PrintTo(const Color& color, std::ostream* out) {
+    *out << fmt::format("({}, {}, {})", color.r, color.g, color.b);
+}
+
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    static Color pixel(int x, int y) {
+        Director::instance().draw();
+        const Bitmap shot = Renderer::instance().readPixels(windowSize());
+        const uint8_t* at = &shot.pixels[4 * ((shot.height - 1 - y) * shot.width + x)];
+        return {at[0], at[1], at[2]};
+    }
+
+    std::unique_ptr<drive::OffscreenContext> context_ = std::make_unique<drive::OffscreenContext>(windowSize());
+};
+
+TEST_F(DrawingTest, ChildrenDrawByDepthThenByTheirLastReorder) {
+    Node* parent = add(ColorLayer::create(colors::green, {10, 10}));
+    Node* red = ColorLayer::create(colors::red, {20, 5});
+    parent->addChild(red);
+    parent->addChild(ColorLayer::create(colors::blue, {20, 5}));
+    parent->addChild(ColorLayer::create(colors::yellow, {20, 20}), -1);
+    EXPECT_EQ(pixel(2, 2), colors::blue);
+    EXPECT_EQ(pixel(2, 7), colors::green);
+    EXPECT_EQ(pixel(15, 15), colors::yellow);
+    red->setZOrder(0);
+    EXPECT_EQ(pixel(2, 2), colors::red);
+}
+
+TEST_F(DrawingTest, OpacityAndGreyReachDescendants) {
+    Node* parent = add(Node::create());
+    parent->addChild(ColorLayer::create(colors::red));
+    parent->setOpacity(51);
+    EXPECT_EQ(pixel(5, 5), (Color{51, 0, 0}));
+    parent->setOpacity(255);
+    parent->setGrey(true);
+    EXPECT_EQ(pixel(5, 5), (Color{76, 76, 76}));
+}
+
+TEST_F(DrawingTest, RectangleAndPolygonClipsNest) {
+    Panel* panel = add(Panel::create({100, 100}));
+    panel->setClipping(true);
+    ClippingNode* triangle = ClippingNode::create({{0, 0}, {200, 0}, {0, 100}});
+    ClippingNode* hole = ClippingNode::create();
+    hole->setRect({10, 10, 10, 10});
+    hole->setInverted(true);
+    panel->addChild(triangle);
+    triangle->addChild(hole);
+    hole->addChild(ColorLayer::create(colors::red));
+    add(ColorLayer::create(colors::blue, {5, 100}));
+
+    EXPECT_EQ(pixel(50, 20), colors::red);
+    for (const auto& [x, y] : {std::pair(15, 15), std::pair(90, 90), std::pair(120, 10)})
+        EXPECT_EQ(pixel(x, y), colors::black);
+    EXPECT_EQ(pixel(2, 99), colors::blue);
+}
+
+TEST_F(DrawingTest, ATextureRectangleCropsWithoutChangingTheSize) {
+    package_.picture("bar.png", 100, 10, colors::green);
+    ImageView* bar = add(ImageView::create("bar.png"));
+    bar->setAnchorPoint({0, 0});
+    bar->setTextureRect({0, 0, 40, 10});
+    EXPECT_EQ(bar->getContentSize(), Size(100, 10));
+    EXPECT_EQ(pixel(39, 5), colors::green);
+    EXPECT_EQ(pixel(41, 5), colors::black);
+}
+
+TEST_F(DrawingTest, SmallPicturesAndTextShareOneDrawCallAndSurviveALostContext) {
+    package_.picture("large.png", 600, 600, colors::blue);
+    package_.picture("small.png", 20, 20, colors::red);
+    add(Sprite::create("large.png"));
+    for (int i = 0; i < 2000; ++i) add(Sprite::create("small.png"));
+    add(Label::create("I", "", 90))->setPosition(100, 50);
+    EXPECT_EQ(Director::instance().record().getBatches().size(), 2u);
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(pixel(5, 5), colors::red);
+        EXPECT_EQ(pixel(100, 50), colors::white);
+        EXPECT_EQ(pixel(190, 90), colors::blue);
+        context_.reset();
+        context_ = std::make_unique<drive::OffscreenContext>(windowSize());
+    }
+}
+
+}  // namespace
+}  // namespace engine
