@@ -11,7 +11,8 @@ namespace {
 /// A sprite's formulas are sampled this often over its life, and the engine tweens between the samples.
 constexpr int kUsualKeys = 8;
 constexpr int kDeepestNesting = 16;
-const std::set<std::string> kPlacementKeys = {"x", "y", "at", "from", "to", "paint", "light", "text"};
+/// The options that every recipe takes.
+const std::set<std::string> kCommonKeys = {"x", "y", "at", "from", "to", "paint", "text"};
 
 /// Where and when a recipe plays; times are shares of the movement's length.
 struct Stage {
@@ -48,26 +49,25 @@ private:
         Stage stage = outer.during(call);
         const Variables& callers = outer.scope.variables;
         stage.centre = stage.centre + Vec2{call.number("x", callers, 0), call.number("y", callers, 0)};
-
-        for (const auto& [key, value] : recipe.options) {
-            if (!kPlacementKeys.contains(key)) stage.scope.variables[key] = 0;
-        }
-        stage.scope = library_.applied(recipe, stage.scope);
-        const Scope passed = library_.applied(call, withDefaults(outer.scope, stage.scope));
-        for (const auto& [key, value] : call.options) {
-            if (!kPlacementKeys.contains(key) && !recipe.find(key)) call.fail(call.kind + " has no parameter " + key);
-            if (!kPlacementKeys.contains(key)) stage.scope.variables[key] = passed[key];
-        }
-        if (call.find("paint")) stage.scope.paint = passed.paint;
-        if (call.find("light")) stage.scope.light = passed.light;
-        if (call.find("text")) stage.scope.text = passed.text;
+        stage.scope = scopeInside(recipe, call, outer.scope);
         for (const Line& child : recipe.children) add(child, stage);
     }
 
-    /// The caller's scope, in which the arguments are worked out, with the parameters that only the recipe knows.
-    static Scope withDefaults(Scope callers, const Scope& recipes) {
-        callers.variables.insert(recipes.variables.begin(), recipes.variables.end());
-        return callers;
+    /// The recipe's defaults, then the arguments of the call, each worked out in the caller's scope.
+    Scope scopeInside(const Line& recipe, const Line& call, const Scope& callers) const {
+        Scope scope = callers;
+        for (const auto& [key, value] : recipe.options) {
+            if (!kCommonKeys.contains(key)) scope.variables[key] = 0;
+        }
+        scope = library_.applied(recipe, scope);
+        for (const auto& [key, value] : call.options) {
+            if (key == "paint") scope.paint = library_.color(value, callers, call);
+            if (key == "text") scope.text = value;
+            if (kCommonKeys.contains(key)) continue;
+            if (!recipe.find(key)) call.fail(call.kind + " has no parameter " + key);
+            scope.variables[key] = call.number(key, callers.variables, 0);
+        }
+        return scope;
     }
 
     size_t pictureOf(const Line& line, const Scope& scope) {

@@ -42,7 +42,7 @@ private:
 
     std::multimap<std::string, Line> definitions_;
     std::map<std::string, std::string> palette_;
-    Variables variables_ = {{"look", 1}, {"ruin", 0}, {"i", 0}, {"t", 0}};
+    Variables variables_ = {{"look", 1}, {"ruin", 0}, {"nodeHeight", 0}, {"i", 0}, {"t", 0}};
 };
 
 }  // namespace pack::art

@@ -93,8 +93,12 @@ private:
         return shot;
     }
 
+    /// The game places a health bar before it moves the armature onto its footprint, so that point counts from the
+    /// node, which lies `nodeHeight` above the model's origin.
     Vec2 positionOf(const Shot& shot, const std::string& point) const {
-        return (point == "SortPoint" ? shot.ground : shot.body) + onScreen(shot.mesh.points.at(point), zoom_);
+        const Vec2 inModel = onScreen(shot.mesh.points.at(point), zoom_);
+        if (point == "HPPoint") return shot.body - origin_ - Vec2{0, scope_["nodeHeight"]} + inModel;
+        return (point == "SortPoint" ? shot.ground : shot.body) + inModel;
     }
 
     size_t pictureOf(const Mesh& mesh, Solids which) {
@@ -164,7 +168,7 @@ private:
 void writeArmatures(Output& out, const Library& library, const Line& declaration) {
     const Line& rig = library.get("rig", declaration.word(2), declaration);
     const std::vector<double> looks = declaration.values(declaration.option("looks", rig.option("looks", "1")), {});
-    Scope scope = library.applied(declaration, library.rootScope());
+    Scope scope = library.applied(rig, library.applied(declaration, library.rootScope()));
     const std::string pictureEnding = rig.option("picture", ".pvr.ccz");
 
     // Levels with the same look share the sheet of the first of them.
