@@ -5,17 +5,11 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-
-namespace VQNet {
-class GCRechargeVerifyData;
-}
+#include "platform/Recharge.h"
 
 /// Has the game server verify Google Play purchases, and settles the pending list by its verdicts.
 class IABObject : public engine::Node {
 public:
-    /// Stands between the purchase text and its signature in a pending entry.
-    static constexpr std::string_view kEntrySeparator = "@/*";
-
     static IABObject* create() { return engine::make<IABObject>(); }
     bool init() override;
 
@@ -23,20 +17,18 @@ public:
     /// Sends the pending entries again after a login.
     void sendAllRecechargeData(const std::vector<std::string>& entries);
     void sendRecechargeDataCallback(const VQNet::GCRechargeVerifyData& verdict);
-    /// The connection is gone, and with it every verdict still to come.
-    void forgetUnanswered() { unanswered_.clear(); }
 
 private:
-    /// The entries sent on this connection, oldest first. A verdict names no purchase, but they come in order.
+    /// The entries sent since the last login, oldest first. A verdict names no purchase, but verdicts come in order.
     std::deque<std::string> unanswered_;
 };
 
 /// Sells the six star-stone packs through Google Play.
-class IABManager {
+class IABManager : public PurchaseOrder {
 public:
     static IABManager* shareInstance();
-    static void releaseInstance();
-    /// Registers the packs with the shop.
+    static void releaseInstance() { *shareInstance() = {}; }
+    /// Registers the packs with the shop, and listens for verdicts from now on.
     static void init();
 
     /// An index that names no pack buys nothing.
@@ -46,19 +38,10 @@ public:
     void requestProductData() {}
 
     IABObject* getIABObject() const { return verifier_; }
-    float getOrderPrice() const { return orderPrice_; }
-    void setOrderPrice(float price) { orderPrice_ = price; }
-    const std::string& getProductIdstr() const { return productId_; }
-    void setProductIdstr(std::string id) { productId_ = std::move(id); }
-    const std::string& getBillNo() const { return billNo_; }
-    void setBillNo(std::string number) { billNo_ = std::move(number); }
 
 private:
     engine::Ref<IABObject> verifier_ = IABObject::create();
     int packIndex_ = -1;
-    float orderPrice_ = 0;
-    std::string productId_;
-    std::string billNo_;
 };
 
 /// The calls into the host's billing plug-in, which only needs to be told to start.
@@ -73,7 +56,7 @@ struct PaymentInterface {
 class PaymentMgr {
 public:
     static PaymentMgr* shareInstance();
-    static void releaseInstance();
+    static void releaseInstance() {}
 
     /// Stores the purchase before sending it, so that it survives a lost connection.
     void onSuccess(const std::string& purchase, const std::string& signature);

@@ -1,0 +1,262 @@
+#include "tutorial/TutorialView.h"
+
+#include "data/TextReader.h"
+#include "engine/anim/Armature.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "tutorial/GuideHand.h"
+#include "tutorial/TouchShield.h"
+#include "tutorial/TutorialController.h"
+#include "util/FontName.h"
+
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+namespace act = engine::act;
+
+namespace {
+
+constexpr int kTouchPriority = -256;
+/// A tap this soon after a step began belongs to the step before.
+constexpr int64_t kTapThresholdMs = 50;
+constexpr engine::Color kDimColor{0, 0, 0, 128};
+constexpr int kBubbleZ = 2;
+constexpr Vec2 kBubbleMargin{80, 100};
+constexpr Size kBubbleTextBox{310, 200};
+constexpr float kLineFontSize = 26;
+constexpr float kBubbleFontSize = 20;
+constexpr float kContinueFontSize = 24;
+/// The value with which the stage map is asked to slide to the player's base.
+constexpr int kSlideStageMap = 2;
+
+engine::Label* createLabel(const std::string& textId, float fontSize) {
+    return engine::Label::create(TextReader::shareInstance()->getText(textId), FontName::getTextFont(), fontSize);
+}
+
+void logWindow(const Rect& window) {
+    engine::log("[Touch Shield:(%f, %f, %f, %f)]", window.origin.x, window.origin.y, window.size.width,
+                window.size.height);
+}
+
+}  // namespace
+
+bool TutorialView::init() {
+    fitToWindow();
+    arrow_ = addArrow();
+    arrow2_ = addArrow();
+    shield_ = TouchShield::create();
+    addChild(shield_);
+    dim_ = engine::ColorLayer::create(kDimColor, getTargetSize());
+    dim_->setVisible(false);
+    addChild(dim_);
+    setTouchEnabled(true);
+    return true;
+}
+
+void TutorialView::setTouchEnabled(bool enabled) {
+    if (enabled) {
+        listenForTouches(kTouchPriority, engine::Swallow::Yes);
+    } else {
+        stopListeningForTouches();
+    }
+}
+
+void TutorialView::setDimmed(bool dimmed) {
+    dim_->setVisible(dimmed);
+}
+
+void TutorialView::highlight(const engine::Node& target, Vec2 anchor) {
+    const engine::Node* parent = target.getParent();
+    showArrow(true);
+    setTouchShield(parent ? parent->convertToWorldSpace(target.getPosition()) : target.getPosition(),
+                   target.getContentSize(), anchor);
+}
+
+engine::Node* TutorialView::addArrow() {
+    engine::Node* arrow = createGuideHand();
+    arrow->setPosition(engine::windowCentre());
+    arrow->setVisible(false);
+    addChild(arrow);
+    return arrow;
+}
+
+void TutorialView::showArrow(bool show) {
+    arrow_->setVisible(show);
+}
+
+void TutorialView::showArrow2(bool show) {
+    arrow2_->setVisible(show);
+}
+
+void TutorialView::hideArrows() {
+    showArrow(false);
+    showArrow2(false);
+}
+
+void TutorialView::setArrow(bool show, Vec2 point, bool /*rotation*/, bool visibilityOnly, bool move, Vec2 target,
+                            float duration) {
+    if (visibilityOnly) return showArrow(show);
+
+    if (point != Vec2()) arrow_->setPosition(convertToNodeSpace(point));
+    if (!move) return;
+
+    shield_->setDelayLockTouch(true);
+    showArrow(false);
+    arrow_->runAction(act::sequence(
+        {act::moveTo(duration, convertToNodeSpace(target)), act::call([this] { autoMoveFinshCallback(); })}));
+}
+
+void TutorialView::autoMoveFinshCallback() {
+    shield_->setDelayLockTouch(false);
+    showArrow(true);
+}
+
+void TutorialView::setArrow2(bool show, Vec2 point, bool setVisibility) {
+    if (setVisibility) showArrow2(show);
+    if (point != Vec2()) arrow2_->setPosition(convertToNodeSpace(point));
+}
+
+Rect TutorialView::getTouchRect(Vec2 point, Size size, Vec2 anchor) {
+    return {point - Vec2(size.width * anchor.x, size.height * anchor.y), size};
+}
+
+void TutorialView::setTouchShield(Vec2 point, Size size, Vec2 anchor, bool swallow, bool move, Vec2 target,
+                                  float duration) {
+    const Rect window = getTouchRect(convertToNodeSpace(point), size, anchor);
+    const Rect targetWindow = getTouchRect(convertToNodeSpace(target), size, anchor);
+
+    shield_->stopAllActions();
+    shield_->setPosition(Vec2());
+    setTouchShield(window, swallow);
+    if (move) shield_->runAction(act::moveBy(duration, targetWindow.origin - window.origin));
+    setArrow(true, convertToWorldSpace(window.centre()), false, false, move, convertToWorldSpace(targetWindow.centre()),
+             duration);
+    logWindow(window);
+}
+
+void TutorialView::setTouchShield2(Vec2 point, Size size, Vec2 anchor, bool swallow) {
+    const Rect window = getTouchRect(convertToNodeSpace(point), size, anchor);
+    setTouchShield2(window, swallow);
+    arrow2_->setPosition(window.centre());
+    logWindow(window);
+}
+
+void TutorialView::setTouchShield(const Rect& window, bool swallow) {
+    shield_->setSwallowRect(window);
+    shield_->setSwallowsTouchEvent(swallow);
+}
+
+void TutorialView::setTouchShield2(const Rect& window, bool swallow) {
+    shield_->setSwallowRect2(window);
+    shield_->setSwallowsTouchEvent(swallow);
+}
+
+void TutorialView::showHint(const TutorialHintData& hint, bool askForTap) {
+    closeHint();
+    hint_ = hint;
+    if (hint.type == TutorialHintType::TextOnly) addTextHint();
+    if (hint.type == TutorialHintType::PictureLeft || hint.type == TutorialHintType::PictureRight) {
+        addPictureHint(askForTap);
+    }
+}
+
+void TutorialView::addTextHint() {
+    engine::Label* line = createLabel(hint_.textId, kLineFontSize);
+    line->setPosition(getTargetSize().width / 2, line->getContentSize().height * 1.5f);
+    addChild(line);
+    bubble_ = line;
+}
+
+void TutorialView::addPictureHint(bool askForTap) {
+    engine::Sprite* picture = engine::Sprite::create("wbk/ui/common/" + hint_.picture + ".png");
+    if (!picture) return;
+
+    const bool left = hint_.type == TutorialHintType::PictureLeft;
+    picture->setFlipX(!left);
+    picture->setAnchorPoint({left ? 0 : 1, 0});
+    picture->setPosition(left ? kBubbleMargin.x : getTargetSize().width - kBubbleMargin.x, kBubbleMargin.y);
+    addChild(picture, kBubbleZ);
+    bubble_ = picture;
+
+    engine::Label* text = createLabel(hint_.textId, kBubbleFontSize);
+    text->setTextArea(kBubbleTextBox);
+    text->setAlignment(engine::Align::Left);
+    text->setAnchorPoint({0, 1});
+    text->setPosition(left ? Vec2(250, 160) : Vec2(30, 160));
+    picture->addChild(text);
+    if (!askForTap) return;
+
+    engine::Label* prompt = createLabel("STR_HINT_TOUCH_CONTINUE", kContinueFontSize);
+    prompt->setColor(engine::colors::yellow);
+    prompt->setPosition(left ? Vec2(400, 20) : Vec2(200, 20));
+    picture->addChild(prompt);
+}
+
+void TutorialView::closeHint() {
+    hint_ = {};
+    removeChild(bubble_);
+}
+
+bool TutorialView::handleTouchBegan(const engine::Touch& /*touch*/) {
+    TutorialController* tutorial = TutorialController::shareInstance();
+    if (!isTutorialRunning()) {
+        tutorial->finishNFStep(tutorial->getCurNFID());
+        return true;
+    }
+    TutorialAction* step = tutorial->curTutorialAction();
+    if (!step) return false;
+    if (step->getForceLock()) return true;
+
+    swallow_ = step->isHint();
+    engine::log("Tutorial id:%d is swallow touch event:%d", static_cast<int>(step->getID()), swallow_);
+    if (!tapMayAdvance(*step)) return swallow_;
+
+    step->finish();
+    switch (step->getID()) {
+        case TutorialStep::EnergyHint:
+            clearGuidance();
+            postEvent(VarnokEventType::TutorialTouch, static_cast<int>(TutorialStep::EnergyHint));
+            return false;
+        case TutorialStep::MapSlides:
+            clearGuidance();
+            step->setForceLock(true);
+            postEvent(VarnokEventType::TutorialMapTouch, kSlideStageMap);
+            return false;
+        case TutorialStep::WatchBattle: return swallow_;
+        default: advanceByTap(); return swallow_;
+    }
+}
+
+bool TutorialView::tapMayAdvance(const TutorialAction& step) const {
+    const int64_t offset = engine::nowMs() - lastTime_;
+    engine::log("m_lastTime:%lld timeOffset:%lld", lastTime_, offset);
+
+    const bool tooSoon = lastTime_ != 0 && offset >= 0 && offset <= kTapThresholdMs;
+    if (step.isHint() && !step.getIsLock() && !tooSoon) return true;
+    engine::log("timeOffset:%lld, too short!", offset);
+    return false;
+}
+
+void TutorialView::clearGuidance() {
+    closeHint();
+    hideArrows();
+    closeTouchShield();
+    closeTouchShield2();
+    setDimmed(false);
+}
+
+void TutorialView::advanceByTap() {
+    TutorialController* tutorial = TutorialController::shareInstance();
+    TutorialAction* next = tutorial->nextTutorial();
+    if (!tutorial->excuteAction(next)) return;
+
+    setDimmed(next->isHint());
+    if (next->isHint() || !next->getIsShowArrow()) {
+        hideArrows();
+    } else if (!shield_->getDelayLockTouch()) {
+        showArrow(true);
+    }
+    engine::log("New Tutorial id:%d", static_cast<int>(next->getID()));
+}
