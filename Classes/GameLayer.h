@@ -42,15 +42,6 @@ public:
     void Event(VarnokEventType type, int value);
 
 protected:
-    /// The z-orders of map objects.
-    enum Depth {
-        kRubbleDepth = 0,
-        kRemainsDepth = 1,
-        kDepositDepth = 3,
-        kWorkerDepth = 6,
-        kBuildingDepth = 7,
-        kRaiderDepth = 10,
-    };
     static constexpr float kMapScale = 2;
 
     /// Loads the map on which every player's base stands.

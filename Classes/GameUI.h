@@ -76,7 +76,7 @@ public:
 
     // The base HUD.
     GameMainUI* getGameMainUI() const { return hud_; }
-    void addMainLayer(bool visible, bool full, bool stage);
+    void addMainLayer(bool visible, bool full);
     void setMainLayerVisible(bool visible) { setShown(hud_, visible, &GameUI::addMainCityUI); }
     bool getMainLayerVisible() const { return hud_.isVisible(); }
     void removeMainLayer() { hud_.remove(); }
@@ -89,6 +89,8 @@ public:
     void updateEnergyLoadingOnMainLayer();
     void updatePersonLoadingOnMainLayer();
     void updateStarLoadingOnMainLayer();
+    /// The five above.
+    void updateResourceBarsOnMainLayer();
     void updateMainLoadingOnMainLayer();
     void updateLeftTimeOnMainLayer();
     void updateDeleyTimeOnMainLayer(int64_t delayMs, bool shown);
@@ -149,6 +151,7 @@ public:
     void setCommanderMechaVisible(bool visible) { setShown(commander_, visible, &GameUI::addCommanderMechaLayer); }
     void removeCommanderMechaLayer() { commander_.remove(); }
     void closeCommanderMechaLayer() { backToHud(commander_); }
+    void openCommanderSkillPage();
     /// 0 opens the commander screen on its equipment page.
     int getCommanderEnterType() const { return commanderEnterType_; }
     void setCommanderEnterType(int type) { commanderEnterType_ = type; }
@@ -213,6 +216,8 @@ public:
     void setLadderVisible(bool visible) { setShown(ladder_, visible, &GameUI::addLadderLayer); }
     void removeLadderLayer() { ladder_.remove(); }
     void closeLadder() { backToHud(ladder_); }
+    /// Has the open ladder search, and show a promotion that the last battle earned.
+    void searchLadderOpponents();
 
     RankMainUI* getRankMainUI() const { return ranking_; }
     void addRankingLayer();
@@ -288,6 +293,8 @@ public:
     void setFightingLayerVisible(bool visible);
     void removeFightingLayer() { battleHud_.remove(); }
     void closeFightingUI() { battleHud_.remove(); }
+    /// Points the tutorial at the commander's button, and its second arrow at his portrait.
+    void highlightCommanderButton(bool withPortrait);
 
     FightResultUI* getFightResultUI() const { return battleResult_; }
     void addFightResultLayer();

@@ -25,7 +25,8 @@ class ToastWidget;
 class TopEffectLayer;
 class TutorialView;
 enum class BuildingEum : int32_t;
-enum class HintState : int32_t;
+enum class HintState;
+enum class TransitionKind;
 
 /// The one scene of the run. It owns every top-level layer, switches between the login screen, the home base, battles
 /// and stages, and offers the tip line, the wait indicator and the transition to every screen.
@@ -118,6 +119,7 @@ public:
     /// Fades to black and tells the story, whose lines are separated by "#".
     void addGuideBlackLayer(const std::string& text);
     void guideBlackLayerFadeOut();
+    void removeGuideBlackLaye();
 
     // The guide hand of daily tasks and achievements. It is on one target at a time, for ten seconds.
     void dailyTaskGuideCallback(int taskType);
@@ -154,7 +156,12 @@ private:
 
     /// False when the layer was there already.
     template <class T>
-    bool addOnce(engine::Weak<T>& layer, Depth depth);
+    bool addOnce(engine::Weak<T>& layer, Depth depth) {
+        if (layer) return false;
+        layer = T::create();
+        addChild(layer, depth);
+        return layer != nullptr;
+    }
     void connectGameLayer(GameLayer& layer, bool isHomeCity);
     void addGameSplash();
     void removeGameSplash();
@@ -167,7 +174,6 @@ private:
     void initVisitCity();
     void addBaseHud();
     void addBattleHud(bool startFighting);
-    void refreshHudBars();
     void resumeLadderSearch();
 
     void leaveSubState();
@@ -176,8 +182,9 @@ private:
     void enemyAttackBegin();
     void enemyAttackEnd();
     void toNextTutorial();
+    void finishTutorialCallback() {}
     void dailyTaskGuideBuilding(BuildingEum kind);
-    /// The target's hand, made when it has none, waving anew; no other target shows one.
+    /// Has the target's hand wave anew, and hides any other. Yields the hand when it had to be made, for placing.
     engine::Node* raiseGuideHand(engine::Node& target);
 
     void stopAllLoading();

@@ -1,6 +1,6 @@
 #include "platform/AppStoreBilling.h"
 
-#include "data/UserData.h"
+#include "data/game/UserData.h"
 #include "net/data/Recharge.pb.h"
 #include "net/messages/MessageManager.h"
 #include "platform/HostServices.h"

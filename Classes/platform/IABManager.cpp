@@ -1,6 +1,6 @@
 #include "platform/IABManager.h"
 
-#include "data/UserData.h"
+#include "data/game/UserData.h"
 #include "engine/core/Log.h"
 #include "net/data/Player.pb.h"
 #include "net/data/Recharge.pb.h"

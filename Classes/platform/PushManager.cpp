@@ -1,8 +1,8 @@
 #include "platform/PushManager.h"
 
-#include "data/GameData.h"
-#include "data/TextReader.h"
-#include "data/UserData.h"
+#include "data/game/GameData.h"
+#include "data/table/TextReader.h"
+#include "data/game/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
@@ -13,14 +13,10 @@ constexpr const char* kTroopsFullKey = "UserLogoutSoldierToUpperLimit";
 constexpr const char* kLongAbsenceKey = "UserLongTimeNoLogin";
 constexpr int kLongAbsenceHour = 16;
 
-std::string text(const std::string& id) {
-    return TextReader::shareInstance()->getText(id);
-}
-
 }  // namespace
 
 void PushManager::addBuildingFinish(double seconds, const std::string& name, const std::string& id) {
-    const char* gap = UserData::shareInstance()->getLanguageAllType() == Language::English ? " " : "";
+    const char* gap = UserData::shareInstance()->getLanguageAllType() == kEnglish ? " " : "";
     addLocalPushNotificationSinceNow(seconds, 0, "Building_" + id, name + gap + text("STR_INFO_PUSH_1"));
 }
 

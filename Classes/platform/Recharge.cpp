@@ -1,7 +1,7 @@
 #include "platform/Recharge.h"
 
-#include "data/GameData.h"
-#include "data/UserData.h"
+#include "data/game/GameData.h"
+#include "data/game/UserData.h"
 #include "data/game/StoreData.h"
 #include "engine/core/Log.h"
 #include "net/data/Recharge.pb.h"

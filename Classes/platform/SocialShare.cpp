@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/TextReader.h"
-#include "data/UserData.h"
+#include "data/table/TextReader.h"
+#include "data/game/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -24,7 +24,7 @@ constexpr int kCommonPlatform = 18;
 constexpr int kAnyArrowDirection = 15;
 
 std::vector<PlatformSetup> platformSetups() {
-    if (UserData::shareInstance()->getLanguageAllType() == Language::Chinese) {
+    if (UserData::shareInstance()->getLanguageAllType() == kChinese) {
         return {{{22, 23, 1}, {"app_id"}, {}},
                 {{6}, {"app_id", "app_key"}, {}},
                 {{7}, {"app_key", "secret_key", "app_id"}, {}}};
@@ -58,11 +58,11 @@ void SocialShare::initSNS() {
 
 void SocialShare::shareContent() {
     SharingService& sharing = *hostServices().sharing;
-    const std::string name = TextReader::shareInstance()->getText("STR_GAME_NAME");
+    const std::string name = text("STR_GAME_NAME");
     const std::string image = engine::files::findPackaged("splash/shareImage.jpg").value_or("");
     engine::log("imgPath:%s", image);
 
-    const Fields content{{"content", name + "\n" + TextReader::shareInstance()->getText("STR_GAME_DESCRIBE")},
+    const Fields content{{"content", name + "\n" + text("STR_GAME_DESCRIBE")},
                          {"image", image},
                          {"title", name},
                          {"description", name},

@@ -1,7 +1,7 @@
 #include "tutorial/TutorialAction.h"
 
 #include "MainScene.h"
-#include "data/TextReader.h"
+#include "data/table/TextReader.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialView.h"
@@ -61,7 +61,7 @@ bool TutorialActionHint::openHint(int id) {
     if (!row) row = optionalRow;
     if (!row || row->done) return false;
     if (!asksForTap() && optionalRow && optionalRow->done) return false;
-    if (row->textId.empty() || TextReader::shareInstance()->getText(row->textId) == kNoText) return false;
+    if (row->textId.empty() || text(row->textId) == kNoText) return false;
 
     if (TutorialView* view = tutorial->getViewDelegate()) {
         const auto type = static_cast<TutorialHintType>(row->hintType);

@@ -4,7 +4,7 @@
 #include <array>
 #include <numeric>
 
-#include "data/UserData.h"
+#include "data/game/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "net/data/Human.pb.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "data/UserData.h"
+#include "data/game/UserData.h"
 
 namespace {
 
@@ -158,8 +158,8 @@ void TutorialTable::readRows(const std::string& path, bool forced) {
     releaseTutorialData();
 
     GuideData reader;
-    reader.readGuideData(path, forced);
-    for (const GuideItem& item : reader.getGuideItems()) {
+    reader.readData(path, forced);
+    for (const GuideItem& item : reader.getTutorialItems()) {
         TutorialItem& row = rows_.emplace_back(TutorialItem{item});
         rowsById_.emplace(row.id, &row);
     }

@@ -1,6 +1,6 @@
 #include "tutorial/TutorialStep.h"
 
-#include "data/UserData.h"
+#include "data/game/UserData.h"
 #include "tutorial/TutorialController.h"
 
 namespace {

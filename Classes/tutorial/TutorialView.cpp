@@ -1,6 +1,6 @@
 #include "tutorial/TutorialView.h"
 
-#include "data/TextReader.h"
+#include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -32,7 +32,7 @@ constexpr float kContinueFontSize = 24;
 constexpr int kSlideStageMap = 2;
 
 engine::Label* createLabel(const std::string& textId, float fontSize) {
-    return engine::Label::create(TextReader::shareInstance()->getText(textId), FontName::getTextFont(), fontSize);
+    return engine::Label::create(text(textId), FontName::getTextFont(), fontSize);
 }
 
 void logWindow(const Rect& window) {
@@ -180,12 +180,12 @@ void TutorialView::addPictureHint(bool askForTap) {
     addChild(picture, kBubbleZ);
     bubble_ = picture;
 
-    engine::Label* text = createLabel(hint_.textId, kBubbleFontSize);
-    text->setTextArea(kBubbleTextBox);
-    text->setAlignment(engine::Align::Left);
-    text->setAnchorPoint({0, 1});
-    text->setPosition(left ? Vec2(250, 160) : Vec2(30, 160));
-    picture->addChild(text);
+    engine::Label* words = createLabel(hint_.textId, kBubbleFontSize);
+    words->setTextArea(kBubbleTextBox);
+    words->setAlignment(engine::Align::Left);
+    words->setAnchorPoint({0, 1});
+    words->setPosition(left ? Vec2(250, 160) : Vec2(30, 160));
+    picture->addChild(words);
     if (!askForTap) return;
 
     engine::Label* prompt = createLabel("STR_HINT_TOUCH_CONTINUE", kContinueFontSize);
