@@ -12,7 +12,6 @@
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
-#include "engine/core/Clock.h"
 #include "net/data/Activity.pb.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Chat.pb.h"

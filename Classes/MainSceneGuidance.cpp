@@ -21,10 +21,12 @@
 #include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialView.h"
 #include "ui/hud/GameMainUI.h"
+#include "util/Chance.h"
 #include "util/GlobalUtils.h"
 #include "util/NotBuiltYet.h"
 
 using engine::Vec2;
+using Anchor = GridMapRender::Anchor;
 namespace act = engine::act;
 
 namespace {
@@ -88,33 +90,29 @@ void setAchievementButtonShown(const GameMainUI* hud, bool shown) {
     if (hud) hud->getLayout().widget("AchieveButton").setActive(shown);
 }
 
-/// Opens the touch window over a building on which the camera was centred at `focus`.
-void highlightBuilding(const Building& building, Vec2 focus) {
+/// Opens the touch window over a building that the camera has gone to. False when there is no such building.
+bool highlightBuilding(const GridMapRender& world, Anchor which) {
+    const auto& [building, focus] = world.getTutorialAnchor(which);
     TutorialView* view = tutorialView();
-    if (!view) return;
+    if (!building || !view) return false;
 
-    const engine::Size size = building.getTouchRect().size;
+    const engine::Size size = building->getTouchRect().size;
     const Vec2 scale = view->getTargetScale();
     view->setTouchShield(focus - Vec2(0, size.height / 2), {size.width / scale.x, size.height / scale.y});
+    return true;
 }
 
 void guideToBaseCenter(GridMapRender* world) {
     showArrow(false);
     if (!world) return;
-    if (!world->getFocusedBaseCenter()) world->focusBaseCenter();
-    if (const Building* centre = world->getFocusedBaseCenter()) highlightBuilding(*centre, world->getBaseCenterFocusPoint());
+    if (!world->getTutorialAnchor(Anchor::BaseCenter).building) world->focusBaseCenter();
+    highlightBuilding(*world, Anchor::BaseCenter);
 }
 
 bool guideToBarracks(GridMapRender* world) {
     if (world) world->focusBarrack();
     showArrow(true);
-    const Building* barracks = world ? world->getFocusedBarracks() : nullptr;
-    if (barracks) highlightBuilding(*barracks, world->getBarracksFocusPoint());
-    return barracks != nullptr;
-}
-
-bool expandIconRow(GameMainUI* hud) {
-    return hud && hud->pressExpandButton();
+    return world && highlightBuilding(*world, Anchor::Barracks);
 }
 
 /// Glides the camera to the first building of a kind. Without one nothing happens.
@@ -125,7 +123,7 @@ void moveCameraTo(GridMapRender& world, BuildingEum kind, float scale, std::func
     const float startScale = world.getScale();
     world.setScale(scale);
     const Vec2 offset = engine::windowCentre() - world.convertToWorldSpace(building->getCenterPoint());
-    const Vec2 position = world.getMapController()->getFixPosition(scale, world.getPosition() + offset);
+    const Vec2 position = world.getMapControler()->getFixPosition(scale, world.getPosition() + offset);
     world.setScale(startScale);
 
     world.runAction(
@@ -134,7 +132,7 @@ void moveCameraTo(GridMapRender& world, BuildingEum kind, float scale, std::func
 }
 
 float raidScale(GridMapRender& world) {
-    return std::max(world.getScale() / kRaidZoomOut, world.getMapController()->getMinScale());
+    return std::max(world.getScale() / kRaidZoomOut, world.getMapControler()->getMinScale());
 }
 
 void reportCurrentGroup() {
@@ -188,7 +186,7 @@ bool MainScene::enterSubState(SubState state) {
             break;
         case BattleView: GlobalUtils::playMusic(Sound::MusicView, true); break;
         case Fighting:
-            GlobalUtils::playMusic(GlobalUtils::getRangeRandom(0, 1) ? Sound::MusicBattle1 : Sound::MusicBattle2, true);
+            GlobalUtils::playMusic(randomFraction() > 0.5 ? Sound::MusicBattle1 : Sound::MusicBattle2, true);
             break;
 
         case GuideMapButton: highlightHudWidget(hud, "mapIcon"); break;
@@ -196,7 +194,7 @@ bool MainScene::enterSubState(SubState state) {
         case GuideAchievementButton: highlightHudWidget(hud, "AchieveButton"); break;
         case GuideLadderButton: highlightHudWidget(hud, "LadderButton"); break;
         case GuideRankIcon: highlightHudWidget(hud, "ImageView_685"); break;
-        case GuideExpandIconRow: return expandIconRow(hud);
+        case GuideExpandIconRow: return hud && hud->pressExpandButton();
         case GuideArrow1:
         case GuideArrow2:
         case GuideArrow3: showArrow(true); return false;
@@ -306,8 +304,7 @@ void MainScene::dailyTaskGuideBuilding(BuildingEum kind) {
     if (!world) return;
     if (!GameData::shareInstance()->isHaveBuildBuilding(kind)) return showTip("STR_GUILD_ERROR_1");
 
-    world->focusBuilding(kind, true);
-    showDailyTaskGuide(world->getBuilding(kind, true));
+    showDailyTaskGuide(world->focusBuilding(kind, true));
 }
 
 void MainScene::showDailyTaskGuide(Building* building) {

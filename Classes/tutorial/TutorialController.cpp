@@ -7,7 +7,7 @@
 #include "data/game/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "net/data/Human.pb.h"
+#include "net/data/Player.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialView.h"

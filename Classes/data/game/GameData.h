@@ -143,6 +143,8 @@ public:
 
     // The player's own buildings, found by uuid.
     std::vector<CommonBuildingDetailInfo>& getOwnBuildingData() { return ownBuildings_; }
+    /// Null when the player has no such building.
+    CommonBuildingDetailInfo* findOwnBuilding(const std::string& uuid);
     void addOwnBuildingData(const VQNet::CommonBuildingDetailInfoData& wire);
     void setBuildingData(const VQNet::CommonBuildingDetailInfoData& wire);
     /// False when the player has no such building.
@@ -258,7 +260,6 @@ private:
     void passOnProperty(int key, int value);
     template <class Reply>
     void setBattleTarget(const Reply& reply);
-    CommonBuildingDetailInfo* findOwnBuilding(const std::string& uuid);
 
     std::unique_ptr<PlayerData> player_;
     std::unique_ptr<HumanData> ownProperties_;

@@ -11,6 +11,11 @@
 #include "data/game/UserState.h"
 #include "data/record/ServerInfo.h"
 #include "data/record/TroopRecords.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Armature;
+}
 
 /// How many troops of one kind a raid may still place.
 struct TroopStruct {
@@ -18,9 +23,9 @@ struct TroopStruct {
     int count = 0;
 };
 
-/// Where a lander sets troops down or picks them up.
+/// One half of a lander's pad. Only the halves of vacant pads are on the map; the others read null.
 struct AnimationPosition {
-    int tag = 0;
+    engine::Weak<engine::Armature> armature;
     engine::Vec2 position;
 };
 

@@ -5,6 +5,9 @@
 
 #include "engine/core/Geometry.h"
 
+/// The values of the language setting.
+enum LanguageType : int { kChinese = 0, kEnglish = 1 };
+
 /// The fields of UserData that every logout and lost connection returns to these values.
 struct UserLoginState {
     // The account.

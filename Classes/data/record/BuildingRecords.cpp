@@ -2,6 +2,7 @@
 
 #include "data/record/Convert.h"
 #include "engine/core/Log.h"
+#include "engine/core/Clock.h"
 #include "net/data/Common.pb.h"
 #include "util/TypeCast.h"
 
@@ -76,6 +77,7 @@ int CommonBuildingDetailInfo::getMaxAttackRange() const {
 }
 
 void CommonBuildingDetailInfo::fill(const VQNet::CommonBuildingDetailInfoData& wire) {
+    timeStampMs = engine::nowMs();
     fillCommonFields(*this, wire);
     groundBulletIndex = wire.groundbulletindex();
     skyBulletIndex = wire.skybulletindex();

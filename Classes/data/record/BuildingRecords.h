@@ -96,6 +96,7 @@ struct CommonBuildingDetailInfo : CommonBuildingInfo {
     int gasYield = 0;
     int state = 0;
     int64_t leftSpeedUpTime = 0;
+    int64_t timeStampMs = 0;  ///< the wall time as of which the two remaining times hold
     int landerIndex = 0;
     int HPAdd = 0;
     int AtkAdd = 0;

@@ -76,6 +76,11 @@ public:
     void staraddCallback(engine::Widget* sender, engine::TouchEvent event);
     void mapCallback(engine::Widget* sender, engine::TouchEvent event);
     void ladderCallback(engine::Widget* sender, engine::TouchEvent event);
+    /// Opens or closes the icon row. False when the HUD has no button for that.
+    bool pressExpandButton() {
+        if (expandButton_.exists()) mainCallback(expandButton_, engine::TouchEvent::Released);
+        return expandButton_.exists();
+    }
     /// Closes the first-purchase popup, when it is open.
     void closePresentCallback();
 
