@@ -201,7 +201,7 @@ void MainScene::startLoading(TransitionKind kind) {
 }
 
 void MainScene::startPveLoading1(int mapId) {
-    transition_->startSyncLoadingStageOne(TransitionKind::OpenStage);
+    transition_->startSyncLoadingStageOne(TransitionKind::StageDetail);
     transition_->setEventValue(mapId);
 }
 

@@ -26,7 +26,6 @@ class TopEffectLayer;
 class TutorialView;
 enum class BuildingEum : int32_t;
 enum class HintState;
-enum class TransitionKind;
 
 /// The one scene of the run. It owns every top-level layer, switches between the login screen, the home base, battles
 /// and stages, and offers the tip line, the wait indicator and the transition to every screen.

@@ -53,3 +53,16 @@ enum class SubState {
     GuideRaidBegins = 55,
     GuideRaidEnds = 56,
 };
+
+/// What the full-screen transition does as it covers the screen.
+enum class TransitionKind {
+    None = 0,
+    /// Posts `StageDetailRequested`.
+    StageDetail = 1,
+    /// Runs the send callback.
+    Callback = 2,
+    /// Only waits.
+    Wait = 3,
+    /// Posts `EnterHomeBase`.
+    HomeBase = 4,
+};
