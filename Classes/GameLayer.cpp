@@ -79,8 +79,7 @@ void GameLayer::createMapWorld() {
     GameResource::shareInstance()->setRenderDelegate(world_);
 }
 
-bool GameLayer::createMap(const std::string& tileMap, const std::string& background, float scale,
-                          engine::Vec2 origin) {
+bool GameLayer::createMap(const std::string& tileMap, const std::string& background, float scale, engine::Vec2 origin) {
     createMapWorld();
     const bool loaded = map_->loadingMap(tileMap, background, scale, origin);
     world_->addMapControler();

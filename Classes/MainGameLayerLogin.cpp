@@ -41,7 +41,8 @@ void storeAccount(const VQNet::GCPlayerLoginData& reply) {
 
 void resendPendingPurchases() {
     UserData* user = UserData::shareInstance();
-    if (user->readPurchaseInfo()) IABManager::shareInstance()->getIABObject()->sendAllRecechargeData(user->getPurchaseList());
+    if (user->readPurchaseInfo())
+        IABManager::shareInstance()->getIABObject()->sendAllRecechargeData(user->getPurchaseList());
 }
 
 /// Works out from the group that the server last confirmed whether the tutorial is still to run.

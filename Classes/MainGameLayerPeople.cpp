@@ -174,7 +174,8 @@ void MainGameLayer::allTroopBuildedHandleCallback(const VQNet::GCAllBuildedTroop
 void MainGameLayer::refreshAllTroopInfo(bool countPopulation) {
     for (const TroopBuildedBaseInfo& troop : playerData().getTroopBuildedVector()) {
         addWalkingTroop(troop);
-        if (countPopulation) UserData::shareInstance()->addPerson(playerData().getTroopTemplateFromMap(troop.type).provideSpace);
+        if (countPopulation)
+            UserData::shareInstance()->addPerson(playerData().getTroopTemplateFromMap(troop.type).provideSpace);
     }
 }
 
@@ -182,7 +183,8 @@ void MainGameLayer::finishMakeSoldierHandleCallBack(const VQNet::GCFinishBuildTr
     UserData::shareInstance()->setIsReceiveData(true);
     for (const VQNet::TroopBuildedBaseInfoData& troop : push.troopinfodata()) {
         if (const TroopsBuilding* yard = addWalkingTroop(TroopBuildedBaseInfo::fromWire(troop))) {
-            GlobalUtils::playEffect(yard->isKind(BuildingEum::BARRACKS) ? Sound::MakeGroundTroops : Sound::MakeAirTroops);
+            GlobalUtils::playEffect(yard->isKind(BuildingEum::BARRACKS) ? Sound::MakeGroundTroops
+                                                                        : Sound::MakeAirTroops);
         }
     }
 }
@@ -192,7 +194,8 @@ TroopsBuilding* MainGameLayer::addWalkingTroop(const TroopBuildedBaseInfo& troop
     auto* yard = dynamic_cast<TroopsBuilding*>(findBuilding(troop.buildingUUID));
     if (!yard) return nullptr;
 
-    Player* unit = PlayerFactory::shareInstance()->createPlayer(world_, troop.type, playerData().getTroopLevel(troop.type));
+    Player* unit =
+        PlayerFactory::shareInstance()->createPlayer(world_, troop.type, playerData().getTroopLevel(troop.type));
     unit->setType(troop.type);
     unit->setUUID(troop.uuid);
     unit->initData();

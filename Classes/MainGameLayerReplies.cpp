@@ -260,7 +260,8 @@ void MainGameLayer::updateMailNumHandleCallback(const VQNet::GCUncheckMailNumDat
 
 void MainGameLayer::updateAllScienceInfoHandleCallBack(const VQNet::GCAllScienceInfoData& push) {
     PlayerData* player = GameData::shareInstance()->getPlayerData();
-    for (const VQNet::ScienceInfoData& science : push.science()) player->addScience(PlayerData::getScienceData(science));
+    for (const VQNet::ScienceInfoData& science : push.science())
+        player->addScience(PlayerData::getScienceData(science));
 }
 
 void MainGameLayer::unlockTroopHandleCallback(const VQNet::GCUnlockTroopData& push) {

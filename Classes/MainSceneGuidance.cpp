@@ -143,7 +143,8 @@ void reportCurrentGroup() {
 /// A player who comes back with an army is spared the group that trains one.
 void skipLimitedGroup() {
     UserData* user = UserData::shareInstance();
-    const int limit = TutorialController::shareInstance()->getMode()->getGroupLimit(user->getFinishTutorialGroupID() + 1);
+    const int limit =
+        TutorialController::shareInstance()->getMode()->getGroupLimit(user->getFinishTutorialGroupID() + 1);
     if (limit == TutorialMode::kNoLimit) return;
 
     const bool lacksArmy = user->getLoginTutorialGroupID() == TutorialGroup::Raid &&

@@ -37,8 +37,8 @@ constexpr StageMap kStageMaps[] = {
 };
 constexpr Vec2 kDefaultOrigin{400, 600};
 
-constexpr std::string_view kSceneryTypes[] = {"buildingDebris", "buildingRuins", "crater", "crystal",
-                                              "gas",            "remain",        "stone",  "decoration"};
+constexpr std::string_view kSceneryTypes[] = {"buildingDebris", "buildingRuins", "crater",    "crystal", "gas",
+                                              "remain",         "stone",         "decoration"};
 /// The `state` of a building that is a ruin from the start.
 constexpr int kDestroyed = -1;
 
@@ -83,7 +83,8 @@ CommonBuildingDetailInfo localRecordOf(const PVEElement& element) {
     record.buildingId = element.buildingID;
     record.level = element.level;
     if (const auto* type = BuildingDataParse::shareInstance()->getBuildingInfoData(element.buildingID)) {
-        record.grid = fmt::format("{};{}", static_cast<int>(type->gridSize.width), static_cast<int>(type->gridSize.height));
+        record.grid =
+            fmt::format("{};{}", static_cast<int>(type->gridSize.width), static_cast<int>(type->gridSize.height));
         record.namestringID = type->name;
         record.descstringID = type->description;
     }

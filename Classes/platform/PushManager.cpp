@@ -1,8 +1,8 @@
 #include "platform/PushManager.h"
 
 #include "data/game/GameData.h"
-#include "data/table/TextReader.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 

@@ -1,8 +1,8 @@
 #include "platform/Recharge.h"
 
 #include "data/game/GameData.h"
-#include "data/game/UserData.h"
 #include "data/game/StoreData.h"
+#include "data/game/UserData.h"
 #include "engine/core/Log.h"
 #include "net/data/Recharge.pb.h"
 #include "net/messages/MessageManager.h"

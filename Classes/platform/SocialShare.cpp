@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "data/table/TextReader.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"

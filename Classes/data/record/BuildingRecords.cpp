@@ -1,8 +1,8 @@
 #include "data/record/BuildingRecords.h"
 
 #include "data/record/Convert.h"
-#include "engine/core/Log.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "net/data/Common.pb.h"
 #include "util/TypeCast.h"
 
