@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "balance/Catalog.h"
 #include "balance/Texts.h"
@@ -242,9 +243,26 @@ void addComposeTable(Plan& plan, const Progress& progress) {
     addTable(plan, "Doctor_Compose", rows);
 }
 
+/// A table written by hand is a row of column titles and then its rows.
+void addWrittenTable(Plan& plan, const std::filesystem::path& file) {
+    const Json source = Json::load(file);
+    const std::vector<Json>& titles = source[size_t{0}].items();
+    std::vector<Row> rows;
+    for (const Json& cells : std::span(source.items()).subspan(1)) {
+        if (cells.items().size() != titles.size()) cells.fail("a row needs one cell for each title");
+        Row& row = rows.emplace_back();
+        for (size_t column = 0; column < titles.size(); ++column)
+            row.emplace_back(titles[column].string(), cells[column]);
+    }
+    if (rows.empty()) source.fail("a table needs at least one row");
+    addTable(plan, file.stem().string(), rows);
+}
+
 }  // namespace
 
 void planTables(Plan& plan) {
+    for (const auto& file : plan.sources("*/tables/*.json")) addWrittenTable(plan, file);
+
     const std::filesystem::path folder = plan.root() / "balance";
     if (!std::filesystem::exists(folder)) return;
     for (const auto& file : filesBelow(folder)) {
