@@ -1,0 +1,59 @@
+#include "data/TextReader.h"
+#include "data/UserData.h"
+#include "ui/BaseUI.h"
+#include "ui/widget/TipDialogUI.h"
+#include "ui/widget/ToastWidget.h"
+#include "ui/widget/UseStarDialog.h"
+
+namespace {
+
+constexpr int kDialogDepth = 1000;
+constexpr int kToastDepth = 1001;
+
+}  // namespace
+
+void BaseUI::showToast(std::string_view textId) {
+    if (toast_) return;
+    toast_ = ToastWidget::create();
+    toast_->initToast(TextReader::shareInstance()->getText(textId));
+    toast_->setPosition(convertToNodeSpace(engine::windowCentre()));
+    addChild(toast_, kToastDepth);
+}
+
+TipDialogUI* BaseUI::confirm(std::string_view textId, std::function<void()> confirmed) {
+    if (tipDialog_) return nullptr;
+    TipDialogUI* dialog = TipDialogUI::create();
+    tipDialog_ = dialog;
+    if (!textId.empty()) dialog->setContent(TextReader::shareInstance()->getText(textId));
+    for (const ButtonHandle& cancel : {dialog->getCloseBtn(), dialog->getCloseSmallBtn()}) {
+        cancel.onTap(Sound::Close, [dialog] { dialog->removeFromParent(); });
+    }
+    addDialog(dialog, dialog->getSureBtn(), std::move(confirmed));
+    return dialog;
+}
+
+UseStarDialog* BaseUI::confirmStarUse(UseStarType type, int price, std::function<void()> confirmed, int secondAmount) {
+    if (starDialog_) return nullptr;
+    UseStarDialog* dialog = UseStarDialog::create();
+    starDialog_ = dialog;
+    dialog->setDlgType(type);
+    dialog->setText(price, price > UserData::shareInstance()->getStarNum(), secondAmount);
+    dialog->alertPosition();
+    dialog->getCloseBtn().onTap(Sound::Close, [dialog] { dialog->removeFromParent(); });
+    addDialog(dialog, dialog->getSureBtn(), std::move(confirmed));
+    return dialog;
+}
+
+void BaseUI::addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed) {
+    sure.onTap(Sound::Action, [dialog, confirmed = std::move(confirmed)] {
+        dialog->removeFromParent();
+        if (confirmed) confirmed();
+    });
+    // Edit boxes are asked one step before their screen, and the dialog must come before them too.
+    dialog->makeModal(getTouchPriority() - 1);
+    addChild(dialog, kDialogDepth);
+}
+
+void BaseUI::centreInWindow(Layout layout) {
+    layout->setPosition(getTouchGroup()->convertToNodeSpace(engine::windowCentre()) - kDesignSize.centre());
+}
