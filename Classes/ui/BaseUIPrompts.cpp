@@ -1,5 +1,5 @@
-#include "data/TextReader.h"
-#include "data/UserData.h"
+#include "data/table/TextReader.h"
+#include "data/game/UserData.h"
 #include "ui/BaseUI.h"
 #include "ui/widget/TipDialogUI.h"
 #include "ui/widget/ToastWidget.h"
@@ -15,7 +15,7 @@ constexpr int kToastDepth = 1001;
 void BaseUI::showToast(std::string_view textId) {
     if (toast_) return;
     toast_ = ToastWidget::create();
-    toast_->initToast(TextReader::shareInstance()->getText(textId));
+    toast_->initToast(text(textId));
     toast_->setPosition(convertToNodeSpace(engine::windowCentre()));
     addChild(toast_, kToastDepth);
 }
@@ -24,7 +24,7 @@ TipDialogUI* BaseUI::confirm(std::string_view textId, std::function<void()> conf
     if (tipDialog_) return nullptr;
     TipDialogUI* dialog = TipDialogUI::create();
     tipDialog_ = dialog;
-    if (!textId.empty()) dialog->setContent(TextReader::shareInstance()->getText(textId));
+    if (!textId.empty()) dialog->setContent(text(textId));
     for (const ButtonHandle& cancel : {dialog->getCloseBtn(), dialog->getCloseSmallBtn()}) {
         cancel.onTap(Sound::Close, [dialog] { dialog->removeFromParent(); });
     }

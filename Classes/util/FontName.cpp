@@ -1,7 +1,7 @@
 #include "util/FontName.h"
 
-#include "data/UserData.h"
+#include "data/game/UserData.h"
 
 const char* FontName::getTextFont() {
-    return UserData::shareInstance()->isEnglish() ? "fonts/Slicker.TTF" : "fonts/ShiShangZhongHeiJianTi.TTF";
+    return UserData::shareInstance()->getLanguageAllType() != 0 ? "fonts/Slicker.TTF" : "fonts/ShiShangZhongHeiJianTi.TTF";
 }

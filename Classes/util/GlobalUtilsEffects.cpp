@@ -3,8 +3,8 @@
 #include "MainScene.h"
 #include "TopEffectLayer.h"
 #include "core/PlayerFactory.h"
-#include "data/TextReader.h"
-#include "data/UserData.h"
+#include "data/table/TextReader.h"
+#include "data/game/UserData.h"
 #include "data/record/CharacterRecords.h"
 #include "engine/anim/Armature.h"
 #include "engine/scene/Actions.h"
@@ -37,12 +37,8 @@ Subjects& subjects() {
     return instance;
 }
 
-std::string textOf(const std::string& textId) {
-    return TextReader::shareInstance()->getText(textId);
-}
-
 std::string inLanguage(std::string movement, const char* englishSuffix) {
-    return UserData::shareInstance()->isEnglish() ? movement + englishSuffix : movement;
+    return UserData::shareInstance()->getLanguageAllType() != 0 ? movement + englishSuffix : movement;
 }
 
 /// Null without the top effect layer. A blank movement plays nothing.
@@ -73,7 +69,7 @@ Label* addLabel(engine::Node* parent, const std::string& text, float size, Vec2 
 }
 
 void slideBonusIn(Armature* effect, const char* captionId, float bonus, float y) {
-    Label* caption = addLabel(effect, textOf(captionId), 20, {0, y});
+    Label* caption = addLabel(effect, text(captionId), 20, {0, y});
     caption->setAnchorPoint({0, 0.5f});
     caption->setColor(engine::colors::green);
     Label* figure = addLabel(caption, fmt::format("{:.0f}%", bonus * 100), 20, {400, 0});
@@ -118,7 +114,7 @@ void GlobalUtils::AddUnlockSoldierEffect(Callback done) {
     picture->setAnchorPoint({0.5f, 0});
     picture->setPosition(0, -40);
     effect->addChild(picture);
-    addLabel(effect, textOf("STR_LABEL_UNLOCK") + subjects().soldierName, 25, {0, -105})->setZOrder(kFrontDepth);
+    addLabel(effect, text("STR_LABEL_UNLOCK") + subjects().soldierName, 25, {0, -105})->setZOrder(kFrontDepth);
 }
 
 void GlobalUtils::setCharacterRank(const CharacterRank& rank) {
@@ -134,7 +130,7 @@ void GlobalUtils::AddMilitaryRankImproveEffect(Callback done) {
     auto* emblem = engine::ImageView::create(PlayerFactory::getRankBigIconPath(rank.type));
     emblem->setPosition(-170, 25);
     effect->addChild(emblem, kFrontDepth);
-    addLabel(emblem, textOf(rank.nameStringId), 25, {0, -70});
+    addLabel(emblem, text(rank.nameStringId), 25, {0, -70});
 
     slideBonusIn(effect, "STR_INFO_ADD_ATTACK", rank.addATK, 30);
     slideBonusIn(effect, "STR_INFO_ADD_HP", rank.addHP, -20);
@@ -175,7 +171,7 @@ void GlobalUtils::AddFlyingString(engine::Node* parent, std::string_view text, V
 
 void GlobalUtils::AddTipString(engine::Node* parent, Callback done) {
     ToastWidget* toast = ToastWidget::create();
-    toast->initToast(textOf("STR_HINT_CANNOT_BUILDING"), std::move(done));
+    toast->initToast(text("STR_HINT_CANNOT_BUILDING"), std::move(done));
     toast->setPosition(parent->convertToNodeSpace(engine::windowCentre()));
     parent->addChild(toast);
 }

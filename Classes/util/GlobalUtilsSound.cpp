@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "data/UserData.h"
+#include "data/game/UserData.h"
 #include "engine/audio/Audio.h"
 #include "util/GlobalUtils.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "data/TextReader.h"
+#include "data/table/TextReader.h"
 #include "engine/core/Clock.h"
 
 namespace {
@@ -24,7 +24,7 @@ struct Amount {
     int64_t count;
     const char* unitTextId;
 
-    std::string inWords() const { return std::to_string(count) + TextReader::shareInstance()->getText(unitTextId); }
+    std::string inWords() const { return std::to_string(count) + text(unitTextId); }
 };
 
 }  // namespace

@@ -37,7 +37,6 @@ public:
 
     static GameMainUI* create() { return engine::make<GameMainUI>(); }
     bool init() override;
-    ~GameMainUI() override;
 
     // Building. The host calls these in this order, with `setPlayerLoadingBar` and `setLeftResourceTime`, and for the
     // home base then `addWidget`, `setMainButton` and `setChatText`.
@@ -131,6 +130,11 @@ private:
     using Listener = void (GameMainUI::*)(engine::Widget*, engine::TouchEvent);
     /// The buttons of the icon row, from right to left; each has its value as its tag.
     enum class RowIcon { Help, Settings, Mail, Rankings, Inventory, Mecha, Commander };
+    enum class ReminderSize { Full, Small };
+    /// The tags of the resource widgets, by which the description popup knows them.
+    enum ResourceTag { kCrystalTag = 1, kGasTag = 2, kPopulationTag = 3, kEnergyTag = 4 };
+    /// The tag of the glow that a button shows while it is pressed or lit.
+    static constexpr int kGlowTag = 0;
 
     // Building and figures.
     GameUI* host() const;
@@ -159,6 +163,7 @@ private:
     void rechargeCallback();
     void viewExperienceCallback(engine::Widget* sender, engine::TouchEvent event);
     void viewResourceCallback(engine::Widget* sender, engine::TouchEvent event);
+    void addDescription(engine::Node* popup, const engine::Widget& source);
     void setMilitaryRankCallback(engine::Widget* sender, engine::TouchEvent event);
     void attackedBtnClk(engine::Widget* sender, engine::TouchEvent event);
     void commentCallback(engine::Widget* sender, engine::TouchEvent event);
@@ -183,9 +188,12 @@ private:
     void openHelp();
 
     // Reminders, chat strip and stage map.
+    static void remind(engine::Widget* button, bool due, ReminderSize size = ReminderSize::Full);
     void showMailHint();
     void showChatHeading(const ChatMessage& message, bool hasLine);
     void renewChatHolder();
+    void bindHomeButtons();
+    void setActive(std::initializer_list<const char*> names, bool active);
     void checkOpenRateCommandButton();
     void addWantedButton();
     void wantedTouchCallback();
@@ -216,6 +224,8 @@ private:
     bool sendMsgLock_ = false;
     bool starRequestAllowed_ = true;
     bool rowMoving_ = false;
+    /// Whether the HUD is in its stage-map form.
+    bool reduced_ = false;
     int64_t resourceSecondsLeft_ = 0;
     int64_t maintenanceSecondsLeft_ = 0;
 };

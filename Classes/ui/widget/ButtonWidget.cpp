@@ -1,6 +1,6 @@
 #include "ui/widget/ButtonWidget.h"
 
-#include "data/TextReader.h"
+#include "data/table/TextReader.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -39,7 +39,7 @@ void ButtonWidget::setButtonPanel(engine::Vec2 position, engine::TouchGroup* gro
     panel->setFill(engine::colors::red);
 
     engine::Button* button = setButton("wbk/ui/common/ui_icon_information.png",
-                                       TextReader::shareInstance()->getText("STR_BUTTON_INFOMATION"));
+                                       text("STR_BUTTON_INFOMATION"));
     button->setPosition(50, kPanelSize.height / 2);
     panel->addChild(button);
     group->addChild(panel, kPanelDepth);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "data/TextReader.h"
-#include "data/UserData.h"
+#include "data/table/TextReader.h"
+#include "data/game/UserData.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Menu.h"
 #include "util/FontName.h"
@@ -127,7 +127,7 @@ void CommonHintUI::addMenuButton(const char* name, std::string_view textId, engi
     auto* item = engine::MenuItem::createWithPictures(faces.normal, faces.pressed, {}, std::move(handler));
     item->setName(name);
 
-    auto* caption = engine::Label::create(TextReader::shareInstance()->getText(textId), FontName::getTextFont(), 20);
+    auto* caption = engine::Label::create(text(textId), FontName::getTextFont(), 20);
     caption->setPosition(item->getContentSize().centre());
     item->addChild(caption);
 

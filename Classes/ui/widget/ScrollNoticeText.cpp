@@ -1,7 +1,7 @@
 #include "ui/widget/ScrollNoticeText.h"
 
-#include "data/GameData.h"
-#include "data/TextReader.h"
+#include "data/game/GameData.h"
+#include "data/table/TextReader.h"
 #include "engine/scene/Actions.h"
 #include "util/FontName.h"
 
@@ -29,7 +29,7 @@ Label* makeLabel(std::string_view text, engine::Color color) {
 }
 
 Label* makeTitle() {
-    return makeLabel(TextReader::shareInstance()->getText("STR_SYSTEM_NOTICE"), kTitleColor);
+    return makeLabel(text("STR_SYSTEM_NOTICE"), kTitleColor);
 }
 
 /// The notice follows the title wherever that moves.
