@@ -1,7 +1,6 @@
-#include <cstdlib>
-
 #include "data/game/UserData.h"
 #include "engine/audio/Audio.h"
+#include "util/Chance.h"
 #include "util/GlobalUtils.h"
 
 void GlobalUtils::playMusic(Sound music, bool loop) {
@@ -21,7 +20,7 @@ void GlobalUtils::playEffect(std::string_view file, bool loop) {
 }
 
 void GlobalUtils::playMainTheme() {
-    playMusic(drand48() > 0.5 ? Sound::MusicMain1 : Sound::MusicMain2, true);
+    playMusic(randomFraction() > 0.5 ? Sound::MusicMain1 : Sound::MusicMain2, true);
 }
 
 void GlobalUtils::setBackgroundMusicPlayState(bool on) {
