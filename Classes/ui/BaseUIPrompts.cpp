@@ -1,5 +1,5 @@
-#include "data/table/TextReader.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "ui/BaseUI.h"
 #include "ui/widget/TipDialogUI.h"
 #include "ui/widget/ToastWidget.h"

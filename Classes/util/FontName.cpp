@@ -3,5 +3,6 @@
 #include "data/game/UserData.h"
 
 const char* FontName::getTextFont() {
-    return UserData::shareInstance()->getLanguageAllType() != 0 ? "fonts/Slicker.TTF" : "fonts/ShiShangZhongHeiJianTi.TTF";
+    return UserData::shareInstance()->getLanguageAllType() != 0 ? "fonts/Slicker.TTF"
+                                                                : "fonts/ShiShangZhongHeiJianTi.TTF";
 }

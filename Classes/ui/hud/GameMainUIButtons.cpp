@@ -4,8 +4,8 @@
 #include "data/game/GameData.h"
 #include "data/game/StoreData.h"
 #include "data/game/UserData.h"
-#include "net/data/Recharge.pb.h"
 #include "net/data/Activity.pb.h"
+#include "net/data/Recharge.pb.h"
 #include "net/data/Store.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tutorial/TutorialController.h"
@@ -124,7 +124,8 @@ void GameMainUI::openShopHandleCallback(const VQNet::GCOpenStoreData& reply) {
 void GameMainUI::mapCallback(Widget* sender, TouchEvent event) {
     if (!tapped(sender, event)) return;
     scene()->removeDailyTaskGuide(getMapButton());
-    if (UserData::shareInstance()->getRadarEnergyState() == kRadarShortOfEnergy) return showTip("STR_RADAR_LACK_ENERGY");
+    if (UserData::shareInstance()->getRadarEnergyState() == kRadarShortOfEnergy)
+        return showTip("STR_RADAR_LACK_ENERGY");
 
     host()->openPVE();
     layout_.image("ImageView_685")->setTouchEnabled(false);

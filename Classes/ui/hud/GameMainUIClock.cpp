@@ -22,7 +22,8 @@ int64_t secondsSince(int64_t deviceSeconds) {
 
 void GameMainUI::tick() {
     const TimeOfNow now = Time::toLocalTime(UserData::shareInstance()->getServerSeconds());
-    layout_.label("timeLabel").showNumber(fmt::format("{:02}:{:02}    {:02}-{:02}", now.hour, now.minute, now.month, now.day));
+    layout_.label("timeLabel")
+        .showNumber(fmt::format("{:02}:{:02}    {:02}-{:02}", now.hour, now.minute, now.month, now.day));
 
     if (resourceSecondsLeft_ > 0) --resourceSecondsLeft_;
     layout_.label("leftTime").showNumber(Time::setTimeToString(resourceSecondsLeft_));

@@ -193,9 +193,7 @@ void GameMainUI::onIconJumpDone(RowIcon icon) {
         case RowIcon::Mecha:
             if (!game->getAllItemData()->isHaveEquipOfType(kMechaEquipment)) return showTip("STR_NOT_HAVE_MECHA");
             return host()->openMechaMainUI();
-        case RowIcon::Commander:
-            host()->setCommanderEnterType(kCommanderFromHud);
-            return host()->openCommanderMecha();
+        case RowIcon::Commander: host()->setCommanderEnterType(kCommanderFromHud); return host()->openCommanderMecha();
     }
 }
 

@@ -174,9 +174,10 @@ void GameMainUI::setBottomUnVisible() {
     reduced_ = true;
     layout_.widget("ImageView_510").setPresent(false);
     layout_.widget("upBg").setPresent(false);
-    setActive({"AchieveButton", "Button_1343", "LadderButton", "Button_1344", "ShopButton", "Button_1351", "storeButton",
-               "Button_1403", "mapIcon", "dailyTaskBtn", "AttackedButton", "PingjiaIcon", "ImageView_1398"},
-              false);
+    setActive(
+        {"AchieveButton", "Button_1343", "LadderButton", "Button_1344", "ShopButton", "Button_1351", "storeButton",
+         "Button_1403", "mapIcon", "dailyTaskBtn", "AttackedButton", "PingjiaIcon", "ImageView_1398"},
+        false);
     setRechargeButton(false);
     setSignInButton(false);
     setNoticeButton(false);
@@ -189,7 +190,8 @@ void GameMainUI::setPVEUIBackButton(bool show) {
 
     engine::Sprite* pressed = engine::Sprite::create(kReturnIcon);
     if (pressed) pressed->setScale(kPressedReturnScale);
-    auto* item = engine::MenuItem::create(engine::Sprite::create(kReturnIcon), pressed, nullptr, [this] { setBackCallback(); });
+    auto* item =
+        engine::MenuItem::create(engine::Sprite::create(kReturnIcon), pressed, nullptr, [this] { setBackCallback(); });
     item->setName("ReturnHomeButton");
     engine::Menu* menu = engine::Menu::create({item});
     menu->setPosition(layout_.widget("JiDiIcon")->getPosition());

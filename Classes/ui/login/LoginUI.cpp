@@ -101,7 +101,9 @@ void LoginUI::bindButtons() {
     layout_.button("OpenLoginButton").onTap(Sound::Action, [this] { openLoginTouchEvent(); });
     layout_.button("loginButton").onTap(Sound::Action, [this] { viewLogionCallback(); });
     layout_.button("registerButton").onTap(Sound::Action, [this] { viewRegisterCallback(); });
-    layout_.button("ConfirmButton").onTap(Sound::Buy, [this] { loginMode_ ? loginTouchEvent() : registerTouchEvent(); });
+    layout_.button("ConfirmButton").onTap(Sound::Buy, [this] {
+        loginMode_ ? loginTouchEvent() : registerTouchEvent();
+    });
     layout_.button("closeButton").onTap(Sound::Close, [this] { closeLoginBg(); });
 
     // No platform plays the intro video, so its button stays out of reach.
@@ -123,7 +125,8 @@ void LoginUI::addEffects() {
 
 void LoginUI::addBoxes() {
     const auto addBox = [this](const char* name, const char* placeholderId, bool masked) {
-        const InputBoxStyle style{.size = {300, 50}, .background = "wbk/ui/common/ui_btn_cover_04.png", .masked = masked};
+        const InputBoxStyle style{
+            .size = {300, 50}, .background = "wbk/ui/common/ui_btn_cover_04.png", .masked = masked};
         engine::EditBox* box = makeInputBox(name, style, getTargetScale().x);
         box->field().setPlaceholder(text(placeholderId));
         layout_.widget("LoginBg")->addChild(box);

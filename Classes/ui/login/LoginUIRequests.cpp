@@ -123,7 +123,8 @@ void LoginUI::askForUpdate() {
     if (loginLayer_->getChildByTag(kUpdateBoxTag)) return;
     auto* box = VQUI::MessageBox::create();
     box->initData(" ", text("STR_UPDATE"));
-    box->setBtnTouchEvent([] { MainScene::shareInstance()->openAppPageOnAppStore(nullptr, engine::TouchEvent::Released); });
+    box->setBtnTouchEvent(
+        [] { MainScene::shareInstance()->openAppPageOnAppStore(nullptr, engine::TouchEvent::Released); });
     loginLayer_->addChild(box, kUpdateBoxDepth, kUpdateBoxTag);
 }
 
@@ -151,8 +152,8 @@ void LoginUI::adoptServerList() {
     UserData* user = UserData::shareInstance();
     const bool returning = !user->getServerName().empty();
     engine::log(returning ? "refresh serverlist2" : "refresh serverlist 1");
-    const ServerInfo* server =
-        returning ? SelectServerUI::findServer(layout_.label("ServerName")->getText()) : SelectServerUI::suggestedServer();
+    const ServerInfo* server = returning ? SelectServerUI::findServer(layout_.label("ServerName")->getText())
+                                         : SelectServerUI::suggestedServer();
     if (server) {
         showServer(server->name, server->state);
         SelectServerUI::makeCurrent(*server);

@@ -38,8 +38,7 @@ void ButtonWidget::setButtonPanel(engine::Vec2 position, engine::TouchGroup* gro
     panel->setPosition(position);
     panel->setFill(engine::colors::red);
 
-    engine::Button* button = setButton("wbk/ui/common/ui_icon_information.png",
-                                       text("STR_BUTTON_INFOMATION"));
+    engine::Button* button = setButton("wbk/ui/common/ui_icon_information.png", text("STR_BUTTON_INFOMATION"));
     button->setPosition(50, kPanelSize.height / 2);
     panel->addChild(button);
     group->addChild(panel, kPanelDepth);

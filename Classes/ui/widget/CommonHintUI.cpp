@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "data/table/TextReader.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Menu.h"
 #include "util/FontName.h"

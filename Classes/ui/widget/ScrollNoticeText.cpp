@@ -57,7 +57,8 @@ ScrollNoticeText::ScrollNoticeText(std::string_view text) {
     const float way = kBannerSize.width + lineWidth(title, appendNotice(title, text)) + kRunUp;
     title->setPosition(kBannerSize.width + kRunUp, kBannerSize.height / 2);
     strip->addChild(title);
-    title->runAction(act::sequence({act::moveBy(way / kPixelsPerSecond, {-way, 0}), act::call([this] { changText(); })}));
+    title->runAction(
+        act::sequence({act::moveBy(way / kPixelsPerSecond, {-way, 0}), act::call([this] { changText(); })}));
 }
 
 void ScrollNoticeText::changText() {
@@ -99,7 +100,8 @@ void ScrollText::update(float /*dt*/) {
     if (!scrolling_) {
         title_->setPositionX(0);
     } else if (title_->getPositionX() >= -width) {
-        title_->setPositionX((label_->getText().empty() ? -title_->getContentSize().width : title_->getPositionX()) - 1);
+        title_->setPositionX((label_->getText().empty() ? -title_->getContentSize().width : title_->getPositionX()) -
+                             1);
     } else {
         startNextPass();
     }

@@ -14,8 +14,8 @@ struct Wording {
 
 constexpr std::array<const char*, 3> kTextLabels{"text_1", "text_2", "text_3"};
 constexpr std::array<Wording, 4> kWordings{{
-    {UseStarType::Buy, {"STR_HINT_BUY_1", "STR_HINT_BUY_2", "STR_HINT_BUY_3"}},
-    {UseStarType::BuyMore, {"STR_HINT_BUY_1", "STR_HINT_BUY_2", "STR_HINT_BUY_4"}},
+    {UseStarType::BuyCrystal, {"STR_HINT_BUY_1", "STR_HINT_BUY_2", "STR_HINT_BUY_3"}},
+    {UseStarType::BuyGas, {"STR_HINT_BUY_1", "STR_HINT_BUY_2", "STR_HINT_BUY_4"}},
     {UseStarType::Refresh, {"STR_DOCTOR_ISUSE", "STR_REFRESH_TIP_1"}},
     {UseStarType::FinishNow, {"STR_DOCTOR_ISUSE", "STR_POPUP_COMPLETE_IMMEDIATELY"}},
 }};

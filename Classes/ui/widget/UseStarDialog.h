@@ -3,7 +3,7 @@
 #include "ui/BaseUI.h"
 
 /// The wordings of `UseStarDialog`. The two purchases name a second amount, which is what the stones buy.
-enum class UseStarType { None = 0, Buy = 1, BuyMore = 2, Refresh = 3, FinishNow = 4 };
+enum class UseStarType { None = 0, BuyCrystal = 1, BuyGas = 2, Refresh = 3, FinishNow = 4 };
 
 /// The confirmation before star stones are spent. It is modal, centres itself in the window wherever it is added, and
 /// decides nothing. Most screens only need `BaseUI::confirmStarUse`.
@@ -28,7 +28,7 @@ public:
     void setType(UseStarType type) { type_ = type; }
 
 private:
-    bool isPurchase() const { return type_ == UseStarType::Buy || type_ == UseStarType::BuyMore; }
+    bool isPurchase() const { return type_ == UseStarType::BuyCrystal || type_ == UseStarType::BuyGas; }
     Layout panel() const { return layout_.widget(isPurchase() ? "huSong" : "refresh"); }
 
     Layout layout_;
