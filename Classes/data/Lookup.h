@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <ranges>
+#include <vector>
 
 /// The first record whose `field` equals `key`, or null.
 template <class Records, class Key, class Field>
@@ -15,7 +15,15 @@ auto* findFirst(Records&& records, const Key& key, Field field) {
 /// The last record whose `field` equals `key`, or null.
 template <class Records, class Key, class Field>
 auto* findLast(Records& records, const Key& key, Field field) {
-    return findFirst(records | std::views::reverse, key, field);
+    const auto found = std::ranges::find(records.rbegin(), records.rend(), key, field);
+    return found == records.rend() ? nullptr : std::addressof(*found);
+}
+
+/// Copies of all records whose `field` equals `key`.
+template <class Records, class Key, class Field>
+Records findAll(Records records, const Key& key, Field field) {
+    std::erase_if(records, [&](const auto& record) { return std::invoke(field, record) != key; });
+    return records;
 }
 
 /// Erases the first record whose `field` equals `key`, if there is one.

@@ -30,6 +30,15 @@ public:
     /// Appends the stack as one entry.
     void putItemOnlyToDeque() { putItemOnlyToDeque(pendingItem_); }
     void putItemOnlyToDeque(const ItemRef& item);
+    /// Makes a message's items the cells, for a store that is only shown and never updated by uuid.
+    template <class WireItems>
+    void replaceCells(const WireItems& wires) {
+        clearDeque();
+        for (const auto& wire : wires) {
+            updateItemInfo(wire);
+            putItemToDeque();
+        }
+    }
     void clearDeque() { cells_.clear(); }
     void clearMap() { stacks_.clear(); }
 

@@ -42,6 +42,9 @@ struct ShopData {
     int energy = 0;
     int buildingTime = 0;
     int upperLimit = 0;
+
+    std::pair<int, int> typeAndIndex() const { return {type, indexId}; }
+    std::pair<int, int> idAndSubType() const { return {id, subType}; }
 };
 
 /// The packaged tables that GameData answers for. Lookups give null when they find nothing; what they give is good

@@ -44,6 +44,8 @@ public:
     void sendData(std::string_view frame);
     /// The poll.
     void update(float dt) override;
+    /// Takes the bytes of one read, and dispatches every frame that they complete.
+    void receiveData(std::string_view bytes);
 
 private:
     /// The value of the connection-lost event.
@@ -53,7 +55,6 @@ private:
     int failConnect(int result);
     void lose(Loss loss);
     void flush();
-    void dispatchFrames();
 
     int descriptor_ = -1;
     std::string host_;
