@@ -29,6 +29,8 @@ inline std::span<const rapidjson::Value> elements(const rapidjson::Value& array)
 }
 
 /// Empty for anything but a string.
-inline std::string text(const rapidjson::Value& value) { return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : std::string(); }
+inline std::string text(const rapidjson::Value& value) {
+    return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : std::string();
+}
 
 }  // namespace json

@@ -17,46 +17,47 @@ constexpr std::string_view kEscapedMark = "$escaped$";
 enum Part : size_t { Device, Server, Name, Password, PartCount };
 
 bool needsEscaping(std::string_view part) {
-return part.find(kSeparator) != part.npos || part.ends_with('#') || part.find('\0') != part.npos || part.starts_with(kEscapedMark);
+    return part.find(kSeparator) != part.npos || part.ends_with('#') || part.find('\0') != part.npos ||
+           part.starts_with(kEscapedMark);
 }
 
 std::string escape(const std::string& part) {
-if (!needsEscaping(part)) return part;
-std::string escaped(kEscapedMark);
-for (const char c : part) {
-const bool isSpecial = c == '#' || c == '%' || c == '\0';
-escaped += isSpecial ? fmt::format("%{:02X}", static_cast<int>(c)) : std::string(1, c);
-}
-return escaped;
+    if (!needsEscaping(part)) return part;
+    std::string escaped(kEscapedMark);
+    for (const char c : part) {
+        const bool isSpecial = c == '#' || c == '%' || c == '\0';
+        escaped += isSpecial ? fmt::format("%{:02X}", static_cast<int>(c)) : std::string(1, c);
+    }
+    return escaped;
 }
 
 std::string unescape(const std::string& stored) {
-if (!stored.starts_with(kEscapedMark)) return stored;
-std::string part;
-for (size_t i = kEscapedMark.size(); i < stored.size(); ++i) {
-char c = stored[i];
-if (c == '%' && i + 2 < stored.size()) {
-std::from_chars(&stored[i + 1], &stored[i + 1] + 2, c, 16);
-i += 2;
-}
-part += c;
-}
-return part;
+    if (!stored.starts_with(kEscapedMark)) return stored;
+    std::string part;
+    for (size_t i = kEscapedMark.size(); i < stored.size(); ++i) {
+        char c = stored[i];
+        if (c == '%' && i + 2 < stored.size()) {
+            std::from_chars(&stored[i + 1], &stored[i + 1] + 2, c, 16);
+            i += 2;
+        }
+        part += c;
+    }
+    return part;
 }
 
 }  // namespace
 
 std::optional<std::string> AccountInfo::encode() const {
-const std::optional<std::string> sealed = password.empty() ? std::string() : password::seal(password);
-if (!sealed) return std::nullopt;
-const std::string parts[PartCount] = {escape(deviceUUID), escape(serverName), escape(userName), *sealed};
-return fmt::format("{}", fmt::join(parts, kSeparator));
+    const std::optional<std::string> sealed = password.empty() ? std::string() : password::seal(password);
+    if (!sealed) return std::nullopt;
+    const std::string parts[PartCount] = {escape(deviceUUID), escape(serverName), escape(userName), *sealed};
+    return fmt::format("{}", fmt::join(parts, kSeparator));
 }
 
 AccountInfo AccountInfo::decode(const std::string& stored) {
-engine::softAssert(!stored.empty(), "Data error!");
-std::vector<std::string> parts = TypeCast::string2StringVector(stored, kSeparator);
-if (parts.size() > PartCount) parts.resize(Name);
-parts.resize(PartCount);
-return {unescape(parts[Name]), password::unseal(parts[Password]), unescape(parts[Server]), unescape(parts[Device])};
+    engine::softAssert(!stored.empty(), "Data error!");
+    std::vector<std::string> parts = TypeCast::string2StringVector(stored, kSeparator);
+    if (parts.size() > PartCount) parts.resize(Name);
+    parts.resize(PartCount);
+    return {unescape(parts[Name]), password::unseal(parts[Password]), unescape(parts[Server]), unescape(parts[Device])};
 }

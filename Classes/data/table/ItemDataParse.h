@@ -35,7 +35,9 @@ public:
     const VQLocalData::EquipItemData* getEquipItemData(int id) { return find(JsonDataType::Equip, id); }
     const VQLocalData::MechaItemData* getMechaItemData(int id) { return find(JsonDataType::Mecha, id); }
     const VQLocalData::MaterialItemData* getMaterialItemData(int id) { return find(JsonDataType::Material, id); }
-    const VQLocalData::ConsumptionItemData* getConsumptionItemData(int id) { return find(JsonDataType::Consumption, id); }
+    const VQLocalData::ConsumptionItemData* getConsumptionItemData(int id) {
+        return find(JsonDataType::Consumption, id);
+    }
     const VQLocalData::SparItemData* getSparItemData(int id) { return find(JsonDataType::Spar, id); }
 
 private:

@@ -29,7 +29,8 @@ std::string printJsonInfo(const rapidjson::Value& cell, std::string_view realPat
 /// One data row. A cell that is missing or of the wrong type reads as zero or empty, and the row is reported once.
 class Row {
 public:
-    Row(std::string_view file, size_t index, const rapidjson::Value& cells) : file_(file), index_(index), cells_(json::elements(cells)) {}
+    Row(std::string_view file, size_t index, const rapidjson::Value& cells)
+        : file_(file), index_(index), cells_(json::elements(cells)) {}
 
     std::span<const rapidjson::Value> cells() const { return cells_; }
     bool hasText(size_t column) const { return column < cells_.size() && cells_[column].IsString(); }
@@ -44,7 +45,9 @@ public:
 
     /// Fills the fields from consecutive columns, each in the form that its type calls for.
     template <class... Fields>
-    void read(size_t column, Fields&... fields) const { (readCell(column++, fields), ...); }
+    void read(size_t column, Fields&... fields) const {
+        (readCell(column++, fields), ...);
+    }
 
     /// Reads consecutive columns, one for each letter of `forms`:
     ///
@@ -71,10 +74,10 @@ private:
 
 /// What a reader prints, and what a file that does not parse does to the rows read before.
 enum class Manner {
-    Echoed,  ///< announces the file and echoes each row; a parse error empties the table
+    Echoed,    ///< announces the file and echoes each row; a parse error empties the table
     Emptying,  ///< prints only failures; a parse error empties the table
-    Keeping,  ///< prints only failures; a parse error keeps the rows
-    Silent,  ///< prints nothing; a parse error keeps the rows
+    Keeping,   ///< prints only failures; a parse error keeps the rows
+    Silent,    ///< prints nothing; a parse error keeps the rows
 };
 
 enum class Outcome { Read, Missing, Broken };

@@ -24,8 +24,8 @@ public:
 
     struct Frames {
         std::vector<std::string_view> complete;  ///< within the block, in stream order
-        size_t consumed = 0;  ///< their bytes
-        bool broken = false;  ///< an impossible length follows them
+        size_t consumed = 0;                     ///< their bytes
+        bool broken = false;                     ///< an impossible length follows them
     };
 
     static std::string createSendData(MessageId id, std::string_view body);

@@ -37,11 +37,11 @@ namespace VQNet {
 namespace {
 
 void parseAndDeliver(google::protobuf::Message&& reply, MessageId id, std::string_view body, MessageManager& manager) {
-if (reply.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) {
-manager.deliver(id, reply);
-} else {
-engine::logError("Dropped a malformed message, type:%d len:%d", static_cast<int>(id), body.size());
-}
+    if (reply.ParsePartialFromArray(body.data(), static_cast<int>(body.size()))) {
+        manager.deliver(id, reply);
+    } else {
+        engine::logError("Dropped a malformed message, type:%d len:%d", static_cast<int>(id), body.size());
+    }
 }
 
 }  // namespace
@@ -49,9 +49,10 @@ engine::logError("Dropped a malformed message, type:%d len:%d", static_cast<int>
 /// Gives a feature's parser class the functions that the message table assigns to it, and no others.
 template <class Self>
 struct FeatureParser {
-#define WIRE_UNROUTED(Class, Parser, function) \
-    static void function(MessageId id, std::string_view body, MessageManager& manager) requires std::same_as<Self, struct Parser> { \
-        parseAndDeliver(Class(), id, body, manager); \
+#define WIRE_UNROUTED(Class, Parser, function)                                                 \
+    static void function(MessageId id, std::string_view body,                                  \
+                         MessageManager& manager) requires std::same_as<Self, struct Parser> { \
+        parseAndDeliver(Class(), id, body, manager);                                           \
     }
 #define WIRE_REPLY(id, Name, Class, Parser, function) WIRE_UNROUTED(Class, Parser, function)
 #include "net/data/MessageTable.def"
@@ -89,12 +90,12 @@ struct WantedGCMessage : FeatureParser<WantedGCMessage> {};
 struct WorkerGCMessage : FeatureParser<WorkerGCMessage> {};
 
 ReplyParser findReplyParser(MessageId id) {
-switch (id) {
+    switch (id) {
 #define WIRE_REPLY(id, Name, Class, Parser, function) \
-    case MessageId::Name: return &Parser::function;
-#include "net/data/MessageTable.def"
-default: return nullptr;
-}
+    case MessageId::Name: return &Parser::function;   \
+        #include "net/data/MessageTable.def"
+        default: return nullptr;
+    }
 }
 
 }  // namespace VQNet

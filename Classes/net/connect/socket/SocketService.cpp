@@ -8,29 +8,31 @@
 namespace VQNet {
 
 SocketService* SocketService::shareInstance() {
-static SocketService service;
-return &service;
+    static SocketService service;
+    return &service;
 }
 
 int SocketService::creatConect() {
-const UserData* user = UserData::shareInstance();
-Socket* socket = Socket::shareSocket();
-if (user->getServerPort() != 0) {
-engine::log("IP:%s Port:%d", user->getServerIP(), user->getServerPort());
-socket->setServer(user->getServerIP(), user->getServerPort());
-} else {
-socket->setTestServer();
-}
-return socket->connectSocket();
+    const UserData* user = UserData::shareInstance();
+    Socket* socket = Socket::shareSocket();
+    if (user->getServerPort() != 0) {
+        engine::log("IP:%s Port:%d", user->getServerIP(), user->getServerPort());
+        socket->setServer(user->getServerIP(), user->getServerPort());
+    } else {
+        socket->setTestServer();
+    }
+    return socket->connectSocket();
 }
 
-void SocketService::closeConect() { Socket::shareSocket()->closeSocket(); }
+void SocketService::closeConect() {
+    Socket::shareSocket()->closeSocket();
+}
 
 int SocketService::sendData(MessageId id, std::string_view body) {
-const std::string frame = NetDataTranslater::createSendData(id, body);
-Socket::shareSocket()->sendData(frame);
-engine::log("Socket send data type:%d buflen:%d total len:%d", static_cast<int>(id), body.size(), frame.size());
-return 1;
+    const std::string frame = NetDataTranslater::createSendData(id, body);
+    Socket::shareSocket()->sendData(frame);
+    engine::log("Socket send data type:%d buflen:%d total len:%d", static_cast<int>(id), body.size(), frame.size());
+    return 1;
 }
 
 }  // namespace VQNet
