@@ -190,6 +190,8 @@ public:
     /// Powers the defenders by what is left of their energy stations; an unpowered one has half its attack.
     void refreshDefenseBuildingAttack();
     void destroyAllBuilding();
+    /// Ends the battle as lost when no attacker is left, on the map or to be sent.
+    void checkBattleLost();
 
     /// Recounts the soldiers on each tile. It runs five times a second in a battle.
     void handleMapGridNode();
@@ -213,7 +215,11 @@ public:
     /// False while the last touch is one that began on the selected building.
     bool isBuildingTouchFinish() const;
     void clearLastTouchedBuilding() { lastTouched_.reset(); }
-    /// The first building under the touch. Unless `any`, only the one being placed, or else selected, qualifies.
+    /// The own and the neutral buildings, in the order in which they are offered a touch.
+    std::vector<Building*> getTouchableBuildings() const;
+    /// False while another building is being placed or is selected.
+    bool hasTouchPriority(const Building* building) const;
+    /// The first building under the touch: `any` one, or one with touch priority.
     Building* getTouchBuilding(const engine::Touch& touch, bool any) const;
     /// Settles the selection after a tap.
     void moveFinish();
@@ -260,8 +266,8 @@ public:
     // These jump.
     void focusBaseCenter();
     void focusBarrack();
-    void focusResearchCenter() { jumpToEach(BuildingEum::RESEARCH_CENTER); }
-    void focusStarryGate() { jumpToEach(BuildingEum::STARRYGATE); }
+    void focusResearchCenter() { jumpToLast(BuildingEum::RESEARCH_CENTER); }
+    void focusStarryGate() { jumpToLast(BuildingEum::STARRYGATE); }
     /// Centres and yields the point at which the shop first shows a new building.
     engine::Vec2 focusEmptyGround(BuildingEum kind);
 
@@ -299,6 +305,15 @@ public:
     void removeSkillExecute();
 
     // ---- Tools for laying out and trying maps. ----
+
+    // Tests against the collision outlines of an armature's bones.
+    /// The polygon is convex, and in the space of the armature's parent.
+    static bool hitArmature(engine::Armature* armature, const std::vector<engine::Vec2>& polygon);
+    static bool hitArmature(engine::Armature* armature, const engine::Sprite* sprite);
+    static bool hitArmature(engine::Armature* armature, engine::Vec2 worldPoint);
+    /// The box around the four-cornered outlines: in the armature's own space, and in its parent's.
+    static engine::Rect getArmatureCollideRect(engine::Armature* armature);
+    static engine::Rect getBuildingCollideRect(engine::Armature* armature);
 
     static int createTilePointKey(engine::Vec2 tile);
     int createPixelPointKey(engine::Vec2 point) const { return createTilePointKey(pixelToTile(point)); }
@@ -346,8 +361,6 @@ public:
 private:
     static constexpr int kWalkableRim = 1;
 
-    enum class Outcome { Undecided, Won, Lost };
-
     /// The objects of one motion mode, back to front.
     struct DepthEntry {
         engine::Ref<TileNode> node;
@@ -365,15 +378,14 @@ private:
         std::map<const Building*, engine::Weak<engine::Sprite>> sprites_;
     };
 
-    static bool isHomeBase();
-    const NodeList& mainList() const { return isHomeBase() ? attackers_ : defenders_; }
+    const NodeList& mainList() const;
     /// Empty for the neutral camp.
     const NodeList& fightersOf(ObjectCampType camp) const;
     static std::vector<Building*> buildingsOf(const NodeList& list, BuildingEum kind);
     static std::vector<Soldier*> soldiersOf(const NodeList& list);
     void addTo(NodeList& list, TileNode* node);
     void removeFrom(NodeList& list, TileNode* node);
-    void removeBuildingsIf(bool (*matches)(const Building&));
+    void removeBuilding(Building* building);
     DepthList* depthListOf(ObjectMotionMode mode);
     static void sortObject(DepthList& list);
     void checkIsCanUpgrade();
@@ -382,8 +394,8 @@ private:
     void setBlocked(const TileNode& node, int inset, bool blocked);
     void setOccupied(const TileNode& node, int inset, bool occupied);
 
-    void loseBattle();
     void winBattle();
+    void decideBattle(bool won);
     void endBattle();
     void endTutorialRaid();
     void removeDefendingSoldiers();
@@ -394,11 +406,14 @@ private:
     engine::Vec2 positionThatCentres(engine::Vec2 point) const;
     engine::Vec2 clampPosition(engine::Vec2 position) const;
     void jumpTo(engine::Vec2 point);
-    /// Yields the last one, on which the camera stays.
-    Building* jumpToEach(BuildingEum kind);
+    Building* jumpToLast(BuildingEum kind);
+    /// Yields the position at which the world will stop.
+    engine::Vec2 glideTo(engine::Vec2 point);
+    /// Points the tutorial at where the building will be once the world has reached `worldPosition`.
     void guideTo(const Building& building, engine::Vec2 arrowOffset, engine::Vec2 worldPosition) const;
     void followTutorial();
 
+    engine::Armature* addMarker(std::string_view name, engine::Vec2 position, int depth);
     CommonEffectNode* addLoopingEffect(engine::Armature* armature, float playTime, int layer, engine::Vec2 position,
                                        TileNode* follow);
 
@@ -421,7 +436,8 @@ private:
     TileCounts attackerTileCounts_;
     TileCounts defenderTileCounts_;
     engine::Vec2 airDropPoint_;
-    Outcome outcome_ = Outcome::Undecided;
+    /// Set by the first win or loss, which nothing overturns.
+    bool battleDecided_ = false;
 
     engine::Ref<ControlModel> controlModel_;
     Placing placing_;

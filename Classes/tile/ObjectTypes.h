@@ -42,3 +42,14 @@ constexpr ObjectCampType enemyCampOf(ObjectCampType camp) {
     if (camp == OBJECT_CAMP_NONE) return OBJECT_CAMP_NONE;
     return camp == OBJECT_CAMP_ATTACKER ? OBJECT_CAMP_DEFENDER : OBJECT_CAMP_ATTACKER;
 }
+
+/// Whether a shooter of that attack type accepts a target that moves in that way.
+constexpr bool canHit(AttackType type, ObjectMotionMode mode) {
+    switch (type) {
+        case AttackType::Ground: return mode == MOTION_MODE_GROUND;
+        case AttackType::Air: return mode == MOTION_MODE_AIR;
+        case AttackType::GroundAndAir: return mode == MOTION_MODE_GROUND || mode == MOTION_MODE_AIR;
+        case AttackType::None: return false;
+    }
+    return true;
+}

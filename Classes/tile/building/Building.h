@@ -84,6 +84,8 @@ public:
     void setCommonBuildingDetailInfo(const CommonBuildingDetailInfo& record);
     CommonBuildingDetailInfo& getCommonBuildingDetailInfo() { return record_; }
     const CommonBuildingDetailInfo& getCommonBuildingDetailInfo() const { return record_; }
+    /// The kind that the record's type id names.
+    BuildingEum getRecordedKind() const { return KindMaps::getBuildingEumFromId(record_.buildingId); }
     /// The shop's offer that the building was bought from.
     const CommonBuildingInfo& getCommonBuildingInfo() const { return offer_; }
     void setCommonBuildingInfo(const CommonBuildingInfo& offer) { offer_ = offer; }

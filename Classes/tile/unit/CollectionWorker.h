@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/ResourceSites.h"
 #include "tile/unit/Worker.h"
 
 class CrystalStorage;
@@ -11,8 +12,6 @@ class ResourceStorage;
 namespace VQNet {
 class CollectionWorkerInfoData;
 }
-
-enum class CollectType { Crystal = 0, Gas = 1 };
 
 /// Shuttles between its storage and a deposit for ever. It is only a picture of the production that the server counts.
 class CollectionWorker : public Worker {
@@ -81,12 +80,13 @@ protected:
     std::string_view getWalkAnimationGroup() const override;
 
 private:
-    /// What the current walk leads to.
-    enum class Goal { None, Home, Deposit, Storage, Unload, Unloading };
+    /// Where the worker is going, or working; `None` while it is idle.
+    enum class Goal { None, Home, Deposit, Storage };
 
     bool collectsGas() const { return collectType_ == CollectType::Gas; }
     Building* getStorage() const;
-    bool isStorageOfMine(const Building& building) const;
+    /// The ore, or another deposit when that one is gone.
+    ResourceStorage* getDeposit();
     void standBeside(const Building& storage);
     void pickOre();
 
@@ -106,6 +106,7 @@ private:
     engine::Weak<GasStorage> gasStorage_;
     engine::Weak<Building> gasCollector_;
     Goal goal_ = Goal::None;
+    bool hasMine_ = false;
     bool emptyHanded_ = false;
     bool runningCollect_ = false;
 

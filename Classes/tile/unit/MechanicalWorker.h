@@ -33,7 +33,7 @@ protected:
 
 private:
     /// What the current walk leads to.
-    enum class Goal { None, Home, Site, Leaving, Left };
+    enum class Goal { None, Home, Site, Leaving };
 
     void setOut(Goal goal);
     /// Moves `along` tiles along one of the building's two front sides. True for the left one.

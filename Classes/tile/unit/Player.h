@@ -34,6 +34,8 @@ class Player : public TileNode {
 public:
     using MoveFinishCallback = std::function<void(Player*)>;
 
+    static constexpr int kArmatureDepth = 1;
+
     static Player* create(GridMapRender* render) { return engine::make<Player>(render); }
     explicit Player(GridMapRender* render) { setMapRender(render); }
 
@@ -111,8 +113,6 @@ public:
     void setHitEffectVisible(bool visible) override;
 
 protected:
-    static constexpr int kArmatureDepth = 1;
-
     /// The entry action of the states from `Attack` on.
     virtual void excuteDefault() {}
     /// Runs first in every frame; true ends the frame's work.

@@ -145,7 +145,8 @@ private:
     TileNode* findEnemy(int defenderRange) const;
     /// True when the order has been carried out or given up.
     bool settleFocusOrder();
-    bool stepOutOfCrowd(const TileNode& enemy);
+    bool canStandAt(engine::Vec2 point) const;
+    void stepOutOfCrowd(const TileNode& enemy);
     int reduceByDefense(int damage) const;
     void applyResearch();
     void applyOwnerProperties();

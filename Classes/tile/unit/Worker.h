@@ -47,7 +47,6 @@ protected:
     Building* findBuilding(const std::string& uuid) const;
     /// From now on plays the current state's animation anew every second.
     void keepAnimating();
-    void walkTo(engine::Vec2 target);
 
     WorkerInfo info_;
 

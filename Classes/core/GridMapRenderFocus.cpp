@@ -1,0 +1,178 @@
+// Camera moves, and the tutorial's pointers that ride along with them.
+
+#include <algorithm>
+
+#include "core/GridMapRender.h"
+#include "core/camera/MapZoomController.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Actions.h"
+#include "tile/building/Building.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
+
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kMaxScale = 1.5f;
+constexpr float kGlideSeconds = 0.8f;
+/// How many tiles beyond the base centre the tutorial's bunker goes.
+constexpr Vec2 kTutorialBunkerGap{5, 5};
+constexpr Vec2 kLandingArrowOffset{-10, 60};
+/// As shares of the target's bounds.
+constexpr Vec2 kSkillArrowOffset{-0.1f, 0.3f};
+
+}  // namespace
+
+void GridMapRender::addMapControler() {
+    setContentSize(map_->getBgSize());
+    camera_ = MapZoomController::create(this);
+    camera_->setMaxScale(kMaxScale);
+    addChild(camera_);
+    camera_->enableTouch();
+}
+
+void GridMapRender::setRenderScale(float scale) {
+    setScale(scale);
+    scaledBackgroundSize_ = map_->getBgSize() * scale;
+}
+
+Vec2 GridMapRender::positionThatCentres(Vec2 point) const {
+    return getPosition() + (engine::windowCentre() - convertToWorldSpace(point));
+}
+
+Vec2 GridMapRender::clampPosition(Vec2 position) const {
+    return camera_ ? camera_->getFixPosition(getScale(), position) : position;
+}
+
+Vec2 GridMapRender::autoMoveTargetPosition(Vec2 target) {
+    const Vec2 clamped = clampPosition(target);
+    if (autoMove_) stopAction(autoMove_);
+    autoMove_ = runAction(engine::act::moveTo(kGlideSeconds, clamped));
+    return clamped - target;
+}
+
+Vec2 GridMapRender::glideTo(Vec2 point) {
+    const Vec2 target = positionThatCentres(point);
+    return target + autoMoveTargetPosition(target);
+}
+
+void GridMapRender::jumpTo(Vec2 point) {
+    setPosition(positionThatCentres(point));
+    if (camera_) camera_->fixPosition();
+}
+
+Building* GridMapRender::jumpToLast(BuildingEum kind) {
+    Building* building = getBuilding(kind, true);
+    if (building) jumpTo(building->getCenterPoint());
+    return building;
+}
+
+void GridMapRender::setTutorialAnchor(Anchor which, Building* building) {
+    const Vec2 point = building ? convertToWorldSpace(building->getCenterPoint()) : Vec2();
+    anchors_.at(static_cast<size_t>(which)) = {building, point};
+}
+
+void GridMapRender::focusBaseCenter() {
+    Building* centre = jumpToLast(BuildingEum::BASCE_CENTER);
+    if (!centre || !isTutorialAt(TutorialStep::PickBaseCenter)) return;
+
+    setTutorialAnchor(Anchor::BaseCenter, centre);
+    const Vec2 point = getTutorialAnchor(Anchor::BaseCenter).point;
+    engine::log("m_initBaseCenterPoint:(%f, %f)", point.x, point.y);
+}
+
+void GridMapRender::focusBarrack() {
+    Building* barracks = jumpToLast(BuildingEum::BARRACKS);
+    if (!barracks) return;
+
+    setTutorialAnchor(Anchor::Barracks, barracks);
+    const Vec2 point = getTutorialAnchor(Anchor::Barracks).point;
+    engine::log("m_initBarrackPoint:(%f, %f)", point.x, point.y);
+}
+
+Vec2 GridMapRender::focusEmptyGround(BuildingEum kind) {
+    const Building* centre = getBuilding(BuildingEum::BASCE_CENTER, true);
+    if (!centre) return {};
+
+    Vec2 point = centre->getPosition();
+    if (kind == BuildingEum::BUNKER && isTutorialRunning()) {
+        point = tileToPixel(pixelToTile(point) + Vec2(centre->getSize().width, 0) + kTutorialBunkerGap);
+    }
+    jumpTo(point);
+    return point;
+}
+
+void GridMapRender::focusLander() {
+    Building* lander = getBuilding(BuildingEum::LANDER, true);
+    if (!lander) return;
+
+    const Vec2 stop = glideTo(lander->getCenterPoint());
+    if (!isTutorialAt(TutorialStep::OpenLander)) return;
+    setTutorialAnchor(Anchor::Lander, lander);
+    guideTo(*lander, {}, stop);
+}
+
+Building* GridMapRender::focusBuilding(BuildingEum kind, bool highestLevel) {
+    const std::vector<Building*> buildings = getBuildinges(kind);
+    if (buildings.empty()) return nullptr;
+
+    const auto isLower = [](const Building* a, const Building* b) {
+        return a->getCommonBuildingDetailInfo().level < b->getCommonBuildingDetailInfo().level;
+    };
+    Building* building =
+        highestLevel ? *std::max_element(buildings.begin(), buildings.end(), isLower) : buildings.back();
+    const Vec2 stop = glideTo(building->getCenterPoint());
+    if (isTutorialAt(TutorialStep::AimSkill)) {
+        const Size bounds = building->getBounds().size;
+        guideTo(*building, {kSkillArrowOffset.x * bounds.width, kSkillArrowOffset.y * bounds.height}, stop);
+    }
+    return building;
+}
+
+Vec2 GridMapRender::getLandingGroundCentre() const {
+    return tileToPixel(map_->getGroundforceLandRect().centre());
+}
+
+Vec2 GridMapRender::getFocusLandingGroundOffset() const {
+    return engine::windowCentre() - convertToWorldSpace(getLandingGroundCentre());
+}
+
+Vec2 GridMapRender::focusLandingGround() {
+    return glideTo(getLandingGroundCentre());
+}
+
+void GridMapRender::guideTo(const Building& building, Vec2 arrowOffset, Vec2 worldPosition) const {
+    TutorialView* view = tutorialView();
+    if (!view) return;
+
+    const Vec2 travel = worldPosition - getPosition();
+    const Rect window = getWorldTransform().apply(building.getTouchRect());
+    const Vec2 scale = view->getTargetScale();
+    view->setTouchShield(window.centre() + travel, {window.size.width / scale.x, window.size.height / scale.y});
+    view->setArrow(true, convertToWorldSpace(building.getCenterPoint()) + travel + arrowOffset);
+    view->showArrow(true);
+}
+
+void GridMapRender::followTutorial() {
+    switch (currentTutorialStep()) {
+        case TutorialStep::LandCommander:
+        case TutorialStep::LandTroops:
+        case TutorialStep::LandStageCommander:
+            if (TutorialView* view = tutorialView()) {
+                const Vec2 scale = view->getTargetScale();
+                const Vec2 offset(kLandingArrowOffset.x * scale.x, kLandingArrowOffset.y * scale.y);
+                view->setArrow(true, convertToWorldSpace(getLandingGroundCentre()) + offset);
+            }
+            break;
+        case TutorialStep::PickBaseCenter:
+            // What hangs on the base centre follows when that is placed anew.
+            if (Building* centre = getTutorialAnchor(Anchor::BaseCenter).building)
+                centre->setPosition(centre->getPosition());
+            break;
+        default: break;
+    }
+}
