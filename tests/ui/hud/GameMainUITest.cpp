@@ -1,0 +1,148 @@
+#include "ui/hud/GameMainUI.h"
+
+#include <fmt/format.h>
+
+#include "MainScene.h"
+#include "TopEffectLayer.h"
+#include "data/game/GameData.h"
+#include "data/game/UserData.h"
+#include "tests/support/GameTest.h"
+#include "util/Time.h"
+
+class Hud : public GameTest {
+protected:
+    Hud() { play("login veteran \n forget"); }
+
+    static GameMainUI& hud() { return *MainScene::shareInstance()->getGameMainUI(); }
+    static UserData& user() { return *UserData::shareInstance(); }
+    static float filled(const char* bar) {
+        const ImageHandle fill = hud().getLayout().image(bar);
+        return fill->getTextureRect().size.width / fill->getContentSize().width;
+    }
+    void setProperty(int key, int value) { play(fmt::format("deliver 2404 property {{ key: {} value: {} }}", key, value)); }
+};
+
+TEST_F(Hud, AStockAboveCapacityTurnsRedAndWarns) {
+    const auto refresh = [](int64_t capacity) {
+        user().setCrystalStoreNum(0);
+        user().setCrystalUserNum(5'000'000'000);
+        user().setMaxCrystalNum(capacity);
+        hud().setCrystalLoadingBar();
+    };
+    refresh(1000);
+    play("expect CrystalMax 5000000000 \n expect tipLabel \n shot hud-overflow.png");
+    EXPECT_EQ(find("CrystalMax")->getColor(), engine::colors::red);
+    EXPECT_EQ(filled("CrystalTopLoadingBar"), 1);
+
+    refresh(20'000'000'000);
+    play("expect-no tipLabel");
+    EXPECT_EQ(find("CrystalMax")->getColor(), engine::colors::white);
+    EXPECT_EQ(filled("CrystalTopLoadingBar"), 0.25f);
+}
+
+TEST_F(Hud, TheEnergyBarKeepsItsFillWhenNoneIsAvailable) {
+    user().setMaxEnergyNum(100);
+    user().setEnergyNum(20);
+    for (const int used : {60, 90, 100}) {
+        user().setBuildingEnergy(used);
+        hud().setEnergyLoadingBar();
+        EXPECT_EQ(filled("EnergyTopLoading"), 0.5f) << used;
+    }
+    play("expect PersonMax 20");
+}
+
+TEST_F(Hud, ARiseIsCelebratedOnce) {
+    const auto& effects = MainScene::shareInstance()->getTopEffectLayer()->getChildren();
+    const size_t before = effects.size();
+    const auto rank = static_cast<int>(user().getPrestigeID());
+    setProperty(3013, rank + 1);
+    setProperty(3013, rank + 1);
+    EXPECT_EQ(effects.size(), before + 1);
+    play("seconds 1.2 \n expect-text Attack bonus \n shot hud-rank-up.png \n seconds 6");
+    EXPECT_EQ(effects.size(), before);
+}
+
+TEST_F(Hud, TheLadderAndDailyTasksWaitForTheirLevels) {
+    for (const int level : {6, 7, 9, 10}) {
+        setProperty(1000, level);
+        hud().applyLevelLocks();
+        EXPECT_EQ(hud().getLadderButton()->isTouchEnabled(), level >= 7) << level;
+        EXPECT_EQ(hud().getDailyTaskButton()->isVisible(), level >= 10) << level;
+    }
+}
+
+TEST_F(Hud, TheResourceCountdownResumesAndNeverGoesNegative) {
+    user().setResourceLeftTime(600'000);
+    for (const auto& [age, shown] : {std::pair{30, "00:09:30"}, {700, "00:00:00"}}) {
+        user().setDifferentTime(Time::getSecondOfCurrentTime() - age);
+        hud().setLeftResourceTime();
+        EXPECT_EQ(hud().getLayout().label("leftTime")->getText(), shown);
+    }
+}
+
+TEST_F(Hud, MaintenanceIsAnnouncedAndItsCaptionEnds) {
+    hud().setMaintainTime(601'000, true);
+    play("expect-text maintenance in 00:10:00 \n shot hud-maintenance.png");
+    hud().setMaintainTime(2000, true);
+    play("seconds 2.1 \n expect-no MainTimeLabel");
+}
+
+TEST_F(Hud, ARequestInFlightIsNotRepeated) {
+    for (int tap = 0; tap < 2; ++tap) hud().staraddCallback(nullptr, engine::TouchEvent::Released);
+    play("expect-sent 3252 goodsType: 0 \n expect-not-sent 3252 \n expect-received 3253");
+    hud().staraddCallback(nullptr, engine::TouchEvent::Released);
+    play("expect-sent 3252 goodsType: 0");
+}
+
+TEST_F(Hud, TheMailHintStandsInForTheDotWhileTheRowIsCollapsed) {
+    const auto newMail = [] {
+        GameData::shareInstance()->setIsShowMailTip(true);
+        GameData::shareInstance()->setIsShowMailArmatureTip(true);
+        hud().showNewMailTip();
+    };
+    newMail();
+    play("expect MOVETO/tag:117 \n tap MOVETO \n wait MOVEBACK \n expect MailButton/ICON/tag:1");
+    newMail();
+    play("expect-no MOVEBACK/tag:117 \n tap MailButton \n seconds 0.3 \n expect-no MailButton/ICON/tag:1");
+}
+
+TEST_F(Hud, AnExpandedRowComesBackAfterABuildingMenu) {
+    play("tap MOVETO \n tap-at MOVETO \n seconds 1 \n expect MOVEBACK");
+    hud().setBottomWidget(false);
+    play("expect-no HelpButton \n expect-no mapIcon");
+    hud().setBottomWidget(true);
+    play("tap HelpButton \n expect-sent 5703");
+}
+
+TEST_F(Hud, TheChatStripShowsTheNewerLineAndLegionWinsATie) {
+    play(R"(
+        deliver 2502 chatType: 3 content: "Rally" fromRoleName: "Vega" level: 12 lastChatTime: 1900000000
+        deliver 2502 chatType: 1 content: "Hello" fromRoleName: "Orin" level: 4 lastChatTime: 1900000000
+        expect WorldLabel Legion
+        expect chatLevel LV12
+        expect ChatLine Rally
+    )");
+    const std::string speech = "Who dares to raid my crystal storage again will meet every cannon that I own";
+    play(fmt::format(R"(deliver 2502 chatType: 1 content: "{}" fromRoleName: "Orin" lastChatTime: 1900000001)", speech));
+    play("expect WorldLabel World \n shot hud-chat.png");
+    const auto* line = find<engine::Label>("ChatLine");
+    EXPECT_TRUE(speech.starts_with(line->getText()));
+    EXPECT_NEAR(line->getContentSize().width, 460, 10);
+}
+
+TEST_F(Hud, TheStageMapKeepsOnlyTheFiguresAndTheWayBack) {
+    hud().setBottomUnVisible();
+    hud().setPVEUIBackButton(true);
+    hud().setWantedButtonIsEnable(true);
+    play(R"(
+        expect CrystalMax
+        expect-no ShopButton
+        expect-no AchieveButton
+        shot hud-stage-map.png
+        tap-at 968 56
+        expect-not-sent 3252
+        tap ReturnHomeButton
+        wait ShopButton 10
+        expect-no WantedButton
+    )");
+}

@@ -1,0 +1,70 @@
+#include "data/game/UserData.h"
+#include "engine/audio/Audio.h"
+#include "tests/support/GameTest.h"
+#include "ui/setting/AccountUI.h"
+#include "util/GlobalUtils.h"
+
+class Settings : public GameTest {
+protected:
+    Settings() { play("login veteran \n tap MOVETO \n wait MOVEBACK \n tap SettingButton \n wait AccountBtn"); }
+
+    void openPasswordPage() {
+        play(R"(
+            tap AccountBtn
+            tap RegisterBtn
+            type BindNameBox warden
+            type BindPasswordBox first
+            type BindConfirmationBox first
+            tap AccountNewRegTitleConfirmBtn
+            expect-received 2307
+            tap SettingButton
+            tap AccountBtn
+            tap RegisterBtn
+        )");
+    }
+
+    static std::string storedPassword() {
+        UserData::shareInstance()->readAccount();
+        return UserData::shareInstance()->getUserPwd();
+    }
+};
+
+TEST(AccountNames, AreMeasuredInCharacters) {
+    EXPECT_TRUE(AccountUI::isRegisteredName("éééééééééééééééé"));
+    EXPECT_FALSE(AccountUI::isRegisteredName("seventeen-letters"));
+}
+
+TEST_F(Settings, TheMusicSwitchSilencesAndIsStored) {
+    play("tap Button_Music");
+    GlobalUtils::playMusic(Sound::MusicMap, true);
+    EXPECT_EQ(engine::audio::currentMusic(), "");
+    GlobalUtils::m_canPlayBackgroundMusic = true;
+    UserData::readSettingInfo();
+    EXPECT_FALSE(GlobalUtils::getBackgroundMusicPlayState());
+
+    play("tap Button_Music");
+    EXPECT_TRUE(engine::audio::currentMusic().starts_with("sound/Music_Main_"));
+}
+
+TEST_F(Settings, TheSentPasswordIsStoredThoughTheDialogIsGone) {
+    openPasswordPage();
+    play("type NewPasswordBox second \n type NewConfirmationBox second");
+    // Both taps fall into one frame, before any reply.
+    for (const char* button : {"ChangeBtn", "ChangeAccountRegCloseBtn"}) {
+        const engine::Vec2 point = find(button)->getWorldBounds().centre();
+        engine::touches::begin(0, point);
+        engine::touches::end(0, point);
+    }
+    play("expect-no ChangeBtn \n expect-received 2309 result: 1");
+    EXPECT_EQ(storedPassword(), "second");
+}
+
+TEST_F(Settings, ARefusedPasswordIsNotStored) {
+    openPasswordPage();
+    play("type NewPasswordBox second \n type NewConfirmationBox second");
+    const engine::Vec2 point = find("ChangeBtn")->getWorldBounds().centre();
+    engine::touches::begin(0, point);
+    engine::touches::end(0, point);
+    play("deliver 2309 result: 0 \n expect-no ChangeBtn");
+    EXPECT_EQ(storedPassword(), "first");
+}

@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "tests/support/GameTest.h"
+#include "ui/login/LoginUI.h"
+#include "ui/widget/CountDownTimer.h"
+#include "ui/widget/CursorTextField.h"
+#include "ui/widget/HPUI.h"
+#include "ui/widget/LoadingBarWidget.h"
+#include "ui/widget/LoadingWidget.h"
+#include "ui/widget/ScrollNoticeText.h"
+#include "ui/widget/TimerUI.h"
+#include "ui/widget/TipDialogUI.h"
+#include "ui/widget/UseStarDialog.h"
+#include "ui/widget/WidgetSprite.h"
+
+using engine::TouchEvent;
+using testing::ElementsAre;
+
+class SharedWidgets : public GameTest {
+protected:
+    SharedWidgets() { play("expect ServerName Frontier"); }
+
+    template <class T>
+    static T* onScreen(T* node, engine::Vec2 position = {}) {
+        node->setPosition(position);
+        MainScene::shareInstance()->addChild(node, 5);
+        return node;
+    }
+};
+
+TEST_F(SharedWidgets, CountDownTicksSlicesAndFinishes) {
+    CountDownTimer* timer = onScreen(CountDownTimer::create());
+    std::string events;
+    timer->setTimeChangeCallBack([&] { events += 't'; });
+    timer->setTimeSliceFinishCallBack([&] { events += 's'; });
+    timer->setFinishCallBack([&] { events += std::to_string(timer->getTotalTime()); });
+    timer->setTimeSlice(2);
+    timer->setTime(5);
+    timer->startTime();
+    EXPECT_EQ(timer->getLabel()->getText(), "5s");
+
+    for (int tick = 0; tick < 7; ++tick) game_.skip(1.05);
+    EXPECT_EQ(events, "ttstts5");
+    EXPECT_EQ(timer->getLabel()->getText(), "0s");
+    EXPECT_EQ(timer->getTotalTime(), 0);
+}
+
+TEST_F(SharedWidgets, CountDownPausesAndIsShortenedNoFurtherThanZero) {
+    CountDownTimer* timer = onScreen(CountDownTimer::create());
+    timer->setTime(100);
+    timer->startTime(40);
+    timer->pauseTime();
+    game_.skip(500);
+    timer->resumeTime();
+    EXPECT_EQ(timer->getLeftTime(), 40);
+
+    timer->subTime(70);
+    EXPECT_EQ(timer->getTotalTime(), 60);
+    game_.seconds(1.1);
+    EXPECT_FALSE(timer->getIsUpdate());
+}
+
+TEST_F(SharedWidgets, TimerBarRunsAtItsOwnPace) {
+    TimerUI* bar = onScreen(TimerUI::create());
+    EXPECT_EQ(bar->getLeftTime(), 0);
+    int finishes = 0;
+    bar->setFinishCallBack([&] { ++finishes; });
+
+    bar->startTimer(200, 100, 50);
+    game_.skip(10.2);
+    EXPECT_EQ(bar->getLeftTime(), 79);
+    play("expect Time 1m19s \n skip 41 \n seconds 1 \n expect-no Time");
+    EXPECT_EQ(finishes, 1);
+
+    bar->startTimer(200, 100, 0);
+    EXPECT_EQ(bar->getLeftTime(), 0);
+}
+
+TEST_F(SharedWidgets, BarPiecesAreCutToTheValue) {
+    const Layout layout = onScreen(readLayout("wbk/ui/ui_timer.json").get());
+    const size_t before = layout->getChildren().size();
+    LoadingBarWidget* bar = LoadingBarWidget::create();
+    bar->setLayerUI(layout);
+    bar->setBarWidth(300);
+    bar->setCutWidth(10);
+    const auto slices = [&] {
+        std::vector<std::pair<float, float>> spans;
+        for (size_t i = before + 1; i < layout->getChildren().size(); ++i) {
+            const auto* piece = dynamic_cast<engine::ImageView*>(layout->getChildren()[i].get());
+            spans.emplace_back(piece->getPositionX() + 46, piece->getTextureRect().size.width);
+        }
+        bar->clear();
+        return spans;
+    };
+    using testing::Pair;
+
+    bar->setUpgradeLoadingBar("TimerLoadingBar", 40, 60, 100);
+    EXPECT_THAT(slices(), ElementsAre(Pair(0, 120), Pair(120, 10), Pair(110, 60), Pair(168, 10)));
+    bar->setLoadingBar("TimerLoadingBar", 5, 100);
+    EXPECT_THAT(slices(), ElementsAre(Pair(0, 10), Pair(10, 10)));
+    bar->setInfoLoadingBar("TimerLoadingBar", 2'000'000'000, 2'000'000'000);
+    EXPECT_THAT(slices(), ElementsAre(Pair(0, 300)));
+
+    bar->setUpgradeLoadingBar("TimerLoadingBar", 1, 2, 0);
+    EXPECT_THAT(slices(), testing::IsEmpty());
+    EXPECT_FALSE(std::exchange(engine::problems().failedAssertions, {}).empty());
+}
+
+TEST_F(SharedWidgets, HitPointsStayWithinTheBar) {
+    HPUI* bar = onScreen(HPUI::create());
+    bar->setHP();
+    bar->setTotalHP(200);
+    const auto* fill = dynamic_cast<engine::LoadingBar*>(bar->getChildren().back().get());
+    for (const auto& [hp, percent] : {std::pair{101, 50}, {500, 100}, {-3, 0}}) {
+        bar->updateHP(hp);
+        EXPECT_EQ(fill->getPercent(), percent) << hp;
+    }
+    EXPECT_EQ(bar->getCurHP(), 0);
+}
+
+TEST_F(SharedWidgets, AScreenAsksOneQuestionAtATime) {
+    BaseUI* screen = onScreen(engine::make<BaseUI>());
+    int confirmations = 0;
+    const auto ask = [&] { return screen->confirm("STR_UPDATE", [&] { ++confirmations; }); };
+    ask();
+    EXPECT_EQ(ask(), nullptr);
+    play("shot tip-dialog.png \n tap-at TouchBg \n tap closeSmallBtn \n expect-not-sent 2301");
+    EXPECT_EQ(confirmations, 0);
+
+    ask();
+    play("tap sureBtn \n expect-no TipFrameImg");
+    EXPECT_EQ(confirmations, 1);
+
+    screen->confirmStarUse(UseStarType::BuyGas, 100, [&] { ++confirmations; }, 2500);
+    play("expect num1 100 \n expect num2 2500 \n shot use-star-dialog.png");
+    EXPECT_EQ(find("num1")->getColor(), engine::colors::red);
+    play("tap sureBtn");
+    EXPECT_EQ(confirmations, 2);
+}
+
+TEST_F(SharedWidgets, RichContentFlowsAndBreaks) {
+    TipDialogUI* dialog = onScreen(TipDialogUI::create());
+    dialog->setContent({"A", "wbk/ui/common/ui_icon_starstone.png", "7"}, {1}, {2}, {2});
+
+    const auto& pieces = find("TipFrameImg")->getChildren();
+    const engine::Node* word = pieces[pieces.size() - 3];
+    EXPECT_EQ(word->getPosition(), engine::Vec2(-217, 33));
+    EXPECT_EQ(pieces[pieces.size() - 2]->getPosition(), engine::Vec2(-215 + word->getContentSize().width, 33));
+    EXPECT_EQ(pieces.back()->getPosition(), engine::Vec2(-217, -7));
+}
+
+TEST_F(SharedWidgets, ASecondToastIsDroppedUntilTheFirstHasGone) {
+    BaseUI* screen = onScreen(engine::make<BaseUI>());
+    screen->showToast("STR_HINT_PREPARE");
+    screen->showToast("STR_NOTICE");
+    play("seconds 2.3 \n expect text:Preparing \n expect-no text:Notices \n seconds 0.3");
+    screen->showToast("STR_NOTICE");
+    play("expect text:Notices \n expect-no text:Preparing");
+}
+
+TEST_F(SharedWidgets, TheShutterSwallowsTouchesUntilItHasOpened) {
+    LoadingWidget* shutter = MainScene::shareInstance()->getLoadingWidget();
+    int sends = 0;
+    shutter->setSendCallback([&] { ++sends; });
+    shutter->startSyncLoadingStageOne(TransitionKind::Callback);
+    play("seconds 3 \n tap-at TouchBg \n expect-not-sent 2301");
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(shutter->getStage(), LoadingWidget::Stage::Waiting);
+
+    shutter->startSyncLoadingStageThree();
+    play("seconds 3 \n tap ServerBg \n expect SuggestBtn");
+}
+
+TEST_F(SharedWidgets, ABannerClearsItsFlagWhenTheTextHasRunThrough) {
+    onScreen(ScrollNoticeText::createWithText("Hi"));
+    game_.seconds(600.0 / 45);
+    EXPECT_TRUE(GameData::shareInstance()->getIsShowRollNotice());
+    game_.seconds(3);
+    EXPECT_FALSE(GameData::shareInstance()->getIsShowRollNotice());
+}
+
+TEST_F(SharedWidgets, CursorFieldShowsTheEndOfALongText) {
+    CursorTextField* field = onScreen(CursorTextField::textFieldWithPlaceHolder("Name", "", 20), {100, 300});
+    field->setInputWidth(60);
+    field->setInputMaxLength(12);
+    game_.tap({110, 300});
+    for (const char letter : std::string("abcdefghijklmn")) engine::keyboard::insertText({&letter, 1});
+    EXPECT_EQ(field->getInputText(), "abcdefghijkl");
+    EXPECT_THAT(field->getText(), testing::AllOf(testing::EndsWith("jkl"), testing::Not(testing::StartsWith("a"))));
+
+    for (int i = 0; i < 9; ++i) engine::keyboard::deleteBackward();
+    EXPECT_EQ(field->getText(), "abc");
+    game_.tap({400, 300});
+    EXPECT_EQ(engine::keyboard::receiver(), nullptr);
+}
+
+TEST_F(SharedWidgets, StackedSpritesBothHearATouch) {
+    std::vector<TouchEvent> events;
+    for (int i = 0; i < 2; ++i) {
+        onScreen(WidgetSprite::create("wbk/ui/common/ui_icon_mail.png"), {200, 300})
+            ->addTouchEventListener([&](WidgetSprite*, TouchEvent event) { events.push_back(event); });
+    }
+    game_.tap({240, 300});
+    game_.tap({200, 300});
+    EXPECT_THAT(events, ElementsAre(TouchEvent::Pressed, TouchEvent::Pressed, TouchEvent::Released, TouchEvent::Released));
+}
