@@ -8,8 +8,8 @@ using testing::ElementsAre;
 
 TEST(Formula, FinishingNowFollowsTheCurveAndRoundsUp) {
     const std::pair<int64_t, int64_t> prices[] = {
-        {-5, 0},      {0, 0},        {1, 1},         {60, 1},         {61, 2},          {1800, 21},       {3600, 40},
-        {3601, 41},   {11880, 101},  {86399, 650},   {604800, 2550},  {5000000, 7593},  {8640000, 10000}, {17280000, 15715}};
+        {-5, 0},    {0, 0},       {1, 1},       {60, 1},        {61, 2},         {1800, 21},       {3600, 40},
+        {3601, 41}, {11880, 101}, {86399, 650}, {604800, 2550}, {5000000, 7593}, {8640000, 10000}, {17280000, 15715}};
     for (const auto& [seconds, stars] : prices) {
         EXPECT_EQ(Formula::shareInstance()->getResultStar(seconds), stars) << seconds << " s";
     }
@@ -25,10 +25,11 @@ TEST(Formula, EachMissingResourceIsRoundedUpByItself) {
 }
 
 TEST(GameMath, AnglesRunClockwiseFromUp) {
-    const std::pair<engine::Vec2, int> angles[] = {{{0, 0}, 0},    {{0, 2}, 0},    {{2, 0}, 90},    {{0, -2}, 180},
-                                                   {{-2, 0}, 270}, {{2, 2}, 44},   {{2, -2}, 135},  {{-2, -2}, 225},
+    const std::pair<engine::Vec2, int> angles[] = {{{0, 0}, 0},    {{0, 2}, 0},  {{2, 0}, 90},   {{0, -2}, 180},
+                                                   {{-2, 0}, 270}, {{2, 2}, 44}, {{2, -2}, 135}, {{-2, -2}, 225},
                                                    {{-2, 2}, 315}, {{3, 4}, 36}};
-    for (const auto& [to, degrees] : angles) EXPECT_EQ(GameMath::PointPointToAngle({}, to), degrees) << to.x << ", " << to.y;
+    for (const auto& [to, degrees] : angles)
+        EXPECT_EQ(GameMath::PointPointToAngle({}, to), degrees) << to.x << ", " << to.y;
 }
 
 TEST(GameMath, EstimatesDistancesAndRoots) {

@@ -11,8 +11,8 @@ using testing::IsEmpty;
 using testing::Pair;
 
 TEST(TypeCast, ListsKeepInnerGapsAndDropATrailingOne) {
-    const std::pair<const char*, std::vector<int>> lists[] = {{"", {}},         {"3;5;8;", {3, 5, 8}}, {";7", {0, 7}},
-                                                              {"3;;8", {3, 0, 8}}, {"abc", {0}},       {" -4x", {-4}}};
+    const std::pair<const char*, std::vector<int>> lists[] = {
+        {"", {}}, {"3;5;8;", {3, 5, 8}}, {";7", {0, 7}}, {"3;;8", {3, 0, 8}}, {"abc", {0}}, {" -4x", {-4}}};
     for (const auto& [cell, numbers] : lists) EXPECT_EQ(TypeCast::string2IntVector(cell, ";"), numbers) << cell;
     EXPECT_THAT(TypeCast::string2StringVector("a###b###", "###"), ElementsAre("a", "b"));
     EXPECT_THAT(stringSplit("a,,b,", ","), ElementsAre("a", "", "b", ""));

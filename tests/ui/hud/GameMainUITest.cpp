@@ -19,7 +19,9 @@ protected:
         const ImageHandle fill = hud().getLayout().image(bar);
         return fill->getTextureRect().size.width / fill->getContentSize().width;
     }
-    void setProperty(int key, int value) { play(fmt::format("deliver 2404 property {{ key: {} value: {} }}", key, value)); }
+    void setProperty(int key, int value) {
+        play(fmt::format("deliver 2404 property {{ key: {} value: {} }}", key, value));
+    }
 };
 
 TEST_F(Hud, AStockAboveCapacityTurnsRedAndWarns) {
@@ -123,7 +125,8 @@ TEST_F(Hud, TheChatStripShowsTheNewerLineAndLegionWinsATie) {
         expect ChatLine Rally
     )");
     const std::string speech = "Who dares to raid my crystal storage again will meet every cannon that I own";
-    play(fmt::format(R"(deliver 2502 chatType: 1 content: "{}" fromRoleName: "Orin" lastChatTime: 1900000001)", speech));
+    play(
+        fmt::format(R"(deliver 2502 chatType: 1 content: "{}" fromRoleName: "Orin" lastChatTime: 1900000001)", speech));
     play("expect WorldLabel World \n shot hud-chat.png");
     const auto* line = find<engine::Label>("ChatLine");
     EXPECT_TRUE(speech.starts_with(line->getText()));

@@ -133,7 +133,8 @@ TEST_F(SharedWidgets, AScreenAsksOneQuestionAtATime) {
     play("tap sureBtn \n expect-no TipFrameImg");
     EXPECT_EQ(confirmations, 1);
 
-    screen->confirmStarUse(UseStarType::BuyGas, 100, [&] { ++confirmations; }, 2500);
+    screen->confirmStarUse(
+        UseStarType::BuyGas, 100, [&] { ++confirmations; }, 2500);
     play("expect num1 100 \n expect num2 2500 \n shot use-star-dialog.png");
     EXPECT_EQ(find("num1")->getColor(), engine::colors::red);
     play("tap sureBtn");
@@ -204,5 +205,6 @@ TEST_F(SharedWidgets, StackedSpritesBothHearATouch) {
     }
     game_.tap({240, 300});
     game_.tap({200, 300});
-    EXPECT_THAT(events, ElementsAre(TouchEvent::Pressed, TouchEvent::Pressed, TouchEvent::Released, TouchEvent::Released));
+    EXPECT_THAT(events,
+                ElementsAre(TouchEvent::Pressed, TouchEvent::Pressed, TouchEvent::Released, TouchEvent::Released));
 }
