@@ -208,25 +208,31 @@ void addBulletTables(Plan& plan, const Book& book) {
     addTable(plan, "Bullet_Bullet", rows);
 }
 
-const char* tableOf(const Item& item) {
+struct ItemTable {
+    const char* name;
+    size_t columns;
+};
+
+ItemTable tableOf(const Item& item) {
     switch (item.type()) {
-        case Item::EQUIPMENT: return item.detail() == kMechaSlot ? "Items_Mecha" : "Items_Equip";
-        case Item::PROP: return "Items_Consumption";
-        case Item::MATERIAL: return "Items_Material";
-        default: return "Items_spar";
+        case Item::PROP: return {"Items_Consumption", 14};
+        case Item::MATERIAL: return {"Items_Material", 15};
+        case Item::STONE: return {"Items_spar", 26};
+        default: return item.detail() == kMechaSlot ? ItemTable{"Items_Mecha", 42} : ItemTable{"Items_Equip", 44};
     }
 }
 
 void addItemTables(Plan& plan, const Book& book) {
     std::map<std::string, std::vector<Row>> tables;
     for (const Item& item : book.item()) {
-        tables[tableOf(item)].push_back({{"id", item.id()},
-                                         {"name", item.name()},
-                                         {"name id", textIds(item).name},
-                                         {"description", item.description()},
-                                         {"description id", textIds(item).description},
-                                         {"icon", item.icon()},
-                                         {"quality", item.quality()}});
+        const ItemTable table = tableOf(item);
+        Row& row = tables[table.name].emplace_back(Row{{"id", item.id()},
+                                                       {"name", item.name()},
+                                                       {"description", item.description()},
+                                                       {"icon", item.icon()},
+                                                       {"quality", item.quality()},
+                                                       {"level", item.level()}});
+        appendColumns(row, std::string(table.columns - row.size(), 'i'), {});
     }
     for (const auto& [name, rows] : tables) addTable(plan, name, rows);
 }
