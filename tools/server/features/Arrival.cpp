@@ -100,6 +100,8 @@ void pushEverything(Player player) {
     pushUnits(player);
     pushBag(player);
     player.send(VQNet::GCChangeAllResourcePathInfoData());
+    // The HUD redraws its population, and the storages their fill, only when properties arrive.
+    player.announce(Property::Energy);
 }
 
 }  // namespace
