@@ -90,12 +90,14 @@ struct WantedGCMessage : FeatureParser<WantedGCMessage> {};
 struct WorkerGCMessage : FeatureParser<WorkerGCMessage> {};
 
 ReplyParser findReplyParser(MessageId id) {
+    // clang-format off
     switch (id) {
 #define WIRE_REPLY(id, Name, Class, Parser, function) \
-    case MessageId::Name: return &Parser::function;   \
-        #include "net/data/MessageTable.def"
+    case MessageId::Name: return &Parser::function;
+#include "net/data/MessageTable.def"
         default: return nullptr;
     }
+    // clang-format on
 }
 
 }  // namespace VQNet
