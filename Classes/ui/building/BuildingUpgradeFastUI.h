@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/record/TroopRecords.h"
+#include "ui/building/BuildingDialog.h"
+
+class Building;
+
+/// Asks whether to drop a change of builders that was not confirmed. Its own close button removes it.
+class AbandonWorkerDeployUI : public QuestionPopup {
+public:
+    static AbandonWorkerDeployUI* create() { return engine::make<AbandonWorkerDeployUI>(); }
+
+    void initData();
+    void setButton(Handler ok);
+};
+
+/// Lets the player put idle builders on a construction and take them off again. It edits a copy of the workers that
+/// the player's store lists when `initData` runs; on OK the menu sends the difference. Call the operations in the order
+/// in which they stand here.
+class BuildingUpgradeFastUI : public BuildingDialog {
+public:
+    using Uuids = std::vector<std::string>;
+
+    static BuildingUpgradeFastUI* create() { return engine::make<BuildingUpgradeFastUI>(); }
+
+    void initData();
+    void setText();
+    void setBuildingUUID(std::string uuid) { buildingUUID_ = std::move(uuid); }
+    void setBuildingName(std::string textId) { buildingName_ = std::move(textId); }
+    void setBuildingDelegate(Building* building);
+    /// Closing reopens the building's menu, after a question when there are changes.
+    void setClosebutton();
+    /// Sorts the workers into the idle ones and those on this building.
+    void setWorkerVector();
+    /// Notes who is on the building now, to tell changes by.
+    void initWokerUUIDVector();
+    /// Shows the strip of builders and their speed.
+    void addWorker();
+    void setWorkerbutton(Handler ok);
+
+    const std::vector<WorkerInfo>& getIdleWorkerVector() const { return idleWorkers_; }
+    const std::vector<WorkerInfo>& getBuildingWorkerVector() const { return buildingWorkers_; }
+    /// The workers who have joined the building since the panel opened, and those who have left it.
+    Uuids getHiredWorkers() const { return getDifferentUUID(buildingWorkers_, beforeBuild_); }
+    Uuids getFiredWorkers() const { return getDifferentUUID(idleWorkers_, beforeIdle_); }
+
+private:
+    /// The uuids of those workers who are not among `known`.
+    static Uuids getDifferentUUID(const std::vector<WorkerInfo>& workers, const Uuids& known);
+
+    Layout makeWorkerSlot(const WorkerInfo& worker, bool removable);
+    Layout makeEmptySlot();
+    void addWorkerCallback();
+    void removeWorkerCallback(const std::string& workerUUID);
+    void reassign(std::string workerUUID, const std::string& buildingUUID, const std::string& buildingName);
+    void closeCallback();
+    void abandonCloseCallback();
+
+    std::string buildingUUID_;
+    std::string buildingName_;
+    engine::Weak<Building> building_;
+    std::vector<WorkerInfo> workers_;
+    std::vector<WorkerInfo> idleWorkers_;
+    std::vector<WorkerInfo> buildingWorkers_;
+    Uuids beforeIdle_;
+    Uuids beforeBuild_;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/building/BuildingPanel.h"
+
+namespace VQNet {
+class UnlockBuildingInfoData;
+}
+
+/// A building that the next level of the base centre allows.
+struct UnlockBuildingInfo {
+    int buildingType = 0;  ///< the server's type id
+    std::string grid;
+    std::string icon;
+    std::string nameStringID;
+    std::string describeStringID;
+    int unLockNum = 0;  ///< how many may be built
+
+    static UnlockBuildingInfo fromWire(const VQNet::UnlockBuildingInfoData& wire);
+};
+
+/// What a building's next level costs and brings. The order of use is `create`, `initData`, the setters, `setData`, and
+/// one of the three lower panels.
+class BuildingUpgradeUI : public BuildingPanel {
+public:
+    static BuildingUpgradeUI* create() { return engine::make<BuildingUpgradeUI>(); }
+
+    void initData();
+    void setCloseButton(const Handler& close);
+
+    // The captions of rows A, B and C, as finished texts.
+    void setBloodLabel(std::string caption) { bloodLabel_ = std::move(caption); }
+    void setEnergyOccupyLabel(std::string caption) { energyOccupyLabel_ = std::move(caption); }
+    void setPersonLabel(std::string caption) { personLabel_ = std::move(caption); }
+    /// Row C is a rate per hour.
+    void setIsEnergyStation(bool station) { isEnergyStation_ = station; }
+
+    void setCrystalNum(int cost) { crystalNum_ = cost; }
+    void setGasNum(int cost) { gasNum_ = cost; }
+    void setUpgradeTime(std::string duration) { upgradeTime_ = std::move(duration); }
+    void setAnimationScale(float scale) { animationScale_ = scale; }
+    void setAnimationName(std::string movement) { animationName_ = std::move(movement); }
+    void setPictureAnchor(engine::Vec2 anchor) { pictureAnchor_ = anchor; }
+    int getBuildingID() const { return buildingID_; }
+    void setBuildingID(int typeId) { buildingID_ = typeId; }
+
+    void setDescribeId(std::string textId) { describeId_ = std::move(textId); }
+    void setAttackSpeedNum(float seconds) { attackSpeedNum_ = seconds; }
+    void setAttackRangeNum(std::string range) { attackRangeNum_ = std::move(range); }
+    void setGoalType(std::string attackType) { goalType_ = std::move(attackType); }
+    void setUnlockBuildingInfoVector(std::vector<UnlockBuildingInfo> unlocks) { unlocks_ = std::move(unlocks); }
+
+    /// Shows the level; `setLevelNum` chooses the picture.
+    void setCurrentLevel(int level) { showLevel(level); }
+    /// Shows the finished title, the picture, the costs and the rows, and binds the Upgrade button.
+    void setData(std::string_view title, int buildingTypeId, Handler upgrade);
+    void setEnergyLabel(int energy, int nextEnergy);
+    /// Hides row C.
+    void setWorkerTextUnVisible();
+    /// Takes the protected shares, from 0 to 1.
+    void setProtectText(float share, float nextShare);
+
+    // The lower panels: the description, the attack properties, or the unlocked buildings under a finished caption.
+    void setInformationPanel();
+    void setDescribePanel();
+    void addUnlockBuild(std::string_view caption, std::string_view rowLayout);
+
+    /// Null before `setData`.
+    engine::Button* getUpgradeButton() const { return upgradeButton_; }
+
+private:
+    void showCost(std::string_view label, std::string_view icon, int cost);
+    void showRows();
+    void fillUnlockRow(const Layout& row, const UnlockBuildingInfo& unlock);
+
+    engine::Weak<engine::Button> upgradeButton_;
+    std::string bloodLabel_;
+    std::string energyOccupyLabel_;
+    std::string personLabel_;
+    bool isEnergyStation_ = false;
+    int crystalNum_ = 0;
+    int gasNum_ = 0;
+    std::string upgradeTime_;
+    float animationScale_ = 1;
+    std::string animationName_;
+    engine::Vec2 pictureAnchor_{0.5f, 0.5f};
+    int buildingID_ = 0;
+    std::string describeId_;
+    float attackSpeedNum_ = 0;
+    std::string attackRangeNum_;
+    std::string goalType_;
+    std::vector<UnlockBuildingInfo> unlocks_;
+};
