@@ -3,6 +3,7 @@
 #include "net/data/Item.pb.h"
 #include "net/data/Player.pb.h"
 #include "net/data/Recharge.pb.h"
+#include "net/data/Resource.pb.h"
 #include "net/data/Store.pb.h"
 #include "net/data/Worker.pb.h"
 
@@ -153,6 +154,27 @@ TEST_F(BaseTest, StoragesFillByTheHourHalfAsFastWithoutPowerAndNoFurtherThanFull
 
     passSeconds(100 * 86400);
     EXPECT_EQ(client.property(Property::Crystal), depot.crystalincrease());
+}
+
+TEST_F(BaseTest, TurretModeHiredBuildersAndClearedRemainsLast) {
+    WireClient& client = veteran();
+    const auto remains = client.got<GCAllRemainsInfoData>();
+    const std::string first = fmt::format("remainsUUID: '{}'", remains.remainsinfodata(0).remainsuuid());
+    client.ask<CGRemoveRemainsData>(first);
+    client.ask<CGRemoveRemainsData>(first);
+    EXPECT_THAT(client.ids(), ElementsAre(2002));
+
+    client.ask<CGOpenWorkerPanelData>();
+    const auto panel = client.got<GCOpenWorkerPanelData>();
+    const int stars = client.property(Property::Stars);
+    client.ask<CGBuyWorkerData>("workerType: 1");
+    EXPECT_EQ(client.property(Property::Stars), stars - panel.costmoney());
+    client.ask<CGChangeBuildingAttackStateData>(naming(client.building(balance::CANNON)) + " attackState: 1");
+
+    WireClient& back = veteran();
+    EXPECT_EQ(back.got<GCAllRemainsInfoData>().remainsinfodata_size(), remains.remainsinfodata_size() - 1);
+    EXPECT_EQ(back.building(balance::BASE_CENTER).haveworkers(), panel.workerinfodata_size() + 1);
+    EXPECT_EQ(back.building(balance::CANNON).attackstate(), 1);
 }
 
 TEST_F(BaseTest, BoughtItemsReachTheBagBeforeTheReplyAndNegativeCountsBuyNothing) {
