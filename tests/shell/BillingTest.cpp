@@ -39,8 +39,9 @@ TEST_F(BillingTest, APackIsReportedVerifiedAndCredited) {
     IABManager::shareInstance()->buyWithIdx(3);
     game_.seconds(1);
 
-    EXPECT_THAT(sent(MessageId::RechargeVerify),
-                ElementsAre(HasSubstr(R"(platform: 6 par: "stellowarde.starstones.2000" par: "19.990000" par: "USD")")));
+    EXPECT_THAT(
+        sent(MessageId::RechargeVerify),
+        ElementsAre(HasSubstr(R"(platform: 6 par: "stellowarde.starstones.2000" par: "19.990000" par: "USD")")));
     EXPECT_EQ(analytics.requested.virtualAmount, 2000);
     EXPECT_EQ(analytics.succeeded, analytics.requested.orderId);
     EXPECT_GE(user_.getStarNum(), stars + 2000);

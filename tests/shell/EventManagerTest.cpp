@@ -16,7 +16,8 @@ protected:
     }
 
     /// Subscribes a handler that notes its name and the value, and then runs `then`.
-    void listen(VarnokEventType type, engine::Node* target, std::string name, std::function<void()> then = [] {}) {
+    void listen(
+        VarnokEventType type, engine::Node* target, std::string name, std::function<void()> then = [] {}) {
         onEvent(type, target, [this, name, then](VarnokEventType, int value) {
             heard_.push_back(name + std::to_string(value));
             then();

@@ -154,8 +154,8 @@ TEST_F(HomeBaseTest, NoticesRotateAndStillShowAfterALogout) {
 
 TEST_F(HomeBaseTest, ReconnectingCountsNothingTwice) {
     const auto totals = [this] {
-        return std::vector<int64_t>{user_.getMaxCrystalNum(), user_.getMaxGasNum(),    user_.getMaxEnergyNum(),
-                                    user_.getMaxPersonNum(),  user_.getPersonNum(),    user_.getWorkerNum(),
+        return std::vector<int64_t>{user_.getMaxCrystalNum(), user_.getMaxGasNum(),     user_.getMaxEnergyNum(),
+                                    user_.getMaxPersonNum(),  user_.getPersonNum(),     user_.getWorkerNum(),
                                     user_.getLanderNumber(),  user_.getBuildingEnergy()};
     };
     const std::vector<int64_t> before = totals();
