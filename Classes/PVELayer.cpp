@@ -61,11 +61,11 @@ constexpr int kTutorialAttack = 5;
 constexpr int kTutorialStrongholdHp = 9'000'000;
 constexpr int kTutorialHp = 1000;
 
-void applyTutorialValues(Building& building, CommonBuildingDetailInfo& record) {
+/// The building takes its figures from the record when it is set up.
+void applyTutorialValues(const Building& building, CommonBuildingDetailInfo& record) {
     for (const TutorialGun& gun : kTutorialGuns) {
         if (!building.isKind(gun.kind)) continue;
-        building.setBaseAttack(kTutorialAttack);
-        building.setBaseAttackRange(static_cast<float>(gun.range));
+        record.attack = kTutorialAttack;
         record.maxAttackRange = gun.range;
         record.attackType = "0";
         record.attackSpeed = gun.secondsBetweenShots;
@@ -74,7 +74,6 @@ void applyTutorialValues(Building& building, CommonBuildingDetailInfo& record) {
     const bool stronghold =
         std::ranges::any_of(kTutorialStrongholds, [&building](BuildingEum kind) { return building.isKind(kind); });
     record.HP = stronghold ? kTutorialStrongholdHp : kTutorialHp;
-    building.setBaseHp(record.HP);
 }
 
 /// The record that the server would have sent for a building of the map's object layer.
@@ -82,6 +81,7 @@ CommonBuildingDetailInfo localRecordOf(const PVEElement& element) {
     CommonBuildingDetailInfo record;
     record.buildingId = element.buildingID;
     record.level = element.level;
+    record.energyState = EnergyState::Powered;
     if (const auto* type = BuildingDataParse::shareInstance()->getBuildingInfoData(element.buildingID)) {
         record.grid =
             fmt::format("{};{}", static_cast<int>(type->gridSize.width), static_cast<int>(type->gridSize.height));
@@ -219,7 +219,7 @@ void PVELayer::addLocalBuilding(const PVEElement& element, int index) {
     record.buildingUUID = fmt::format("{}_{}_{}", building->getObjectName(), engine::nowMs(), index);
     if (isTutorialInGroup(TutorialGroup::OpeningBattle)) applyTutorialValues(*building, record);
     world_->bindTileNode(building, record.buildingUUID);
-    building->setCommonBuildingDetailInfo(record);
+    building->updateCommonBuildingInfo(record);
     building->initProperty();
     building->addFloor();
     standOrFall(*building, element.state);

@@ -1,5 +1,3 @@
-#include <set>
-
 #include "FightGameLayer.h"
 #include "MainScene.h"
 #include "PVELayer.h"
@@ -82,6 +80,8 @@ TEST_F(BattleLayersTest, TheOpeningBattleHasItsOwnValuesAndUniqueBuildings) {
     EXPECT_EQ(world.getBuilding(BuildingEum::BASCE_CENTER)->GetHp(), 9'000'000);
     EXPECT_EQ(world.getBuilding(BuildingEum::CANNON)->GetHp(), 1000);
     EXPECT_EQ(world.getBuilding(BuildingEum::CANNON)->getBaseAttack(), 5u);
+    EXPECT_EQ(world.getBuilding(BuildingEum::CANNON)->getBaseAttackRange(), 9);
+    EXPECT_EQ(world.getBuilding(BuildingEum::CANNON)->getSize(), engine::Size(3, 3));
     for (const Building* building : world.getBuildinges()) {
         EXPECT_EQ(world.findGameObject(building->getObjectUID()), building);
     }

@@ -137,7 +137,7 @@ TEST_F(HomeBaseTest, ComingHomeRebuildsTheBaseWithItsTimersCaughtUp) {
 
 TEST_F(HomeBaseTest, NoticesRotateAndStillShowAfterALogout) {
     announce("Double loot");
-    play("expect-text \"Double loot\"");
+    play("seconds 8\nexpect-text Double loot");
     ASSERT_TRUE(game_.waitUntil([this] { return !showsBanner(); }, 60));
     game_.seconds(59);
     EXPECT_FALSE(showsBanner());
