@@ -66,7 +66,7 @@ void applyTutorialValues(const Building& building, CommonBuildingDetailInfo& rec
     for (const TutorialGun& gun : kTutorialGuns) {
         if (!building.isKind(gun.kind)) continue;
         record.attack = kTutorialAttack;
-        record.maxAttackRange = gun.range;
+        record.attackRange = std::to_string(gun.range);
         record.attackType = "0";
         record.attackSpeed = gun.secondsBetweenShots;
         record.groundBulletIndex = gun.bulletId;
