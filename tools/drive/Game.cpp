@@ -1,6 +1,8 @@
 #include "tools/drive/Game.h"
 
 #include <google/protobuf/message.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <sstream>
@@ -25,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Director;
+using google::protobuf::Message;
 
 /// The ports are fixed, so each run takes a loopback address of its own.
 std::string ownLoopbackAddress() {
@@ -36,6 +39,12 @@ fs::path makeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "stellowarde-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder; pass --data");
     return pattern;
+}
+
+void append(std::deque<Game::Traffic>& log, MessageId id, const Message& message) {
+    constexpr size_t kMostKept = 500;
+    log.push_back({static_cast<int>(id), message.ShortDebugString()});
+    if (log.size() > kMostKept) log.pop_front();
 }
 
 void failOnProblems() {
@@ -75,15 +84,37 @@ Game::~Game() {
 }
 
 void Game::recordTraffic() {
-    const auto into = [](std::deque<Traffic>& list) {
-        return [&list](MessageId id, const google::protobuf::Message& message) {
-            constexpr size_t kMostKept = 500;
-            list.push_back({static_cast<int>(id), message.ShortDebugString()});
-            if (list.size() > kMostKept) list.pop_front();
-        };
-    };
-    VQNet::MessageManager::shareInstance()->setSendObserver(into(sent_));
-    VQNet::MessageManager::shareInstance()->setReceiveObserver(into(received_));
+    VQNet::MessageManager& hub = *VQNet::MessageManager::shareInstance();
+    hub.setSendObserver([this](MessageId id, const Message& request) { append(sent_, id, request); });
+    hub.setReceiveObserver([this](MessageId id, const Message& reply) {
+        if (isolated_) return;
+        append(received_, id, reply);
+        auto& latest = latestReplies_[static_cast<int>(id)];
+        latest.reset(reply.New());
+        latest->CopyFrom(reply);
+    });
+}
+
+const Message* Game::latestReply(int id) const {
+    const auto found = latestReplies_.find(id);
+    return found == latestReplies_.end() ? nullptr : found->second.get();
+}
+
+void Game::isolate() {
+    constexpr int kHighestDescriptor = 255;
+    isolated_ = true;
+    // The server's thread did not come along, so it can be neither polled nor stopped.
+    static_cast<void>(server_.release());
+    engine::files::setWritableFolder(options_.data / "copy");
+
+    int silent[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, silent) != 0) throw Failure("cannot make a socket");
+    for (int descriptor = STDERR_FILENO + 1; descriptor <= kHighestDescriptor; ++descriptor) {
+        struct stat status {};
+        const bool isSocket = fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode);
+        if (isSocket && descriptor != silent[1]) dup2(silent[0], descriptor);
+    }
+    VQNet::Socket::setDefaultHost(ownLoopbackAddress());
 }
 
 void Game::play(std::string_view script) {
@@ -106,7 +137,7 @@ void Game::frame() {
     if (server_) server_->poll();
     // Another process, and the HTTP transfer, take real time.
     if (!options_.server.empty()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
-    while (engine::http::isBusy()) {
+    while (engine::http::isBusy() && !isolated_) {
         if (server_) server_->poll();
         engine::http::poll();
         std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,10 @@
 #include "engine/core/Geometry.h"
 
 class AppDelegate;
+
+namespace google::protobuf {
+class Message;
+}
 
 namespace standin {
 class Server;
@@ -72,11 +77,15 @@ public:
     /// What has passed since a script last checked or forgot it.
     std::deque<Traffic>& sent() { return sent_; }
     std::deque<Traffic>& received() { return received_; }
+    /// Null when no reply of that id has come.
+    const google::protobuf::Message* latestReply(int id) const;
 
     /// Throws `Failure` when the server is another process, or stopped.
     standin::Server& server();
     void startServer();
     void stopServer();
+    /// For a forked copy: leaves the sockets, the server and the files to the original. The connection stays silent.
+    void isolate();
     /// Whether a guest whom the server does not know yet starts on a developed account.
     void setGuestsStartAsVeterans(bool veterans);
 
@@ -97,7 +106,9 @@ private:
     std::unique_ptr<OffscreenContext> context_;
     std::deque<Traffic> sent_;
     std::deque<Traffic> received_;
+    std::map<int, std::unique_ptr<google::protobuf::Message>> latestReplies_;
     int64_t frameCount_ = 0;
+    bool isolated_ = false;
     bool veterans_ = false;
 };
 
