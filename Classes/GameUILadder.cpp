@@ -11,10 +11,6 @@ void GameUI::searchLadderOpponents() {
     if (ladder_) notBuiltYet("LadderMainUI");
 }
 
-void GameUI::addRankingLayer() {
-    notBuiltYet("RankMainUI");
-}
-
 void GameUI::addLadderInfo() {
     ladder_.setVisible(false);
     ranking_.setVisible(false);

@@ -37,11 +37,3 @@ void GameUI::addPVELayer() {
         openWantedUI();
     }
 }
-
-void GameUI::addWantedUI() {
-    notBuiltYet("WantedUI");
-}
-
-void GameUI::addRenameUI() {
-    notBuiltYet("RenameUI");
-}
