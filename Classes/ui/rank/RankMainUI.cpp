@@ -22,6 +22,7 @@ constexpr int kRowTag = 456;
 constexpr float kTableDrop = 40;
 constexpr engine::Size kTableSize{822, 348};
 constexpr engine::Vec2 kMenuPosition{600, 115};
+constexpr int kMenuDepth = 10;
 
 struct TabLook {
     const char* button;
@@ -279,8 +280,11 @@ void RankMainUI::showViewInfoMenu(const std::string& uuid, const std::string& na
     menu.button("MailBtn").onTap(Sound::Selected, [this] { sendMailCallback(); });
     menu.button("MenuCloseBtn").onTap(Sound::Close, [this] { removeViewInfoMenu(); });
     menu->setPosition(kMenuPosition);
-    layout_->addChild(menu, 10);
-    playerMenu_ = menu.get();
+    // Over the table, which takes its own touches, only a group of its own is asked first.
+    engine::TouchGroup* holder = engine::TouchGroup::create();
+    holder->addChild(menu);
+    getTouchGroup()->addChild(holder, kMenuDepth);
+    playerMenu_ = holder;
 }
 
 void RankMainUI::viewInfoCallback() {

@@ -82,5 +82,5 @@ private:
     int rowCount_ = 0;
     std::string selectedUuid_;
     std::string selectedName_;
-    engine::Weak<engine::Widget> playerMenu_;
+    engine::Weak<engine::Node> playerMenu_;
 };

@@ -18,19 +18,22 @@ DailyTasks& today(Player player) {
     if (tasks.day() == player.world().today()) return tasks;
     tasks.Clear();
     tasks.set_day(player.world().today());
-    for (const DailyTaskRow& row : book(player).task()) {
-        DeedCount& start = *tasks.add_baseline();
-        start.set_deed(row.deed());
-        start.set_count(player.count(static_cast<Deed>(row.deed())));
-    }
     return tasks;
 }
 
+void countDeed(Player player, Deed deed, int amount) {
+    DailyTasks& tasks = today(player);
+    DeedCount* count = findRow(*tasks.mutable_done(), &DeedCount::deed, static_cast<int>(deed));
+    if (!count) {
+        count = tasks.add_done();
+        count->set_deed(static_cast<int>(deed));
+    }
+    count->set_count(count->count() + amount);
+}
+
 int progressOf(Player player, const DailyTaskRow& row) {
-    const DailyTasks& tasks = today(player);
-    const DeedCount* start = findRow(tasks.baseline(), &DeedCount::deed, row.deed());
-    const int64_t done = player.count(static_cast<Deed>(row.deed())) - (start ? start->count() : 0);
-    return static_cast<int>(std::clamp<int64_t>(done, 0, row.goal()));
+    const DeedCount* done = findRow(today(player).done(), &DeedCount::deed, row.deed());
+    return static_cast<int>(std::clamp<int64_t>(done ? done->count() : 0, 0, row.goal()));
 }
 
 int finishedTasks(Player player) {
@@ -99,6 +102,7 @@ void claimBox(Player player, const VQNet::CGfinishAwardData& request) {
 void defineDailyTasks(Rules& rules) {
     rules.on(openTasks);
     rules.on(claimBox).orReply<VQNet::GCFinishAwardData>();
+    rules.onDeed(countDeed);
 }
 
 }  // namespace standin
