@@ -246,31 +246,36 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
         rowsHeight = static_cast<float>(count) * NoticeShowItem::kHeight;
     }
     rows->setContentSize({rowsHeight > 0 ? kContentSize.width : 0, rowsHeight});
-    rows->setAnchorPoint({0, 1});
 
+    // The rows hang below the text; a longer page scrolls, the text on top.
     const float total = height + rowsHeight + 20;
-    rows->setPosition({0, kContentSize.height - height - 20});
+    rows->setPosition({0, kContentSize.height - height - 20 - rowsHeight});
     if (total > kContentSize.height) {
         scroll->setInnerSize({kContentSize.width, total});
-        rows->setPosition({0, rowsHeight});
+        rows->setPosition({0, 0});
         text->setPositionY(total);
     }
+    scroll->scrollToTop();
 }
 
 void NoticeBoardUI::addRow(NoticeShowItem item, engine::Vec2 position) {
     const size_t index = rows_.size();
     item.row->setPosition(position);
     item.row->setTouchEnabled(false);
-    item.row.button("Button_get").onTap(Sound::Achievement, [this, index] { claim(index); });
-    item.row.button("Button_buy").onTap(Sound::Buy, [this, index] { buy(index); });
-    item.row.button("Button_purchase").onTap(Sound::Buy, [this] { openShopCallBack(); });
+    // Each kind of row has its own buttons and pictures.
+    const Layout& row = item.row;
+    if (row.has("Button_get")) row.button("Button_get").onTap(Sound::Achievement, [this, index] { claim(index); });
+    if (row.has("Button_buy")) row.button("Button_buy").onTap(Sound::Buy, [this, index] { buy(index); });
+    if (row.has("Button_purchase")) row.button("Button_purchase").onTap(Sound::Buy, [this] { openShopCallBack(); });
     if (RewardLook::english()) {
-        for (const char* name : {"ImageView_alreadyGet", "ImageView_alreadyBuy"}) {
-            item.row.image(name)->loadTexture(RewardLook::common("ui_icon_lingqu", true));
-        }
-        item.row.image("ImageView_get")->loadTexture(RewardLook::common("ui_pic_z9", true));
-        item.row.image("ImageView_purchase")->loadTexture(RewardLook::common("ui_pic_w_18", true));
-        item.row.button("Button_buy")->setTitleText("Buy");
+        const auto picture = [&row](const char* name, const char* file) {
+            if (row.has(name)) row.image(name)->loadTexture(RewardLook::common(file, true));
+        };
+        picture("ImageView_alreadyGet", "ui_icon_lingqu");
+        picture("ImageView_alreadyBuy", "ui_icon_lingqu");
+        picture("ImageView_get", "ui_pic_z9");
+        picture("ImageView_purchase", "ui_pic_w_18");
+        if (row.has("Button_buy")) row.button("Button_buy")->setTitleText("Buy");
     }
     layout_.widget("itemNode")->addChild(item.row);
     rows_.push_back(std::move(item));

@@ -159,7 +159,6 @@ void AchieveUI::LoadLegionAchievePanel() {
     layout_.label("AchieveInfoLbl")->setVisible(false);
     if (engine::Armature* backdrop = EffectFactory::shareInstance()->getSpecialBgArmature()) {
         const ImageHandle frame = layout_.image("ImageView_68");
-        backdrop->setPosition({frame->getContentSize().width / 2, frame->getContentSize().height / 2});
         frame->addChild(backdrop);
     }
 }
@@ -241,7 +240,6 @@ void AchieveUI::GetRewardBtnClk(Widget* sender, TouchEvent event) {
                 effect->setVisible(true);
                 static_cast<engine::Armature*>(effect)->play("chengjiukuang");
             } else if (engine::Armature* glow = EffectFactory::shareInstance()->getAchievementArmature()) {
-                glow->setPosition({row->getContentSize().width / 2, row->getContentSize().height / 2});
                 glow->setTag(kRowEffectTag);
                 row->addChild(glow);
             }
@@ -315,7 +313,6 @@ void AchieveUI::receiveAchievementDataHanle(const VQNet::GCReceiveAchivementData
     if (auto* effect = static_cast<engine::Armature*>(frame->getChildByTag(kClaimEffectTag))) {
         effect->play("lingjiangli_01");
     } else if (engine::Armature* burst = EffectFactory::shareInstance()->getGetRewardArmature()) {
-        burst->setPosition({frame->getContentSize().width / 2, frame->getContentSize().height / 2});
         burst->setTag(kClaimEffectTag);
         frame->addChild(burst);
     }

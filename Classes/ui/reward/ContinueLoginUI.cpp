@@ -94,7 +94,6 @@ void ContinueLoginUI::loadRewardDataItem() {
         layout_.image(fmt::format("finish{}", day))->setVisible(record.isReceived);
         if (record.isOpen && !record.isReceived && !cell->getChildByTag(kPromptTag)) {
             if (engine::Armature* prompt = EffectFactory::shareInstance()->getInterfacePromptEnableArmature()) {
-                prompt->setPosition({cell->getContentSize().width / 2, cell->getContentSize().height / 2});
                 prompt->setTag(kPromptTag);
                 cell->addChild(prompt, 10);
             }

@@ -53,8 +53,7 @@ void FirstRechargeUI::initData() {
     layout_.image("ImageView_27")->loadTexture(RewardLook::common("ui_pic_w_10", english));
     if (engine::Armature* glow = EffectFactory::shareInstance()->getCreditButtonArmature()) {
         const ButtonHandle action = layout_.button("Button_28");
-        glow->setPosition({action->getContentSize().width / 2, action->getContentSize().height / 2});
-        action->addChild(glow);
+                action->addChild(glow);
     }
 }
 
@@ -62,6 +61,7 @@ void FirstRechargeUI::addRewardItem() {
     const ScrollHandle cells = layout_.scroll("ScrollView_30");
     const ItemData* reward = GameData::shareInstance()->getRewardItem();
     if (!reward) return;
+    // A widget's children count from its centre.
     int i = 0;
     for (const auto& held : reward->getItemDeque()) {
         const ItemInfomation& item = *held;
@@ -73,7 +73,7 @@ void FirstRechargeUI::addRewardItem() {
         if (item.quality >= 1 && item.quality <= 5) {
             engine::ImageView* frame = engine::ImageView::create(RewardLook::common(kCellFrames[item.quality - 1]));
             frame->setScale(0.92f);
-            frame->setPosition({size.width / 2, size.height / 2});
+            
             cell->addChild(frame);
             if (engine::Armature* sparkle = particlesOf(item.quality)) {
                 sparkle->setPosition({0, -sparkle->getContentSize().height / 3});
@@ -82,12 +82,12 @@ void FirstRechargeUI::addRewardItem() {
         }
         engine::Label* name = engine::Label::create(item.name.empty() ? text(item.nameStringId) : item.name, "", 20);
         name->setAnchorPoint({0.5f, 0});
-        name->setPosition({size.width / 2, size.height / 2 + 54});
+        name->setPosition({0, 54});
         cell->addChild(name, 3);
 
         engine::ImageView* icon = engine::ImageView::create(iconOf(item));
         icon->setScale(0.8f);
-        icon->setPosition({size.width / 2, size.height / 2 - (item.itemType == ItemKind::Equipment ? 10.0f : 0.0f)});
+        icon->setPosition({0, item.itemType == ItemKind::Equipment ? -10.0f : 0.0f});
         icon->setName(fmt::format("RewardIcon{}", i));
         icon->setTag(i);
         ImageHandle(icon).onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
@@ -96,7 +96,7 @@ void FirstRechargeUI::addRewardItem() {
         engine::Label* count = engine::Label::create(fmt::format("{}", item.num), "", 22);
         count->setAnchorPoint({1, 0});
         count->setOutline({0, 0, 0}, 1);
-        count->setPosition({size.width / 2 + 55, size.height / 2 - 75});
+        count->setPosition({55, -75});
         cell->addChild(count, 3);
         ++i;
     }
