@@ -134,8 +134,9 @@ void NoticeBoardUI::showNotice(int selected) {
         picture->setTag(static_cast<int>(i));
         picture.onTap(Sound::Selected, [this, i] { showNotice(static_cast<int>(i)); });
         item.label("Title").showText(notice.title);
-        item.image("Image")->loadTexture(engine::files::isPlainName(notice.image) ? RewardLook::common(notice.image)
-                                                                                  : std::string());
+        item.image("Image")->loadTexture(!notice.image.empty() && engine::files::isPlainName(notice.image)
+                                             ? RewardLook::common(notice.image)
+                                             : std::string());
         const LabelHandle state = item.label("State");
         if (notice.noticeType != 0) {
             const bool running = notice.timeState == NoticeTimeState::Running;
@@ -202,6 +203,7 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
         item.noticeType = notice.noticeType;
         item.uuid = notice.uuid;
         item.timeState = notice.timeState;
+        bindRow(item, rows_.size());
         return item;
     };
     float rowsHeight = 0;
@@ -258,10 +260,8 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     scroll->scrollToTop();
 }
 
-void NoticeBoardUI::addRow(NoticeShowItem item, engine::Vec2 position) {
-    const size_t index = rows_.size();
-    item.row->setPosition(position);
-    item.row->setTouchEnabled(false);
+/// Binds a new row's buttons before its state is shown, which may put some of them away again.
+void NoticeBoardUI::bindRow(const NoticeShowItem& item, size_t index) {
     // Each kind of row has its own buttons and pictures.
     const Layout& row = item.row;
     if (row.has("Button_get")) row.button("Button_get").onTap(Sound::Achievement, [this, index] { claim(index); });
@@ -277,6 +277,11 @@ void NoticeBoardUI::addRow(NoticeShowItem item, engine::Vec2 position) {
         picture("ImageView_purchase", "ui_pic_w_18");
         if (row.has("Button_buy")) row.button("Button_buy")->setTitleText("Buy");
     }
+}
+
+void NoticeBoardUI::addRow(NoticeShowItem item, engine::Vec2 position) {
+    item.row->setPosition(position);
+    item.row->setTouchEnabled(false);
     layout_.widget("itemNode")->addChild(item.row);
     rows_.push_back(std::move(item));
 }

@@ -53,6 +53,7 @@ private:
     void showNotice(int selected);
     void showNoticeContent(const ActivityNoticeData& notice);
     float contentHeight(const std::string& content);
+    void bindRow(const NoticeShowItem& item, size_t index);
     void addRow(NoticeShowItem item, engine::Vec2 position);
     void claim(size_t row);
     void buy(size_t row);

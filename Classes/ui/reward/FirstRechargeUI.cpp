@@ -53,7 +53,7 @@ void FirstRechargeUI::initData() {
     layout_.image("ImageView_27")->loadTexture(RewardLook::common("ui_pic_w_10", english));
     if (engine::Armature* glow = EffectFactory::shareInstance()->getCreditButtonArmature()) {
         const ButtonHandle action = layout_.button("Button_28");
-                action->addChild(glow);
+        action->addChild(glow);
     }
 }
 
@@ -73,7 +73,7 @@ void FirstRechargeUI::addRewardItem() {
         if (item.quality >= 1 && item.quality <= 5) {
             engine::ImageView* frame = engine::ImageView::create(RewardLook::common(kCellFrames[item.quality - 1]));
             frame->setScale(0.92f);
-            
+
             cell->addChild(frame);
             if (engine::Armature* sparkle = particlesOf(item.quality)) {
                 sparkle->setPosition({0, -sparkle->getContentSize().height / 3});
