@@ -10,14 +10,16 @@ coproc server { exec "$bin/stellowarde-server" --address 127.0.0.46 --data "$dat
 read -r first_line <&"${server[0]}"
 [[ $first_line == *listening* ]] || { echo "server: $first_line" && exit 1; }
 
+fail() { echo "$1" && tail -20 "$data/game.log" && exit 1; }
+
 "$bin/stellowarde" --server 127.0.0.46 --data "$data/game" --size 1136x640 --verbose >"$data/game.log" 2>&1 &
-window=$(xdotool search --sync --onlyvisible --name '^Stellowarde$' | head -1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Stellowarde$' | head -1)
+[[ -n $window ]] || fail "no window opened"
 
 shot() { import -window "$window" "$data/$1.png"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1 && sleep "${3:-1}"; }
 # How many pixels two screenshots differ in.
 difference() { compare -metric AE "$data/$1.png" "$data/$2.png" null: 2>&1 || true; }
-fail() { echo "$1" && tail -20 "$data/game.log" && exit 1; }
 
 sleep 3
 shot login
