@@ -19,6 +19,7 @@
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"
 #include "tile/building/StandardBuilding.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingSelectedUI.h"
@@ -247,6 +248,10 @@ void BuildingManageUI::openUpgradeHandleCallback(const Message& reply) {
     takeKindValues(reply);
     showUpgradePanel(reply);
     UserData::shareInstance()->setUpgradeAddEnergy(record().energyNext - record().energy);
+    // The tutorial's first upgrade of the base centre confirms itself.
+    if (kind_.kind == BuildingEum::BASCE_CENTER && isTutorialAt(TutorialStep::UpgradeBaseCenter)) {
+        buildingUpgradeCallback();
+    }
 }
 
 void BuildingManageUI::upgradeFastCallback() {
@@ -460,6 +465,7 @@ void BuildingManageUI::sendBuildingUpgradeMessage() {
     canSend_ = false;
     send(requestFor<VQNet::CGUpgradeBuildingData>(record().buildingUUID));
     MainScene::shareInstance()->startLoginLoading();
+    if (kind_.kind == BuildingEum::BASCE_CENTER) completeTutorialStep(TutorialStep::UpgradeBaseCenter);
 }
 
 void BuildingManageUI::upgradeBuildingHandleCallback(const VQNet::GCUpgradeBuildingData& reply) {
@@ -543,6 +549,7 @@ void BuildingManageUI::dropCancelledConstruction() {
 
 void BuildingManageUI::upgradeCompletedCallback() {
     if (!building_) return;
+    if (kind_.freeFinishStep && isTutorialAt(*kind_.freeFinishStep)) return finishNow();
     // The running countdown, not the time that the last record gave.
     costStarNum_ = Formula::shareInstance()->getResultStar(building_->getLeftTime());
     UpgradeCompletedUI* popup = UpgradeCompletedUI::create();
@@ -561,6 +568,10 @@ void BuildingManageUI::upgradeCompletedOkCallback() {
         upgradeCompletedUI_.reset();
         return;
     }
+    finishNow();
+}
+
+void BuildingManageUI::finishNow() {
     GameData::shareInstance()->setIsClickFinish(true);
     send(requestFor<VQNet::CGFinishBuildingData>(record().buildingUUID));
     building_->setFinishTime(0);

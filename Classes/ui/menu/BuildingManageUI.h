@@ -159,6 +159,8 @@ private:
     void checkResourcesAndWorker();
     void sendBuildingUpgradeMessage();
     void sendCancel();
+    /// Sends the finish request and closes the menu.
+    void finishNow();
     void addLackStarUI(int64_t missing);
     /// The price of freeing a builder: finishing the base's shortest job.
     int64_t workerPrice();

@@ -196,10 +196,11 @@ ScreenMenuUI::ScreenMenuUI(Building* building, BuildingEum kind, Extra extra)
 
 void ScreenMenuUI::addExtraButtons() {
     addBarButton(extra_.textId, extra_.icon, [this] { extraCallback(); });
+    if (extra_.pressedAt && completeTutorialStep(*extra_.pressedAt)) extraCallback();
 }
 
 void ScreenMenuUI::extraCallback() {
-    if (!building_ || (extra_.needsPower && !requirePower())) return;
+    if (!building_ || !requirePower()) return;
     // Every request of these buttons names the building, but for the legion list, which asks for its first page.
     std::unique_ptr<Message> request(extra_.prototype->New());
     const auto* descriptor = request->GetDescriptor();
@@ -224,7 +225,8 @@ void ScreenMenuUI::extraHandleCallback(const Message& reply) {
 BarracksUI::BarracksUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::BARRACKS,
                    {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", MessageId::OpenBuildTroopsPanel,
-                    &VQNet::CGOpenBuildTroopsPanelData::default_instance(), MessageId::OpenBuildTroopsPanelReply}) {}
+                    &VQNet::CGOpenBuildTroopsPanelData::default_instance(), MessageId::OpenBuildTroopsPanelReply,
+                    TutorialStep::OpenBarracks}) {}
 
 void BarracksUI::openScreen(const Message& reply) {
     if (GameUI* screens = screensOf(building_.get())) {
@@ -246,8 +248,8 @@ void SpacecraftCenterUI::openScreen(const Message& reply) {
 LanderUI::LanderUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::LANDER,
                    {"STR_BUTTON_MOUNT", "wbk/ui/common/ui_icon_mount.png", MessageId::OpenLoadingSpaceButton,
-                    &VQNet::CGOpenLoadingSpaceButtonData::default_instance(), MessageId::OpenLoadingSpaceButtonReply}) {
-}
+                    &VQNet::CGOpenLoadingSpaceButtonData::default_instance(), MessageId::OpenLoadingSpaceButtonReply,
+                    TutorialStep::OpenLander}) {}
 
 void LanderUI::openScreen(const Message& reply) {
     if (GameUI* screens = screensOf(building_.get())) {

@@ -115,8 +115,8 @@ public:
         /// An empty request of the right class.
         const Message* prototype;
         MessageId reply;
-        /// The screen needs the building powered.
-        bool needsPower = true;
+        /// The tutorial step at which the bar presses the button by itself.
+        std::optional<TutorialStep> pressedAt = std::nullopt;
     };
 
     ScreenMenuUI(Building* building, BuildingEum kind, Extra extra);

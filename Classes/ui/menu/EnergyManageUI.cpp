@@ -1,6 +1,7 @@
 #include "ui/menu/EnergyManageUI.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
@@ -15,7 +16,36 @@ namespace {
 constexpr int kBaseCentreTypeId = 1;
 constexpr float kColumnGap = 11;
 constexpr float kRowGap = 5;
+constexpr float kPictureScale = 0.7f;
 constexpr engine::Color kUpgradingColor{255, 255, 0};
+constexpr engine::Color kBusyTint{150, 150, 150};
+
+/// The shop's picture of a kind, by its server type id; none for the kinds that the shop does not sell.
+std::string_view iconOf(int buildingId) {
+    static const std::map<int, std::string_view> icons{
+        {2, "SpaceStation"},
+        {4, "CrystalWarehouse"},
+        {5, "GasStorage"},
+        {6, "GasStorage"},
+        {7, "MachineryFactory"},
+        {8, "SpacecraftCenter"},
+        {9, "Starrygate"},
+        {10, "ResearchCenter"},
+        {12, "InterfaceLocation"},
+        {13, "Bunker"},
+        {14, "Cannon"},
+        {15, "AntiaircraftMissile"},
+        {16, "DestructionCannon"},
+        {17, "ElectromagneticGun"},
+        {18, "PatrolAircraft"},
+        {19, "Radar"},
+        {20, "protective"},
+        {21, "Lander"},
+        {22, "Doctor"},
+    };
+    const auto icon = icons.find(buildingId);
+    return icon == icons.end() ? std::string_view() : icon->second;
+}
 
 bool isUpgrading(const CommonBuildingDetailInfo& record) {
     return record.leftLevelUpTime != 0;
@@ -67,6 +97,10 @@ void EnergyManageUI::addBuild() {
                          height - rowSize.height - line * (rowSize.height + kRowGap));
         row.label("LevelNumber").showNumber(fmt::format("LV{}", record.level));
         row.label("Title").show(record.namestringID);
+        if (const std::string_view icon = iconOf(record.buildingId); !icon.empty()) {
+            row.image("Building")->loadTexture(fmt::format("wbk/ui/icon/shop/Icon_Store_{}.png", icon));
+            row.image("Building")->setScale(kPictureScale);
+        }
         row.label("EnergyLabel").showNumber(record.energy);
         if (isUpgrading(record)) {
             row.label("Upgrading").show("STR_BUILDING_UPGRADE");
@@ -87,12 +121,17 @@ void EnergyManageUI::addBuild() {
 void EnergyManageUI::showSwitch(size_t j) {
     const bool powered = shown_[j].energyState == EnergyState::Powered;
     const Layout& row = rows_[j];
+    // The open switch lies on the close switch, which stays in sight under it without a title.
+    const ButtonHandle close = row.button("CloseButton");
+    close.setActive(true);
+    close->setTouchEnabled(powered);
+    powered ? close.show("STR_BUTTON_CLOSE") : close.showText("");
     row.button("OpenButton").setActive(!powered);
-    row.button("CloseButton").setActive(powered);
     row.button("OpenButton").show("STR_BUTTON_OPEN");
-    row.button("CloseButton").show("STR_BUTTON_CLOSE");
-    row.button("OpenButton").setAvailable(!isUpgrading(shown_[j]));
-    row.button("CloseButton").setAvailable(!isUpgrading(shown_[j]));
+    // A building that is being worked on cannot be switched; its switch says so when tapped.
+    const engine::Color face = isUpgrading(shown_[j]) ? kBusyTint : engine::colors::white;
+    row.button("OpenButton")->setColor(face);
+    row.button("CloseButton")->setColor(face);
 }
 
 void EnergyManageUI::openEnergyCallback(size_t j) {

@@ -6,6 +6,7 @@
 
 #include "data/record/Kinds.h"
 #include "net/data/MessageId.h"
+#include "tutorial/TutorialStep.h"
 
 /// How a menu shows its building: one panel for information and upgrade, or one of each.
 enum class MenuPanels {
@@ -51,6 +52,8 @@ struct MenuKind {
     bool repeatsUpgradePanel = false;
     /// The Cancel button of a construction says "cancel the upgrade" all the same.
     bool cancelAlwaysUpgrade = false;
+    /// The tutorial step at which Complete now finishes at once, free and unasked.
+    std::optional<TutorialStep> freeFinishStep = std::nullopt;
     MenuRow rowB = {};
     MenuRow rowC = {};
     /// A nonzero anchor replaces the panels' default for the building's picture.
