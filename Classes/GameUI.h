@@ -39,6 +39,14 @@ class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
 struct GetItemData;
+class Building;
+namespace VQNet {
+class GCClickHomeResearchCenterData;
+class GCOpenBuildTroopsPanelData;
+class GCOpenLoadingSpaceButtonData;
+class GCOpenPopulationManagerPanelData;
+class GCOpenStarryGateData;
+}  // namespace VQNet
 
 /// How the building shop is being opened.
 enum class ShopEnterType { FromHud = 0, LackOfStars = 1 };
@@ -315,6 +323,15 @@ public:
     void resetViewObjectUI();
     void setObjectUIVisible(bool visible);
     void clearViewObject() { setObjectUIVisible(false); }
+
+    // The screens that a building's menu opens with the server's answer; the menu closes behind them.
+    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply);
+    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
+    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
+    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
+    /// The mail to the whole legion.
+    void openLegionMail();
 
 private:
     /// Fills an empty slot: makes the screen, hands it the host if it takes one, sets it up and adds it to `parent`.
