@@ -50,6 +50,7 @@ int64_t protectedAmount(int64_t held, int64_t base, float percent) {
 }  // namespace
 
 bool DescribeWidget::init() {
+    setName("DescribeWidget");
     listenForTouches(0, engine::Swallow::Yes);
     return true;
 }
