@@ -11,6 +11,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/building/DescribeWidget.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/GlobalUtils.h"
 #include "util/NotBuiltYet.h"
@@ -202,12 +203,29 @@ void GameMainUI::rechargeCallback() {
     requestStore(Goods::StarStones);
 }
 
-void GameMainUI::viewExperienceCallback(Widget* /*sender*/, TouchEvent event) {
-    if (isBaseReady() && selected(event) && !description_) notBuiltYet("DescribeWidget");
+void GameMainUI::viewExperienceCallback(Widget* sender, TouchEvent event) {
+    if (!sender || !isBaseReady() || !selected(event) || description_) return;
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    card->addDecribe();
+    addDescription(card, *sender);
 }
 
-void GameMainUI::viewResourceCallback(Widget* /*sender*/, TouchEvent event) {
-    if (isBaseReady() && selected(event) && !description_) notBuiltYet("DescribeWidget");
+void GameMainUI::viewResourceCallback(Widget* sender, TouchEvent event) {
+    if (!sender || !isBaseReady() || !selected(event) || description_) return;
+    using Resource = DescribeWidget::Resource;
+    const auto kind = [](int tag) {
+        switch (tag) {
+            case kCrystalTag: return Resource::Crystal;
+            case kGasTag: return Resource::Gas;
+            case kPopulationTag: return Resource::Population;
+            default: return Resource::Energy;
+        }
+    };
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    card->addResourceDescribe(kind(sender->getTag()));
+    addDescription(card, *sender);
 }
 
 /// Hangs the popup below the widget that it describes, and clear of the window's right edge.
