@@ -1,7 +1,10 @@
 #include "ui/building/BuildingUI.h"
 
+#include "GameUI.h"
+#include "MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
+#include "ui/army/SoldiersMakeUI.h"
 #include "util/NotBuiltYet.h"
 
 namespace {
@@ -55,10 +58,9 @@ void BuildingUI::closeOwnBuildingMenus() {
     }
 }
 
-void BuildingUI::updateBuildingNum(int /*count*/) {
-    for (const BuildingEum kind : {BuildingEum::BARRACKS, BuildingEum::SPACE_CRAFT_CENTER}) {
-        if (getMenu(kind)) notBuiltYet("SoldiersMakeUI");
-    }
+void BuildingUI::updateBuildingNum(int count) {
+    GameUI* host = MainScene::shareInstance()->getGameUI();
+    if (SoldiersMakeUI* production = host ? host->getSoldiersMakeUI() : nullptr) production->updateBuildingNum(count);
 }
 
 void BuildingUI::updateWorkerInfor(const std::string& /*uuid*/) {
