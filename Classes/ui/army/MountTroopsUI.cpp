@@ -32,6 +32,7 @@ constexpr int kSlotFrames = 5;
 constexpr int kFirstGroundType = 1;
 constexpr int kLastGroundType = 7;
 constexpr int kNoSpace = 100;
+constexpr engine::Size kCardSize{130, 150};
 
 PlayerData& playerData() {
     return *GameData::shareInstance()->getPlayerData();
@@ -45,6 +46,15 @@ std::vector<std::string> firstUuids(const localTroopData& kind, int count) {
 template <class Request>
 void addUuids(Request& request, const std::vector<std::string>& uuids) {
     for (const std::string& uuid : uuids) request.add_uuid(uuid);
+}
+
+/// An empty place for a card, as large as the cards.
+engine::ImageView* slotFrame(int index, float listHeight) {
+    engine::ImageView* frame = engine::ImageView::create("wbk/ui/common/ui_table_04.png");
+    frame->setContentSize(kCardSize);
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition({static_cast<float>(index) * (kCardSize.width + kCardGap), (listHeight - kCardSize.height) / 2});
+    return frame;
 }
 
 /// The unit on the home map that stands for the troop; null when there is none.
@@ -157,8 +167,8 @@ void MountTroopsUI::addExistingTroops() {
         const Layout card = readLayout("wbk/ui/ui_flySoldierItem.json");
         card->setName(fmt::format("HomeCard{}", i));
         width = card->getContentSize().width;
-        card->setAnchorPoint({0, 0.5f});
-        card->setPosition({static_cast<float>(i) * (width + kCardGap), list->getContentSize().height / 2});
+        card->setPosition({static_cast<float>(i) * (width + kCardGap),
+                           (list->getContentSize().height - card->getContentSize().height) / 2});
         card.label("Title").showText(text(playerData().getTroopTemplateFromMap(kind.troopType).stringID));
         card.widget("ViewIcon")->setVisible(false);
         card.widget("lockselect")->setVisible(false);
@@ -187,10 +197,7 @@ void MountTroopsUI::addGarrisonTroops() {
     aboardList_ = list;
 
     for (int i = 0; i < kSlotFrames; ++i) {
-        engine::ImageView* frame = engine::ImageView::create("wbk/ui/common/ui_table_04.png");
-        frame->setAnchorPoint({0, 1});
-        frame->setPosition({static_cast<float>(i) * (frame->getContentSize().width + kCardGap), size.height});
-        list->addChild(frame);
+        list->addChild(slotFrame(i, size.height));
     }
     for (size_t i = 0; i < aboardKinds_.size(); ++i) {
         const localTroopData& kind = aboardKinds_[i];
@@ -198,8 +205,8 @@ void MountTroopsUI::addGarrisonTroops() {
         card->setName(fmt::format("AboardCard{}", i));
         card->setTag(static_cast<int>(i));
         const float width = card->getContentSize().width;
-        card->setAnchorPoint({0, 1});
-        const engine::Vec2 slot{static_cast<float>(i) * (width + kCardGap), size.height};
+        const engine::Vec2 slot{static_cast<float>(i) * (width + kCardGap),
+                                size.height - card->getContentSize().height};
         card->setPosition(slot);
         slots_.push_back(slot);
         card.label("Title").showText(text(playerData().getTroopTemplateFromMap(kind.troopType).stringID));

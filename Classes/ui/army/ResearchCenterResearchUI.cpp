@@ -43,6 +43,14 @@ bool readNumber(std::string_view text, int& number) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+/// The material templates are listed, not kept by uuid.
+ItemRef materialTemplate(int templateId) {
+    for (const ItemRef& item : GameData::shareInstance()->getTemplateItemData()->getItemDeque()) {
+        if (item && item->templateId == templateId) return item;
+    }
+    return nullptr;
+}
+
 std::string needText(int level) {
     return text("STR_POPUP_NEED_RESEARCH_CENTER") + std::to_string(level) + text("STR_HINT_LEVEL");
 }
@@ -105,6 +113,7 @@ void ResearchCenterResearchUI::setData() {
     list->setPosition({50, 70});
     layout_->addChild(list);
     cards_ = list;
+    cardButtons_.clear();
 
     const size_t count = sciences_.size() + 1;
     const size_t columns = (count + kRows - 1) / kRows;
@@ -134,6 +143,7 @@ void ResearchCenterResearchUI::setData() {
         button->addChild(mark);
         button->setTag(static_cast<int>(k));
         button->setName(fmt::format("ResearchButton{}", k));
+        cardButtons_.push_back(button);
         button.onTap(Sound::Selected, [this, k] { viewUpdateInformationCallback(static_cast<int>(k)); });
         button.image("ImageView_Soilder")
             ->loadTexture(science.unlock ? fmt::format("wbk/ui/icon/researchcenter/{}.png", science.scienceIcon)
@@ -153,15 +163,9 @@ void ResearchCenterResearchUI::setData() {
 }
 
 void ResearchCenterResearchUI::viewUpdateInformationCallback(int index) {
-    if (cards_) {
-        for (engine::Node* card : cards_->getInnerContainer()->getChildren()) {
-            if (auto* widget = dynamic_cast<engine::Widget*>(card)) {
-                if (engine::Node* mark = Layout(widget).button("Button_Upgrade")->getChildByTag(0))
-                    mark->setVisible(false);
-            }
-        }
-        const std::string name = fmt::format("ResearchButton{}", index);
-        if (engine::Node* mark = Layout(cards_.get()).button(name)->getChildByTag(0)) mark->setVisible(true);
+    // The selection mark stays on the card tapped last.
+    for (size_t i = 0; i < cardButtons_.size(); ++i) {
+        if (engine::Node* mark = cardButtons_[i]->getChildByTag(0)) mark->setVisible(static_cast<int>(i) == index);
     }
     setUpgradePanel(index);
 }
@@ -198,9 +202,7 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
         Material material;
         if (parts.size() == 2 && readNumber(parts[0], material.templateId) && readNumber(parts[1], material.needed)) {
             material.owned = GameData::shareInstance()->getAllItemData()->getItemNumber(material.templateId);
-            if (ItemRef item =
-                    GameData::shareInstance()->getTemplateItemData()->getItemWithTemplateID(material.templateId))
-                material.name = text(item->nameStringId);
+            if (ItemRef item = materialTemplate(material.templateId)) material.name = text(item->nameStringId);
         }
         materials_.push_back(material);
     }
@@ -243,7 +245,7 @@ void ResearchCenterResearchUI::showMaterial(const Material& material, const char
     figures->setColor(material.isShort() ? kShortColor : kEnoughColor);
     ImageHandle icon = layout_.image(picture);
     icon->setVisible(material.templateId != 0);
-    if (ItemRef item = GameData::shareInstance()->getTemplateItemData()->getItemWithTemplateID(material.templateId))
+    if (ItemRef item = materialTemplate(material.templateId))
         icon->loadTexture(fmt::format("wbk/ui/icon/item/material/{}.png", item->icon));
     icon->setScale(0.5f);
     for (const char* name : {picture, frame}) {

@@ -61,6 +61,7 @@ private:
 
     Layout layout_;
     engine::Weak<engine::ScrollView> cards_;
+    std::vector<ButtonHandle> cardButtons_;
     std::vector<ScienceInfoData> sciences_;
     std::vector<Material> materials_;
     GridMapRender* map_ = nullptr;

@@ -161,13 +161,14 @@ void SoldierInfoViewUI::addResearchIcons() {
         const std::string level = science.isMax ? "MAX" : fmt::format("LV{}", science.level);
         engine::Label* label = engine::Label::create(level, FontName::getNumberFont(), 18);
         label->setAnchorPoint({0.5f, 0});
-        label->setPosition({icon->getContentSize().width / 2, 2});
+        // An image's children count from its anchor, the top left here.
+        label->setPosition({icon->getContentSize().width / 2, 2 - icon->getContentSize().height});
         icon->addChild(label);
     }
     engine::ImageView* soon = addIcon("wbk/ui/icon/researchcenter/Icon_Arms_0.png");
     engine::Label* label = engine::Label::create(text("STR_POPUP_COMEING_SOON"), FontName::getTextFont(), 18);
     label->setColor({201, 227, 252});
     label->setAnchorPoint({0, 0.5f});
-    label->setPosition({5, soon->getContentSize().height / 2});
+    label->setPosition({5, -soon->getContentSize().height / 2});
     soon->addChild(label);
 }

@@ -124,8 +124,7 @@ void SoldiersMakeUI::addsoldiers() {
         const Layout card = readLayout("wbk/ui/ui_soldierMakeCard.json");
         card->setName(fmt::format("SoldierCard{}", i));
         card->setTag(static_cast<int>(i));
-        card->setAnchorPoint({0, 1});
-        card->setPosition({x, list->getInnerSize().height});
+        card->setPosition({x, list->getInnerSize().height - card->getContentSize().height});
         ImageHandle picture = card.image("Picture");
         picture->loadTexture(troop.isOpen ? PlayerFactory::getSoldierMakePath(troop.troopType)
                                           : PlayerFactory::getSoldierMakeGrayPath(troop.troopType));
