@@ -1,6 +1,7 @@
 // The screen host's inventory, workshop, treasure store and reward popup.
 
 #include "GameUI.h"
+#include "ui/item/GetItemUI.h"
 #include "util/NotBuiltYet.h"
 
 void GameUI::addItemLayer() {
@@ -19,6 +20,10 @@ void GameUI::updateStarNumberOnStoreLayer() {
     if (store_) notBuiltYet("StoreHouseUI");
 }
 
-void GameUI::addGetItemUI(const std::vector<GetItemData>& /*lines*/) {
-    notBuiltYet("GetItemUI");
+void GameUI::addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle) {
+    openIn(this, rewardPopup_, [&](GetItemUI& popup) {
+        popup.initData(true, experienceTitle);
+        popup.addItem(lines);
+        popup.setCloseButton([this] { removeGetItemUI(); });
+    });
 }
