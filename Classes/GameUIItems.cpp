@@ -2,14 +2,21 @@
 
 #include "GameUI.h"
 #include "ui/item/GetItemUI.h"
+#include "ui/item/ItemUI.h"
+#include "ui/workshop/DoctorMainUI.h"
 #include "util/NotBuiltYet.h"
 
 void GameUI::addItemLayer() {
-    notBuiltYet("ItemUI");
+    open(inventory_, [](ItemUI& inventory) { inventory.initData(); });
 }
 
 void GameUI::addDoctorLayer() {
-    notBuiltYet("DoctorMainUI");
+    open(workshop_, [this](DoctorMainUI& workshop) {
+        workshop.SetSubNodeTouchEnable(true);
+        for (const char* close : {"CloseBtn", "Button_2301"}) {
+            workshop.getLayout().button(close).onTap(Sound::Close, [this] { closeDoctor(); });
+        }
+    });
 }
 
 void GameUI::addStoreLayer() {
