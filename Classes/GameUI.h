@@ -216,7 +216,7 @@ public:
     void removeStoreLayer() { store_.remove(); }
 
     /// A reward popup asked for while one shows is dropped.
-    void addGetItemUI(const std::vector<GetItemData>& lines);
+    void addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle = false);
     void removeGetItemUI() { rewardPopup_.remove(); }
 
     // Mail, chat and the legion.
