@@ -99,7 +99,8 @@ void PVEClearUI::addGainItem(const std::string& picture, int count, int frameKin
     frame->setName("GainItem");
     frame->setPosition(position);
     row->addChild(frame);
-    const Vec2 centre = frame->getContentSize().centre();
+    // An image's children count from its centre.
+    const Vec2 centre;
     if (engine::Sprite* icon = picture.empty() ? nullptr : engine::Sprite::create(picture)) {
         icon->setScale(scale);
         icon->setPosition(centre);
