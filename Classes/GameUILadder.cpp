@@ -38,6 +38,7 @@ void GameUI::addLadderInfo() {
         card.setSubNodeTouchEnable(true);
     });
     if (!card) return;
+    card->getCloseBtn().setActive(true);
     card->getCloseBtn().onTap(Sound::Close, [this] { removeLadderInfo(); });
     if (hubShown) ladder_.setVisible(false);
     if (rankingShown) ranking_.setVisible(false);

@@ -8,13 +8,16 @@
 
 namespace {
 
-constexpr engine::Size kTableSize{869, 450};
-constexpr engine::Size kRowSize{869, 50};
+constexpr engine::Size kTableSize{700, 450};
+constexpr engine::Size kRowSize{700, 50};
 constexpr int kRowTag = 456;
 
 }  // namespace
 
 bool LadderHistoryUI::init() {
+    // A tab of the hub, which scales it: it only takes the window's size in design units.
+    setScreenAdapter(kDesignSize, engine::windowSize(), BaseUIScaleMode::FitAll);
+    setContentSize(getTargetSize());
     layout_ = loadCentred("wbk/ui/LadderHistoryUI_1.json");
     layout_.label("DuiShouLbl").show("STR_LADDER_OPPONENT");
     layout_.label("ResultLbl").show("STR_LADDER_MATCH_RESULT");

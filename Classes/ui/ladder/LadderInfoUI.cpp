@@ -1,7 +1,10 @@
 #include "ui/ladder/LadderInfoUI.h"
 
 #include "MainScene.h"
+#include <set>
+
 #include "core/EffectFactory.h"
+#include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
@@ -24,6 +27,9 @@ constexpr int kMecha = 5;
 constexpr float kCupGap = 15;
 constexpr float kCupWidth = 83;
 constexpr int kManyCups = 6;
+constexpr int kFigureTag = 0;
+/// Mechas whose figure stands a little apart.
+const std::set<int> kMechaFigureAt{3503001, 3503002, 3503003, 3503004};
 
 std::string qualityFrame(int quality, bool mecha) {
     constexpr std::string_view kTones[] = {"_green", "", "_purple", "_yellow"};
@@ -34,6 +40,9 @@ std::string qualityFrame(int quality, bool mecha) {
 }  // namespace
 
 bool LadderInfoUI::init() {
+    // A tab of the hub, which scales it: it only takes the window's size in design units.
+    setScreenAdapter(kDesignSize, engine::windowSize(), BaseUIScaleMode::FitAll);
+    setContentSize(getTargetSize());
     layout_ = loadCentred("wbk/ui/LadderInfoUI_1.json");
     setNickName(UserData::shareInstance()->getNickName());
     for (auto [name, id] : {std::pair{"RankTitle", "STR_LADDER_MATCH_RANK"},
@@ -160,7 +169,30 @@ void LadderInfoUI::setCommanderPanel(int exp, int expMax, int level) {
         bar->setPercent(static_cast<int>(static_cast<double>(exp) / divisor * 100));
         layout_.label("HpInfo").showNumber(fmt::format("{}/{}", exp, expMax));
     }
+    showFigure(level);
     setCommanderIcon();
+}
+
+void LadderInfoUI::showFigure(int level) {
+    const ImageHandle stage = layout_.image("XiaoGuoBG");
+    if (engine::Node* old = stage->getChildByTag(kFigureTag)) old->removeFromParent();
+    engine::Armature* figure = nullptr;
+    const PlayerFactory* factory = PlayerFactory::shareInstance();
+    for (const ItemInfomation& item : items_) {
+        if (item.itemDetailType != kMecha || !engine::files::isPlainName(item.animationIndex)) continue;
+        factory->loadingEquipAnimation(item.animationIndex);
+        figure = engine::Armature::create(item.animationIndex);
+        figure->play("idle_01_01");
+        figure->setPosition(kMechaFigureAt.contains(item.templateId) ? engine::Vec2{20, -150} : engine::Vec2{0, -130});
+    }
+    if (!figure) {
+        figure = factory->createCommanderBgArmature(level);
+        if (!figure) return;
+        figure->play("idle_01");
+        figure->setPosition({0, -150});
+    }
+    figure->setScale(1.5f);
+    stage->addChild(figure, 0, kFigureTag);
 }
 
 void LadderInfoUI::setCommanderIcon() {
@@ -170,7 +202,7 @@ void LadderInfoUI::setCommanderIcon() {
         const int k = slot == kMecha ? 0 : slot;
         const ImageHandle picture = layout_.image(fmt::format("EquipImg{}", k));
         picture->setVisible(true);
-        picture->setScale(0.6f);
+        picture->setScale(0.35f);
         picture->loadTexture(fmt::format("wbk/ui/icon/item/equip/{}.png", item.icon));
         layout_.image(fmt::format("EquipText{}", k))->setVisible(false);
         const ButtonHandle& button = slots_[k];

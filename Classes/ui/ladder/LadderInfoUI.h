@@ -41,6 +41,7 @@ public:
 private:
     void selfMatchInfoHandle(const VQNet::GCPersonalInfoData& reply);
     void setCommanderIcon();
+    void showFigure(int level);
 
     Layout layout_;
     LadderMainUI* hub_ = nullptr;

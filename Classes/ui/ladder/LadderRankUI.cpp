@@ -54,6 +54,9 @@ bool ViewInfoMenu::handleTouchBegan(const engine::Touch& /*touch*/) {
 }
 
 bool LadderRankUI::init() {
+    // A tab of the hub, which scales it: it only takes the window's size in design units.
+    setScreenAdapter(kDesignSize, engine::windowSize(), BaseUIScaleMode::FitAll);
+    setContentSize(getTargetSize());
     layout_ = loadCentred("wbk/ui/LadderRankUI_1.json");
     ownName_ = UserData::shareInstance()->getNickName();
     for (int k = 1; k <= LadderMainUI::kLeagues; ++k) {

@@ -29,6 +29,9 @@ constexpr int kLadderVisit = 1;
 }  // namespace
 
 bool LadderSearchUI::init() {
+    // A tab of the hub, which scales it: it only takes the window's size in design units.
+    setScreenAdapter(kDesignSize, engine::windowSize(), BaseUIScaleMode::FitAll);
+    setContentSize(getTargetSize());
     layout_ = loadCentred("wbk/ui/LadderSearchUI_1.json");
     layout_.label("TitleText").show("STR_CLICK_PLAYER");
     layout_.label("SearchTimes").show("STR_LADDER_RESTORE_TIMES");

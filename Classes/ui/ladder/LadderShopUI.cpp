@@ -13,6 +13,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/widget/TipDialogUI.h"
 #include "ui/widget/UseStarDialog.h"
 #include "util/NotBuiltYet.h"
 
@@ -53,6 +54,9 @@ std::string rewardFrame(int quality) {
 }  // namespace
 
 bool LadderShopUI::init() {
+    // A tab of the hub, which scales it: it only takes the window's size in design units.
+    setScreenAdapter(kDesignSize, engine::windowSize(), BaseUIScaleMode::FitAll);
+    setContentSize(getTargetSize());
     layout_ = loadCentred("wbk/ui/LadderShopUI_1.json");
     layout_.label("Honor").show("STR_HONOR");
     const LabelHandle balance = layout_.label("HonorNum");
@@ -150,7 +154,7 @@ void LadderShopUI::sellItemBtnClk(int slot) {
                                                             : 0;
     const std::string question = fmt::format("{} {} x{} ({} {})", text("STR_BUY"), text(offer.name), offer.num, price,
                                              text(offer.priceType == kHonourPrice ? "STR_HONOR" : "STR_STAR_STONE"));
-    confirm(question, [this, offer, price, balance] {
+    TipDialogUI* dialog = confirm("", [this, offer, price, balance] {
         if (balance >= price) {
             canBuy_ = false;
             VQNet::CGBuyItemInMatchStoreData request;
@@ -160,6 +164,7 @@ void LadderShopUI::sellItemBtnClk(int slot) {
         if (offer.priceType == kHonourPrice) return showTip("STR_HONOR_NOT_ENOUGH");
         if (offer.priceType == kStarPrice) openShortage(price - balance);
     });
+    if (dialog) dialog->setContent(question);
 }
 
 void LadderShopUI::buyDataHanle(const VQNet::GCBuyItemInMatchStoreData& reply) {
