@@ -1,7 +1,7 @@
 #include "ui/ladder/LadderInfoUI.h"
 
-#include "MainScene.h"
 #include <set>
+#include "MainScene.h"
 
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
