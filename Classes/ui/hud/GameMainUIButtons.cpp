@@ -12,6 +12,8 @@
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/building/DescribeWidget.h"
+#include "ui/guide/EvaluationUI.h"
+#include "ui/guide/PushLayer.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/GlobalUtils.h"
 #include "util/NotBuiltYet.h"
@@ -184,7 +186,10 @@ void GameMainUI::attackedBtnClk(Widget* /*sender*/, TouchEvent event) {
 
 void GameMainUI::commentCallback(Widget* sender, TouchEvent event) {
     if (!tapped(sender, event) || !scene()->getPushLayer()) return;
-    notBuiltYet("EvaluationUI");
+    EvaluationUI* popup = scene()->getPushLayer()->openEvaluationUI();
+    const int rating = UserData::shareInstance()->getReceiveCommentReward();
+    if (rating == 0) popup->openRateButton();
+    if (rating == 1) popup->openRewardButton();
 }
 
 void GameMainUI::setPresentCallback(Widget* sender, TouchEvent event) {
