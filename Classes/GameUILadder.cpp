@@ -17,10 +17,6 @@ void GameUI::searchLadderOpponents() {
     if (ladder_ && game->getIsLadderPromote()) ladder_->showPromoteUI(game->getLadderGroupID());
 }
 
-void GameUI::addRankingLayer() {
-    notBuiltYet("RankMainUI");
-}
-
 void GameUI::addLadderInfo() {
     const bool hubShown = ladder_.isVisible();
     const bool rankingShown = ranking_.isVisible();
