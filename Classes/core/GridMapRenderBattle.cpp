@@ -13,7 +13,9 @@
 #include "tile/building/ServiceBuildings.h"
 #include "tile/unit/Soldier.h"
 #include "tutorial/TutorialStep.h"
-#include "util/NotBuiltYet.h"
+#include "controller/battle/FightController.h"
+#include "controller/buff/BuffManager.h"
+#include "ui/battle/FightingUI.h"
 
 namespace act = engine::act;
 
@@ -65,8 +67,13 @@ FightData& tally() {
 }
 
 bool isEveryUnitSent() {
-    notBuiltYet("FightController");
-    return false;
+    return FightController::hasInstance() && FightController::shareInstance()->isAllSoldierSend();
+}
+
+FightState hudState() {
+    const FightingUI* hud = FightController::hasInstance() ? FightController::shareInstance()->getFightingUIDelegate()
+                                                           : nullptr;
+    return hud ? hud->getCurFigthState() : FightState::View;
 }
 
 }  // namespace
@@ -106,7 +113,7 @@ void GridMapRender::startMakeAirforce(engine::Vec2 point) {
 
 void GridMapRender::makeAirforce() {
     if (airforceTouchMoved_) return endMakeAirforce();
-    notBuiltYet("FightController");  // focus, in the HUD's state, on airDropPoint_
+    if (FightController::hasInstance()) FightController::shareInstance()->focus(hudState(), this, airDropPoint_);
 }
 
 void GridMapRender::removeDieTileNode(TileNode* node) {
@@ -124,7 +131,8 @@ void GridMapRender::removeAttacker(TileNode* node) {
 
     tally().addLostTroop(node->getObjectUID());
     checkBattleLost();
-    if (node->isCommander()) notBuiltYet("FightingUI");  // disableMechaIcon
+    if (!node->isCommander() || !FightController::hasInstance()) return;
+    if (FightingUI* hud = FightController::shareInstance()->getFightingUIDelegate()) hud->disableMechaIcon();
 }
 
 void GridMapRender::removeDefender(TileNode* node) {
@@ -171,7 +179,7 @@ void GridMapRender::checkBattleLost() {
     if (battleDecided_ || !attackers_.empty() || !isEveryUnitSent()) return;
 
     decideBattle(false);
-    notBuiltYet("BuffManager");  // remvoeAllBuff
+    BuffManager::shareInstance()->remvoeAllBuff();
     endBattle();
 }
 
@@ -191,9 +199,9 @@ void GridMapRender::winBattle() {
 void GridMapRender::decideBattle(bool won) {
     battleDecided_ = true;
     tally().setIsFightSuccess(won);
-    notBuiltYet("FightController");  // setRetreatButtonTouch(false)
+    if (FightController::hasInstance()) FightController::shareInstance()->setRetreatButtonTouch(false);
 }
 
 void GridMapRender::endBattle() {
-    notBuiltYet("FightController");  // endFight
+    if (FightController::hasInstance()) FightController::shareInstance()->endFight();
 }

@@ -128,5 +128,6 @@ private:
     std::unique_ptr<SendSoldierController> senders_;
     std::unique_ptr<FocusMode> focusMode_;
     std::vector<std::unique_ptr<FightItem>> items_;
+    std::vector<std::unique_ptr<FightItem>> removed_;
     engine::Weak<TileNode> focused_;
 };

@@ -9,6 +9,7 @@
 #include "tile/unit/Soldier.h"
 
 class SkillBase;
+struct ItemInfomation;
 
 namespace engine {
 class Label;
@@ -33,6 +34,9 @@ public:
     using Soldier::update;
     void update(float dt) override;
     bool initData(const TroopInfo* record = nullptr) override;
+    /// Applies the mechas first, then every other item.
+    void refreshEquip(const std::vector<std::shared_ptr<ItemInfomation>>& items);
+    void AttachEquipProperties(const ItemInfomation& item);
 
     // Energy.
     float getBaseMp() const { return baseMp_; }
@@ -117,6 +121,13 @@ protected:
     void onFrameEvent() override;
     void onMovementEvent(engine::MovementEvent event) override;
 
+public:
+    using Soldier::setAnimation;
+    void setAnimation(Facing facing) override;
+    void setAnimation(Facing facing, UnitState state) override;
+
+protected:
+
 private:
     void addMpEvent(int value);
     void skillAttack();
@@ -124,6 +135,8 @@ private:
     bool searchesNothing() const;
     void seekEnemy(bool standWhenNone);
     void stopWalkOrder();
+    void attachMecha(const ItemInfomation& mecha);
+    void attachEquipment(const ItemInfomation& item);
 
     float dodge_ = 0;
     float addHpOnDamage_ = 0;
@@ -146,6 +159,9 @@ private:
     engine::Weak<TileNode> skillTarget_;
     std::array<std::optional<MechaSkill>, kSkillSlots> skillSlots_;
     bool isReplica_ = false;
+    /// The commander's animations are looked up by these; a mecha changes them.
+    int animationTableId_ = 1;
+    AllAnimationType animationType_ = AllAnimationType::Commander;
     engine::Weak<engine::Armature> skillRange_;
     engine::Ref<engine::Label> skillTip_;
 };

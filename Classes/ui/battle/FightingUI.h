@@ -14,6 +14,10 @@ class Commander;
 class GameUI;
 class TileNode;
 
+namespace engine {
+class Armature;
+}
+
 namespace VQNet {
 class GCFinishAttackRadarSearchHumanData;
 }
@@ -31,6 +35,7 @@ public:
     static constexpr int kFightSeconds = 180;
     static constexpr int kDeploymentSeconds = 60;
     static constexpr int kFireCooldownSeconds = 30;
+    static constexpr float kCommanderPanelSlide = 320;
 
     static FightingUI* create() { return engine::make<FightingUI>(); }
     FightingUI();
@@ -38,8 +43,8 @@ public:
     bool init() override;
     void onExit() override;
 
-    void setGameUIDelegate(GameUI* host) { host_ = host; }
-    void messageHandle(const std::string& command) override;
+    void setGameUIDelegate(GameUI* host);
+    void messageHandle(std::string_view command) override;
 
     FightState getCurFigthState() const { return state_; }
     void setCurFigthState(FightState state) { state_ = state; }
@@ -57,6 +62,7 @@ public:
     void setAttackResultMessage();
     void setFightingPanel();
     void setFireState(int state);
+    void setRetreatButtonTouch(bool enabled);
     void viewObjectUI(TileNode* node);
     void setObjectUIVisible(bool visible);
 
