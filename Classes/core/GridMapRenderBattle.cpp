@@ -129,7 +129,8 @@ void GridMapRender::removeAttacker(TileNode* node) {
     removeFrom(attackers_, node);
     if (inHomeBase()) return;
 
-    tally().addLostTroop(node->getObjectUID());
+    // Neither the commander nor its copy is a troop that the server could lose.
+    if (!node->isCommander()) tally().addLostTroop(node->getObjectUID());
     checkBattleLost();
     if (!node->isCommander() || !FightController::hasInstance()) return;
     if (FightingUI* hud = FightController::shareInstance()->getFightingUIDelegate()) hud->disableMechaIcon();

@@ -25,6 +25,7 @@
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Actions.h"
+#include "util/DrawUtils.h"
 #include "util/FontName.h"
 
 using engine::Vec2;
@@ -106,6 +107,9 @@ bool FightingUI::init() {
 }
 
 void FightingUI::initData() {
+    for (const char* effect : {"UI_Battle_01", "UI_Battle_02", "UI_Fire_01"}) {
+        DrawUtils::loadPngEffectArmature("wbk/effect/", effect);
+    }
     layout_ = loadLayout("wbk/ui/ui_viewPlayerUI.json");
     layout_.label("Label_fire_focus_time").setActive(false);
 
@@ -300,6 +304,7 @@ void FightingUI::setFightingPanel() {
     item->number = 1;
     controller().addFightItem(std::move(item));
     if (!fire->getChildByTag(kFireArmatureTag)) {
+        DrawUtils::loadPngEffectArmature("wbk/effect/", "UI_Fire_01");
         auto* armature = engine::Armature::create("UI_Fire_01");
         armature->setTag(kFireArmatureTag);
         armature->setPosition(fire->getContentSize().centre());
