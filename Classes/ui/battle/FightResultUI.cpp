@@ -109,7 +109,7 @@ void FightResultUI::initData(FightResultState state) {
     label->setText(TextReader::shareInstance()->getText("STR_TIP_FIGHT_FAIL"));
     label->setColor(kValueColour);
     const Vec2 obtain = layout_.widget("Obtain")->getPosition();
-    label->setPosition({background->getContentSize().width / 2, obtain.y - label->getContentSize().height * 0.4f});
+    label->setPosition({obtain.x, obtain.y - label->getContentSize().height * 0.4f});
     background->addChild(label);
     layout_.widget("Obtain")->removeFromParent();
     GlobalUtils::playEffect(Sound::BattleLost);

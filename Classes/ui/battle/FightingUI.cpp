@@ -112,6 +112,9 @@ void FightingUI::initData() {
     }
     layout_ = loadLayout("wbk/ui/ui_viewPlayerUI.json");
     layout_.label("Label_fire_focus_time").setActive(false);
+    // Their buttons lie on one another: only the panel of the phase may take taps.
+    layout_.widget("StartFightPanel").setPresent(false);
+    layout_.widget("FightingPanel").setPresent(false);
 
     const engine::Size extra{getTargetSize().width - kDesignSize.width, getTargetSize().height - kDesignSize.height};
     for (const char* name : {"PlayerIcon", "ImageView_258", "GainPanel"}) {
@@ -124,7 +127,7 @@ void FightingUI::initData() {
     shift("ImageView_323", {extra.width, 0});
     shift("StartFightPanel", {extra.width / 2, extra.height});
     shift("FightingPanel", {extra.width / 2, extra.height});
-    if (!GameData::shareInstance()->getIsShowGainPanel()) layout_.widget("GainPanel").setActive(false);
+    if (!GameData::shareInstance()->getIsShowGainPanel()) layout_.widget("GainPanel").setPresent(false);
 }
 
 void FightingUI::setButton() {
@@ -223,7 +226,7 @@ void FightingUI::attackCallback() {
     if (state_ != FightState::View) return;
     state_ = FightState::Deployment;
     setPrepareStartPanel();
-    layout_.widget("ImageView_323").setActive(false);
+    layout_.widget("ImageView_323").setPresent(false);
     setCommanderControlUi();
     focus(FOCUS_TYPE_NONE);
     if (isTutorialAt(TutorialStep::PickLander)) {
@@ -261,8 +264,8 @@ CountDownTimer* FightingUI::startCountdown(CountDownTimer* timer, const char* la
 }
 
 void FightingUI::setPrepareStartPanel() {
-    layout_.widget("StartFightPanel").setActive(true);
-    layout_.widget("ResourcePanel").setActive(false);
+    layout_.widget("StartFightPanel").setPresent(true);
+    layout_.widget("ResourcePanel").setPresent(false);
     layout_.label("FightReady").show("STR_HINT_DEPLOYMENT_COUNTDOWN");
     if (isTimelessTutorial()) {
         for (const char* name : {"FightReady", "FightTime", "StartFightPanel", "PlayerIcon", "ImageView_258"}) {
@@ -314,8 +317,8 @@ void FightingUI::setFightingPanel() {
     setFireState(FireReady);
     schedule(&FightingUI::checkFireState, kFireCheckSeconds);
 
-    for (const char* name : {"StartFightPanel", "ResourcePanel", "GainPanel"}) layout_.widget(name).setActive(false);
-    layout_.widget("FightingPanel").setActive(true);
+    for (const char* name : {"StartFightPanel", "ResourcePanel", "GainPanel"}) layout_.widget(name).setPresent(false);
+    layout_.widget("FightingPanel").setPresent(true);
     layout_.image("Discribebg")->loadTexture("wbk/ui/common/english/ui_pic_time.png");
 
     if (CountDownTimer* timer = deploymentTimer_) timer->stopTime();

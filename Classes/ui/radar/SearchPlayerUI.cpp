@@ -36,7 +36,7 @@ void PlayerShowItemUI::initData(DistributePositon side) {
                                                          : "wbk/ui/ui_playersShowRightUI.json");
     addChild(layout_);
     setContentSize(layout_->getContentSize());
-    layout_.widget("Detail").setActive(false);
+    layout_.widget("Detail").setPresent(false);
 }
 
 void PlayerShowItemUI::setItem(DistributePositon side) {
@@ -51,7 +51,7 @@ void PlayerShowItemUI::setItem(DistributePositon side) {
 void PlayerShowItemUI::viewCallback() {
     const bool left = side_ == DistributePositon::Left;
     const Layout detail = layout_.widget("Detail");
-    detail.setActive(true);
+    detail.setPresent(true);
     detail.label("LevelNumber").showNumber(player_.level);
     detail.label("PlayerNames").showText(player_.name);
     const char* armed = left ? "ViewButtons" : "ViewButton";
