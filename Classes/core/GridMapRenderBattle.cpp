@@ -11,6 +11,7 @@
 #include "tile/building/DefenseBuilding.h"
 #include "tile/building/ResourceStorage.h"
 #include "tile/building/ServiceBuildings.h"
+#include "tile/unit/Commander.h"
 #include "tile/unit/Soldier.h"
 #include "tutorial/TutorialStep.h"
 #include "controller/battle/FightController.h"
@@ -132,7 +133,9 @@ void GridMapRender::removeAttacker(TileNode* node) {
     // Neither the commander nor its copy is a troop that the server could lose.
     if (!node->isCommander()) tally().addLostTroop(node->getObjectUID());
     checkBattleLost();
-    if (!node->isCommander() || !FightController::hasInstance()) return;
+    // The commander's copy leaves without greying the commander's icon.
+    const auto* commander = dynamic_cast<const Commander*>(node);
+    if (!commander || commander->getIsReplica() || !FightController::hasInstance()) return;
     if (FightingUI* hud = FightController::shareInstance()->getFightingUIDelegate()) hud->disableMechaIcon();
 }
 

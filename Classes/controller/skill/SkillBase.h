@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/record/MechaRecords.h"
 #include "engine/core/Geometry.h"
@@ -16,9 +18,11 @@ public:
     virtual ~SkillBase() = default;
 
     void setup(Commander* owner, const MechaSkill& record);
-    virtual void StartSkill() = 0;
-    virtual void UpDate(float dt) = 0;
-    virtual void StopSkill() {}
+    /// Takes the start time.
+    virtual void StartSkill();
+    /// Completes the skill once its duration is over.
+    virtual void UpDate(float dt);
+    virtual void StopSkill() { started_ = false; }
     bool IsComplete() const { return complete_; }
     /// While set the commander stands still.
     bool isHolding() const { return holding_; }
@@ -33,6 +37,15 @@ protected:
     /// A value of the record scaled by the commander's skill power.
     double scaled(double value) const;
     Commander* owner() const { return owner_; }
+    int64_t elapsedMs() const;
+    void restartClock();
+    /// True once a second, when the whole seconds since the start have changed.
+    bool isNewSecond();
+    /// The objects of the owner's side, or of the other, round a point.
+    std::vector<TileNode*> search(bool friends, engine::Vec2 point) const;
+    void hitEnemiesAt(engine::Vec2 point, double damage) const;
+    void showEffect(const std::string& name, int layer, engine::Vec2 point, float seconds, bool follow) const;
+    void applyBuff() const;
 
     Commander* owner_ = nullptr;
     MechaSkill record_;
@@ -40,4 +53,7 @@ protected:
     engine::Weak<TileNode> target_;
     bool complete_ = false;
     bool holding_ = false;
+    bool started_ = false;
+    int64_t startMs_ = 0;
+    int64_t lastSecond_ = 0;
 };

@@ -43,6 +43,10 @@ constexpr int kAimedAtPoint = 2;
 constexpr int kAimedAtObject = 3;
 /// The copy of the commander may run alongside another of its kind.
 constexpr int kCopySkillId = 4107001;
+constexpr int kMultishotId = 4102001;
+constexpr int kProcShotId = 4114001;
+constexpr int kDeathBombId = 4118001;
+constexpr int kNextFrameShotId = 4130001;
 
 bool isAlive(const TileNode* node) {
     return node && !node->getIsDie();
@@ -312,12 +316,72 @@ void Commander::moveFinish() {
     if (getMainState() != ObjectMainState::Patrolling) notifyMoveFinished();
 }
 
+const MechaSkill* Commander::findPassive(int id) const {
+    for (const auto& slot : skillSlots_) {
+        if (slot && slot->id == id) return &*slot;
+    }
+    return nullptr;
+}
+
+double Commander::skillPower(const MechaSkill& skill) const {
+    return std::pow(static_cast<double>(getBaseSp()), 0.9) * static_cast<double>(skill.engineryCoefficient);
+}
+
+void Commander::fireMultishot() {
+    const MechaSkill* skill = findPassive(kMultishotId);
+    if (!skill || skill->probability < GlobalUtils::getRandom01()) return;
+    // The server's text holds the least and the most extra shots; one number is both, and none fires nothing.
+    const std::vector<int> bounds = TypeCast::string2IntVector(skill->userNumber, ";");
+    if (bounds.empty()) return;
+    const int least = bounds.front();
+    const int most = bounds.size() > 1 ? bounds[1] : least;
+    const auto shots = static_cast<int>(static_cast<float>(least) + GlobalUtils::getRandom01() * static_cast<float>(most - least));
+    const auto damage = static_cast<uint32_t>(static_cast<double>(skill->damage) + skillPower(*skill));
+    for (int shot = 0; shot < shots; ++shot) bulletManager_->shootBullet(static_cast<uint32_t>(skill->bulletID), damage);
+}
+
+bool Commander::fireProcShot() {
+    const MechaSkill* skill = findPassive(kProcShotId);
+    if (!skill || skill->probability < GlobalUtils::getRandom01()) return false;
+    setAttachAttack(getAttachAttack() + skill->attack);
+    bulletManager_->shootBullet(static_cast<uint32_t>(skill->bulletID), 0, skill->quoteBuffID, getBaseSp(),
+                                static_cast<float>(skill->effectRange));
+    setAttachAttack(getAttachAttack() - skill->attack);
+    return true;
+}
+
+void Commander::detonateDeathBomb(float dt) {
+    const MechaSkill* skill = findPassive(kDeathBombId);
+    if (!getIsDie() || !skill || deathBombFired_) return;
+    deathBombTimer_ += dt;
+    if (deathBombTimer_ <= skill->skillDelay || !mapRender_) return;
+    const auto damage = static_cast<uint32_t>(static_cast<double>(skill->damage) + skillPower(*skill));
+    for (TileNode* enemy : mapRender_->searchEnemyArrayWithPoint(enemyCampOf(getCampType()), AttackType::GroundAndAir,
+                                                                 getPosition(), skill->effectRange)) {
+        enemy->skillHurt(getObjectUID(), damage);
+    }
+    deathBombFired_ = true;
+    deathBombTimer_ = 0;
+}
+
 void Commander::onFrameEvent() {
     if (getIsDie()) {
         bulletManager_->stopShoot();
         return;
     }
     setShotPending(false);
+    fireMultishot();
+    if (fireProcShot()) return;
+    if (getState() == UnitState::Skill) {
+        for (const auto& skill : skills_) {
+            if (skill->getId() != kNextFrameShotId) continue;
+            const MechaSkill& record = skill->getRecord();
+            bulletManager_->setTarget(skill->getSkillTarget());
+            bulletManager_->shootBullet(static_cast<uint32_t>(record.bulletID),
+                                        static_cast<uint32_t>(static_cast<double>(record.damage) + skillPower(record)));
+            bulletManager_->stopShoot();
+        }
+    }
     if (getMainState() != ObjectMainState::Fighting || getState() != UnitState::Attack) return;
 
     bulletManager_->shootBullet();
@@ -327,6 +391,7 @@ void Commander::onFrameEvent() {
     }
     setBaseMp(std::min(baseMp_ + gain, static_cast<float>(maxMp_)));
     setBaseHp(std::min(getBaseHp() + addHpOnHit_, getMaxHp()));
+    if (getIsInvisible()) hitWhileInvisible(getEnemyID());
 }
 
 void Commander::onMovementEvent(engine::MovementEvent event) {
@@ -460,6 +525,7 @@ void Commander::createSkillFromIndex(int slot, TileNode* target, Vec2 point) {
 }
 
 void Commander::skillsHandle(float dt) {
+    detonateDeathBomb(dt);
     if (getMainState() == ObjectMainState::Skill && getState() == UnitState::Moving && checkIsSkillRange()) {
         stand();
         setState(UnitState::Skill);

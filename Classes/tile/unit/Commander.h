@@ -111,6 +111,8 @@ public:
     void setIsReplica(bool replica) { isReplica_ = replica; }
     int getCurrentSkillIndex() const { return currentSkillIndex_; }
 
+    /// The first hit out of invisibility ends it, with a strong blow.
+    void hitWhileInvisible(const std::string& enemyId);
     /// The energy that one normal shot earns.
     float energyPerShot() const;
 
@@ -136,6 +138,12 @@ private:
     void seekEnemy(bool standWhenNone);
     void stopWalkOrder();
     void attachMecha(const ItemInfomation& mecha);
+    const MechaSkill* findPassive(int id) const;
+    double skillPower(const MechaSkill& skill) const;
+    void fireMultishot();
+    /// True when the proc shot replaced the normal one.
+    bool fireProcShot();
+    void detonateDeathBomb(float dt);
     void attachEquipment(const ItemInfomation& item);
 
     float dodge_ = 0;
@@ -159,6 +167,8 @@ private:
     engine::Weak<TileNode> skillTarget_;
     std::array<std::optional<MechaSkill>, kSkillSlots> skillSlots_;
     bool isReplica_ = false;
+    bool deathBombFired_ = false;
+    float deathBombTimer_ = 0;
     /// The commander's animations are looked up by these; a mecha changes them.
     int animationTableId_ = 1;
     AllAnimationType animationType_ = AllAnimationType::Commander;

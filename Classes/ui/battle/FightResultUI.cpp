@@ -173,16 +173,13 @@ void FightResultUI::addGainItem(int slot, const std::string& icon, int64_t value
     cell->setPosition({first.x + static_cast<float>(slot) * step, first.y});
     auto* picture = engine::ImageView::create(icon);
     picture->setScale(scale);
-    picture->setPosition(cell->getContentSize().centre());
+    // A widget's children count from its centre.
     cell->addChild(picture);
     auto* number = engine::Label::create(std::to_string(value), FontName::getNumberFont(), 20);
     number->setColor(kValueColour);
-    number->setPosition({cell->getContentSize().width / 2, -12});
+    number->setPosition({0, -cell->getContentSize().height / 2 + 14});
     cell->addChild(number);
-    if (engine::Armature* light = EffectFactory::shareInstance()->getWinSmallArmature(false)) {
-        light->setPosition(cell->getContentSize().centre());
-        cell->addChild(light);
-    }
+    if (engine::Armature* light = EffectFactory::shareInstance()->getWinSmallArmature(false)) cell->addChild(light);
     panel->addChild(cell);
 }
 
