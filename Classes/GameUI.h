@@ -276,6 +276,8 @@ public:
     void setNextSearchLeftTime(int time) { nextSearchLeftTime_ = time; }
     const std::vector<HumanBaseInfo>& getHumanBaseInfoVector() const { return foundPlayers_; }
     void setHumanBaseInfoVector(std::vector<HumanBaseInfo> players) { foundPlayers_ = std::move(players); }
+    /// From now on a radar panel reply opens the player search.
+    void listenForRadarPanel();
 
     // The stage map and bounties.
     PVESceneUI* getPVESceneUI() const { return stageMap_; }
