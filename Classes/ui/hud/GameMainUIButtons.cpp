@@ -13,6 +13,9 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/building/DescribeWidget.h"
+#include "ui/guide/EvaluationUI.h"
+#include "ui/guide/PushLayer.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/rank/MilitaryRankUI.h"
 #include "ui/reward/ActivityUI.h"
@@ -188,7 +191,10 @@ void GameMainUI::attackedBtnClk(Widget* /*sender*/, TouchEvent event) {
 
 void GameMainUI::commentCallback(Widget* sender, TouchEvent event) {
     if (!tapped(sender, event) || !scene()->getPushLayer()) return;
-    notBuiltYet("EvaluationUI");
+    EvaluationUI* popup = scene()->getPushLayer()->openEvaluationUI();
+    const int rating = UserData::shareInstance()->getReceiveCommentReward();
+    if (rating == 0) popup->openRateButton();
+    if (rating == 1) popup->openRewardButton();
 }
 
 void GameMainUI::setPresentCallback(Widget* sender, TouchEvent event) {
@@ -214,12 +220,29 @@ void GameMainUI::rechargeCallback() {
     requestStore(Goods::StarStones);
 }
 
-void GameMainUI::viewExperienceCallback(Widget* /*sender*/, TouchEvent event) {
-    if (isBaseReady() && selected(event) && !description_) notBuiltYet("DescribeWidget");
+void GameMainUI::viewExperienceCallback(Widget* sender, TouchEvent event) {
+    if (!sender || !isBaseReady() || !selected(event) || description_) return;
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    card->addDecribe();
+    addDescription(card, *sender);
 }
 
-void GameMainUI::viewResourceCallback(Widget* /*sender*/, TouchEvent event) {
-    if (isBaseReady() && selected(event) && !description_) notBuiltYet("DescribeWidget");
+void GameMainUI::viewResourceCallback(Widget* sender, TouchEvent event) {
+    if (!sender || !isBaseReady() || !selected(event) || description_) return;
+    using Resource = DescribeWidget::Resource;
+    const auto kind = [](int tag) {
+        switch (tag) {
+            case kCrystalTag: return Resource::Crystal;
+            case kGasTag: return Resource::Gas;
+            case kPopulationTag: return Resource::Population;
+            default: return Resource::Energy;
+        }
+    };
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    card->addResourceDescribe(kind(sender->getTag()));
+    addDescription(card, *sender);
 }
 
 /// Hangs the popup below the widget that it describes, and clear of the window's right edge.
