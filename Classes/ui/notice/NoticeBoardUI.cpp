@@ -15,8 +15,9 @@
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/item/ItemPopup.h"
+#include "ui/reward/RewardCards.h"
 #include "ui/reward/RewardLook.h"
-#include "util/NotBuiltYet.h"
 #include "util/Time.h"
 
 namespace {
@@ -39,7 +40,7 @@ const char* NoticeShowItem::layoutOf(int noticeType) {
 }
 
 /// Shows up to three reward lines; a reward without any line shows no slot at all.
-void NoticeShowItem::setItemContent(const ResourceData& reward) {
+void NoticeShowItem::setItemContent(const ResourceData& reward, const OpenCard& open) {
     const std::vector<GetItemData> lines = NoticeData::getGetItemDatas(reward);
     for (int slot = 1; slot <= kSlots; ++slot) {
         const ImageHandle frame = row.image(fmt::format("ImageView_kuang_{}", slot));
@@ -52,8 +53,10 @@ void NoticeShowItem::setItemContent(const ResourceData& reward) {
         frame->loadTexture(line.frame);
         icon->loadTexture(line.icon);
         frame->setTag(slot);
-        if (line.kind == GetItemKind::Item) {
-            frame.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        // The lines list the resources first, then the items.
+        const size_t item = static_cast<size_t>(slot - 1) - (lines.size() - reward.item.size());
+        if (line.kind == GetItemKind::Item && item < reward.item.size()) {
+            frame.onTap(Sound::Selected, [open, item = reward.item[item]] { open(item); });
         } else {
             frame->setTouchEnabled(false);
             icon->setScale(1);
@@ -196,6 +199,9 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     rows->removeAllChildren();
     rows_.clear();
     pendingRow_ = -1;
+    const NoticeShowItem::OpenCard openCard = [this](const ItemInfomation& item) {
+        openRewardCard(*this, item, card_);
+    };
     const auto make = [&](int kind) {
         NoticeShowItem item;
         item.row = readLayout(NoticeShowItem::layoutOf(notice.noticeType));
@@ -209,13 +215,13 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     float rowsHeight = 0;
     if (notice.noticeType == 1) {
         NoticeShowItem item = make(NoticeShowItem::kReward);
-        item.setItemContent(notice.welfare.resourceData);
+        item.setItemContent(notice.welfare.resourceData, openCard);
         item.refleshContentInfo(notice.welfare.isReceived);
         addRow(std::move(item), {0, 0});
         rowsHeight = NoticeShowItem::kHeight;
     } else if (notice.noticeType == 2) {
         NoticeShowItem item = make(NoticeShowItem::kOffer);
-        item.setItemContent(notice.buyItem.resourceData);
+        item.setItemContent(notice.buyItem.resourceData, openCard);
         item.price = notice.buyItem.price;
         item.row.label("Label_consum_num").showNumber(item.price);
         item.refleshContentInfo(notice.buyItem.isBuy);
@@ -234,7 +240,7 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
             const ConditionsData& goal = notice.conditions[i];
             NoticeShowItem item = make(NoticeShowItem::kGoal);
             item.goalId = goal.id;
-            item.setItemContent(goal.resourceData);
+            item.setItemContent(goal.resourceData, openCard);
             item.row.label("Label_description").showText(goal.conditionTitle);
             if (goal.isOpen == 1) {
                 item.refleshContentInfo(goal.isReceived);
