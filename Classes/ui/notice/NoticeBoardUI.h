@@ -33,7 +33,7 @@ struct NoticeShowItem {
     NoticeTimeState timeState = NoticeTimeState::Over;
 
     using OpenCard = std::function<void(const ItemInfomation&)>;
-    void setItemContent(const ResourceData& reward, const OpenCard& open);
+    void setObjectIntoItem(const ResourceData& reward, const OpenCard& open);
     void refleshContentInfo(int done);
 };
 
@@ -58,9 +58,11 @@ private:
     float contentHeight(const std::string& content);
     void bindRow(const NoticeShowItem& item, size_t index);
     void addRow(NoticeShowItem item, engine::Vec2 position);
-    void claim(size_t row);
-    void buy(size_t row);
+    void getBottonCallback(size_t row);
+    void buyButtonCallback(size_t row);
     void showLackStar(int missing);
+    /// A goal row's way to the star-stone store.
+    void purchaseBottonCallback();
     void openShopCallBack();
     void closeBtnClk();
 
