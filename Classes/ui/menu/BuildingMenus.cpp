@@ -526,8 +526,10 @@ void RemainsUI::removeCallback() {
 }
 
 void RemainsUI::removeHandleCallback(const Message& /*reply*/) {
-    // The remains go with the server's next list of them; this popup only closes, and no fresh one opens.
+    // The remains go with the server's next list of them, which may have come first; this popup only closes, and no
+    // fresh one opens.
     if (building_) building_->closeBuildingUI(false);
+    if (getParent()) removeFromParent();
 }
 
 void RemainsUI::closeCallback() {

@@ -8,8 +8,10 @@
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
 #include "net/data/Building.pb.h"
+#include "net/data/Resource.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "tile/building/Remains.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUI.h"
 #include "ui/building/Confirmations.h"
@@ -295,4 +297,32 @@ TEST_F(BuildingMenus, TheHostKeepsOneMenuOfAKind) {
     EXPECT_FALSE(host().getMenu(BuildingEum::CANNON));
     host().openBuildinUI(cannon, BuildingEum::CRYSTAL_ORE);
     EXPECT_FALSE(host().getMenu(BuildingEum::CRYSTAL_ORE));
+}
+
+TEST_F(BuildingMenus, ClearedRemainsCloseTheirPopupForGood) {
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    // The server's list of remains makes them anew, so they are looked up each time.
+    const auto clearSome = [&] {
+        Remains* wreck = nullptr;
+        for (Building* building : world.getBuildinges()) {
+            if ((wreck = dynamic_cast<Remains*>(building))) break;
+        }
+        ASSERT_TRUE(wreck);
+        host().openBuildinUI(wreck, BuildingEum::REMAINS);
+        auto* menu = dynamic_cast<RemainsUI*>(host().getMenu(BuildingEum::REMAINS));
+        ASSERT_TRUE(menu);
+        menu->removeCallback();
+        play("expect-sent 4306");
+    };
+    clearSome();
+    play("expect Button_Remove \n expect Label_Resource3_Num \n shot menu-remains.png");
+    answer();
+    play("expect-received 4307");
+    EXPECT_FALSE(host().getMenu(BuildingEum::REMAINS));
+
+    // Also when the remains have gone from the map before the answer comes.
+    clearSome();
+    world.removeRemains();
+    answer();
+    EXPECT_FALSE(host().getMenu(BuildingEum::REMAINS));
 }
