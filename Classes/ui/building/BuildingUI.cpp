@@ -1,7 +1,10 @@
 #include "ui/building/BuildingUI.h"
 
+#include "GameUI.h"
+#include "MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
+#include "ui/army/SoldiersMakeUI.h"
 #include "ui/building/WorkerInfoUI.h"
 #include "ui/menu/BuildingMenus.h"
 #include "util/NotBuiltYet.h"
@@ -54,10 +57,9 @@ void BuildingUI::closeAllBuildingMenus() {
     menus_.clear();
 }
 
-void BuildingUI::updateBuildingNum(int /*count*/) {
-    for (const BuildingEum kind : {BuildingEum::BARRACKS, BuildingEum::SPACE_CRAFT_CENTER}) {
-        if (getMenu(kind)) notBuiltYet("SoldiersMakeUI");
-    }
+void BuildingUI::updateBuildingNum(int count) {
+    GameUI* host = MainScene::shareInstance()->getGameUI();
+    if (SoldiersMakeUI* production = host ? host->getSoldiersMakeUI() : nullptr) production->updateBuildingNum(count);
 }
 
 void BuildingUI::updateWorkerInfor(const std::string& uuid) {
