@@ -66,6 +66,7 @@ void BuildingInfoUI::setEnergyLabel(int energy) {
 }
 
 void BuildingInfoUI::setWorkerTextUnVisible() {
+    layout_.widget("RowC")->setVisible(false);
     layout_.label("PersonLabel")->setVisible(false);
     layout_.label("WorkerNum")->setVisible(false);
 }

@@ -71,8 +71,18 @@ TEST_F(BuildingPanels, TheUpgradePanelHidesWhatCostsNothing) {
     panel->setIsEnergyStation(true);
     panel->setCurrentNumC(3);
     panel->setNextNumC(5);
+    panel->setUpgradeTime("1h 20m");
+    panel->setBloodLabel(text("STR_POPUP_HP"));
+    panel->setEnergyOccupyLabel(text("STR_POPUP_ENERGY_CEILING"));
+    panel->setPersonLabel(text("STR_POPUP_ENERGY_RECOVER"));
+    panel->setDescribeId("STR_HINT_ENERGY_DESCRIBE");
+    panel->setAnimationName("idle_01");
+    panel->setLevelNum(3);
+    panel->setCurrentLevel(3);
     panel->setData("Reactor", 3, [] {});
+    panel->setInformationPanel();
     panel->setEnergyLabel(0, 5);
+    play("seconds 1 \n shot panel-upgrade.png");
     const Layout layout = panel->getLayout();
     EXPECT_FALSE(layout.image("CrystalIcon")->isVisible());
     EXPECT_EQ(layout.label("GasLabel")->getText(), "400");
@@ -110,6 +120,10 @@ TEST_F(BuildingPanels, TheInformationPanelShowsBonusesOnlyAboveZero) {
     panel->setText();
     panel->setNum();
     panel->setEnergyLabel(0);
+    panel->setImage(13, "idle_01");
+    panel->setPanel("STR_HINT_ENERGY_DESCRIBE");
+    panel->setMakePanel();
+    play("seconds 1 \n shot panel-information.png");
     const Layout layout = panel->getLayout();
     EXPECT_EQ(row(layout, "BloodNum"), "300");
     EXPECT_EQ(row(layout, "PersonNum"), "40+6");
@@ -144,7 +158,14 @@ TEST_F(BuildingPanels, TheCombinedPanelFormatsGainsRangesIntervalsAndTargets) {
     panel->setAttackInfoPanel(false);
     panel->setUpgradePanel([] {});
     panel->setCurrentOperateType(Mode::ShowGains);
+    panel->setTitleLableText("Twin Turret");
+    panel->setBloodLableText(text("STR_POPUP_HP"));
+    panel->setEngryLableText(text("STR_POPUP_ATK"));
+    panel->setAttackLableText(text("STR_CRYSTAL_REFINE"));
+    panel->setImage(13, "idle_01", {0.5f, 0.5f});
     panel->setText();
+    panel->setEnergyLabel(10, 14);
+    play("seconds 1 \n shot panel-combined.png");
 
     const Layout layout = panel->getLayout();
     EXPECT_EQ(row(layout, "BloodNum"), "100+-10");
@@ -214,8 +235,10 @@ TEST_F(BuildingPanels, TheCardClosesOnTheNextTouchWhichReachesNothingElse) {
     int closed = 0;
     DescribeWidget* card = shown(DescribeWidget::create());
     card->initItemData();
-    card->addBuildingDescribe("STR_POPUP_HP");
+    card->addBuildingDescribe("STR_HINT_CRYSTAL_DESCRIBE");
+    card->setPosition(300, 200);
     card->setRemoveCallback([&] { ++closed; });
+    play("shot card-building.png");
     play("tap-at 100 100");
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(card->isRetired() || !card->getParent());
