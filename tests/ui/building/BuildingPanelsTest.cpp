@@ -13,6 +13,7 @@
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/DescribeWidget.h"
+#include "ui/building/ViewPlayerBuildingsUI.h"
 
 using Mode = AttackBuildingUI::Mode;
 
@@ -242,4 +243,21 @@ TEST_F(BuildingPanels, TheCardClosesOnTheNextTouchWhichReachesNothingElse) {
     play("tap-at 100 100");
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(card->isRetired() || !card->getParent());
+}
+
+TEST_F(BuildingPanels, TheBubbleShowsLevelAndAttackOnlyWhereTheyMeanSomething) {
+    ViewPlayerBuildingsUI* bubble = shown(ViewPlayerBuildingsUI::create());
+    const Layout layout(static_cast<engine::Widget*>(bubble->getChildren().front()->getChildren().front()));
+    bubble->setItem(nullptr, 0, "", 120, 0);
+    EXPECT_FALSE(layout.label("LevelNum")->isVisible());
+    EXPECT_FALSE(layout.label("AttackNum")->isVisible());
+    EXPECT_EQ(layout.label("BuildingName")->getText(), "Name");
+    EXPECT_EQ(layout.label("HpNumber")->getText(), "120");
+
+    bubble->setCommanderItem(nullptr, "STR_POPUP_HP", 900, 45, 12);
+    EXPECT_TRUE(layout.image("CommanderBg")->isVisible());
+    EXPECT_EQ(layout.label("AttackNum")->getText(), "45");
+    EXPECT_EQ(layout.label("defenseNumber")->getText(), "12");
+    bubble->setUIVisible(false);
+    EXPECT_FALSE(bubble->isVisible());
 }
