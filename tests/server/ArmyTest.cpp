@@ -92,7 +92,8 @@ TEST_F(ArmyTest, OrdersThatDoNotFitAreRefusedWithAnEmptyReply) {
         EXPECT_THAT(client.refusal(), HasSubstr(each.refusal)) << each.fields;
         EXPECT_EQ(client.got<GCBuildTroopsData>().num(), 0) << each.fields;
     }
-    for (int i = 0; i < 100 && client.refusal().empty(); ++i) client.ask<CGBuildTroopsData>(barracks + " troopType: 7 num: 1");
+    for (int i = 0; i < 100 && client.refusal().empty(); ++i)
+        client.ask<CGBuildTroopsData>(barracks + " troopType: 7 num: 1");
     EXPECT_THAT(client.refusal(), HasSubstr("queue is full"));
 }
 
