@@ -46,7 +46,7 @@ TEST_F(ArmyScreens, AnOrderThatIsNotSentLeavesTheNextOneFree) {
     user().setStarNum(stars);
     user().setCrystalUserNum(crystal);
     user().setCrystalStoreNum(stored);
-    play("tap CloseButton \n tap SoldierCard0 \n expect-sent 3801");
+    play("tap Button_30 \n tap SoldierCard0 \n expect-sent 3801");
 }
 
 TEST_F(ArmyScreens, ARefusedReorderPutsTheCardsBack) {
@@ -87,6 +87,7 @@ TEST_F(ArmyScreens, ResearchWithoutLinesOrWithBrokenMaterialsShowsNoPanelOrNoMat
     for (const char* materials : {"3700001;x:;;", "3700001", ""}) {
         VQNet::ScienceInfoData& science = *broken.add_science();
         science.set_sciencetype(1);
+        science.set_scienceicon("Icon_Upgrade_1");
         science.set_unlock(true);
         science.set_propid(materials);
     }
