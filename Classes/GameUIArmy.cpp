@@ -8,11 +8,11 @@
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/army/CommanderMechaUI.h"
+#include "ui/army/MechaMainUI.h"
 #include "ui/army/MountTroopsUI.h"
 #include "ui/army/PopulationManageUI.h"
 #include "ui/army/ResearchCenterResearchUI.h"
 #include "ui/army/SoldiersMakeUI.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -153,5 +153,8 @@ void GameUI::openCommanderSkillPage() {
 }
 
 void GameUI::openMechaMainUI() {
-    notBuiltYet("MechaMainUI");
+    open(mecha_, [](MechaMainUI& screen) {
+        screen.initMechaData();
+        screen.setMechaDisplay();
+    });
 }
