@@ -43,6 +43,14 @@ class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
 struct GetItemData;
+class Building;
+namespace VQNet {
+class GCClickHomeResearchCenterData;
+class GCOpenBuildTroopsPanelData;
+class GCOpenLoadingSpaceButtonData;
+class GCOpenPopulationManagerPanelData;
+class GCOpenStarryGateData;
+}  // namespace VQNet
 
 /// How the building shop is being opened.
 enum class ShopEnterType { FromHud = 0, LackOfStars = 1 };
@@ -208,7 +216,7 @@ public:
     void removeStoreLayer() { store_.remove(); }
 
     /// A reward popup asked for while one shows is dropped.
-    void addGetItemUI(const std::vector<GetItemData>& lines);
+    void addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle = false);
     void removeGetItemUI() { rewardPopup_.remove(); }
 
     // Mail, chat and the legion.
@@ -268,6 +276,8 @@ public:
     void setNextSearchLeftTime(int time) { nextSearchLeftTime_ = time; }
     const std::vector<HumanBaseInfo>& getHumanBaseInfoVector() const { return foundPlayers_; }
     void setHumanBaseInfoVector(std::vector<HumanBaseInfo> players) { foundPlayers_ = std::move(players); }
+    /// From now on a radar panel reply opens the player search.
+    void listenForRadarPanel();
 
     // The stage map and bounties.
     PVESceneUI* getPVESceneUI() const { return stageMap_; }
@@ -339,6 +349,15 @@ public:
     void resetViewObjectUI();
     void setObjectUIVisible(bool visible);
     void clearViewObject() { setObjectUIVisible(false); }
+
+    // The screens that a building's menu opens with the server's answer; the menu closes behind them.
+    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply);
+    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
+    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
+    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
+    /// The mail to the whole legion.
+    void openLegionMail();
 
 private:
     /// Fills an empty slot: makes the screen, hands it the host if it takes one, sets it up and adds it to `parent`.
