@@ -188,7 +188,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             cell->setTag(tag);
             list->getInnerContainer()->addChild(cell);
 
-            const Vec2 corner = -card.centre();
+            const Vec2 corner{0, 0};
             engine::Label* name =
                 ItemLook::addLabel(*cell, "", false, 18, {0.5f, 1}, corner + Vec2(card.width / 2, card.height - 4));
             name->setTag(kCardName);
@@ -201,6 +201,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             icon->setName("touchSprite");
             icon->setTag(kCardIcon);
             icon->setVisible(false);
+            icon->setPosition(card.centre());
             icon->addTouchEventListener([this](DoctorSprite& sprite, DoctorSprite::Event event) {
                 onListIcon(sprite, static_cast<int>(event));
             });
@@ -239,7 +240,7 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
     auto& card = static_cast<engine::Button&>(widget);
     card.loadTextureNormal(ItemLook::cellFrame(item.quality));
     const engine::Size size = card.getContentSize();
-    const Vec2 corner = -size.centre();
+    const Vec2 corner{0, 0};
     auto* name = card.getChildByTag<engine::Label>(kCardName);
     name->setText(item.name);
     name->setVisible(true);
