@@ -49,7 +49,8 @@ TEST_F(SocialTest, TwoPlayersExchangeALineAMailAndAnApplication) {
         return mail.mailtype() == 0 && mail.name() == ada.name && mail.content() == "Meet at the gate.";
     }));
 
-    ada.client.ask<CGCreateLegionData>("name: 'Twin Suns' applyLimit: 2 badgeInfoData { badgeFloor: 20 badgeGlyph: -3 }");
+    ada.client.ask<CGCreateLegionData>(
+        "name: 'Twin Suns' applyLimit: 2 badgeInfoData { badgeFloor: 20 badgeGlyph: -3 }");
     const auto founded = ada.client.got<GCCreateLegionData>().legioninfodata();
     EXPECT_EQ(founded.badgeinfodata().badgefloor(), 0);
     EXPECT_EQ(founded.badgeinfodata().badgeglyph(), 0);
@@ -97,9 +98,8 @@ TEST_F(SocialTest, UntrustedLinesAreMendedAndCutBetweenCharacters) {
     ada.client.ask(mail);
     ada.client.ask<CGOpenMailPannelData>("mailType: 0");
     const auto inbox = ada.client.got<GCOpenMailPannelData>();
-    EXPECT_TRUE(std::ranges::any_of(inbox.mails(), [](const MailData& kept) {
-        return kept.content() == std::string(98, 'b') + "\xC3\xA9";
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        inbox.mails(), [](const MailData& kept) { return kept.content() == std::string(98, 'b') + "\xC3\xA9"; }));
 }
 
 TEST_F(SocialTest, SystemMailIsClaimedBeforeItGoesAndAtomsCount) {
@@ -128,7 +128,8 @@ TEST_F(SocialTest, ListsPagesOfTenAndFreeLegionsTakeMembersAtOnce) {
     ASSERT_EQ(second.legioninfodata_size(), 2);
     std::map<int, std::string> byJoinType;
     ada.client.ask<CGShowLegionsData>("page: 0");
-    for (const LegionInfoData& legion : ada.client.got<GCShowLegionsData>().legioninfodata()) {
+    const auto first = ada.client.got<GCShowLegionsData>();
+    for (const LegionInfoData& legion : first.legioninfodata()) {
         byJoinType.emplace(legion.applylimit(), legion.legionuuid());
         EXPECT_EQ(legion.pupulation(), 2);
     }

@@ -67,7 +67,8 @@ void GameMainUI::updateChatLayer() {
     const ChatData* chat = GameData::shareInstance()->getChatData();
     const ChatMessage legion = newestOf(chat->getArmyMsgDeque());
     const ChatMessage world = newestOf(chat->getWorldMsgDeque());
-    const ChatMessage& message = legion.lastChatTime < world.lastChatTime ? world : legion;
+    const bool worldIsNewer = chat->getArmyMsgDeque().empty() || legion.lastChatTime < world.lastChatTime;
+    const ChatMessage& message = worldIsNewer ? world : legion;
     GameData::shareInstance()->setLastChatMessage(message);
     showChatHeading(message, !chat->getArmyMsgDeque().empty() || !chat->getWorldMsgDeque().empty());
 
