@@ -1,5 +1,6 @@
 #include "ui/ladder/LadderInfoUI.h"
 
+#include <array>
 #include <set>
 #include "MainScene.h"
 
@@ -15,6 +16,7 @@
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/ladder/LadderMainUI.h"
+#include "util/Chance.h"
 #include "util/NotBuiltYet.h"
 
 namespace {
@@ -28,6 +30,14 @@ constexpr float kCupGap = 15;
 constexpr float kCupWidth = 83;
 constexpr int kManyCups = 6;
 constexpr int kFigureTag = 0;
+constexpr int kArmourKind = 2024;
+constexpr int kWeaponKind = 2023;
+constexpr std::array<const char*, 5> kArmourPictures = {
+    nullptr, "wbk/ui/common/ui_icon_qingjia.png", "wbk/ui/common/ui_icon_hujia.png", "wbk/ui/common/ui_icon_jixie.png",
+    "wbk/ui/common/ui_icon_hejin.png"};
+constexpr std::array<const char*, 5> kWeaponPictures = {
+    nullptr, "wbk/ui/common/ui_icon_penjian.png", "wbk/ui/common/ui_icon_bazha.png",
+    "wbk/ui/common/ui_icon_zhendang.png", "wbk/ui/common/ui_icon_maichong.png"};
 /// Mechas whose figure stands a little apart.
 const std::set<int> kMechaFigureAt{3503001, 3503002, 3503003, 3503004};
 
@@ -65,6 +75,9 @@ bool LadderInfoUI::init() {
         sparks->setPosition({0, -sparks->getContentSize().height / 3});
         layout_.image("XiaoGuoBG")->addChild(sparks);
     }
+    const ImageHandle figure = layout_.image("PlayerImg");
+    figure->setOpacity(0);
+    figure.onTap([this] { viewDifferentArmature(); });
     setItemDeque();
     return true;
 }
@@ -196,6 +209,9 @@ void LadderInfoUI::showFigure(int level) {
 }
 
 void LadderInfoUI::setCommanderIcon() {
+    const HumanData* commander = GameData::shareInstance()->getCommanderHumanData();
+    int armour = commander ? commander->getPropertyValues(kArmourKind) : 0;
+    int weapon = commander ? commander->getPropertyValues(kWeaponKind) : 0;
     for (const ItemInfomation& item : items_) {
         const int slot = item.itemDetailType;
         if (slot < 1 || slot > kMecha || !engine::files::isPlainName(item.icon)) continue;
@@ -211,7 +227,29 @@ void LadderInfoUI::setCommanderIcon() {
         if (const std::string frame = qualityFrame(item.quality, slot == kMecha); !frame.empty()) {
             button->loadTextures(frame, frame);
         }
+        if (slot == kMecha && item.randomHumanData) {
+            armour = item.randomHumanData->getPropertyValues(kArmourKind);
+            weapon = item.randomHumanData->getPropertyValues(kWeaponKind);
+        }
     }
+    showKind(layout_.image("HuJiaImg"), armour, kArmourPictures);
+    showKind(layout_.image("WuQiImg"), weapon, kWeaponPictures);
+}
+
+void LadderInfoUI::showKind(const ImageHandle& icon, int kind, const std::array<const char*, 5>& pictures) {
+    icon->setVisible(true);
+    icon->setTag(kind);
+    if (kind >= 0 && kind < static_cast<int>(pictures.size()) && pictures[kind]) icon->loadTexture(pictures[kind]);
+    icon.onTap(Sound::Selected, [] { notBuiltYet("DescribeWidget"); });
+}
+
+void LadderInfoUI::viewDifferentArmature() {
+    auto* figure = layout_.image("XiaoGuoBG")->getChildByTag<engine::Armature>(kFigureTag);
+    if (!figure) return;
+    constexpr const char* kMoves[] = {"idle_01_01",  "move_01_01",  "attack_01_01",
+                                      "skill_01_01", "skill_02_01", "skill_03_01"};
+    const auto pick = randomIndex(std::size(kMoves));
+    figure->play(kMoves[pick], pick < 2 ? engine::Loop::AsData : engine::Loop::Forever);
 }
 
 void LadderInfoUI::setBGKuangVisible(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ private:
     void selfMatchInfoHandle(const VQNet::GCPersonalInfoData& reply);
     void setCommanderIcon();
     void showFigure(int level);
+    static void showKind(const ImageHandle& icon, int kind, const std::array<const char*, 5>& pictures);
+    void viewDifferentArmature();
 
     Layout layout_;
     LadderMainUI* hub_ = nullptr;
