@@ -13,6 +13,7 @@ GameUI::~GameUI() {
 
 bool GameUI::init() {
     addViewObjectUI();
+    listenForArmyPanels();
     return true;
 }
 
@@ -38,6 +39,7 @@ engine::Layer* GameUI::addContainer() {
 void GameUI::addMainCityUI() {
     baseContainer_ = addContainer();
     addMainLayer(true, true);
+    listenForRadarPanel();
 }
 
 void GameUI::addPVECityUI(bool /*stage*/) {

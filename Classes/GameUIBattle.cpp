@@ -2,10 +2,12 @@
 
 #include "GameUI.h"
 #include "MainScene.h"
-#include "util/NotBuiltYet.h"
+#include "ui/battle/FightResultUI.h"
+#include "ui/battle/FightingUI.h"
 
-void GameUI::addFightingLayer(bool /*visible*/, bool /*attackNow*/) {
-    notBuiltYet("FightingUI");
+void GameUI::addFightingLayer(bool visible, bool attackNow) {
+    FightingUI* hud = openIn(battleContainer_, battleHud_, [visible](FightingUI& screen) { screen.setVisible(visible); });
+    if (hud && attackNow) hud->attackCallback();
 }
 
 void GameUI::setFightingLayerVisible(bool visible) {
@@ -14,11 +16,13 @@ void GameUI::setFightingLayerVisible(bool visible) {
 }
 
 void GameUI::highlightCommanderButton(bool /*withPortrait*/) {
-    if (battleHud_) notBuiltYet("FightingUI");
+    if (FightingUI* hud = battleHud_) hud->setCommanderSelect();
 }
 
 void GameUI::addFightResultLayer() {
-    notBuiltYet("FightResultUI");
+    const bool won = isSuccess_;
+    openIn(battleContainer_, battleResult_,
+           [won](FightResultUI& screen) { screen.initData(won ? FightResultState::Win : FightResultState::Lose); });
 }
 
 void GameUI::openFightResult() {

@@ -3,8 +3,11 @@
 #include "GameUI.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
+#include "net/data/Radar.pb.h"
+#include "net/messages/MessageManager.h"
 #include "ui/ladder/LadderInfoUI.h"
 #include "ui/ladder/LadderMainUI.h"
+#include "ui/radar/SearchPlayerUI.h"
 #include "util/NotBuiltYet.h"
 
 void GameUI::addLadderLayer() {
@@ -15,10 +18,6 @@ void GameUI::searchLadderOpponents() {
     if (ladder_) ladder_->searchBtnClk();
     GameData* game = GameData::shareInstance();
     if (ladder_ && game->getIsLadderPromote()) ladder_->showPromoteUI(game->getLadderGroupID());
-}
-
-void GameUI::addRankingLayer() {
-    notBuiltYet("RankMainUI");
 }
 
 void GameUI::addLadderInfo() {
@@ -51,7 +50,25 @@ void GameUI::removeLadderInfo() {
 }
 
 void GameUI::addSearchPlayerUILayer() {
-    notBuiltYet("SearchPlayerUI");
+    open(search_, [this](SearchPlayerUI& screen) {
+        screen.setPerstigeNumber(prestige_);
+        screen.setRankName(rankName_);
+        screen.setHumanBaseVector(foundPlayers_);
+        screen.setSearchLastTime(nextSearchLeftTime_);
+        screen.initData();
+        screen.setLastTime();
+        screen.setSearchButton();
+        screen.setRadar();
+        screen.addPlayerInformation();
+        screen.setText();
+        screen.setButton([this] { closeSearchPlayerUI(); });
+    });
+}
+
+void GameUI::listenForRadarPanel() {
+    onReply(MessageId::OpenRadarSearchPanelReply, this, [this](const VQNet::GCOpenRadarSearchPanelData& reply) {
+        if (!search_.isOpen()) SearchPlayerUI::openFromPanel(*this, reply);
+    });
 }
 
 void GameUI::openSearchPlayerUI() {

@@ -40,11 +40,3 @@ void GameUI::addPVELayer() {
         openWantedUI();
     }
 }
-
-void GameUI::addWantedUI() {
-    notBuiltYet("WantedUI");
-}
-
-void GameUI::addRenameUI() {
-    notBuiltYet("RenameUI");
-}

@@ -4,6 +4,7 @@
 
 #include "GameUI.h"
 #include "MainScene.h"
+#include "controller/battle/MountSoldierController.h"
 #include "controller/model/ControlModel.h"
 #include "core/MapDepth.h"
 #include "core/ResourceSites.h"
@@ -12,7 +13,6 @@
 #include "tile/unit/Soldier.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/building/BuildingUI.h"
-#include "util/NotBuiltYet.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -75,7 +75,9 @@ GridMapRender::GridMapRender(GridMap* map) : map_(map) {}
 GridMapRender::~GridMapRender() = default;
 
 bool GridMapRender::init() {
-    notBuiltYet("MountSoldierController");
+    mounting_ = std::make_unique<MountSoldierController>();
+    mounting_->init();
+    mounting_->setMapRender(this);
     schedule(&GridMapRender::checkIsCanUpgrade, kUpgradeCheckSeconds);
     return map_ != nullptr;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,7 @@ class CommonEffectNode;
 class ControlModel;
 class GameUI;
 class MapZoomController;
+class MountSoldierController;
 class Player;
 class Soldier;
 class TileNode;
@@ -357,6 +359,8 @@ public:
     void putAttackSoldier(Player* soldier, engine::Vec2 point);
     void putBuilding(Building* building, engine::Vec2 point);
     void setPutAttackSoldierCallBack(std::function<void()> callback) { putSoldierCallback_ = std::move(callback); }
+    /// Walks soldiers of the home base into the landers they are loaded into.
+    MountSoldierController* getMountSoldierController() const { return mounting_.get(); }
 
 private:
     static constexpr int kWalkableRim = 1;
@@ -468,4 +472,5 @@ private:
     BuildingSprites maxRanges_;
     std::function<void()> putSoldierCallback_;
     int lastUnitNumber_ = 10000;
+    std::unique_ptr<MountSoldierController> mounting_;
 };

@@ -11,9 +11,12 @@
 #include "tile/building/DefenseBuilding.h"
 #include "tile/building/ResourceStorage.h"
 #include "tile/building/ServiceBuildings.h"
+#include "tile/unit/Commander.h"
 #include "tile/unit/Soldier.h"
 #include "tutorial/TutorialStep.h"
-#include "util/NotBuiltYet.h"
+#include "controller/battle/FightController.h"
+#include "controller/buff/BuffManager.h"
+#include "ui/battle/FightingUI.h"
 
 namespace act = engine::act;
 
@@ -65,8 +68,13 @@ FightData& tally() {
 }
 
 bool isEveryUnitSent() {
-    notBuiltYet("FightController");
-    return false;
+    return FightController::hasInstance() && FightController::shareInstance()->isAllSoldierSend();
+}
+
+FightState hudState() {
+    const FightingUI* hud = FightController::hasInstance() ? FightController::shareInstance()->getFightingUIDelegate()
+                                                           : nullptr;
+    return hud ? hud->getCurFigthState() : FightState::View;
 }
 
 }  // namespace
@@ -106,7 +114,7 @@ void GridMapRender::startMakeAirforce(engine::Vec2 point) {
 
 void GridMapRender::makeAirforce() {
     if (airforceTouchMoved_) return endMakeAirforce();
-    notBuiltYet("FightController");  // focus, in the HUD's state, on airDropPoint_
+    if (FightController::hasInstance()) FightController::shareInstance()->focus(hudState(), this, airDropPoint_);
 }
 
 void GridMapRender::removeDieTileNode(TileNode* node) {
@@ -122,9 +130,13 @@ void GridMapRender::removeAttacker(TileNode* node) {
     removeFrom(attackers_, node);
     if (inHomeBase()) return;
 
-    tally().addLostTroop(node->getObjectUID());
+    // Neither the commander nor its copy is a troop that the server could lose.
+    if (!node->isCommander()) tally().addLostTroop(node->getObjectUID());
     checkBattleLost();
-    if (node->isCommander()) notBuiltYet("FightingUI");  // disableMechaIcon
+    // The commander's copy leaves without greying the commander's icon.
+    const auto* commander = dynamic_cast<const Commander*>(node);
+    if (!commander || commander->getIsReplica() || !FightController::hasInstance()) return;
+    if (FightingUI* hud = FightController::shareInstance()->getFightingUIDelegate()) hud->disableMechaIcon();
 }
 
 void GridMapRender::removeDefender(TileNode* node) {
@@ -171,7 +183,7 @@ void GridMapRender::checkBattleLost() {
     if (battleDecided_ || !attackers_.empty() || !isEveryUnitSent()) return;
 
     decideBattle(false);
-    notBuiltYet("BuffManager");  // remvoeAllBuff
+    BuffManager::shareInstance()->remvoeAllBuff();
     endBattle();
 }
 
@@ -191,9 +203,9 @@ void GridMapRender::winBattle() {
 void GridMapRender::decideBattle(bool won) {
     battleDecided_ = true;
     tally().setIsFightSuccess(won);
-    notBuiltYet("FightController");  // setRetreatButtonTouch(false)
+    if (FightController::hasInstance()) FightController::shareInstance()->setRetreatButtonTouch(false);
 }
 
 void GridMapRender::endBattle() {
-    notBuiltYet("FightController");  // endFight
+    if (FightController::hasInstance()) FightController::shareInstance()->endFight();
 }

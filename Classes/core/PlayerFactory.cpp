@@ -11,10 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "tile/unit/CollectionWorker.h"
+#include "tile/unit/Commander.h"
 #include "tile/unit/MechanicalWorker.h"
 #include "tile/unit/PatrolAirplane.h"
 #include "util/DrawUtils.h"
-#include "util/NotBuiltYet.h"
 
 using engine::Armature;
 
@@ -39,11 +39,6 @@ struct UnitArt {
 template <class Unit>
 Player* make(GridMapRender* render) {
     return Unit::create(render);
-}
-
-Player* makeCommander(GridMapRender*) {
-    notBuiltYet("Commander");
-    return nullptr;
 }
 
 const UnitArt* findArt(PlayerEnum fileSet) {
@@ -100,7 +95,7 @@ const UnitArt* findArt(PlayerEnum fileSet) {
           Shadow::Yes,
           {"AttackPoint", "Effect_Character_Explosion_01"}}},
         {PlayerEnum::COMMANDER,
-         {makeCommander,
+         {make<Commander>,
           "Commander",
           "Character_Commander",
           {"AttackPoint", "FirePoint", "Effect_Gow_01"},

@@ -112,6 +112,11 @@ int GlobalUtils::getRandom() {
     return static_cast<int>(generator());
 }
 
+float GlobalUtils::getRandom01() {
+    constexpr double kSpan = std::minstd_rand0::modulus;
+    return static_cast<float>((getRandom() - 1) / kSpan);
+}
+
 int GlobalUtils::getRangeRandom(int low, int high) {
     // The standard distributions differ between libraries, and the sequence must not.
     static std::minstd_rand0 generator;

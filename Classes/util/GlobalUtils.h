@@ -81,4 +81,6 @@ public:
     static int getRandom();
     /// From `low` to `high` inclusive.
     static int getRangeRandom(int low, int high);
+    /// Uniform in [0, 1), from the first generator.
+    static float getRandom01();
 };

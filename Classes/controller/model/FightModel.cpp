@@ -7,7 +7,8 @@
 #include "data/game/GameData.h"
 #include "engine/core/Log.h"
 #include "tile/TileNode.h"
-#include "util/NotBuiltYet.h"
+#include "controller/battle/FightController.h"
+#include "ui/battle/FightingUI.h"
 
 using engine::Touch;
 using engine::Vec2;
@@ -27,9 +28,11 @@ void hideObjectPanel(const GridMapRender& world) {
 }
 
 /// Whether the HUD is deploying or fighting, with an air unit selected.
-bool isReadyToDropAircraft(const FightingUI* /*hud*/) {
-    notBuiltYet("FightController");
-    return false;
+bool isReadyToDropAircraft(const FightingUI* hud) {
+    const FightState state = hud->getCurFigthState();
+    if (state != FightState::Deployment && state != FightState::Fighting) return false;
+    const FightItem* item = FightController::shareInstance()->findSelectedItem();
+    return item && item->type == FightItemType::Aircraft && !item->isLanding;
 }
 
 bool isAirDropPoint(const GridMapRender& world, Vec2 point) {
@@ -77,7 +80,11 @@ bool FightModel::touchEnded(const Touch& touch, bool multi) {
     const Vec2 travel = touch.location - touch.startLocation;
     const bool isTap =
         !world().getTouchMoved() || (std::abs(travel.x) < kReturnSlack && std::abs(travel.y) < kReturnSlack);
-    if (isTap && battleHud(world())) notBuiltYet("FightController");  // focus, in the HUD's state, on the touch
+    if (!isTap) return true;
+    if (const FightingUI* hud = battleHud(world())) {
+        FightController::shareInstance()->focus(hud->getCurFigthState(), &world(),
+                                                world().convertToNodeSpace(touch.location));
+    }
     return true;
 }
 

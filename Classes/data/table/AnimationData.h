@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-enum class AllAnimationType : int { Unit = 1, Building = 3 };
+enum class AllAnimationType : int { Unit = 1, Building = 3, Mecha = 4, Commander = 5 };
 
 enum class AllAnimationState : int {
     Idle = 0,

@@ -11,7 +11,7 @@
 #include "util/Chance.h"
 #include "util/GameMath.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
+#include "controller/buff/BuffManager.h"
 
 using engine::Vec2;
 
@@ -114,7 +114,10 @@ void Bullet::arrive() {
     // The hit may take the target off the map.
     TileNode* target = target_;
     if (target) hitTarget(*target, getBaseAttack(), isSkill_);
-    if (buff_.id != 0) notBuiltYet("BuffManager");
+    if (buff_.id != 0) {
+        BuffManager::shareInstance()->AddBuffToPosition(buff_.id, static_cast<float>(buff_.sp), getPosition(), buff_.range,
+                                                        enemyCampOf(getCampType()));
+    }
     if (!target || getHitEffectName().empty()) return;
     target->setHitEffect(getHitEffectName());
     target->setHitEffectVisible(true);

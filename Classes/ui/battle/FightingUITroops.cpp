@@ -1,0 +1,546 @@
+// The battle HUD's troop bar and commander panel.
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "controller/battle/SendSoldierController.h"
+#include "core/GridMapRender.h"
+#include "core/PlayerFactory.h"
+#include "data/game/GameData.h"
+#include "data/game/ItemData.h"
+#include "data/game/PlayerData.h"
+#include "engine/anim/Armature.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Sprite.h"
+#include "tile/unit/Commander.h"
+#include "tutorial/TutorialStep.h"
+#include "ui/battle/FightingUI.h"
+#include "data/table/TextReader.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Actions.h"
+#include "util/FontName.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kBarSpacing = 1.1f;
+constexpr float kNarrowestBar = 600;
+constexpr float kGaugeSeconds = 0.1f;
+constexpr engine::Color kBadgeColour{15, 222, 248};
+constexpr float kScrollSlack = 3;
+constexpr int kPassiveWay = 3;
+constexpr int kAimedAtPoint = 2;
+constexpr int kAimedAtObject = 3;
+constexpr int kMarkerDepth = 50;
+constexpr std::array kSkillKeys = {2019, 2020, 2021};
+constexpr const char* kLanderIcon = "wbk/ui/icon/fight/Icon_Head_lander";
+
+/// The equipped mecha, or null.
+ItemRef equippedMecha() {
+    constexpr int kEquipment = 1;
+    constexpr int kMecha = 5;
+    for (const ItemRef& item : GameData::shareInstance()->getAllItemData()->getItemDeque()) {
+        if (item && item->itemType == kEquipment && item->isEquiped && item->itemDetailType == kMecha) return item;
+    }
+    return nullptr;
+}
+
+/// The fourth digit of a mecha's template id names its icons; an id without one has the no-mecha icon.
+char mechaDigit(const ItemRef& mecha) {
+    if (!mecha) return '0';
+    const std::string id = std::to_string(mecha->templateId);
+    return id.size() >= 4 ? id[3] : '0';
+}
+
+const MechaSkill* findMechaSkill(int id) {
+    for (const MechaSkill& skill : GameData::shareInstance()->getAllItemData()->getMechaVector()) {
+        if (skill.id != 0 && skill.id == id) return &skill;
+    }
+    return nullptr;
+}
+
+std::string skillMovement(int state) {
+    return fmt::format("idle_02_0{}", std::clamp(state, 1, 5));
+}
+
+}  // namespace
+
+// ---- The troop bar ----
+
+void FightingUI::setTroops() {
+    auto commander = std::make_unique<FightItem>();
+    commander->type = FightItemType::Commander;
+    commander->tag = FightItemTag::Commander;
+    commander->barIndex = 0;
+    commander->number = 1;
+    controller().addFightItem(std::move(commander));
+    SendSoldierController& senders = *controller().getSenderSoldierController();
+    senders.addCommanderSender();
+    addCommanderHead();
+    if (isTutorialAt(TutorialStep::CameraSweep)) senders.addLanderSender();
+
+    setOwnLanderData();
+    for (size_t index = 0; index < ownLanders_.size(); ++index) {
+        addLanderButton(ownLanders_[index], static_cast<int>(index));
+    }
+    setOwnAircrftData();
+    for (size_t index = 0; index < ownAircraft_.size(); ++index) {
+        addAircraftRow(ownAircraft_[index], static_cast<int>(index), static_cast<int>(ownLanders_.size()));
+    }
+
+    const ScrollHandle bar = layout_.scroll("TroopsScrollview");
+    const float iconWidth = commanderHead_ ? commanderHead_->getContentSize().width : 84;
+    const auto slots = static_cast<float>(ownAircraft_.size() + ownLanders_.size() + 1);
+    const float width = kBarSpacing * iconWidth * slots;
+    if (width < kNarrowestBar) bar->setContentSize({width, bar->getContentSize().height});
+    bar->setInnerSize({width, bar->getContentSize().height});
+    bar->onScroll([this](engine::ScrollView::Event) { scrollviewCallback(); });
+    engine::log("totalWidth:%f", width);
+}
+
+void FightingUI::addCommanderHead() {
+    auto* head = engine::Button::create();
+    head->setName("CommanderHead");
+    head->setTag(FightItemTag::Commander);
+    head->loadTextures(mechaHeadIcon(true), "");
+    head->setAnchorPoint({0, 0});
+    head->setPosition({0, 0});
+    Handle<engine::Button>(head).onTap(Sound::Selected, [this] { touchMechaCallback(); });
+    layout_.scroll("TroopsScrollview")->addChild(head);
+    commanderHead_ = head;
+}
+
+std::string FightingUI::mechaHeadIcon(bool enabled) const {
+    return fmt::format("wbk/ui/icon/fight/Icon_Head_Machd_{}{}.png", mechaDigit(equippedMecha()),
+                       enabled ? "" : "_Disabled");
+}
+
+void FightingUI::setOwnLanderData() {
+    ownLanders_.clear();
+    for (const CommonBuildingDetailInfo& building : GameData::shareInstance()->getOwnBuildingData()) {
+        if (GameData::getBuildingEumFromId(static_cast<uint32_t>(building.buildingId)) != BuildingEum::LANDER) continue;
+        if (building.troops.empty()) continue;
+        CommonBuildingDetailInfo& lander = ownLanders_.emplace_back(building);
+        std::stable_sort(lander.troops.begin(), lander.troops.end(),
+                         [](const auto& a, const auto& b) { return a.position < b.position; });
+        engine::log("Lander origionTroop:%lu troop:%lu", building.troops.size(), lander.troops.size());
+    }
+    std::stable_sort(ownLanders_.begin(), ownLanders_.end(),
+                     [](const auto& a, const auto& b) { return a.landerIndex < b.landerIndex; });
+}
+
+void FightingUI::addLanderButton(const CommonBuildingDetailInfo& lander, int index) {
+    auto item = std::make_unique<FightItem>();
+    item->type = FightItemType::Lander;
+    item->uuid = lander.buildingUUID;
+    item->icon = kLanderIcon;
+    item->typeId = lander.buildingId;
+    item->tag = FightItemTag::FirstLander + index;
+    item->barIndex = index + 1;
+    item->number = 1;
+    const int tag = item->tag;
+    controller().addFightItem(std::move(item));
+    controller().getSenderSoldierController()->addLanderSender(lander);
+
+    auto* button = engine::Button::create();
+    button->setName(fmt::format("LanderButton{}", lander.landerIndex));
+    button->loadTextures(fmt::format("{}.png", kLanderIcon), "");
+    button->setTag(tag);
+    button->setAnchorPoint({0, 0});
+    button->setPosition({static_cast<float>(index + 1) * kBarSpacing * button->getContentSize().width, 0});
+    Handle<engine::Button>(button).onTap(Sound::Selected, [this, tag] { touchLanderCallback(tag); });
+    auto* badge = engine::Sprite::create("wbk/ui/common/ui_pic_number.png");
+    if (badge) {
+        badge->setPosition({40, 40});
+        auto* number = engine::Label::create(std::to_string(lander.landerIndex), FontName::getNumberFont(), 20);
+        number->setColor(kBadgeColour);
+        number->setPosition(badge->getContentSize().centre());
+        badge->addChild(number);
+        button->addChild(badge);
+    }
+    layout_.scroll("TroopsScrollview")->addChild(button);
+}
+
+void FightingUI::setOwnAircrftData() {
+    ownAircraft_.clear();
+    PlayerData& army = *GameData::shareInstance()->getPlayerData();
+    army.createAllTroop();
+    std::set<int> types;
+    army.getTroopTypeSet(types);
+    for (const int type : types) {
+        const PlayerEnum kind = GameData::getPlayerEnumFromType(static_cast<uint32_t>(type));
+        if (kind <= PlayerEnum::MILKY_WAY_BATTLESHIP && kind >= PlayerEnum::HORNETS_FIGHTER) {
+            localTroopData troop;
+            army.getLocalTroop(type, troop);
+            if (troop.count > 0) ownAircraft_.push_back(troop);
+        }
+    }
+}
+
+void FightingUI::addAircraftRow(const localTroopData& troop, int index, int landers) {
+    auto item = std::make_unique<FightItem>();
+    item->type = FightItemType::Aircraft;
+    item->icon = PlayerFactory::getSoldierFightPath(troop.troopType, false, false);
+    item->typeId = troop.troopType;
+    item->barIndex = landers + 1 + index;
+    item->tag = FightItemTag::FirstAircraft + index;
+    item->number = troop.count;
+    const int tag = item->tag;
+    controller().addFightItem(std::move(item));
+    controller().getSenderSoldierController()->addAircraftSender(
+        GameData::shareInstance()->getPlayerData()->getTroopTemplateFromMap(troop.troopType), troop);
+
+    const Layout row = readLayout("wbk/ui/ui_existingTroopsItem.json");
+    row->setName(fmt::format("AircraftRow{}", troop.troopType));
+    row.image("BgSelected")->loadTexture(PlayerFactory::getSoldierFightPath(troop.troopType, false, true));
+    const float iconWidth = row.image("BgSelected")->getContentSize().width;
+    row->setPosition({static_cast<float>(landers + 1 + index) * kBarSpacing * iconWidth, 0});
+    row->setTag(tag);
+    row.onTap(Sound::Selected, [this, tag] { touchTroopCallback(tag); });
+    row.label("TroopNumber").showNumber(troop.count);
+    layout_.scroll("TroopsScrollview")->addChild(row);
+}
+
+engine::Widget* FightingUI::getTroopWidgetWithItem(const FightItem* item) const {
+    if (!item) return nullptr;
+    if (item->tag == FightItemTag::Commander) return commanderHead_;
+    for (engine::Node* child : layout_.scroll("TroopsScrollview")->getInnerContainer()->getChildren()) {
+        if (child->getTag() == item->tag) return dynamic_cast<engine::Widget*>(child);
+    }
+    return nullptr;
+}
+
+void FightingUI::disableToopIcon(const FightItem* item) {
+    engine::Widget* widget = getTroopWidgetWithItem(item);
+    if (!widget) {
+        engine::log("Find TroopWidgetWithItem error!");
+        return;
+    }
+    const std::string grey = item->icon + "_Disabled.png";
+    if (auto* button = dynamic_cast<engine::Button*>(widget)) {
+        button->loadTextures(grey, grey, grey);
+    } else {
+        Layout(widget).image("BgSelected")->loadTexture(grey);
+    }
+}
+
+void FightingUI::setTroopsNum(int tag, int number) {
+    for (engine::Node* child : layout_.scroll("TroopsScrollview")->getInnerContainer()->getChildren()) {
+        if (child->getTag() != tag) continue;
+        if (auto* widget = dynamic_cast<engine::Widget*>(child)) Layout(widget).label("TroopNumber").showNumber(number);
+    }
+}
+
+void FightingUI::setFocusEffect(bool show, Vec2 point) {
+    if (!selectionMarker_) {
+        if (!show) return;
+        engine::armatures::add("wbk/effect/UI_Panel_04.png", "wbk/effect/UI_Panel_04.plist",
+                               "wbk/effect/UI_Panel_04.ExportJson");
+        auto* marker = engine::Armature::create("UI_Panel_04");
+        addChild(marker, kMarkerDepth);
+        selectionMarker_ = marker;
+    }
+    engine::Armature* marker = selectionMarker_;
+    marker->setVisible(show);
+    if (!show) return;
+    marker->setPosition(point);
+    marker->play("bingzhongtouxiang_01", engine::Loop::Forever);
+}
+
+void FightingUI::markWidget(engine::Widget* widget) {
+    if (!widget) return setFocusEffect(false);
+    const Vec2 centre = widget->convertToWorldSpace(widget->getContentSize().centre());
+    setFocusEffect(true, convertToNodeSpace(centre));
+}
+
+void FightingUI::selectAndMark(FightItem* item, engine::Widget* widget) {
+    if (!item) return;
+    controller().select(item);
+    markWidget(widget);
+}
+
+void FightingUI::focus(FocusType type) {
+    if (type == 1) return;
+    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    setFocusEffect(false);
+    controller().unselectAll();
+}
+
+void FightingUI::setCommanderSelect() {
+    if (FightItem* order = controller().findItemWithTag(FightItemTag::CommanderOrder)) {
+        selectAndMark(order, commanderHead_);
+    }
+}
+
+void FightingUI::switchNextTroopItem() {
+    FightItem* next = controller().findNextItem(false);
+    engine::Widget* widget = getTroopWidgetWithItem(next);
+    if (!widget) return setFocusEffect(false);
+    controller().select(next);
+    const ScrollHandle bar = layout_.scroll("TroopsScrollview");
+    const float view = bar->getContentSize().width;
+    const float left = widget->getPositionX() + bar->getOffset().x;
+    if (left < 0) {
+        bar->scrollTo({-widget->getPositionX(), bar->getOffset().y});
+    } else if (left + widget->getContentSize().width > view) {
+        bar->scrollTo({std::max(view - widget->getPositionX() - widget->getContentSize().width, bar->getMinOffset().x),
+                       bar->getOffset().y});
+    }
+    markWidget(widget);
+}
+
+void FightingUI::disableMechaIcon() {
+    if (engine::Button* head = commanderHead_) {
+        const std::string grey = mechaHeadIcon(false);
+        head->loadTextures(grey, grey, grey);
+    }
+    FightItem* commander = controller().findItemWithTag(FightItemTag::Commander);
+    FightItem* order = controller().findItemWithTag(FightItemTag::CommanderOrder);
+    const bool wasSelected = (commander && commander->isSelected) || (order && order->isSelected);
+    if (!wasSelected) return;
+    controller().unselectAll();
+    setFocusEffect(false);
+    if (commander) commander->isDisabled = true;
+    if (order) order->isDisabled = true;
+}
+
+void FightingUI::touchMechaCallback() {
+    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    if (state_ == FightState::View || state_ == FightState::Return) {
+        setFocusEffect(false);
+        return controller().unselectAll();
+    }
+    FightItem* item = controller().findItemWithTag(FightItemTag::Commander);
+    if (item && item->isLanding) item = controller().findItemWithTag(FightItemTag::CommanderOrder);
+    if (!item || item->isDisabled) return;
+    selectAndMark(item, commanderHead_);
+    engine::log("item selected");
+}
+
+void FightingUI::touchLanderCallback(int tag) {
+    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    FightItem* item = controller().findItemWithTag(tag);
+    if (!item) return;
+    engine::Widget* button = getTroopWidgetWithItem(item);
+
+    if (state_ == FightState::View) {
+        const LanderSender* sender = controller().getSenderSoldierController()->getLanderSender(item->uuid);
+        if (!sender || !button) return;
+        engine::log("cbdi.buildingUUID:%s", item->uuid);
+        auto* row = engine::Panel::create();
+        row->setName("LanderTroopRow");
+        float x = 0;
+        for (const localTroopData& troop : sender->getTroops()) {
+            auto* icon = engine::ImageView::create();
+            icon->loadTexture(PlayerFactory::getSoldierLanderPath(troop.troopType));
+            icon->setAnchorPoint({0, 0});
+            icon->setPosition({x, 0});
+            auto* count = engine::Label::create(fmt::format("x{}", troop.count), FontName::getNumberFont(), 18);
+            count->setAnchorPoint({1, 0});
+            count->setPosition({icon->getContentSize().width - 4, 2});
+            icon->addChild(count);
+            row->addChild(icon);
+            x += icon->getContentSize().width + 4;
+        }
+        row->setContentSize({x, 80});
+        const Vec2 above = convertToNodeSpace(button->convertToWorldSpace({0, button->getContentSize().height + 6}));
+        row->setPosition(above);
+        getTouchGroup()->addChild(row);
+        landerRow_ = row;
+        return markWidget(button);
+    }
+    if (state_ != FightState::Deployment && state_ != FightState::Fighting) return;
+    cancelSkillAim();
+    if (!item->isLanding) selectAndMark(item, button);
+}
+
+void FightingUI::touchTroopCallback(int tag) {
+    cancelSkillAim();
+    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    if (state_ == FightState::View || state_ == FightState::Return) {
+        setFocusEffect(false);
+        return controller().unselectAll();
+    }
+    curSelectedTroopID_ = tag;
+    engine::log("Toop item tag:%d", tag);
+    FightItem* item = controller().findItemWithTag(tag);
+    if (item && !item->isLanding) selectAndMark(item, getTroopWidgetWithItem(item));
+}
+
+void FightingUI::scrollviewCallback() {
+    const float x = layout_.scroll("TroopsScrollview")->getOffset().x;
+    if (lastScrollX_ != 0 && std::abs(x - lastScrollX_) > kScrollSlack) {
+        if (engine::Widget* row = landerRow_) row->removeFromParent();
+        setFocusEffect(false);
+        if (state_ == FightState::Deployment || state_ == FightState::Fighting) {
+            if (FightItem* selected = controller().findSelectedItem()) controller().unselect(selected);
+        }
+    }
+    lastScrollX_ = x;
+}
+
+// ---- The commander panel ----
+
+void FightingUI::setCommander(Commander* commander) {
+    commander_ = commander;
+}
+
+Commander* FightingUI::getCommander() const {
+    return commander_;
+}
+
+void FightingUI::setCommanderControlUi() {
+    if (commanderPanel_.exists()) return;
+    auto order = std::make_unique<FightItem>();
+    order->type = FightItemType::CommanderOrder;
+    order->tag = FightItemTag::CommanderOrder;
+    order->number = 1;
+    controller().addFightItem(std::move(order));
+
+    commanderPanel_ = loadLayout("wbk/ui/CommonderControlAndSkill.json");
+    const Layout panel = commanderPanel_.widget("Panel_fight_commonder");
+    const engine::Size extra{getTargetSize().width - kDesignSize.width, getTargetSize().height - kDesignSize.height};
+    panel->setPosition(panel->getPosition() + Vec2(extra.width + kCommanderPanelSlide, 0));
+    commanderPanel_.button("Button_commonder_select")->setTag(FightItemTag::CommanderOrder);
+    commanderPanel_.button("Button_commonder_select").onTap(Sound::Selected, [this] { CommanderClickCallback(); });
+    schedule(&FightingUI::commanderHpAndMpHandle, kGaugeSeconds);
+
+    const ItemRef mecha = equippedMecha();
+    commanderPanel_.image("ImageView_commonder_icon")
+        ->loadTexture(fmt::format("wbk/ui/icon/fight/Icon_Mecha_Head_{}.png", mechaDigit(mecha)));
+    for (int slot = 0; slot < Commander::kSkillSlots; ++slot) {
+        commanderPanel_.button(fmt::format("Button_skill{}", slot + 1)).setActive(false);
+    }
+    if (!mecha) return;
+    schedule(&FightingUI::skillUiHandle, kGaugeSeconds);
+    for (int slot = 0; slot < Commander::kSkillSlots; ++slot) {
+        const auto found = mecha->randomPropertie.find(kSkillKeys.at(static_cast<size_t>(slot)));
+        if (found != mecha->randomPropertie.end()) addSkillButton(slot, found->second);
+    }
+}
+
+void FightingUI::addSkillButton(int slot, int skillId) {
+    const MechaSkill* skill = findMechaSkill(skillId);
+    if (!skill) return;
+    const ButtonHandle button = commanderPanel_.button(fmt::format("Button_skill{}", slot + 1));
+    button.setActive(true);
+    commanderPanel_.image(fmt::format("ImageView_skill{}_icon", slot + 1))
+        ->loadTexture(fmt::format("wbk/ui/icon/fight/{}_Battle.png", skill->skillIcon));
+    engine::armatures::add("wbk/effect/UI_Battle_02.png", "wbk/effect/UI_Battle_02.plist",
+                           "wbk/effect/UI_Battle_02.ExportJson");
+    auto* armature = engine::Armature::create("UI_Battle_02");
+    armature->setName("SkillState");
+    armature->setPosition(button->getContentSize().centre());
+    button->addChild(armature);
+
+    auto item = std::make_unique<FightItem>();
+    item->type = FightItemType::Skill;
+    item->tag = FightItemTag::FirstSkill + slot;
+    item->number = 1;
+    item->skillIndex = slot;
+    controller().addFightItem(std::move(item));
+    button->setTag(FightItemTag::FirstSkill + slot);
+
+    auto& state = skillStates_.at(static_cast<size_t>(slot));
+    if (skill->typeWay > kPassiveWay) {
+        state = SkillNone;
+        armature->setVisible(false);
+        return;
+    }
+    state = SkillWaiting;
+    armature->play(skillMovement(SkillWaiting), engine::Loop::Forever);
+    button.onTap(Sound::Selected, [this, slot] { SkillClickCallback(slot); });
+}
+
+void FightingUI::commanderHpAndMpHandle(float /*dt*/) {
+    Commander* commander = commander_;
+    if (!commander || commander->getIsDie()) return;
+    const auto fill = [this](const char* name, double share) {
+        const ImageHandle image = commanderPanel_.image(name);
+        const engine::Size size = image->getContentSize();
+        const float shown = static_cast<float>(std::clamp(share, 0.0, 1.0)) * size.height;
+        image->setTextureRect({0, size.height - shown, size.width, shown});
+    };
+    fill("ImageView_commonder_hp_icon",
+         static_cast<double>(commander->getBaseHp()) / std::max(commander->getMaxHp(), 1));
+    fill("ImageView_commonder_mp_icon",
+         std::floor(commander->getBaseMp()) / std::max(commander->getMaxMp(), 1));
+}
+
+void FightingUI::SetSkillState(int slot, int state) {
+    if (slot < 0 || slot >= Commander::kSkillSlots) return;
+    int& current = skillStates_.at(static_cast<size_t>(slot));
+    if (current == SkillNone || current == state) return;
+    current = state;
+    const ButtonHandle button = commanderPanel_.button(fmt::format("Button_skill{}", slot + 1));
+    auto* armature = dynamic_cast<engine::Armature*>(button->getChildByName("SkillState"));
+    if (!armature) return;
+    if (state != SkillCast) return armature->play(skillMovement(state), engine::Loop::Forever);
+    armature->play(skillMovement(SkillCast), engine::Loop::Once);
+    armature->setMovementListener([this, slot](engine::MovementEvent event, const std::string&) {
+        if (event == engine::MovementEvent::Complete) SetSkillState(slot, SkillWaiting);
+    });
+}
+
+void FightingUI::skillUiHandle(float /*dt*/) {
+    Commander* commander = commander_;
+    if (!commander) return;
+    if (commander->getIsDie()) {
+        commander->hideSkillTip();
+        commander->removeSkillRange();
+        return;
+    }
+    for (int slot = 0; slot < Commander::kSkillSlots; ++slot) {
+        const MechaSkill* skill = commander->getSkillSlot(slot);
+        if (skill && getSkillState(slot) == SkillWaiting &&
+            static_cast<float>(skill->costEnergy) <= commander->getBaseMp()) {
+            SetSkillState(slot, SkillReady);
+        }
+    }
+}
+
+void FightingUI::cancelSkillAim() {
+    bool aiming = false;
+    for (int slot = 0; slot < Commander::kSkillSlots; ++slot) aiming = aiming || getSkillState(slot) == SkillAiming;
+    if (!aiming) return;
+    if (Commander* commander = commander_) {
+        commander->removeSkillRange();
+        commander->hideSkillTip();
+    }
+    for (int slot = 0; slot < Commander::kSkillSlots; ++slot) SetSkillState(slot, SkillWaiting);
+}
+
+void FightingUI::SkillClickCallback(int slot) {
+    Commander* commander = commander_;
+    if (!commander || commander->getIsDie() || commander->getStopEffect()) return;
+    const MechaSkill* skill = commander->getSkillSlot(slot);
+    if (!skill) return;
+
+    if (getSkillState(slot) == SkillAiming) {
+        commander->removeSkillRange();
+        commander->hideSkillTip();
+        setCommanderSelect();
+        for (int each = 0; each < Commander::kSkillSlots; ++each) SetSkillState(each, SkillWaiting);
+        return;
+    }
+    if (getSkillState(slot) != SkillReady) return;
+    setCommanderSelect();
+    if (skill->typeWay != kAimedAtPoint && skill->typeWay != kAimedAtObject) {
+        commander->createSkillFromIndex(slot, commander, {});
+        for (int each = 0; each < Commander::kSkillSlots; ++each) SetSkillState(each, SkillCast);
+        return;
+    }
+    commander->addSkillRange(slot);
+    commander->showSkillTouchTip(skill->typeWay);
+    if (FightItem* item = controller().findItemWithTag(FightItemTag::FirstSkill + slot)) controller().select(item);
+    for (int each = 0; each < Commander::kSkillSlots; ++each) {
+        SetSkillState(each, each == slot ? SkillAiming : SkillLocked);
+    }
+}
+
+void FightingUI::CommanderClickCallback() {
+    FightItem* order = controller().findItemWithTag(FightItemTag::CommanderOrder);
+    if (!order || order->isDisabled) return;
+    selectAndMark(order, commanderHead_);
+}

@@ -1,0 +1,286 @@
+#include "ui/radar/SearchPlayerUI.h"
+
+#include <charconv>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/StageData.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "net/data/Radar.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/widget/CountDownTimer.h"
+#include "util/GlobalUtils.h"
+
+namespace act = engine::act;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kBlipSpread = 160;
+constexpr float kCardShiftLeft = -50;
+constexpr float kCardShiftRight = 80;
+constexpr float kCardAbove = 30;
+constexpr float kCardBelow = -120;
+
+}  // namespace
+
+// ---- A card ----
+
+void PlayerShowItemUI::initData(DistributePositon side) {
+    side_ = side;
+    layout_ = readLayout(side == DistributePositon::Left ? "wbk/ui/PlayersShowUI_1.json"
+                                                         : "wbk/ui/ui_playersShowRightUI.json");
+    addChild(layout_);
+    setContentSize(layout_->getContentSize());
+    layout_.widget("Detail").setPresent(false);
+}
+
+void PlayerShowItemUI::setItem(DistributePositon side) {
+    const bool left = side == DistributePositon::Left;
+    layout_.label(left ? "PlayerNumbers" : "PlayerNumber").showNumber(player_.level);
+    layout_.label("PlayerName").showText(player_.name);
+    std::vector<const char*> opening = {left ? "ViewButton" : "viewButton", "ImageView_22"};
+    if (left) opening.push_back("ImageView_44");
+    for (const char* name : opening) layout_.widget(name).onTap(Sound::Selected, [this] { viewCallback(); });
+}
+
+void PlayerShowItemUI::viewCallback() {
+    const bool left = side_ == DistributePositon::Left;
+    const Layout detail = layout_.widget("Detail");
+    detail.setPresent(true);
+    detail.label("LevelNumber").showNumber(player_.level);
+    detail.label("PlayerNames").showText(player_.name);
+    const char* armed = left ? "ViewButtons" : "ViewButton";
+    if (!detail.has(armed)) return engine::log("the card has no attack button");
+    const ButtonHandle button = detail.button(armed);
+    button.setActive(true);
+    button->setTitleText(TextReader::shareInstance()->getText("STR_BUTTON_VIEW"));
+    button->setName(fmt::format("{}", player_.humanUUID));
+    const int64_t uuid = player_.humanUUID;
+    button.onTap(Sound::Selected, [this, uuid] {
+        if (view_) view_(uuid);
+    });
+}
+
+// ---- The screen ----
+
+bool SearchPlayerUI::init() {
+    fitToWindow();
+    makeModal();
+    return true;
+}
+
+void SearchPlayerUI::requestRadarPanel() {
+    send(VQNet::CGOpenRadarSearchPanelData());
+}
+
+void SearchPlayerUI::openFromPanel(GameUI& host, const VQNet::GCOpenRadarSearchPanelData& reply) {
+    host.setPrestige(reply.prestige());
+    host.setRankName(reply.rankname());
+    host.setNextSearchLeftTime(reply.nextsearchlefttime());
+    std::vector<HumanBaseInfo> players;
+    for (const auto& wire : reply.humanbaseinfodata()) players.push_back(HumanBaseInfo::fromWire(wire));
+    host.setHumanBaseInfoVector(std::move(players));
+    host.openSearchPlayerUI();
+}
+
+void SearchPlayerUI::setGameUIDelegate(GameUI* host) {
+    host_ = host;
+}
+
+void SearchPlayerUI::initData() {
+    layout_ = loadLayout("wbk/ui/ui_searchPlayerUI.json");
+    const engine::Size target = getTargetSize();
+    const float dw = std::trunc(target.width - kDesignSize.width);
+    const float dh = std::trunc(target.height - kDesignSize.height);
+    const float halfDw = std::trunc(dw / 2);
+    const ImageHandle background = layout_.image("Background");
+    background->setContentSize(target);
+    background->setPosition(target.centre());
+    const auto shift = [this](const char* name, Vec2 by) {
+        layout_.widget(name)->setPosition(layout_.widget(name)->getPosition() + by);
+    };
+    shift("SearchBg", {halfDw, dh});
+    shift("RadarBg", {0, dh});
+    shift("MatchLabel", {dw, dh});
+    shift("ReachButton", {dw, 0});
+    shift("DeleteButton", {dw, dh});
+    shift("Bottom", {halfDw, 0});
+    shift("Xiaoguo", {halfDw, 0});
+    shift("SearchLabel", {halfDw, 0});
+    shift("SearchNumber", {halfDw, 0});
+    shift("ClickLabel", {halfDw, 0});
+    shift("RadarOther", {0, dh});
+    radarCentre_ = layout_.widget("RadarBg")->getPosition();
+}
+
+void SearchPlayerUI::setText() {
+    layout_.label("MatchLabel").show("STR_MATCH_PLAYER");
+    layout_.label("SearchLabel").show("STR_REMAIN_NUMBER");
+    layout_.label("ClickLabel").show("STR_CLICK_PLAYER");
+    layout_.label("PrestigeLabel").show("STR_PRESTIGE");
+    layout_.label("PrestigeNumber").showNumber(prestige_);
+    layout_.label("RankLabel").show("STR_BUTTON_RANK");
+    layout_.label("RankName").show(rankName_);
+}
+
+void SearchPlayerUI::setLastTime() {
+    if (CountDownTimer* timer = countdown_) {
+        timer->addTime(searchLastTime_);
+        return;
+    }
+    auto* timer = CountDownTimer::create();
+    timer->setName("SearchCountdown");
+    timer->initWithString("", "Arial", 20);
+    timer->setAnchorPoint({0, 0.5f});
+    timer->setTime(searchLastTime_);
+    timer->setFinishCallBack([this] { layout_.button("ReachButton").setAvailable(true); });
+    timer->startTime();
+    layout_.widget("SearchNumber")->addChild(timer);
+    countdown_ = timer;
+}
+
+void SearchPlayerUI::setSearchButton() {
+    const ButtonHandle button = layout_.button("ReachButton");
+    button->setTitleText(TextReader::shareInstance()->getText("STR_BUTTON_SEARCH"));
+    button.onTap(Sound::Search, [this] { searchCallback(); });
+    button.setAvailable(searchLastTime_ == 0);
+}
+
+void SearchPlayerUI::setRadar() {
+    auto* beam = engine::Sprite::create("wbk/ui/common/ui_pic_radar01.png");
+    if (!beam) return;
+    beam->setAnchorPoint({0.1f, 0});
+    beam->setPosition(radarCentre_);
+    addChild(beam, 1);
+    beam_ = beam;
+}
+
+void SearchPlayerUI::setButton(std::function<void()> close) {
+    layout_.button("DeleteButton").onTap(Sound::Close, std::move(close));
+}
+
+void SearchPlayerUI::clearPlayers() {
+    for (const auto& card : cards_) {
+        if (engine::Node* node = card) node->removeFromParent();
+    }
+    for (const auto& blip : blips_) {
+        if (engine::Node* node = blip) node->removeFromParent();
+    }
+    cards_.clear();
+    blips_.clear();
+}
+
+void SearchPlayerUI::addPlayerInformation() {
+    const Vec2 centre = radarCentre_;
+    const Vec2 other = layout_.widget("RadarOther")->getPosition() - centre;
+    std::vector<PlayerShowItemUI*> cards;
+    std::vector<engine::Sprite*> blips;
+    for (const HumanBaseInfo& player : players_) {
+        const float x = GlobalUtils::getRandom01() * kBlipSpread + (centre.x - kBlipSpread / 2) + 0.5f;
+        const float y = GlobalUtils::getRandom01() * kBlipSpread + (centre.y - kBlipSpread / 2) + 0.5f;
+        if (auto* blip = engine::Sprite::create("wbk/ui/common/ui_pic_players_s.png")) {
+            blip->setPosition({x, y});
+            blips.push_back(blip);
+        }
+        auto* card = PlayerShowItemUI::create();
+        card->setName(fmt::format("PlayerCard{}", player.humanUUID));
+        card->setPlayer(player);
+        DistributePositon side = DistributePositon::Right;
+        Vec2 at{x + other.x + kCardShiftRight, y + other.y + kCardBelow};
+        if (x < centre.x && y < centre.y) {
+            side = DistributePositon::Left;
+            at = {x + other.x + kCardShiftLeft, y + other.y + kCardBelow};
+        } else if (x < centre.x && y > centre.y) {
+            side = DistributePositon::Left;
+            at = {x + other.x + kCardShiftLeft, y + other.y + kCardAbove};
+        } else if (x > centre.x && y > centre.y) {
+            at = {x + other.x + kCardShiftRight, y + other.y + kCardAbove};
+        }
+        card->initData(side);
+        card->setItem(side);
+        // The card's origin is its lower left corner; its side of the blip decides which way it extends.
+        card->setPosition(side == DistributePositon::Left ? at - Vec2(card->getContentSize().width, 0) : at);
+        card->setViewCallback([this](int64_t uuid) { viewSelectedPlayer(uuid); });
+        cards.push_back(card);
+    }
+    for (PlayerShowItemUI* card : cards) {
+        layout_->addChild(card);
+        cards_.emplace_back(card);
+    }
+    for (engine::Sprite* blip : blips) {
+        addChild(blip, 1);
+        blips_.emplace_back(blip);
+    }
+}
+
+void SearchPlayerUI::searchCallback() {
+    onReply(MessageId::RadarSearchReply, this, &SearchPlayerUI::searchHandleCallback);
+    send(VQNet::CGRadarSearchData());
+    clearPlayers();
+    replyReceived_ = false;
+    turning_ = true;
+    if (engine::Sprite* beam = beam_) {
+        beam->runAction(act::sequence({act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees),
+                                       act::call([this] { onRotationDone(); })}));
+    } else {
+        onRotationDone();
+    }
+}
+
+void SearchPlayerUI::onRotationDone() {
+    engine::Sprite* beam = beam_;
+    if (replyReceived_ || !beam) {
+        if (!replyReceived_) return;
+        turning_ = false;
+        addPlayerInformation();
+        setLastTime();
+        setSearchButton();
+        return;
+    }
+    beam->runAction(act::sequence({act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees),
+                                   act::call([this] { onRotationDone(); })}));
+}
+
+void SearchPlayerUI::searchHandleCallback(const VQNet::GCRadarSearchData& reply) {
+    offReply(MessageId::RadarSearchReply, this);
+    replyReceived_ = true;
+    players_.clear();
+    for (const auto& wire : reply.humanbaseinfodata()) players_.push_back(HumanBaseInfo::fromWire(wire));
+    searchLastTime_ = reply.nextsearchlefttime();
+    if (!beam_) onRotationDone();
+}
+
+void SearchPlayerUI::viewSelectedPlayer(int64_t humanUUID) {
+    for (const HumanBaseInfo& player : players_) {
+        if (player.humanUUID != humanUUID) continue;
+        chosenName_ = player.name;
+        chosenLevel_ = player.level;
+    }
+    onReply(MessageId::VisitHumanReply, this, &SearchPlayerUI::selectedHandleCallback);
+    VQNet::CGVisitHumanData request;
+    request.set_humanuuid(humanUUID);
+    send(request);
+    UserData::shareInstance()->setAttackPlayerUUID(humanUUID);
+}
+
+void SearchPlayerUI::selectedHandleCallback(const VQNet::GCVisitHumanData& reply) {
+    offReply(MessageId::VisitHumanReply, this);
+    GameData* game = GameData::shareInstance();
+    game->setVisitHumanData(reply);
+    game->setCurStageName(chosenName_);
+    game->setCurStageLevel(chosenLevel_);
+    game->setIsShowGainPanel(true);
+    GameUI* host = host_;
+    if (!host) return;
+    StageData& stages = *game->getStageData();
+    stages.setCurStageType(StageType::PlayerSearch);
+    // A raid is no stage, ladder or bounty battle, whatever came before it.
+    stages.setCurStageMainType(StageMainType::None);
+    UserData::shareInstance()->setAttackMapID(0);
+    host->mainCityToFightCity();
+}
