@@ -10,14 +10,17 @@
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Controls.h"
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/building/DescribeWidget.h"
+#include "ui/item/ItemOfEquipUI.h"
+#include "ui/item/ItemOfMechaUI.h"
 #include "ui/ladder/LadderMainUI.h"
 #include "util/Chance.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -223,7 +226,8 @@ void LadderInfoUI::setCommanderIcon() {
         layout_.image(fmt::format("EquipText{}", k))->setVisible(false);
         const ButtonHandle& button = slots_[k];
         button->setName(item.itemUUID);
-        button.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        const std::string uuid = item.itemUUID;
+        button.onTap(Sound::Selected, [this, uuid] { viewInformationCallback(uuid); });
         if (const std::string frame = qualityFrame(item.quality, slot == kMecha); !frame.empty()) {
             button->loadTextures(frame, frame);
         }
@@ -232,15 +236,70 @@ void LadderInfoUI::setCommanderIcon() {
             weapon = item.randomHumanData->getPropertyValues(kWeaponKind);
         }
     }
-    showKind(layout_.image("HuJiaImg"), armour, kArmourPictures);
-    showKind(layout_.image("WuQiImg"), weapon, kWeaponPictures);
+    showKind(layout_.image("HuJiaImg"), armour, kArmourPictures, "STR_ARMOR_TYPE", "STR_ARMOR_TYPE_{}",
+             "STR_ARMOR_TYPE_DESCRIBE{}");
+    showKind(layout_.image("WuQiImg"), weapon, kWeaponPictures, "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE_{}",
+             "STR_WEAPON_TYPE_DESCRIBE{}");
 }
 
-void LadderInfoUI::showKind(const ImageHandle& icon, int kind, const std::array<const char*, 5>& pictures) {
+void LadderInfoUI::showKind(const ImageHandle& icon, int kind, const std::array<const char*, 5>& pictures,
+                            const char* title, const char* typeLine, const char* description) {
     icon->setVisible(true);
     icon->setTag(kind);
-    if (kind >= 0 && kind < static_cast<int>(pictures.size()) && pictures[kind]) icon->loadTexture(pictures[kind]);
-    icon.onTap(Sound::Selected, [] { notBuiltYet("DescribeWidget"); });
+    const bool known = kind >= 1 && kind < static_cast<int>(pictures.size());
+    if (known) icon->loadTexture(pictures[kind]);
+    icon.onTap(Sound::Selected, [this, icon, kind, known, title, typeLine, description] {
+        if (detail_) return;
+        DescribeWidget* card = DescribeWidget::create();
+        card->initItemData();
+        card->setTitle(text(title));
+        if (known) {
+            card->settypeNumber(text(fmt::format(fmt::runtime(typeLine), kind)));
+            card->setDescribeLabel(text(fmt::format(fmt::runtime(description), kind)));
+        }
+        card->setDescribePanel();
+        card->setRemoveCallback([this] { removeItemInfo(); });
+        const engine::Vec2 at = layout_->convertToNodeSpace(icon->convertToWorldSpace({}));
+        card->setPosition(at - engine::Vec2(25, card->getContentSize().height - 40));
+        detail_ = card;
+        layout_->addChild(card);
+    });
+}
+
+void LadderInfoUI::viewInformationCallback(const std::string& uuid) {
+    const auto item = std::ranges::find(items_, uuid, &ItemInfomation::itemUUID);
+    if (item == items_.end()) return;
+    const auto addCard = [this](auto* card) {
+        card->setScreenScaleX(getTargetScale().x);
+        card->setScreenScaleY(getTargetScale().y);
+        card->setRemoveCallback([this] { removeItemInfo(); });
+        addChild(card);
+    };
+    if (item->itemDetailType != kMecha) {
+        if (equipmentCard_) return;
+        ItemOfEquipUI* card = ItemOfEquipUI::create();
+        card->initData();
+        card->fillFrom(*item);
+        card->setEquipPanel(item->itemDetailType, item->stoneUUID);
+        card->setButtonUnVisible();
+        addCard(card);
+        equipmentCard_ = card;
+        return;
+    }
+    if (mechaCard_) return;
+    ItemOfMechaUI* card = ItemOfMechaUI::create();
+    card->initData();
+    card->fillFrom(*item);
+    card->setButtonUnvisible();
+    addCard(card);
+    mechaCard_ = card;
+}
+
+void LadderInfoUI::removeItemInfo() {
+    for (engine::Node* card : {static_cast<engine::Node*>(equipmentCard_), static_cast<engine::Node*>(mechaCard_),
+                               static_cast<engine::Node*>(detail_)}) {
+        if (card) card->removeFromParent();
+    }
 }
 
 void LadderInfoUI::viewDifferentArmature() {

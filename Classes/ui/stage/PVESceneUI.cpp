@@ -521,7 +521,9 @@ void PVESceneUI::CheckDetail(int mapId) {
     stageFile_ = stage->filename;
     detailMapId_ = mapId;
     stages().setCurStageType(static_cast<StageType>(stage->stageType));
-    GameData::shareInstance()->setCurStageName(stage->name);
+    // The battle shows this name as it stands, so a stage's own name goes there in the player's words.
+    const bool rival = static_cast<StageKind>(stage->stageType) == StageKind::RivalBase;
+    GameData::shareInstance()->setCurStageName(rival ? stage->name : text(stage->name));
     GameData::shareInstance()->setCurStageLevel(stage->level);
     if (static_cast<StageKind>(stage->stageType) == StageKind::RivalBase) {
         stages().setStartFight(attack_);
