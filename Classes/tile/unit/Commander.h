@@ -111,6 +111,8 @@ public:
     void setIsReplica(bool replica) { isReplica_ = replica; }
     int getCurrentSkillIndex() const { return currentSkillIndex_; }
 
+    /// Fires the extra bullets of the multishot passive, when it rolls; part of every shot frame.
+    void fireMultishot();
     /// The first hit out of invisibility ends it, with a strong blow.
     void hitWhileInvisible(const std::string& enemyId);
     /// The energy that one normal shot earns.
@@ -140,7 +142,6 @@ private:
     void attachMecha(const ItemInfomation& mecha);
     const MechaSkill* findPassive(int id) const;
     double skillPower(const MechaSkill& skill) const;
-    void fireMultishot();
     /// True when the proc shot replaced the normal one.
     bool fireProcShot();
     void detonateDeathBomb(float dt);
