@@ -40,8 +40,8 @@ void setUpBattle(int attackers) {
     for (int index = 0; index < kDefendingBuildings; ++index) {
         CommonBuildingDetailInfo& record = buildings.emplace_back();
         record.buildingUUID = "bench" + std::to_string(index);
-        record.buildingId = static_cast<int>(GameData::getBuildingTypeFromEum(
-            index == 0 ? BuildingEum::BASCE_CENTER : kinds[index % std::size(kinds)]));
+        record.buildingId = static_cast<int>(
+            GameData::getBuildingTypeFromEum(index == 0 ? BuildingEum::BASCE_CENTER : kinds[index % std::size(kinds)]));
         record.level = 1;
         record.grid = "3;3";
         record.HP = 50'000;
@@ -70,7 +70,8 @@ void BattleStep(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::Director::instance().step(kFrame);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     if (milliseconds.empty()) return;

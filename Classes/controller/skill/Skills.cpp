@@ -229,7 +229,8 @@ private:
     void makeCopy() {
         Commander& caster = *owner();
         GridMapRender* world = caster.getMapRender();
-        auto* copy = world ? dynamic_cast<Commander*>(PlayerFactory::shareInstance()->createCommander(world, 1)) : nullptr;
+        auto* copy =
+            world ? dynamic_cast<Commander*>(PlayerFactory::shareInstance()->createCommander(world, 1)) : nullptr;
         if (!copy) return;
         const GridMap& map = *world->getGridMap();
         const Vec2 tile = map.pixelToTile(caster.getPosition());
@@ -243,7 +244,8 @@ private:
         copy->setIsReplica(true);
         copy->initData();
         const auto share = static_cast<float>(scaled(record_.puppetProperties));
-        copy->setBaseAttack(static_cast<int>(static_cast<unsigned>(static_cast<float>(caster.getBaseAttack()) * share)));
+        copy->setBaseAttack(
+            static_cast<int>(static_cast<unsigned>(static_cast<float>(caster.getBaseAttack()) * share)));
         copy->setBaseDefense(static_cast<int>(static_cast<float>(caster.getBaseDefense()) * share));
         copy->setBaseHp(static_cast<int>(static_cast<float>(caster.getBaseHp()) * share));
         copy->setBaseSp(static_cast<int>(static_cast<float>(caster.getBaseSp()) * share));
@@ -289,8 +291,9 @@ public:
         if (!target || target->getIsDie() || !gun) return;
         const double power = std::pow(static_cast<double>(owner()->getBaseSp()), 0.9) * record_.engineryCoefficient;
         gun->setTarget(target);
-        gun->shootBullet(static_cast<uint32_t>(record_.bulletID),
-                         static_cast<uint32_t>(static_cast<double>(owner()->GetAttack()) * ((1 + record_.attack) + power)));
+        gun->shootBullet(
+            static_cast<uint32_t>(record_.bulletID),
+            static_cast<uint32_t>(static_cast<double>(owner()->GetAttack()) * ((1 + record_.attack) + power)));
         gun->stopShoot();
     }
     void StopSkill() override {
@@ -439,7 +442,8 @@ public:
             BulletManager* gun = owner()->getBulletManager();
             if (target && !target->getIsDie() && gun) {
                 gun->setTarget(target);
-                gun->shootBullet(static_cast<uint32_t>(record_.bulletID), static_cast<uint32_t>(scaled(record_.damage)));
+                gun->shootBullet(static_cast<uint32_t>(record_.bulletID),
+                                 static_cast<uint32_t>(scaled(record_.damage)));
                 gun->stopShoot();
             }
         }

@@ -335,9 +335,11 @@ void Commander::fireMultishot() {
     if (bounds.empty()) return;
     const int least = bounds.front();
     const int most = bounds.size() > 1 ? bounds[1] : least;
-    const auto shots = static_cast<int>(static_cast<float>(least) + GlobalUtils::getRandom01() * static_cast<float>(most - least));
+    const auto shots =
+        static_cast<int>(static_cast<float>(least) + GlobalUtils::getRandom01() * static_cast<float>(most - least));
     const auto damage = static_cast<uint32_t>(static_cast<double>(skill->damage) + skillPower(*skill));
-    for (int shot = 0; shot < shots; ++shot) bulletManager_->shootBullet(static_cast<uint32_t>(skill->bulletID), damage);
+    for (int shot = 0; shot < shots; ++shot)
+        bulletManager_->shootBullet(static_cast<uint32_t>(skill->bulletID), damage);
 }
 
 bool Commander::fireProcShot() {
@@ -503,8 +505,8 @@ void Commander::createSkillFromIndex(int slot, TileNode* target, Vec2 point) {
     // An empty slot, or an id without a skill, casts nothing and costs nothing.
     const MechaSkill* record = getSkillSlot(slot);
     if (!record || baseMp_ < static_cast<float>(record->costEnergy) || cannotAct()) return;
-    if (record->id != kCopySkillId &&
-        std::any_of(skills_.begin(), skills_.end(), [record](const auto& skill) { return skill->getId() == record->id; }))
+    if (record->id != kCopySkillId && std::any_of(skills_.begin(), skills_.end(),
+                                                  [record](const auto& skill) { return skill->getId() == record->id; }))
         return;
     std::unique_ptr<SkillBase> skill = createSkillFromId(record->id);
     if (!skill) return;
@@ -581,8 +583,8 @@ void Commander::showSkillTouchTip(int kind) {
         skillTip_->setName("put");
         skillTip_->setPosition({engine::Director::instance().getWindowSize().width / 2, kTipY});
     }
-    skillTip_->setText(TextReader::shareInstance()->getText(kind == kAimedAtPoint ? "STR_SKILL_PUT_AREA"
-                                                                                   : "STR_SKILL_PUT_TARGET"));
+    skillTip_->setText(
+        TextReader::shareInstance()->getText(kind == kAimedAtPoint ? "STR_SKILL_PUT_AREA" : "STR_SKILL_PUT_TARGET"));
     if (TopEffectLayer* layer = MainScene::shareInstance()->getTopEffectLayer()) {
         layer->RemoveEffect(skillTip_);
         layer->AddSprite(skillTip_);

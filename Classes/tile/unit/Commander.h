@@ -131,7 +131,6 @@ public:
     void setAnimation(Facing facing, UnitState state) override;
 
 protected:
-
 private:
     void addMpEvent(int value);
     void skillAttack();

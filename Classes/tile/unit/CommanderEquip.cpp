@@ -7,8 +7,8 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/record/ItemInfomation.h"
-#include "tile/unit/Commander.h"
 #include "engine/io/Files.h"
+#include "tile/unit/Commander.h"
 #include "util/TypeCast.h"
 
 namespace {

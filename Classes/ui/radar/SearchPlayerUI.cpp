@@ -225,8 +225,8 @@ void SearchPlayerUI::searchCallback() {
     replyReceived_ = false;
     turning_ = true;
     if (engine::Sprite* beam = beam_) {
-        beam->runAction(act::sequence({act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees),
-                                       act::call([this] { onRotationDone(); })}));
+        beam->runAction(act::sequence(
+            {act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees), act::call([this] { onRotationDone(); })}));
     } else {
         onRotationDone();
     }
@@ -242,8 +242,8 @@ void SearchPlayerUI::onRotationDone() {
         setSearchButton();
         return;
     }
-    beam->runAction(act::sequence({act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees),
-                                   act::call([this] { onRotationDone(); })}));
+    beam->runAction(act::sequence(
+        {act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees), act::call([this] { onRotationDone(); })}));
 }
 
 void SearchPlayerUI::searchHandleCallback(const VQNet::GCRadarSearchData& reply) {

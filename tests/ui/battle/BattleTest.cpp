@@ -160,11 +160,11 @@ TEST_F(BattleTest, OnlyASkillThatExistsIsCastAndPaidFor) {
         size_t running;
     };
     const Case cases[] = {
-        {std::nullopt, 100, 0},               // an empty slot
-        {skill(4102001, 30), 100, 0},         // a passive: no class casts it
-        {skill(9999999, 30), 100, 0},         // an id without a skill
-        {skill(4113001, 300), 100, 0},        // too dear
-        {skill(4113001, 30), 70, 1},          // the debuff field
+        {std::nullopt, 100, 0},         // an empty slot
+        {skill(4102001, 30), 100, 0},   // a passive: no class casts it
+        {skill(9999999, 30), 100, 0},   // an id without a skill
+        {skill(4113001, 300), 100, 0},  // too dear
+        {skill(4113001, 30), 70, 1},    // the debuff field
     };
     for (const Case& each : cases) {
         commander->setSkillSlot(0, each.slot);
