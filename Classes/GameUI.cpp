@@ -13,6 +13,7 @@ GameUI::~GameUI() {
 
 bool GameUI::init() {
     addViewObjectUI();
+    listenForArmyPanels();
     return true;
 }
 

@@ -27,18 +27,30 @@ class LadderMainUI;
 class LegionEnterUI;
 class MainLoginLayer;
 class MechaMainUI;
+class MountTroopsUI;
 class NoticeBoardUI;
+class PopulationManageUI;
 class PVESceneUI;
 class RankMainUI;
+class ResearchCenterResearchUI;
 class RenameUI;
 class SearchPlayerUI;
 class SettingUI;
 class ShopUI;
+class SoldiersMakeUI;
 class StoreHouseUI;
 class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
 struct GetItemData;
+class Building;
+namespace VQNet {
+class GCClickHomeResearchCenterData;
+class GCOpenBuildTroopsPanelData;
+class GCOpenLoadingSpaceButtonData;
+class GCOpenPopulationManagerPanelData;
+class GCOpenStarryGateData;
+}  // namespace VQNet
 
 /// How the building shop is being opened.
 enum class ShopEnterType { FromHud = 0, LackOfStars = 1 };
@@ -160,6 +172,26 @@ public:
     void openMechaMainUI();
     void closeMechaMainUI() { mecha_.remove(); }
 
+    // The screens of the troop buildings. Each `open` asks the server for the building's panel, and the screen opens
+    // on the reply, whoever asked. `close` is the menu's own handler, which the screen's close buttons run after the
+    // screen has gone.
+    SoldiersMakeUI* getSoldiersMakeUI() const { return production_; }
+    void openSoldiersMakeUI(const std::string& buildingUUID, std::function<void()> close = {});
+    void closeSoldiersMakeUI() { production_.remove(); }
+    MountTroopsUI* getMountTroopsUI() const { return loading_; }
+    void openMountTroopsUI(const std::string& landerUUID, std::function<void()> close = {});
+    /// Also sends the troops aboard walking into the lander.
+    void closeMountTroopsUI();
+    PopulationManageUI* getPopulationManageUI() const { return population_; }
+    void openPopulationManageUI(const std::string& stationUUID, std::string stationName,
+                                std::function<void()> close = {});
+    void closePopulationManageUI();
+    ResearchCenterResearchUI* getResearchUI() const { return research_; }
+    /// From the research centre's menu, or (`fromInventory`) over the inventory.
+    void openResearchUI(const std::string& centerUUID, int centerLevel, std::function<void()> close = {},
+                        bool fromInventory = false);
+    void closeResearchUI() { research_.remove(); }
+
     // Items.
     ItemUI* getItemUI() const { return inventory_; }
     void addItemLayer();
@@ -184,7 +216,7 @@ public:
     void removeStoreLayer() { store_.remove(); }
 
     /// A reward popup asked for while one shows is dropped.
-    void addGetItemUI(const std::vector<GetItemData>& lines);
+    void addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle = false);
     void removeGetItemUI() { rewardPopup_.remove(); }
 
     // Mail, chat and the legion.
@@ -318,6 +350,15 @@ public:
     void setObjectUIVisible(bool visible);
     void clearViewObject() { setObjectUIVisible(false); }
 
+    // The screens that a building's menu opens with the server's answer; the menu closes behind them.
+    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply);
+    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
+    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
+    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
+    /// The mail to the whole legion.
+    void openLegionMail();
+
 private:
     /// Fills an empty slot: makes the screen, hands it the host if it takes one, sets it up and adds it to `parent`.
     /// Yields the new screen; null when the slot was taken or there is no such parent.
@@ -348,6 +389,7 @@ private:
     /// False for an object that has nothing to show.
     bool fillObjectPanel(TileNode& object);
     void forgetVanishedObject();
+    void listenForArmyPanels();
 
     engine::Weak<engine::Layer> baseContainer_;
     engine::Weak<engine::Layer> battleContainer_;
@@ -381,6 +423,10 @@ private:
     ScreenSlot<FightResultUI> battleResult_;
     ScreenSlot<ViewPlayerBuildingsUI> objectPanel_;
     engine::Weak<TileNode> viewedObject_;
+    ScreenSlot<SoldiersMakeUI> production_;
+    ScreenSlot<MountTroopsUI> loading_;
+    ScreenSlot<PopulationManageUI> population_;
+    ScreenSlot<ResearchCenterResearchUI> research_;
 
     CitySwitch mainToFight_;
     CitySwitch fightToMain_;
@@ -400,4 +446,12 @@ private:
     std::vector<HumanBaseInfo> foundPlayers_;
     int64_t humanUUID_ = 0;
     bool isSuccess_ = false;
+    /// What the opener of an army screen left for the panel reply.
+    struct ArmyOpener {
+        std::function<void()> close;
+        std::string name;
+        int level = 0;
+        bool fromInventory = false;
+    };
+    ArmyOpener armyOpener_;
 };

@@ -5,12 +5,42 @@
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "tile/building/Building.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/shop/ShopUI.h"
 #include "util/NotBuiltYet.h"
 
 void GameUI::addShopLayer(bool visible) {
     if (shop_) return shop_.setVisible(visible);
-    notBuiltYet("ShopUI");
+    ShopUI* shop = open(shop_, [this](ShopUI& shop) {
+        shop.setGameUIDelegate(this);
+        shop.initData();
+        shop.setCloseButton();
+        shop.setResourceBuildingNum(resourceBuildingNum_);
+        shop.setDefenseBuildingNum(defenseBuildingNum_);
+        shop.setArmyBuildingNum(armyBuildingNum_);
+        shop.setGasNum(gasNum_);
+        shop.setCrystalNum(crystalNum_);
+        shop.setMoneyNum(moneyNum_);
+        shop.setBottomText();
+        shop.openFirstTab();
+        shop.setResourcesButton();
+        shop.setDefenseButton();
+        shop.setArmyButton();
+        shop.addShopItem();
+    });
+    if (!shop) return;
+    shop->setVisible(visible);
+    UserData::shareInstance()->setIsOpenShop(true);
+    setMainLayerVisible(false);
+    if (isTutorialAt(TutorialStep::PickBunker)) {
+        const uint32_t bunker = KindMaps::getBuildingTypeFromEum(BuildingEum::BUNKER);
+        engine::Widget* card = shop->widgetWithBuildingType(static_cast<int>(bunker));
+        TutorialView* view = TutorialController::shareInstance()->getViewDelegate();
+        if (card && view) view->setArrow(true, card->convertToWorldSpace(card->getContentSize().centre()));
+    }
 }
 
 void GameUI::removeShopLayer() {

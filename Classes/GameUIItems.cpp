@@ -1,14 +1,22 @@
 // The screen host's inventory, workshop, treasure store and reward popup.
 
 #include "GameUI.h"
+#include "ui/item/GetItemUI.h"
+#include "ui/item/ItemUI.h"
+#include "ui/workshop/DoctorMainUI.h"
 #include "util/NotBuiltYet.h"
 
 void GameUI::addItemLayer() {
-    notBuiltYet("ItemUI");
+    open(inventory_, [](ItemUI& inventory) { inventory.initData(); });
 }
 
 void GameUI::addDoctorLayer() {
-    notBuiltYet("DoctorMainUI");
+    open(workshop_, [this](DoctorMainUI& workshop) {
+        workshop.SetSubNodeTouchEnable(true);
+        for (const char* close : {"CloseBtn", "Button_2301"}) {
+            workshop.getLayout().button(close).onTap(Sound::Close, [this] { closeDoctor(); });
+        }
+    });
 }
 
 void GameUI::addStoreLayer() {
@@ -19,6 +27,10 @@ void GameUI::updateStarNumberOnStoreLayer() {
     if (store_) notBuiltYet("StoreHouseUI");
 }
 
-void GameUI::addGetItemUI(const std::vector<GetItemData>& /*lines*/) {
-    notBuiltYet("GetItemUI");
+void GameUI::addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle) {
+    openIn(this, rewardPopup_, [&](GetItemUI& popup) {
+        popup.initData(true, experienceTitle);
+        popup.addItem(lines);
+        popup.setCloseButton([this] { removeGetItemUI(); });
+    });
 }

@@ -1,27 +1,46 @@
 // The screen host's ladder, rankings, player profile and player search.
 
 #include "GameUI.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
 #include "net/data/Radar.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/ladder/LadderInfoUI.h"
+#include "ui/ladder/LadderMainUI.h"
 #include "ui/radar/SearchPlayerUI.h"
 #include "util/NotBuiltYet.h"
 
 void GameUI::addLadderLayer() {
-    notBuiltYet("LadderMainUI");
+    open(ladder_, [](LadderMainUI& hub) { hub.initData(); });
 }
 
 void GameUI::searchLadderOpponents() {
-    if (ladder_) notBuiltYet("LadderMainUI");
-}
-
-void GameUI::addRankingLayer() {
-    notBuiltYet("RankMainUI");
+    if (ladder_) ladder_->searchBtnClk();
+    GameData* game = GameData::shareInstance();
+    if (ladder_ && game->getIsLadderPromote()) ladder_->showPromoteUI(game->getLadderGroupID());
 }
 
 void GameUI::addLadderInfo() {
-    ladder_.setVisible(false);
-    ranking_.setVisible(false);
-    notBuiltYet("LadderInfoUI");
+    const bool hubShown = ladder_.isVisible();
+    const bool rankingShown = ranking_.isVisible();
+    LadderInfoUI* card = openIn(this, profile_, [](LadderInfoUI& card) {
+        const ViewHumanInfoData& viewed = GameData::shareInstance()->getHumanData()->getViewHumanInfoData();
+        card.setAdapter();
+        card.setBGKuangVisible(true);
+        card.setNickName(viewed.name);
+        card.setGroupIcon(viewed.matchGroup - 1);
+        card.setMatchNumLbl(viewed.matchRank, viewed.matchScore, viewed.matchWin, viewed.matchPoints,
+                            viewed.matchWinTotal, viewed.matchScoreBest);
+        card.setHonorScrollView(viewed.matchCups);
+        card.setItemDeque(viewed.equipments);
+        card.setCommanderPanel(viewed.exp, viewed.expMax, viewed.level);
+        card.setSubNodeTouchEnable(true);
+    });
+    if (!card) return;
+    card->getCloseBtn().setActive(true);
+    card->getCloseBtn().onTap(Sound::Close, [this] { removeLadderInfo(); });
+    if (hubShown) ladder_.setVisible(false);
+    if (rankingShown) ranking_.setVisible(false);
 }
 
 void GameUI::removeLadderInfo() {

@@ -1,20 +1,26 @@
-// The screen host's achievements, sign-in rewards, notice board and daily tasks.
+// The screen host's achievements, sign-in rewards, notice board, daily tasks, rankings, bounty and rename.
 
 #include "GameUI.h"
 #include "data/game/GameData.h"
+#include "ui/bounty/WantedUI.h"
 #include "ui/hud/GameMainUI.h"
-#include "util/NotBuiltYet.h"
+#include "ui/notice/NoticeBoardUI.h"
+#include "ui/rank/RankMainUI.h"
+#include "ui/rank/RenameUI.h"
+#include "ui/reward/AchieveUI.h"
+#include "ui/reward/ContinueLoginUI.h"
+#include "ui/task/DailyTaskUI.h"
 
 void GameUI::addAchieveLayer() {
-    notBuiltYet("AchieveUI");
+    open(achievements_, [this](AchieveUI& screen) { screen.InitData(humanUUID_); });
 }
 
 void GameUI::addContinueLoginUI() {
-    notBuiltYet("ContinueLoginUI");
+    open(signIn_, [](ContinueLoginUI& screen) { screen.initData(); });
 }
 
 void GameUI::openNoticeUI() {
-    notBuiltYet("NoticeBoardUI");
+    open(noticeBoard_, [](NoticeBoardUI& screen) { screen.requestData(); });
 }
 
 void GameUI::closeNoticeUI() {
@@ -24,5 +30,17 @@ void GameUI::closeNoticeUI() {
 }
 
 void GameUI::openDailyTaskUI() {
-    notBuiltYet("DailyTaskUI");
+    open(dailyTasks_, [](DailyTaskUI& screen) { screen.requestData(); });
+}
+
+void GameUI::addRankingLayer() {
+    open(ranking_);
+}
+
+void GameUI::addWantedUI() {
+    open(bounty_);
+}
+
+void GameUI::addRenameUI() {
+    openIn(this, rename_);
 }

@@ -1,24 +1,43 @@
 // The screen host's mail, chat and legion screens.
 
 #include "GameUI.h"
-#include "util/NotBuiltYet.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Director.h"
+#include "ui/chat/ChatUI.h"
+#include "ui/legion/LegionEnterUI.h"
+#include "ui/mail/EmailUI.h"
+
+namespace act = engine::act;
 
 void GameUI::addEmailLayer() {
-    notBuiltYet("EmailUI");
+    open(email_, [this](EmailUI& mailbox) {
+        mailbox.setGameUIDelegate(this);
+        mailbox.initLayer();
+    });
 }
 
 void GameUI::addChatLayer() {
-    notBuiltYet("ChatUI");
+    open(chat_, [this](ChatUI& chat) {
+        chat.initLayer();
+        chat.setGameUIDelegate(this);
+        chat.initData();
+        chat.setPosition({0, -600});
+        chat.runAction(act::sequence({act::moveTo(0.1f, {0, -100}), act::back(engine::Ease::Out, act::moveTo(0.1f, {0, 0})),
+                                      act::call([this] { moveChatLayerCallback(); })}));
+    });
 }
 
 void GameUI::moveChatLayerCallback() {
-    notBuiltYet("ChatUI");
+    if (chat_) chat_->setEditBoxPosition({});
 }
 
 void GameUI::updateChatScreen() {
-    notBuiltYet("ChatUI");
+    if (chat_) chat_->refreshLines();
 }
 
 void GameUI::addLegionEnterLayer() {
-    notBuiltYet("LegionEnterUI");
+    open(legion_, [this](LegionEnterUI& hub) {
+        hub.setCloseHandler([this] { closeLegionEnter(); });
+        hub.MyOrListBtnClk();
+    });
 }

@@ -6,6 +6,7 @@
 #include "data/game/StageData.h"
 #include "data/game/UserData.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/stage/PVESceneUI.h"
 #include "util/NotBuiltYet.h"
 
 namespace {
@@ -27,7 +28,9 @@ void GameUI::openPVE() {
 
 void GameUI::addPVELayer() {
     if (stageMap_) return;
-    notBuiltYet("PVESceneUI");
+    PVESceneUI* stageMap = open(stageMap_);
+    if (!stageMap) return;
+    stageMap->setZOrder(-1);
 
     MainScene* scene = MainScene::shareInstance();
     scene->setSubState(SubState::StageHud);
@@ -36,12 +39,4 @@ void GameUI::addPVELayer() {
         GameData::shareInstance()->getStageData()->getCurStageType() == kReturnToBounties) {
         openWantedUI();
     }
-}
-
-void GameUI::addWantedUI() {
-    notBuiltYet("WantedUI");
-}
-
-void GameUI::addRenameUI() {
-    notBuiltYet("RenameUI");
 }

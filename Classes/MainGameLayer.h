@@ -42,6 +42,8 @@ public:
     void sendBuilderHome(const VQNet::WorkerBuildingData& entry);
     void sendBuilderToSite(const VQNet::WorkerBuildingData& entry);
     void upDateAllCharacterUi();
+    /// Yields the building whose yard the troop walks in; null for one that is stationed elsewhere.
+    TroopsBuilding* addWalkingTroop(const TroopBuildedBaseInfo& troop);
 
 private:
     // Building the base.
@@ -61,8 +63,6 @@ private:
     MechanicalWorker* addBuilder(const WorkerInfo& record, int idleCount);
     MechanicalWorker* findBuilder(const std::string& uuid) const;
     void updateIdleWorkerNotices();
-    /// Yields the building whose yard the troop walks in; null for one that is stationed elsewhere.
-    TroopsBuilding* addWalkingTroop(const TroopBuildedBaseInfo& troop);
 
     // Logging in.
     static void sendLogin();

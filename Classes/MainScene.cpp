@@ -19,9 +19,9 @@
 #include "platform/DeviceInfo.h"
 #include "platform/VideoPlayer.h"
 #include "ui/building/BuildingUI.h"
+#include "ui/guide/PushLayer.h"
 #include "ui/widget/LoadingWidget.h"
 #include "ui/widget/ToastWidget.h"
-#include "util/NotBuiltYet.h"
 
 using engine::TouchEvent;
 
@@ -111,7 +111,7 @@ void MainScene::addBuildingUI() {
 }
 
 void MainScene::addPushLayer() {
-    notBuiltYet("PushLayer");
+    addOnce(pushLayer_, kPushLayerDepth);
 }
 
 void MainScene::addTopEffectLayer() {
@@ -151,7 +151,7 @@ void MainScene::releaseBuildingUI() {
 }
 
 void MainScene::releasePushLayer() {
-    notBuiltYet("PushLayer");
+    removeChild(pushLayer_);
 }
 
 void MainScene::releaseTopEffectLayer() {

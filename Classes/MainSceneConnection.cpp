@@ -93,7 +93,7 @@ void MainScene::userLogout() {
 
 void MainScene::clearAllData(bool fullReset) {
     releaseGameLayer();
-    if (buildingUI_) buildingUI_->closeOwnBuildingMenus();
+    if (buildingUI_) buildingUI_->closeAllBuildingMenus();
     releaseGameUI();
     removeChild(tutorialView_);
     removeGuideBlackLaye();

@@ -20,10 +20,10 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialView.h"
+#include "ui/guide/GuideBlackLayer.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/Chance.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 using engine::Vec2;
 using Anchor = GridMapRender::Anchor;
@@ -280,16 +280,23 @@ void MainScene::openTutorial() {
     setAchievementButtonShown(getGameMainUI(), currentTutorialStep() > TutorialStep::ReturnHome);
 }
 
-void MainScene::addGuideBlackLayer(const std::string& /*text*/) {
-    notBuiltYet("GuideBlackLayer");
+void MainScene::addGuideBlackLayer(const std::string& text) {
+    if (storyOverlay_) return;
+    GuideBlackLayer* story = GuideBlackLayer::create();
+    storyOverlay_ = story;
+    addChild(story, kTopEffectDepth);
+    story->loadTextData(text);
+    story->setRemoveCallback([this] { removeGuideBlackLaye(); });
+    story->showEffect();
 }
 
 void MainScene::guideBlackLayerFadeOut() {
-    notBuiltYet("GuideBlackLayer");
+    if (storyOverlay_) storyOverlay_->stopEffect();
 }
 
 void MainScene::removeGuideBlackLaye() {
-    notBuiltYet("GuideBlackLayer");
+    if (storyOverlay_) storyOverlay_->removeFromParent();
+    storyOverlay_ = nullptr;
 }
 
 void MainScene::dailyTaskGuideCallback(int taskType) {

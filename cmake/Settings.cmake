@@ -34,7 +34,8 @@ endif()
 # What every target that runs game code shares. The packer stays out: it is a build tool and has to be quick.
 add_library(checks INTERFACE)
 if(STELLOWARDE_SANITIZE)
-    target_compile_options(checks INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(checks INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                                            "-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitize-ignore.txt")
     target_link_options(checks INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "tile/building/Building.h"
+#include "ui/shop/CreateBuildingUI.h"
 #include "util/GameMath.h"
-#include "util/NotBuiltYet.h"
 
 using engine::Rect;
 using engine::Size;
@@ -191,12 +191,23 @@ void Building::setArrowHintVisible(bool visible) {
 }
 
 void Building::addCreateUI() {
-    notBuiltYet("CreateBuildingUI");
+    constexpr int kCreatePanelZ = 50;
+    constexpr float kLift = 40;
+    if (createPanel_) return;
+    CreateBuildingUI* panel = CreateBuildingUI::create();
+    const float width = getSize().width * gridMap_->getTileWidth();
+    panel->setMenuOffset({width / 4, 0});
+    panel->setPosition(0, kLift);
+    addChild(panel, kCreatePanelZ);
+    createPanel_ = panel;
 }
 
-void Building::setCreateCallBack(std::function<void()>, std::function<void()>) {
-    if (!engine::softAssert(createPanel_, "m_pCreateUI must isn't null!")) return;
-    notBuiltYet("CreateBuildingUI");
+void Building::setCreateCallBack(std::function<void()> confirm, std::function<void()> cancel) {
+    auto* panel = dynamic_cast<CreateBuildingUI*>(createPanel_.get());
+    if (!engine::softAssert(panel, "m_pCreateUI must isn't null!")) return;
+    panel->setConfirmCallback(std::move(confirm));
+    panel->setCancelCallback(std::move(cancel));
+    panel->bindMenuEvent();
 }
 
 void Building::removeCreateUI() {

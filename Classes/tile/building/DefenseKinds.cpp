@@ -6,7 +6,6 @@
 #include "tile/bullet/BulletManager.h"
 #include "tutorial/TutorialStep.h"
 #include "util/GameMath.h"
-#include "util/NotBuiltYet.h"
 #include "util/TypeCast.h"
 
 using engine::Vec2;
@@ -48,7 +47,8 @@ void Bunker::update(Observable* subject, void*) {
 
 void Bunker::addCreateUI() {
     DefenseBuilding::addCreateUI();
-    if (completeTutorialStep(TutorialStep::PickBunker)) notBuiltYet("CreateBuildingUI");
+    // The tutorial then points at the placement buttons.
+    completeTutorialStep(TutorialStep::PickBunker);
 }
 
 void AirDefenseMissile::runAttackAnimation() {

@@ -1,19 +1,18 @@
 #include "ui/building/BuildingUI.h"
 
+#include "GameUI.h"
+#include "MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
+#include "ui/army/SoldiersMakeUI.h"
+#include "ui/building/WorkerInfoUI.h"
+#include "ui/menu/BuildingMenus.h"
 #include "util/NotBuiltYet.h"
 
 namespace {
 
 bool hasMenu(BuildingEum kind) {
     return (kind >= BuildingEum::BASCE_CENTER && kind <= BuildingEum::DOCTOR) || kind == BuildingEum::REMAINS;
-}
-
-/// The kind's menu, with its selection bar.
-engine::Layer* createMenu(Building* /*building*/, BuildingEum /*kind*/) {
-    notBuiltYet("BuildingManageUI");
-    return nullptr;
 }
 
 /// A hidden widget would still take taps, so a hidden menu leaves the touch dispatcher too.
@@ -39,8 +38,10 @@ void BuildingUI::openBuildinUI(Building* building, BuildingEum kind) {
     if (kind == BuildingEum::GASSY) engine::log("BEUM_GASSY open is null!!!");
     if (!hasMenu(kind)) return;
     if (engine::Layer* menu = getMenu(kind)) return setShown(*menu, true);
-    menus_[kind] = createMenu(building, kind);
-    addChild(menus_[kind]);
+    BuildingManageUI* menu = createBuildingMenu(building, kind);
+    if (!menu) return;
+    menus_[kind] = menu;
+    addChild(menu);
 }
 
 void BuildingUI::closeBuildingUI(BuildingEum kind, bool remove) {
@@ -49,18 +50,20 @@ void BuildingUI::closeBuildingUI(BuildingEum kind, bool remove) {
     if (engine::Layer* menu = getMenu(kind)) remove ? removeChild(menu) : setShown(*menu, false);
 }
 
-void BuildingUI::closeOwnBuildingMenus() {
+void BuildingUI::closeAllBuildingMenus() {
     for (const auto& [kind, menu] : menus_) {
-        if (kind != BuildingEum::GAS_COLLECTION && kind != BuildingEum::REMAINS) removeChild(menu);
+        if (menu) removeChild(menu.get());
     }
+    menus_.clear();
 }
 
-void BuildingUI::updateBuildingNum(int /*count*/) {
-    for (const BuildingEum kind : {BuildingEum::BARRACKS, BuildingEum::SPACE_CRAFT_CENTER}) {
-        if (getMenu(kind)) notBuiltYet("SoldiersMakeUI");
-    }
+void BuildingUI::updateBuildingNum(int count) {
+    GameUI* host = MainScene::shareInstance()->getGameUI();
+    if (SoldiersMakeUI* production = host ? host->getSoldiersMakeUI() : nullptr) production->updateBuildingNum(count);
 }
 
-void BuildingUI::updateWorkerInfor(const std::string& /*uuid*/) {
-    if (getBaseCenterUI()) notBuiltYet("WorkerInfoUI");
+void BuildingUI::updateWorkerInfor(const std::string& uuid) {
+    if (auto* menu = dynamic_cast<BaseCenterUI*>(getBaseCenterUI())) {
+        if (WorkerInfoUI* panel = menu->getWorkerInfoUI()) panel->refreshWorkerData(uuid);
+    }
 }

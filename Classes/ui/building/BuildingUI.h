@@ -17,8 +17,8 @@ public:
     void openBuildinUI(Building* building, BuildingEum kind);
     /// Removes the kind's menu, or only hides it.
     void closeBuildingUI(BuildingEum kind, bool remove);
-    /// Removes the menus of all kinds that the player builds: all but those of the gas collector and the remains.
-    void closeOwnBuildingMenus();
+    /// Removes every menu, for none may outlive the buildings of a base that goes.
+    void closeAllBuildingMenus();
 
     /// Null while the kind has no menu.
     engine::Layer* getMenu(BuildingEum kind) const;

@@ -67,4 +67,5 @@ private:
     std::vector<WorkerInfo> buildingWorkers_;
     Uuids beforeIdle_;
     Uuids beforeBuild_;
+    engine::Weak<engine::ScrollView> strip_;
 };

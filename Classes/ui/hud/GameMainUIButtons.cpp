@@ -1,7 +1,9 @@
 #include "GameUI.h"
 #include "MainScene.h"
 #include "core/GridMapRender.h"
+#include "data/game/ActivityData.h"
 #include "data/game/GameData.h"
+#include "data/game/PlayerData.h"
 #include "data/game/StoreData.h"
 #include "data/game/UserData.h"
 #include "net/data/Activity.pb.h"
@@ -11,7 +13,13 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/building/DescribeWidget.h"
+#include "ui/guide/EvaluationUI.h"
+#include "ui/guide/PushLayer.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/rank/MilitaryRankUI.h"
+#include "ui/reward/ActivityUI.h"
+#include "ui/reward/FirstRechargeUI.h"
 #include "util/GlobalUtils.h"
 #include "util/NotBuiltYet.h"
 
@@ -183,17 +191,27 @@ void GameMainUI::attackedBtnClk(Widget* /*sender*/, TouchEvent event) {
 
 void GameMainUI::commentCallback(Widget* sender, TouchEvent event) {
     if (!tapped(sender, event) || !scene()->getPushLayer()) return;
-    notBuiltYet("EvaluationUI");
+    EvaluationUI* popup = scene()->getPushLayer()->openEvaluationUI();
+    const int rating = UserData::shareInstance()->getReceiveCommentReward();
+    if (rating == 0) popup->openRateButton();
+    if (rating == 1) popup->openRewardButton();
 }
 
 void GameMainUI::setPresentCallback(Widget* sender, TouchEvent event) {
     if (!scene()->getMapRender() || !tapped(sender, event)) return;
     resetMap();
-    if (!firstRecharge_) notBuiltYet("FirstRechargeUI");
+    if (firstRecharge_) return;
+    FirstRechargeUI* popup = FirstRechargeUI::create();
+    popup->initData();
+    popup->addRewardItem();
+    popup->setCloseButton([this] { closePresentCallback(); });
+    popup->setDischargeButton([this] { rechargeCallback(); });
+    host()->addChild(popup);
+    firstRecharge_ = popup;
 }
 
 void GameMainUI::closePresentCallback() {
-    removeChild(firstRecharge_);
+    if (firstRecharge_) firstRecharge_->removeFromParent();
 }
 
 /// The popup stays open until the reward or the store arrives.
@@ -202,12 +220,29 @@ void GameMainUI::rechargeCallback() {
     requestStore(Goods::StarStones);
 }
 
-void GameMainUI::viewExperienceCallback(Widget* /*sender*/, TouchEvent event) {
-    if (isBaseReady() && selected(event) && !description_) notBuiltYet("DescribeWidget");
+void GameMainUI::viewExperienceCallback(Widget* sender, TouchEvent event) {
+    if (!sender || !isBaseReady() || !selected(event) || description_) return;
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    card->addDecribe();
+    addDescription(card, *sender);
 }
 
-void GameMainUI::viewResourceCallback(Widget* /*sender*/, TouchEvent event) {
-    if (isBaseReady() && selected(event) && !description_) notBuiltYet("DescribeWidget");
+void GameMainUI::viewResourceCallback(Widget* sender, TouchEvent event) {
+    if (!sender || !isBaseReady() || !selected(event) || description_) return;
+    using Resource = DescribeWidget::Resource;
+    const auto kind = [](int tag) {
+        switch (tag) {
+            case kCrystalTag: return Resource::Crystal;
+            case kGasTag: return Resource::Gas;
+            case kPopulationTag: return Resource::Population;
+            default: return Resource::Energy;
+        }
+    };
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    card->addResourceDescribe(kind(sender->getTag()));
+    addDescription(card, *sender);
 }
 
 /// Hangs the popup below the widget that it describes, and clear of the window's right edge.
@@ -228,12 +263,31 @@ void GameMainUI::setMilitaryRankCallback(Widget* /*sender*/, TouchEvent event) {
 
     resetMap();
     host()->removeChild(militaryRank_);
-    notBuiltYet("MilitaryRankUI");
+    const CharacterRank& grade = GameData::shareInstance()->getPlayerData()->getCurrentRankData();
+    MilitaryRankUI* screen = MilitaryRankUI::create();
+    screen->initData();
+    screen->setText(grade.nameStringId, grade.id);
+    screen->setChangeText(grade);
+    screen->setCloseButton();
+    screen->setGradeShow(grade.prestige);
+    host()->addChild(screen);
+    militaryRank_ = screen;
 }
 
-void GameMainUI::openActivityHandleCallback(const VQNet::GCOpenActivityPannelData& /*reply*/) {
+void GameMainUI::openActivityHandleCallback(const VQNet::GCOpenActivityPannelData& reply) {
     if (activityType_ != kActivityAskedByHud) return;
     resetMap();
     scene()->stopLoginLoading();
-    if (!activity_) notBuiltYet("ActivityUI");
+    if (activity_) return;
+    ActivityUI* screen = ActivityUI::create();
+    screen->initData();
+    screen->setNotice(kLevelUpActivity, UserData::shareInstance()->getIsActivityNotice() ? 1 : 0);
+    screen->setCloseButton([this] {
+        if (activity_) activity_->removeFromParent();
+    });
+    screen->setActivityDataVector(ActivityData::updateActivityPanelData(reply));
+    screen->setAllButton();
+    screen->addLogionItem();
+    host()->addChild(screen);
+    activity_ = screen;
 }

@@ -8,9 +8,9 @@
 #include "engine/scene/Actions.h"
 #include "net/data/DayTask.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/guide/GuideCatalogueUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 namespace act = engine::act;
 using engine::TouchEvent;
@@ -19,6 +19,8 @@ using engine::Widget;
 
 namespace {
 
+/// Over the HUD's own popups.
+constexpr int kHelpDepth = 396;
 constexpr float kSlideSeconds = 0.35f;
 constexpr float kStripInset = 60;
 constexpr engine::Size kRowSize{870, 150};
@@ -200,5 +202,15 @@ void GameMainUI::onIconJumpDone(RowIcon icon) {
 /// The server counts every look at the help towards a daily task.
 void GameMainUI::openHelp() {
     send(VQNet::CGViewHelpData());
-    if (!guideCatalogue_) notBuiltYet("GuideCatalogueUI");
+    if (guideCatalogue_) return;
+    GuideCatalogueUI* catalogue = GuideCatalogueUI::create();
+    catalogue->setTargetSize(getTargetSize());
+    catalogue->setOriginSize(kDesignSize);
+    catalogue->initData();
+    catalogue->setCloseButton([this] {
+        if (guideCatalogue_) guideCatalogue_->removeFromParent();
+    });
+    catalogue->addviewItem();
+    guideCatalogue_ = catalogue;
+    addChild(catalogue, kHelpDepth);
 }

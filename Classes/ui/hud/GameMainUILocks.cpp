@@ -9,9 +9,9 @@
 #include "engine/scene/Sprite.h"
 #include "net/data/Wanted.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/bounty/WantedUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void GameMainUI::openWantedPanelCallback(const VQNet::GCOpenWantedPanelData& rep
     if (WantedData* bounty = GameData::shareInstance()->getWantedData()) bounty->updateWantedItem(reply.wanted());
     MainScene::shareInstance()->stopLoginLoading();
     host()->openWantedUI();
-    if (host()->getWantedUI()) notBuiltYet("WantedUI");
+    if (WantedUI* bounty = host()->getWantedUI()) bounty->updateWantedContent();
 }
 
 void GameMainUI::unlockWantedCallback(const VQNet::GCUnlockWantedData& push) {

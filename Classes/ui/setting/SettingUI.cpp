@@ -2,11 +2,11 @@
 
 #include "GameUI.h"
 #include "engine/core/Log.h"
+#include "ui/guide/ProblemUI.h"
 #include "ui/setting/AccountUI.h"
 #include "ui/setting/ChangeNameUI.h"
 #include "ui/setting/ChangePasswordUI.h"
 #include "ui/setting/SettingMainUI.h"
-#include "util/NotBuiltYet.h"
 
 bool SettingUI::init() {
     makeModal();
@@ -23,7 +23,7 @@ bool SettingUI::init() {
 
     addPage(SettingPage::Main, SettingMainUI::create(this));
     addPage(SettingPage::About, AboutUI::create(this));
-    notBuiltYet("ProblemUI");
+    addPage(SettingPage::Problem, ProblemUI::create(this));
 
     UIManager::GetInstance()->SetSettingUIPtr(this);
     UIManager::GetInstance()->OpenSettingPage(SettingPage::Main);

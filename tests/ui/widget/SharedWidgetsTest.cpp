@@ -143,13 +143,24 @@ TEST_F(SharedWidgets, AScreenAsksOneQuestionAtATime) {
 
 TEST_F(SharedWidgets, RichContentFlowsAndBreaks) {
     TipDialogUI* dialog = onScreen(TipDialogUI::create());
+    const size_t before = find("TipFrameImg")->getChildren().size();
     dialog->setContent({"A", "wbk/ui/common/ui_icon_starstone.png", "7"}, {1}, {2}, {2});
 
-    const auto& pieces = find("TipFrameImg")->getChildren();
-    const engine::Node* word = pieces[pieces.size() - 3];
+    // Widgets and plain nodes are listed apart, so the pieces are told by what they are.
+    std::vector<const engine::Node*> added;
+    for (const engine::Node* child : find("TipFrameImg")->getChildren()) {
+        if (child->getAnchorPoint() == engine::Vec2(0, 0.5f)) added.push_back(child);
+    }
+    ASSERT_EQ(find("TipFrameImg")->getChildren().size(), before + 3);
+    const auto at = [&](engine::Vec2 place) {
+        return std::count_if(added.begin(), added.end(),
+                             [&](const engine::Node* piece) { return piece->getPosition() == place; });
+    };
+    const auto* word = find("text:A");
+    ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->getPosition(), engine::Vec2(-217, 33));
-    EXPECT_EQ(pieces[pieces.size() - 2]->getPosition(), engine::Vec2(-215 + word->getContentSize().width, 33));
-    EXPECT_EQ(pieces.back()->getPosition(), engine::Vec2(-217, -7));
+    EXPECT_EQ(at(engine::Vec2(-215 + word->getContentSize().width, 33)), 1);
+    EXPECT_EQ(find("text:7")->getPosition(), engine::Vec2(-217, -7));
 }
 
 TEST_F(SharedWidgets, ASecondToastIsDroppedUntilTheFirstHasGone) {

@@ -1,14 +1,30 @@
-// How far the player has come in the tutorial and the optional guide.
+// How far the player has come in the tutorial and the optional guide, the rating prompt, and the player's letters.
 #include "net/data/Player.pb.h"
+#include "net/data/Set.pb.h"
 #include "server/core/Rules.h"
+#include "server/features/Tutorial.pb.h"
+#include "server/services/Wallet.h"
 
 namespace standin {
 namespace {
 
+constexpr int kWentToRate = 1;
+constexpr int kClaimRating = 2;
+/// What the prompt shows: star stones, titanium and a piece of armour.
+constexpr int kRatingStars = 100;
+constexpr int kRatingTitanium = 100;
+constexpr int kRatingArmour = 3201001;
+constexpr int kRated = 1;
+constexpr int kRewarded = 2;
+constexpr size_t kLongestLetter = 2000;
+constexpr int kLettersKept = 200;
+
 void finishGroup(Player player, const VQNet::CGFinishTutorialGroupData& request) {
     const int group = std::min(request.finishgroupidx(), Player::kLastTutorialGroup);
+    // Only ever forward, and a repeated report confirms again, so that a client that lost a push moves on.
     if (group < player.get(Property::TutorialGroup)) return;
     player.set(Property::TutorialGroup, group);
+    player.announce(Property::TutorialGroup);
     player.set(Property::TutorialStep, request.finishgroupsubidx());
 }
 
@@ -16,11 +32,39 @@ void finishGuideStep(Player player, const VQNet::CGFinishNonForceGuideData& requ
     player.set(Property::GuideMask, player.get(Property::GuideMask) | request.id());
 }
 
+void rate(Player player, const VQNet::CGReceiveCommentRewardData& request) {
+    const int state = player.get(Property::RatingReward);
+    if (request.status() == kWentToRate) {
+        if (state == 0) player.set(Property::RatingReward, kRated);
+        return;
+    }
+    require(request.status() == kClaimRating, "That is not a rating.");
+    require(state == kRated, "Rate the game first.");
+    Goods reward = starStones(kRatingStars);
+    reward.set_titanium(kRatingTitanium);
+    *reward.add_item() = itemGoods(kRatingArmour).item(0);
+    grant(player, reward);
+    player.set(Property::RatingReward, kRewarded);
+}
+
+/// Kept for the makers to read, the latest last.
+void suggest(Player player, const VQNet::CGAddSuggestData& request) {
+    Letters& letters = player.world().state<Letters>();
+    Letter& letter = *letters.add_letter();
+    letter.set_from(player.id());
+    letter.set_at(player.now());
+    letter.set_text(request.content().substr(0, kLongestLetter));
+    if (letters.letter_size() > kLettersKept) letters.mutable_letter()->DeleteSubrange(0, 1);
+    player.send(VQNet::GCAddSuggestData());
+}
+
 }  // namespace
 
 void defineTutorial(Rules& rules) {
     rules.on(finishGroup);
     rules.on(finishGuideStep);
+    rules.on(rate);
+    rules.on(suggest);
 }
 
 }  // namespace standin

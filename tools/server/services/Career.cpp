@@ -60,7 +60,8 @@ int fightMark(Player player) {
 
 VQNet::CharacterRankData describeRank(const balance::Book& book, int index) {
     const balance::Rank& rank = book.rank(index);
-    const auto bonus = static_cast<float>(index);
+    // The client shows a fraction: 0.05 is five per cent.
+    const float bonus = static_cast<float>(index) / 100;
     VQNet::CharacterRankData record;
     record.set_id(rank.id());
     record.set_namestringid(nameId(rank));

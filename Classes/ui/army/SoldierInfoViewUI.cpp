@@ -1,0 +1,174 @@
+#include "ui/army/SoldierInfoViewUI.h"
+
+#include <fmt/format.h>
+
+#include "core/PlayerFactory.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/PlayerData.h"
+#include "data/record/PropertyKey.h"
+#include "data/table/TextReader.h"
+#include "engine/ui/Label.h"
+#include "util/FontName.h"
+
+namespace {
+
+constexpr engine::Color kValueColor{15, 222, 248};
+constexpr engine::Color kBonusColor{83, 213, 16};
+constexpr int kTroopAttackBonusKey = 2048;
+constexpr int kTroopLifeBonusKey = 2049;
+constexpr int kWeaponKinds = 4;
+
+/// The commander's bonus of a key, per mille as a fraction; none when it is missing.
+float commanderBonus(int key) {
+    const HumanData* commander = GameData::shareInstance()->getCommanderHumanData();
+    if (!commander) return 0;
+    const auto& values = commander->getKeyValueMap();
+    const auto found = values.find(key);
+    return found == values.end() ? 0 : static_cast<float>(found->second) / 1000;
+}
+
+engine::Label* addFigure(engine::Widget& parent, std::string_view content, bool number, engine::Color color, float x) {
+    engine::Label* label =
+        engine::Label::create(content, number ? FontName::getNumberFont() : FontName::getTextFont(), 21);
+    label->setAnchorPoint({0, 0.5f});
+    label->setColor(color);
+    label->setPosition({x, parent.getContentSize().height / 2});
+    parent.addChild(label);
+    return label;
+}
+
+}  // namespace
+
+bool SoldierInfoViewUI::init() {
+    makeModal();
+    return true;
+}
+
+void SoldierInfoViewUI::setTroop(const TroopInfo& troop) {
+    troop_ = troop;
+    layout_ = loadCentred("wbk/ui/ui_soliderViewUI.json");
+    settext();
+    setNumber();
+    setImage();
+}
+
+void SoldierInfoViewUI::setReturnButton(std::function<void()> handler) {
+    for (const char* name : {"ReturnButton", "Button_242"}) layout_.button(name).onTap(Sound::Close, handler);
+}
+
+void SoldierInfoViewUI::settext() {
+    layout_.label("Title").showText(text(troop_.stringID));
+    const std::pair<const char*, const char*> texts[] = {
+        {"hujia", "STR_CLASSIFY_ARMOR"},
+        {"wuqi", "STR_CLASSIFY_WEAPON"},
+        {"HurtLabel", "STR_HINT_HURT_INFORMATION"},
+        {"hejin", "STR_HINT_MATAL"},
+        {"jixie", "STR_HINT_MACHINE"},
+        {"zhongjia", "STR_HINT_HEAVY_ARMOR"},
+        {"qingjia", "STR_HINT_LIGHT_ARMOR"},
+        {"soldierDescribe", "STR_HINT_SOLDIER_INTRODUCE"},
+        {"SoldierProperty", "STR_HINT_SOLDIER_TRAITS"},
+        {"Speed", "STR_POPUP_MOVE_SPEED"},
+        {"Attack", "STR_POPUP_ATTACK_DISTANCE"},
+        {"AttackSpeedLabel", "STR_POPUP_ATTACK_SPEED"},
+        {"GoalType", "STR_POPUP_TARGET_TYPE"},
+        {"second", "STR_HINT_SECONDS"},
+        {"Units", "STR_POPUP_GRID"},
+    };
+    for (const auto& [name, id] : texts) layout_.label(name).show(id);
+    layout_.label("describeLabel").showText(text(troop_.describeStringID));
+}
+
+void SoldierInfoViewUI::setNumber() {
+    LabelHandle heading = layout_.label("AttackHurtLabel");
+    heading.show("STR_POPUP_ATTACK");
+    engine::Widget& line = *layout_.widget("AttackLine");
+    const int attack = troop_.attack + troop_.addAttack;
+    const int life = troop_.hp + troop_.addHP;
+    const float attackBonus = static_cast<float>(attack) * commanderBonus(kTroopAttackBonusKey);
+    const float lifeBonus = static_cast<float>(life) * commanderBonus(kTroopLifeBonusKey);
+
+    // The places count the width of a plus sign whether or not it shows.
+    float x = 0;
+    x += addFigure(line, std::to_string(attack), true, kValueColor, x)->getContentSize().width + 5;
+    engine::Label* plus = addFigure(line, fmt::format("+{:.0f}", attackBonus), true, kBonusColor, x);
+    plus->setVisible(attackBonus >= 1);
+    x += plus->getContentSize().width + 15;
+    x += addFigure(line, text("STR_POPUP_LIFE"), false, engine::Color{255, 255, 255}, x)->getContentSize().width + 10;
+    x += addFigure(line, std::to_string(life), true, kValueColor, x)->getContentSize().width + 5;
+    addFigure(line, fmt::format("+{:.0f}", lifeBonus), true, kBonusColor, x)->setVisible(lifeBonus >= 1);
+
+    const std::array<float, 4> hurt = getHurtInformation();
+    const char* const figures[] = {"hejinnumber", "jixieNumber", "zhongjiaNumber", "qingjiaNumber"};
+    for (size_t i = 0; i < hurt.size(); ++i)
+        layout_.label(figures[i]).showNumber(fmt::format("{:.0f}%", hurt[i] * 100));
+    layout_.label("SpeedNum").showNumber(troop_.speed);
+    layout_.label("AttackNum").showNumber(troop_.range);
+    layout_.label("AttackSpeed").showNumber(fmt::format("{:.1f}", troop_.attackRate));
+    if (troop_.attackTypes == "1") layout_.label("Type").show("STR_POPUP_AIR_UNITS");
+    if (troop_.attackTypes == "0") layout_.label("Type").show("STR_POPUP_GROUND_UNITS");
+    if (troop_.attackTypes == "0;1") layout_.label("Type").show("STR_POPUP_GROUND_AIR_UNITS");
+}
+
+std::array<float, 4> SoldierInfoViewUI::getHurtInformation() const {
+    const bool known = troop_.weaponType >= 1 && troop_.weaponType <= kWeaponKinds;
+    const float factor = known ? 1.0f : 0.0f;
+    return {factor, factor, factor, factor};
+}
+
+void SoldierInfoViewUI::setImage() {
+    ImageHandle portrait = layout_.image("Arms");
+    portrait->loadTexture(PlayerFactory::getSoldierBigPath(troop_.troopType));
+
+    const std::array<float, 4> hurt = getHurtInformation();
+    const char* const backgrounds[] = {"hejinbg", "jixiebg", "zhongjiabg", "qingjiabg"};
+    for (size_t i = 0; i < hurt.size(); ++i) {
+        const bool highest =
+            std::ranges::all_of(hurt, [&](float other) { return &other == &hurt[i] || hurt[i] > other; });
+        if (highest) layout_.image(backgrounds[i])->loadTexture("wbk/ui/common/ui_icon_green (2).png");
+    }
+    const char* const armour[] = {"ui_icon_qingjia", "ui_icon_hujia", "ui_icon_jixie", "ui_icon_hejin"};
+    const char* const weapons[] = {"ui_icon_penjian", "ui_icon_bazha", "ui_icon_zhendang", "ui_icon_maichong"};
+    if (troop_.armoType >= 1 && troop_.armoType <= 4) {
+        layout_.image("ImageView_181")->loadTexture(fmt::format("wbk/ui/common/{}.png", armour[troop_.armoType - 1]));
+    }
+    if (troop_.weaponType >= 1 && troop_.weaponType <= 4) {
+        layout_.image("ImageView_185")
+            ->loadTexture(fmt::format("wbk/ui/common/{}.png", weapons[troop_.weaponType - 1]));
+    }
+    addResearchIcons();
+}
+
+void SoldierInfoViewUI::addResearchIcons() {
+    engine::Widget& row = *layout_.widget("AddIcon");
+    const PlayerData& player = *GameData::shareInstance()->getPlayerData();
+    float x = 0;
+    const auto addIcon = [&](const std::string& path) {
+        engine::ImageView* icon = engine::ImageView::create(path);
+        icon->setAnchorPoint({0, 1});
+        icon->setPosition({x, row.getContentSize().height});
+        row.addChild(icon);
+        x += icon->getContentSize().width + 10;
+        return icon;
+    };
+    for (const SimpleScienceInfo& entry : troop_.science) {
+        const ScienceInfoData science = player.getScienceFromMap(entry.scienceId);
+        const std::string kind = science.unlock ? "Upgrade" : "Arms";
+        engine::ImageView* icon =
+            addIcon(fmt::format("wbk/ui/icon/researchcenter/Icon_{}_{}.png", kind, science.scienceType));
+        if (science.level <= 0) continue;
+        const std::string level = science.isMax ? "MAX" : fmt::format("LV{}", science.level);
+        engine::Label* label = engine::Label::create(level, FontName::getNumberFont(), 18);
+        label->setAnchorPoint({0.5f, 0});
+        // An image's children count from its anchor, the top left here.
+        label->setPosition({icon->getContentSize().width / 2, 2 - icon->getContentSize().height});
+        icon->addChild(label);
+    }
+    engine::ImageView* soon = addIcon("wbk/ui/icon/researchcenter/Icon_Arms_0.png");
+    engine::Label* label = engine::Label::create(text("STR_POPUP_COMEING_SOON"), FontName::getTextFont(), 18);
+    label->setColor({201, 227, 252});
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition({5, -soon->getContentSize().height / 2});
+    soon->addChild(label);
+}

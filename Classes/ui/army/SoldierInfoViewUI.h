@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "data/record/TroopRecords.h"
+#include "ui/BaseUI.h"
+
+/// Everything about one troop type: portrait, attack and life with the commander's bonus, speed, range, rate and
+/// targets, weapon and armour class, damage against the armour kinds and the research that improves it. Its opener
+/// hides itself meanwhile, and binds the return buttons.
+class SoldierInfoViewUI : public BaseUI {
+public:
+    static SoldierInfoViewUI* create() { return engine::make<SoldierInfoViewUI>(); }
+    bool init() override;
+
+    /// Fills the whole view from the troop's record.
+    void setTroop(const TroopInfo& troop);
+    void setReturnButton(std::function<void()> handler);
+
+private:
+    void settext();
+    void setNumber();
+    void setImage();
+    void addResearchIcons();
+    /// Damage against alloy, machine, heavy and light armour, as fractions.
+    std::array<float, 4> getHurtInformation() const;
+
+    Layout layout_;
+    TroopInfo troop_;
+};

@@ -1,0 +1,195 @@
+#include "ui/building/BuildingUpgradeUI.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <utility>
+
+#include "data/table/TextReader.h"
+#include "net/data/Building.pb.h"
+
+namespace {
+
+constexpr float kUnlockGap = 20;
+constexpr float kUnlockTop = 15;
+constexpr float kUnlockHeight = 175;
+constexpr float kUnlockIconScale = 0.7f;
+constexpr float kDescriptionDrop = 170;
+
+/// The shop's picture of each building kind, by its server type id.
+std::string_view shopIconOf(int typeId) {
+    static constexpr std::array<std::pair<int, std::string_view>, 21> kIcons{{
+        {2, "Icon_Store_SpaceStation.png"},
+        {3, "Icon_Store_EnergyStation.png"},
+        {4, "Icon_Store_CrystalWarehouse.png"},
+        {5, "Icon_Store_GasStorage.png"},
+        {6, "Icon_Store_GasStorage.png"},
+        {7, "Icon_Store_MachineryFactory.png"},
+        {8, "Icon_Store_SpacecraftCenter.png"},
+        {9, "Icon_Store_Starrygate.png"},
+        {10, "Icon_Store_ResearchCenter.png"},
+        {11, "Icon_Store_MysteriousBase.png"},
+        {12, "Icon_Store_InterfaceLocation.png"},
+        {13, "Icon_Store_Bunker.png"},
+        {14, "Icon_Store_Cannon.png"},
+        {15, "Icon_Store_AntiaircraftMissile.png"},
+        {16, "Icon_Store_DestructionCannon.png"},
+        {17, "Icon_Store_ElectromagneticGun.png"},
+        {18, "Icon_Store_PatrolAircraft.png"},
+        {19, "Icon_Store_Radar.png"},
+        {20, "Icon_Store_protective.png"},
+        {21, "Icon_Store_Lander.png"},
+        {22, "Icon_Store_Doctor.png"},
+    }};
+    for (const auto& [type, file] : kIcons) {
+        if (type == typeId) return file;
+    }
+    return {};
+}
+
+}  // namespace
+
+UnlockBuildingInfo UnlockBuildingInfo::fromWire(const VQNet::UnlockBuildingInfoData& wire) {
+    const VQNet::SimpleBuildingInfoData& kind = wire.simplebuildinginfodata();
+    return {kind.buildingtype(),     kind.grid(),     kind.icon(), kind.namestringid(),
+            kind.describestringid(), wire.unlocknum()};
+}
+
+void BuildingUpgradeUI::initData() {
+    loadFrame("wbk/ui/ui_buildingUpgrade.json", Frame::Dimmed);
+    addBackdropEffects("BackGound", "BuildBg");
+}
+
+void BuildingUpgradeUI::setCloseButton(const Handler& close) {
+    bindClose({"ExitButton", "Button_349"}, close);
+}
+
+void BuildingUpgradeUI::setData(std::string_view title, int buildingTypeId, Handler upgrade) {
+    layout_.label("Title").showText(title);
+    showBuilding("Building", buildingTypeId, animationScale_, animationName_, pictureAnchor_);
+
+    const ButtonHandle button = layout_.button("UpgradeButton");
+    button.show("STR_BUTTON_UPGRADE");
+    dialog::bindGlowing(button, Sound::Buy, std::move(upgrade));
+    upgradeButton_ = button.get();
+
+    showCost("CrystalLabel", "CrystalIcon", crystalNum_);
+    showCost("GasLabel", "GasIcon", gasNum_);
+    layout_.label("Time_Clone").showText(upgradeTime_);
+    layout_.label("BloodLabel").showText(bloodLabel_);
+    layout_.label("EnergyOccupyLabel").showText(energyOccupyLabel_);
+    layout_.label("PersonLabel").showText(personLabel_);
+    showRows();
+
+    layout_.label("expLabel").show("STR_HINT_EXP");
+    layout_.label("addexp").showNumber(fmt::format("+{}", getExpNumber()));
+    layout_.label("addexp")->setColor(dialog::kGreen);
+    layout_.label("expLabel")->setVisible(false);
+    layout_.label("addexp")->setVisible(false);
+}
+
+void BuildingUpgradeUI::showCost(std::string_view label, std::string_view icon, int cost) {
+    if (cost == 0) {
+        layout_.image(icon)->setVisible(false);
+        return;
+    }
+    layout_.label(label).showNumber(cost);
+}
+
+/// Row A always shows its gain; rows B and C only a gain above 0, and row C no "+" for less.
+void BuildingUpgradeUI::showRows() {
+    showRow("AddBlood", {.value = rowA_.current, .gain = rowA_.gain()});
+    const auto rising = [](const Row& row) { return row.gain() > 0 ? std::optional(row.gain()) : std::nullopt; };
+    showRow("AddEnergy", {.value = rowB_.current, .gain = rising(rowB_)});
+    showRow("AddPerson",
+            {.value = rowC_.current, .gain = rising(rowC_), .unit = isEnergyStation_ ? perHour() : std::string()});
+}
+
+void BuildingUpgradeUI::setEnergyLabel(int energy, int nextEnergy) {
+    if (energy == 0) {
+        layout_.image("EnergyIcon")->setVisible(false);
+        return;
+    }
+    layout_.label("EnergyLabel").showNumber(fmt::format("{}+{}", energy, nextEnergy - energy));
+}
+
+void BuildingUpgradeUI::setWorkerTextUnVisible() {
+    layout_.label("PersonLabel")->setVisible(false);
+    layout_.label("AddPerson")->setVisible(false);
+}
+
+void BuildingUpgradeUI::setProtectText(float share, float nextShare) {
+    const LabelHandle caption = layout_.label("ProtectLabel");
+    caption->setVisible(true);
+    caption.show("STR_POPUP_PROTECTED");
+    caption->setColor(dialog::kGreen);
+    layout_.label("ProtectPercent").showNumber(fmt::format("{:.0f}%+{:.0f}", share * 100, (nextShare - share) * 100));
+}
+
+void BuildingUpgradeUI::setInformationPanel() {
+    layout_.label("DescribeTitle").show("STR_POPUP_DETAILED_INFORMATION");
+    layout_.label("DescribeText").show(describeId_);
+}
+
+void BuildingUpgradeUI::setDescribePanel() {
+    layout_.widget("InformationPanel")->setVisible(false);
+    const Layout panel = layout_.widget("MakePanel");
+    panel->setVisible(true);
+    layout_.label("BaseProperty").show("STR_BASE_PROPERTY");
+
+    const Layout speed = panel.widget("AttackSpeedPic");
+    speed.label("AttackSpeedLabel").show("STR_POPUP_ATTACK_SPEED");
+    speed.label("Seconds").show("STR_HINT_SECONDS");
+    speed.label("AttackSpeedNum").showNumber(fmt::format("{:.1f}", attackSpeedNum_));
+    const Layout range = panel.widget("AttackRangePic");
+    range.label("AttackRangeLabel").show("STR_POPUP_ATTACK_RANGE");
+    range.label("Units").show("STR_POPUP_GRID");
+    range.label("AttackRangeNum").showNumber(attackRangeNum_);
+    const Layout goal = panel.widget("GoalTypePic");
+    goal.label("GoalTypeLabel").show("STR_POPUP_TARGET_TYPE");
+    // Another attack type keeps the layout's text.
+    if (const std::string_view targets = targetsTextId(goalType_); !targets.empty()) {
+        goal.label("GoalTypeNum").show(targets);
+    }
+}
+
+void BuildingUpgradeUI::addUnlockBuild(std::string_view caption, std::string_view rowLayout) {
+    layout_.widget("InformationPanel")->setVisible(false);
+    const Layout panel = layout_.widget("LockBuildPanel");
+    panel->setVisible(true);
+    panel.label("Describe").showText(caption);
+    layout_.scroll("BuildingTroopsScrollview")->setTouchEnabled(false);
+
+    const ScrollHandle list = panel.scroll("LockBuildScrollview");
+    list->setDirection(engine::ScrollView::Direction::Horizontal);
+    float rowWidth = 0;
+    for (size_t index = 0; index < unlocks_.size(); ++index) {
+        const Layout row = readLayout(rowLayout);
+        const engine::Size size = row->getContentSize();
+        rowWidth = size.width;
+        row->setPosition(index * (size.width + kUnlockGap), list->getInnerSize().height - size.height - kUnlockTop);
+        list->addChild(row);
+        fillUnlockRow(row, unlocks_[index]);
+        row.image("Soldier")->setTag(static_cast<int>(index));
+        row.image("bgView")->setTag(static_cast<int>(index));
+    }
+    list->setInnerSize({unlocks_.size() * (rowWidth + kUnlockGap), kUnlockHeight});
+}
+
+void BuildingUpgradeUI::fillUnlockRow(const Layout& row, const UnlockBuildingInfo& unlock) {
+    const ImageHandle icon = row.image("Soldier");
+    icon->setScale(kUnlockIconScale);
+    if (const std::string_view file = shopIconOf(unlock.buildingType); !file.empty()) {
+        icon->loadTexture(fmt::format("wbk/ui/icon/shop/{}", file));
+    }
+    row.label("Title").show(unlock.nameStringID);
+    row.label("Title")->setVisible(false);
+    row.label("Number").showNumber(unlock.unLockNum);
+    row.label("Number")->setVisible(unlock.unLockNum > 1);
+    row.button("Button_29").setActive(false);
+
+    const std::string description = unlock.describeStringID;
+    for (const ImageHandle& picture : {icon, row.image("bgView")}) {
+        picture.onTap([this, picture, description] { describe(*picture, description, kDescriptionDrop); });
+    }
+}

@@ -1,0 +1,110 @@
+#include "ui/chat/ChatContentWidget.h"
+
+#include <fmt/format.h>
+
+#include "data/game/UserData.h"
+#include "engine/ui/Label.h"
+#include "ui/chat/ChatText.h"
+#include "util/FontName.h"
+#include "util/GlobalUtils.h"
+
+namespace {
+
+constexpr float kFontSize = 20;
+constexpr int kFirstBreak = 20;
+constexpr int64_t kChinaOffset = 8 * 3600;
+constexpr float kRowIndent = 20;
+
+float widthOf(const std::string& text) {
+    auto* probe = engine::Label::create(text, FontName::getTextFont(), kFontSize);
+    return probe->getContentSize().width;
+}
+
+}  // namespace
+
+void ChatContentWidget::setChatText(const std::string& text) {
+    chatText_ = chattext::shown(text);
+}
+
+void ChatContentWidget::setUserName(const std::string& name) {
+    userName_ = chattext::shown(name);
+}
+
+void ChatContentWidget::setUserLegionName(const std::string& name) {
+    legionName_ = chattext::shown(name);
+}
+
+void ChatContentWidget::initItemData() {
+    senderRow_ = readLayout("wbk/ui/ui_chatItemUserInfo.json");
+    senderHeight_ = senderRow_->getContentSize().height;
+}
+
+void ChatContentWidget::initData() {
+    std::string rest = chattext::firstCharacters(chatText_, kShownCharacters);
+    lines_.clear();
+    // A wrapped line is the shortest beginning of at least 20 characters, later 21, that is too wide.
+    int shortest = kFirstBreak;
+    for (int length = shortest; length < GlobalUtils::calcCharCount(rest); ++length) {
+        const std::string head = chattext::firstCharacters(rest, length);
+        if (widthOf(head) > kWrapWidth) {
+            lines_.push_back(head);
+            rest = rest.substr(head.size());
+            shortest = kFirstBreak + 1;
+            length = shortest - 1;
+        }
+    }
+    lines_.push_back(rest);
+    setContentSize({500, kLineStep * static_cast<float>(lines_.size() - 1) + senderHeight_});
+}
+
+std::string ChatContentWidget::clockText(int64_t seconds) {
+    const int64_t ofDay = ((seconds + kChinaOffset) % 86400 + 86400) % 86400;
+    return fmt::format("{:02d}:{:02d}", ofDay / 3600, ofDay / 60 % 60);
+}
+
+void ChatContentWidget::addchatContent() {
+    const float height = getContentSize().height;
+    senderRow_->setPosition({kRowIndent, height - senderHeight_});
+    addChild(senderRow_);
+
+    senderRow_.label("Label_Level").showText("LV");
+    senderRow_.label("Label_User_Level").showNumber(userLevel_);
+    const LabelHandle name = senderRow_.label("Label_User_Name");
+    name.showText(userName_);
+
+    const ButtonHandle sender = senderRow_.button("Button_Enter_UserInfo");
+    const ImageHandle background = senderRow_.image("ImageView_BackGround");
+    sender->setTag(buttonTag_);
+    background->setTag(buttonTag_);
+    if (userName_ == chattext::shown(UserData::shareInstance()->getNickName())) {
+        sender.setActive(false);
+    } else {
+        sender.setActive(true);
+        sender->setPositionX(name->getPositionX() + name->getContentSize().width + 30);
+        for (const Layout& touched : {Layout(sender), Layout(background)}) {
+            touched.onTap(Sound::Selected, [this, widget = touched.get()] {
+                if (enterUser_) enterUser_(widget);
+            });
+        }
+    }
+
+    if (isLegion_ && !legionName_.empty()) {
+        senderRow_.image("ImageView_1770")->loadTexture(legionIcon_);
+        senderRow_.image("ImageView_1773")->loadTexture(legionGlyph_);
+        senderRow_.label("Label_1776").showText(legionName_);
+    } else {
+        senderRow_.widget("ImageView_1770")->setVisible(false);
+        senderRow_.label("Label_1776")->setVisible(false);
+    }
+    senderRow_.label("Label_Time").showNumber(clockText(lastChatTime_));
+
+    const LabelHandle first = senderRow_.label("contentLabel");
+    first.showText(lines_.front());
+    for (size_t line = 1; line < lines_.size(); ++line) {
+        auto* more = engine::Label::create(lines_[line], FontName::getTextFont(), kFontSize);
+        more->setAnchorPoint({0, 1});
+        more->setName(fmt::format("contentLine{}", line + 1));
+        more->setPosition({0, -first->getContentSize().height - 9 - kLineStep * static_cast<float>(line - 1)});
+        first->addChild(more);
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Controls.h"
+#include "ui/Layout.h"
+
+/// One line of the chat window: the sender row and the text, cut to 50 characters and wrapped at 550 px.
+class ChatContentWidget : public engine::Panel {
+public:
+    using Selector = std::function<void(engine::Widget* sender)>;
+
+    static constexpr int kShownCharacters = 50;
+    static constexpr float kWrapWidth = 550;
+    static constexpr float kLineStep = 30;
+
+    static ChatContentWidget* create() { return engine::make<ChatContentWidget>(); }
+
+    const std::string& getChatText() const { return chatText_; }
+    void setChatText(const std::string& text);
+    int getUserLevel() const { return userLevel_; }
+    void setUserLevel(int level) { userLevel_ = level; }
+    const std::string& getUserName() const { return userName_; }
+    void setUserName(const std::string& name);
+    int getModeType() const { return modeType_; }
+    void setModeType(int type) { modeType_ = type; }
+    const std::string& getUserLegionName() const { return legionName_; }
+    void setUserLegionName(const std::string& name);
+    const std::string& getLegionIcon() const { return legionIcon_; }
+    void setLegionIcon(std::string path) { legionIcon_ = std::move(path); }
+    const std::string& getLegionGlyph() const { return legionGlyph_; }
+    void setLegionGlyph(std::string path) { legionGlyph_ = std::move(path); }
+    int64_t getLastChatTime() const { return lastChatTime_; }
+    void setLastChatTime(int64_t seconds) { lastChatTime_ = seconds; }
+    bool getIsLegion() const { return isLegion_; }
+    void setIsLegion(bool value) { isLegion_ = value; }
+    int getButtonTag() const { return buttonTag_; }
+    void setButtonTag(int tag) { buttonTag_ = tag; }
+    void setEnterUserSelector(Selector selector) { enterUser_ = std::move(selector); }
+
+    /// Loads the sender row.
+    void initItemData();
+    /// Cuts and wraps the text and sizes the line.
+    void initData();
+    /// Fills and places the rows.
+    void addchatContent();
+
+    const std::vector<std::string>& getWrappedLines() const { return lines_; }
+    /// "08:00" for time 0: the send time on the UTC+8 clock.
+    static std::string clockText(int64_t seconds);
+
+private:
+    std::string chatText_;
+    int userLevel_ = 0;
+    std::string userName_;
+    int modeType_ = 0;
+    std::string legionName_;
+    std::string legionIcon_;
+    std::string legionGlyph_;
+    int64_t lastChatTime_ = 0;
+    bool isLegion_ = false;
+    int buttonTag_ = 0;
+    Selector enterUser_;
+
+    Layout senderRow_;
+    float senderHeight_ = 0;
+    std::vector<std::string> lines_;
+};

@@ -1,0 +1,259 @@
+#include "ui/chat/ChatUI.h"
+
+#include <fmt/format.h>
+
+#include "GameUI.h"
+#include "data/game/ChatData.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/LegionData.h"
+#include "data/game/UserData.h"
+#include "engine/scene/Actions.h"
+#include "engine/scene/Director.h"
+#include "net/data/Chat.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/chat/ChatContentWidget.h"
+#include "ui/chat/ChatText.h"
+#include "ui/chat/ChatUserInfoUI.h"
+#include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionPictures.h"
+#include "ui/widget/InputBox.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr engine::Vec2 kInputAt{438, 517};
+constexpr float kWorldLineGap = 10;
+constexpr const char* kSelectedTab = "wbk/ui/common/ui_btn_green_selected_main.png";
+constexpr const char* kOtherTab = "wbk/ui/common/ui_btn_blue_selected_main.png";
+
+bool inLegion() {
+    return GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::InLegion) != 0;
+}
+
+}  // namespace
+
+bool ChatUI::init() {
+    makeModal();
+    return true;
+}
+
+void ChatUI::initLayer() {
+    layout_ = loadFitted("wbk/ui/ui_chat.json");
+    layout_.button("Button_Enter_WorldChat").show("STR_BUTTON_WORLD_CHANNEL");
+    layout_.button("Button_Enter_WorldChat").onTap(Sound::Selected, [this] { selectChannel(kWorld); });
+    layout_.button("Button_Enter_LegionChat").show("STR_BUTTON_LEGION_CHANNEL");
+    layout_.button("Button_Enter_LegionChat").onTap(Sound::Selected, [this] { selectChannel(kLegion); });
+    layout_.widget("ScrollView_Chat")->setVisible(false);
+    layout_.widget("ImageView_BackGround")->setTouchEnabled(true);
+    layout_.button("ChatOutside").onTap([this] { slideOut(); });
+    setChatEditVisiable(true);
+}
+
+void ChatUI::initData() {
+    channel_ = kWorld;
+    updateChatMessagePanel();
+}
+
+void ChatUI::setEditBoxPosition(engine::Vec2 point) {
+    if (input_) input_->setPosition(point == engine::Vec2{} ? kInputAt : point);
+}
+
+void ChatUI::setChatEditVisiable(bool visible) {
+    if (!visible) {
+        if (input_) input_->removeFromParent();
+        input_ = nullptr;
+        return;
+    }
+    if (input_) return;
+    const float scale = getTargetScale().x;
+    engine::EditBox* box = makeInputBox(
+        "ChatInputBox", {.size = {412, 40}, .background = "wbk/ui/common/ui_pic_enter.png", .maxLength = kLongestLine}, scale);
+    box->setPosition(kInputAt);
+    layout_->addChild(box);
+    input_ = box;
+    updateSendInformation();
+}
+
+void ChatUI::selectChannel(Channel channel) {
+    if (channel == channel_) return;
+    channel_ = channel;
+    updateChatMessagePanel();
+}
+
+void ChatUI::updateChatMessagePanel() {
+    closeCallback();
+    updateSendInformation();
+    const bool world = channel_ == kWorld;
+    layout_.widget("Panel_World")->setVisible(world);
+    layout_.widget("Panel_Legion")->setVisible(!world);
+    layout_.button("Button_Enter_WorldChat")->loadTextureNormal(world ? kSelectedTab : kOtherTab);
+    layout_.button("Button_Enter_LegionChat")->loadTextureNormal(world ? kOtherTab : kSelectedTab);
+    if (!world) fillLegionHeader();
+    if (input_) input_->setTouchEnabled(world || inLegion());
+    refreshLines();
+}
+
+void ChatUI::refreshLines() {
+    if (list_) list_->removeFromParent();
+    engine::ScrollView* list = newList();
+    if (channel_ == kLegion && !inLegion()) {
+        addLegionNote();
+        return;
+    }
+    fillList(*list, shownLines(), channel_ == kLegion);
+}
+
+std::vector<ChatMessage> ChatUI::shownLines() const {
+    const ChatData* chat = GameData::shareInstance()->getChatData();
+    const auto& lines = channel_ == kWorld ? chat->getWorldMsgDeque() : chat->getArmyMsgDeque();
+    return {lines.begin(), lines.end()};
+}
+
+engine::ScrollView* ChatUI::newList() {
+    const engine::Size size = layout_.widget("ScrollView_Chat")->getContentSize();
+    auto* list = engine::ScrollView::create(size);
+    list->setName(channel_ == kWorld ? "WorldChatList" : "LegionChatList");
+    list->setDirection(engine::ScrollView::Direction::Vertical);
+    list->setPosition(layout_.widget("ScrollView_Chat")->getPosition());
+    list->onScroll([this](engine::ScrollView::Event) { removeUserCard(); });
+    layout_->addChild(list);
+    list_ = list;
+    return list;
+}
+
+void ChatUI::fillList(engine::ScrollView& list, const std::vector<ChatMessage>& lines, bool legion) {
+    std::vector<ChatContentWidget*> rows;
+    float total = 0;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const ChatMessage& line = lines[index];
+        ChatContentWidget* row = ChatContentWidget::create();
+        row->setName(fmt::format("ChatLine{}", index));
+        row->setChatText(line.content);
+        row->initItemData();
+        row->initData();
+        row->setIsLegion(legion || !line.legion.name.empty() || !line.legion.legionUUID.empty());
+        row->setLegionIcon(legionlook::regiment(line.legion.badgeFloor));
+        row->setLegionGlyph(legionlook::glyphSmall(line.legion.badgeGlyph));
+        row->setUserLegionName(line.legion.name);
+        row->setModeType(line.modType);
+        row->setButtonTag(static_cast<int>(index));
+        row->setEnterUserSelector([this](engine::Widget* sender) { enterUserInforCallback(sender); });
+        row->setUserLevel(line.level);
+        row->setUserName(line.fromRoleName);
+        row->setLastChatTime(line.lastChatTime);
+        row->addchatContent();
+        total += row->getContentSize().height;
+        rows.push_back(row);
+    }
+    const float gaps = legion ? 0 : kWorldLineGap * static_cast<float>(rows.size());
+    const float height = std::max(list.getContentSize().height, total + gaps);
+    list.setInnerSize({list.getContentSize().width, height});
+    float top = height;
+    for (ChatContentWidget* row : rows) {
+        top -= row->getContentSize().height;
+        row->setPosition({0, top});
+        list.addChild(row);
+        if (!legion) top -= kWorldLineGap;
+    }
+}
+
+void ChatUI::fillLegionHeader() {
+    const bool member = inLegion();
+    layout_.button("Button_Enter_Legion").setActive(member);
+    if (member) layout_.button("Button_Enter_Legion").onTap(Sound::Selected, [this] { enterLegionCallback(); });
+    const ChatLegionInfo& legion = GameData::shareInstance()->getChatData()->getChatLegionInfo();
+    const ImageHandle icon = layout_.image("ImageView_Legion_Icon");
+    icon->setVisible(member);
+    layout_.image("ImageView_459")->setVisible(member);
+    layout_.label("Label_Legion_Name")->setVisible(member);
+    layout_.label("Label_Legion_Level")->setVisible(member);
+    if (!member) return;
+    icon->loadTexture(legionlook::regiment(legion.badgeFloor));
+    layout_.image("ImageView_459")->loadTexture(
+        legionlook::glyph(legion.badgeGlyph));
+    layout_.label("Label_Legion_Level").showNumber(fmt::format("LV{}", legion.legionLevel));
+    layout_.label("Label_Legion_Name").showText(chattext::shown(legion.legionName));
+}
+
+void ChatUI::addLegionNote() {
+    const Layout note = readLayout("wbk/ui/ui_chatItemLegionNote.json");
+    note.label("Label_Note_1").show("STR_HINT_LEGION_NOTE_1");
+    note.label("Label_Note_2").show("STR_HINT_LEGION_NOTE_2");
+    note->setPosition({0, list_->getContentSize().height - note->getContentSize().height});
+    list_->addChild(note);
+}
+
+void ChatUI::updateSendInformation() {
+    layout_.textField("TextField_Input_Info").setActive(false);
+    if (input_) {
+        input_->setText("");
+        input_->setTouchEnabled(true);
+    }
+    layout_.button("Button_Expression_world")->setTouchEnabled(false);
+    layout_.button("Button_Send_world").show("STR_BUTTON_SEND");
+    layout_.button("Button_Send_world").onTap(Sound::SendMail, [this] { sendMessageCallback(); });
+}
+
+void ChatUI::sendMessageCallback() {
+    if (!input_ || input_->getText().empty()) return;
+    VQNet::CGChatMsgData request;
+    request.set_chattype(channel_ == kLegion ? ChatChannel::Legion : ChatChannel::World);
+    request.set_content(chattext::firstCharacters(input_->getText(), kLongestLine));
+    request.set_frompassportid(UserData::shareInstance()->getUserID());
+    request.set_fromrolename(UserData::shareInstance()->getNickName());
+    send(request);
+    input_->setText("");
+}
+
+void ChatUI::closeCallback() {
+    if (hub_) hub_->removeFromParent();
+    hub_ = nullptr;
+    GameData::shareInstance()->getLegionData()->clearItemVector();
+    setChatEditVisiable(true);
+}
+
+void ChatUI::enterLegionCallback() {
+    setChatEditVisiable(false);
+    if (hub_) return;
+    LegionEnterUI* hub = LegionEnterUI::create(true);
+    addChild(hub);
+    hub_ = hub;
+    GameData::shareInstance()->getLegionData()->initSelfTechnologyData();
+    hub->setCloseHandler([this] { closeCallback(); });
+    hub->MyOrListBtnClk();
+}
+
+void ChatUI::enterUserInforCallback(engine::Widget* sender) {
+    const std::vector<ChatMessage> lines = shownLines();
+    const int index = sender->getTag();
+    if (index < 0 || index >= static_cast<int>(lines.size())) return;
+    const ChatMessage& line = lines[static_cast<size_t>(index)];
+    removeUserCard();
+
+    ChatUserInfoUI* card = ChatUserInfoUI::create();
+    card->setGameUIDelegate(host_);
+    card->setRemoveCallback([this] { removeUserCard(); });
+    card->setIsFriend(true);
+    card->setUserName(line.fromRoleName);
+    card->setLevelNumber(line.level);
+    card->setHumanUUID(line.fromPassportId);
+    const engine::Vec2 corner = sender->convertToWorldSpace({0, 0});
+    card->setUserInfoPanel(convertToNodeSpace(corner) + engine::Vec2{20, 10});
+    addChild(card);
+    card_ = card;
+}
+
+void ChatUI::removeUserCard() {
+    if (card_) card_->removeFromParent();
+    card_ = nullptr;
+}
+
+void ChatUI::slideOut() {
+    const float height = engine::windowSize().height;
+    runAction(act::sequence({act::moveTo(0.2f, {0, -height}), act::call([this] {
+                                 if (engine::softAssert(host_ != nullptr, "m_gameUIDelegate must isn't null!!!"))
+                                     host_->closeChat();
+                             })}));
+}

@@ -1,0 +1,166 @@
+#include "ui/guide/GuideCatalogueUI.h"
+
+#include "core/EffectFactory.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
+#include "engine/ui/Label.h"
+#include "util/FontName.h"
+#include "util/GlobalUtils.h"
+
+namespace {
+
+struct Topic {
+    const char* title;
+    const char* text;
+    const char* picture;
+    const char* secondText = nullptr;
+    const char* secondPicture = nullptr;
+};
+const Topic kTopicRows[GuideCatalogueUI::kTopics] = {
+    {"STR_GUIDE_BUILD_BUILDING", "STR_DESCRIBE_BUILD_BUILDING", "ui_pic_yd_01.png"},
+    {"STR_GUIDE_LOAD_TROOPS", "STR_DESCRIBE_LOAD_TROOPS", "ui_pic_yd_02.png", "STR_DESCRIBE_LOAD_TROOPS_ONE",
+     "ui_pic_yd_03.png"},
+    {"STR_GUIDE_SOLDIER_RESTRAINT", "STR_DESCRIBE_SOLDIER_RESTRAINT", "ui_pic_yd_04.png",
+     "STR_DESCRIBE_SOLDIER_RESTRAINT", "ui_pic_yd_05.png"},
+    {"STR_GUIDE_SEARCH_PLAYER", "STR_DESCRIBE_SEARCH_PLAYER", "ui_pic_yd_06.png"},
+    {"STR_GUIDE_PUTIN_SOLDIER", "STR_DESCRIBE_PUTIN_SOLDIER", "ui_pic_yd_07.png"},
+    {"STR_GUIDE_OPERATE_COMMANDER", "STR_DESCRIBE_OPERATE_COMMANDER", "ui_pic_yd_08.png"},
+    {"STR_GUIDE_RELEASE_SKILLS", "STR_DESCRIBE_RELEASE_SKILLS", "ui_pic_yd_09.png"},
+    {"STR_GUIDE_DISMANTLE_EQUIP", "STR_DESCRIBE_DISMANTLE_EQUIP", "ui_pic_yd_10.png"},
+    {"STR_GUIDE_EQUIP_COMPOSITION", "STR_DESCRIBE_EQUIP_COMPOSITION", "ui_pic_yd_11.png"},
+    {"STR_GUIDE_INTENSIFY_SOLDIER", "STR_DESCRIBE_INTENSIFY_SOLDIER", "ui_pic_yd_12.png"},
+    {"STR_GUIDE_LADDER_MATCH", "STR_DESCRIBE_LADDER_MATCH", "ui_pic_yd_13.png"},
+    {"STR_GUIDE_COMPARE_QUALITY", "STR_DESCRIBE_COMPARE_QUALITY", "ui_pic_yd_14.png"},
+    {"STR_GUIDE_COMPARE_SPAR", "STR_DESCRIBE_COMPARE_SPAR", "ui_pic_yd_15.png"},
+    {"STR_GUIDE_INTENSIFY_COMMANDER", "STR_DESCRIBE_INTENSIFY_COMMANDER", "ui_pic_yd_16.png"},
+};
+constexpr int kColumns = 2;
+constexpr float kColumnGap = 50;
+constexpr float kRowGap = 18;
+constexpr float kPageOverlap = 30;
+constexpr float kPagesHeight = 500;
+constexpr int kSelectionTag = 0;
+
+}  // namespace
+
+std::string GuideCatalogueUI::pictureFolder(bool forPages) {
+    const int language = UserData::shareInstance()->getLanguageAllType();
+    if (language == 0) return "wbk/ui/icon/guide/";
+    if (language == 1 || !forPages) return "wbk/ui/icon/guideenglish/";
+    return {};
+}
+
+bool GuideCatalogueUI::init() {
+    makeModal();
+    return true;
+}
+
+void GuideCatalogueUI::initData() {
+    // The opener's target size, in which the design is centred.
+    setContentSize(getTargetSize());
+    layout_ = loadCentred("wbk/ui/ui_guideCatalogue.json");
+    dimBackground();
+    layout_.label("title").show("STR_GUIDE_CATALOGUE");
+}
+
+void GuideCatalogueUI::setCloseButton(const std::function<void()>& close) {
+    for (const char* name : {"delebutton", "Button_29"}) layout_.button(name).onTap(Sound::Close, close);
+}
+
+void GuideCatalogueUI::addviewItem() {
+    const ScrollHandle list = layout_.scroll("ScrollView_28");
+    const float innerHeight = list->getInnerSize().height;
+    const std::string folder = pictureFolder(false);
+    for (int k = 0; k < kTopics; ++k) {
+        const int row = k / kColumns;
+        const int column = k % kColumns;
+        engine::ImageView* picture = engine::ImageView::create(fmt::format("{}ui_pic_ml_{:02}.png", folder, k + 1));
+        picture->setName(fmt::format("Topic{}", k + 1));
+        picture->setAnchorPoint({0, 0});
+        const engine::Size size = picture->getContentSize();
+        picture->setPosition(
+            {column * (size.width + kColumnGap), innerHeight - size.height - row * (size.height + kRowGap)});
+        picture->setTag(k);
+        Handle<engine::ImageView>(picture).onTouch(
+            [this](engine::Widget* sender, engine::TouchEvent event) { viewInformationCallback(sender, event); });
+        if (engine::Armature* frame = EffectFactory::load("UI_Panel_04")) {
+            frame->play("yindaoxuankuang_01");
+            frame->setPosition(size.centre());
+            frame->setVisible(false);
+            picture->addChild(frame, 0, kSelectionTag);
+        }
+        engine::Label* title = engine::Label::create(text(kTopicRows[k].title), FontName::getTextFont(), 24);
+        title->setAnchorPoint({0, 0});
+        title->setPosition({17, 10});
+        picture->addChild(title);
+        list->addChild(picture);
+    }
+}
+
+void GuideCatalogueUI::viewInformationCallback(engine::Widget* entry, engine::TouchEvent event) {
+    if (event == engine::TouchEvent::Pressed) {
+        for (const auto& child : layout_.scroll("ScrollView_28")->getInnerContainer()->getChildren()) {
+            if (engine::Node* frame = child->getChildByTag(kSelectionTag)) frame->setVisible(false);
+        }
+        if (engine::Node* frame = entry->getChildByTag(kSelectionTag)) frame->setVisible(true);
+        GlobalUtils::playEffect(Sound::Selected);
+        return;
+    }
+    const int k = entry->getTag();
+    if (event != engine::TouchEvent::Released || k < 0 || k >= kTopics || page_) return;
+
+    const Topic& topic = kTopicRows[k];
+    NewPlayerGuideUI* page = NewPlayerGuideUI::create();
+    page->setTargetSize(getTargetSize());
+    page->setOriginSize(kDesignSize);
+    page->initData(topic.title);
+    const std::string folder = pictureFolder(true);
+    if (!folder.empty()) {
+        if (topic.secondText) {
+            page->setNextDescribe(topic.secondText);
+            page->setNextPath(folder + topic.secondPicture);
+        }
+        page->addPageItem(topic.secondText ? 2 : 1, topic.text, folder + topic.picture);
+    }
+    page->setCloseButton([this] { closeGuideCallback(); });
+    page_ = page;
+    addChild(page);
+}
+
+void GuideCatalogueUI::closeGuideCallback() {
+    if (page_) page_->removeFromParent();
+    page_ = nullptr;
+}
+
+bool NewPlayerGuideUI::init() {
+    makeModal();
+    return true;
+}
+
+void NewPlayerGuideUI::initData(const std::string& titleId) {
+    setContentSize(getTargetSize());
+    layout_ = loadCentred("wbk/ui/ui_newPlayerGuide.json");
+    dimBackground();
+    layout_.label("Title").show(titleId);
+}
+
+void NewPlayerGuideUI::setCloseButton(const std::function<void()>& close) {
+    for (const char* name : {"deleteButton", "Button_29"}) layout_.button(name).onTap(Sound::Close, close);
+}
+
+void NewPlayerGuideUI::addPageItem(int count, const std::string& textId, const std::string& picture) {
+    const ScrollHandle row = layout_.scroll("ScrollView_32");
+    float pageWidth = 0;
+    for (int i = 0; i < count; ++i) {
+        const Layout item = readLayout("wbk/ui/ui_playerGuideItem.json");
+        pageWidth = item->getContentSize().width;
+        item->setPosition({i * pageWidth - kPageOverlap, 0});
+        const bool second = i == 1;
+        item.label("describe").show(second ? nextDescribe_ : textId);
+        item.image("ImageView_23")->loadTexture(second ? nextPath_ : picture);
+        item.image("ImageView_28")->setVisible(count == 2 && !second);
+        row->addChild(item);
+    }
+    row->setInnerSize({pageWidth * count - kPageOverlap, kPagesHeight});
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/setting/SettingPageUI.h"
+
+namespace VQNet {
+class GCAddSuggestData;
+}
+
+/// The settings page on which the player writes to the game's makers.
+class ProblemUI : public SettingPageUI {
+public:
+    using SettingPageUI::SettingPageUI;
+    static ProblemUI* create(SettingUI* dialog) { return engine::make<ProblemUI>(dialog); }
+    bool init() override;
+
+    /// Sends what the text area holds.
+    void SendProblem();
+
+private:
+    void LoadProblemPanel();
+    void textNameFieldEvent();
+    void SendProblemHandlCallBack(const VQNet::GCAddSuggestData& reply);
+};

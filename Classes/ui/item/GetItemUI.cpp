@@ -1,0 +1,74 @@
+#include "ui/item/GetItemUI.h"
+
+#include "core/EffectFactory.h"
+#include "data/record/RewardRecords.h"
+#include "ui/item/ItemLook.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float kLineStep = 130;
+
+Vec2 iconOffset(GetItemKind kind) {
+    switch (kind) {
+        case GetItemKind::LargeItem: return {-20, 0};
+        case GetItemKind::Item: return {7, 0};
+        case GetItemKind::Honour: return {15, 0};
+        default: return {20, 0};
+    }
+}
+
+}  // namespace
+
+float rewardIconScale(const GetItemData& line) {
+    switch (line.kind) {
+        case GetItemKind::LargeItem: return 0.8f;
+        case GetItemKind::Item: return 0.5f;
+        case GetItemKind::Honour: return 0.9f;
+        default: return 1.0f;
+    }
+}
+
+bool GetItemUI::init() {
+    makeModal();
+    return true;
+}
+
+void GetItemUI::initData(bool adapt, bool experienceTitle) {
+    if (adapt) {
+        fitToWindow();
+        dimBackground();
+    }
+    layout_ = loadLayout("wbk/ui/ui_getItemUI.json");
+    centreInWindow(layout_);
+    layout_.label("Title").show(experienceTitle ? "STR_TITLE_GET_EXP" : "STR_GET_ITEM");
+}
+
+void GetItemUI::addItem(const std::vector<GetItemData>& lines) {
+    const LabelHandle row = layout_.label("Label_23");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const GetItemData& line = lines[i];
+        const float x = kLineStep * static_cast<float>(i);
+        engine::ImageView* background = ItemLook::addImage(*row, "wbk/ui/common/ui_icon_normal.png", {0, 0.5f}, {x, 0});
+        if (engine::Armature* shine = EffectFactory::shareInstance()->getItemShowArmature()) {
+            shine->setPosition({background->getContentSize().width / 2 + 10, 0});
+            background->addChild(shine, -1);
+        }
+        engine::ImageView* frame = ItemLook::addImage(*row, line.frame, {0, 0.5f}, {x, 0});
+        engine::ImageView* icon = ItemLook::addImage(*frame, line.icon, {0, 0.5f}, iconOffset(line.kind));
+        icon->setScale(rewardIconScale(line));
+        ItemLook::addLabel(*background, std::to_string(line.count), true, 20, {0.5f, 0.5f}, {40, -50});
+    }
+    const auto count = static_cast<float>(lines.size());
+    row->setPositionX(row->getPositionX() - 65 * count);
+    rowWidth_ = kLineStep * count;
+}
+
+void GetItemUI::setCloseButton(std::function<void()> close) {
+    const ButtonHandle button = layout_.button("Button_27");
+    if (engine::Armature* chest = EffectFactory::shareInstance()->getItemGetArmature()) {
+        button->addChild(chest);
+    }
+    button.onTap(Sound::Close, std::move(close));
+}

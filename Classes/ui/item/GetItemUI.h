@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ui/BaseUI.h"
+
+struct GetItemData;
+
+/// Shows one set of gains in a row under a chest. The caller binds the close button and removes the popup.
+class GetItemUI : public BaseUI {
+public:
+    static GetItemUI* create() { return engine::make<GetItemUI>(); }
+    bool init() override;
+
+    /// With `adapt` the popup scales itself to the window over a dim backdrop; else it takes its parent's scale.
+    void initData(bool adapt, bool experienceTitle);
+    void addItem(const std::vector<GetItemData>& lines);
+    void setCloseButton(std::function<void()> close);
+
+    /// The width of the row last laid out.
+    float getRowWidth() const { return rowWidth_; }
+
+private:
+    Layout layout_;
+    float rowWidth_ = 0;
+};
+
+/// The icon scale of a reward line's kind, which both reward popups use.
+float rewardIconScale(const GetItemData& line);

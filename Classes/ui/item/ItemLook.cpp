@@ -1,0 +1,210 @@
+#include "ui/item/ItemLook.h"
+
+#include <array>
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "core/EffectFactory.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
+#include "data/record/ItemInfomation.h"
+#include "data/record/PropertyKey.h"
+#include "data/table/TextReader.h"
+#include "engine/ui/Controls.h"
+#include "util/FontName.h"
+#include "util/TypeCast.h"
+
+namespace ItemLook {
+namespace {
+
+constexpr std::array<Quality, 5> kQualities{{
+    {"STR_HINT_TYPE_NORMOL", {255, 255, 255}, "wbk/ui/common/ui_pic_wupin_bg01.png", "wbk/ui/common/ui_table_04.png"},
+    {"STR_HINT_TYPE_FINE",
+     {124, 252, 0},
+     "wbk/ui/common/ui_pic_wupin_bg02.png",
+     "wbk/ui/common/ui_pic_wupin_green.png"},
+    {"STR_HINT_TYPE_SUPER",
+     {15, 222, 248},
+     "wbk/ui/common/ui_pic_wupin_bg01.png",
+     "wbk/ui/common/ui_pic_wupin_blue.png"},
+    {"STR_HINT_TYPE_RARE",
+     {187, 103, 210},
+     "wbk/ui/common/ui_pic_wupin_bg03.png",
+     "wbk/ui/common/ui_pic_wupin_purple.png"},
+    {"STR_HINT_TYPE_TALE",
+     {253, 250, 8},
+     "wbk/ui/common/ui_pic_wupin_bg04.png",
+     "wbk/ui/common/ui_pic_wupin_yellow.png"},
+}};
+
+constexpr std::array<std::string_view, 5> kSlotNames{"STR_CLASSIFY_WEAPON", "STR_CLASSIFY_ARMOR", "STR_CLASSIFY_ENGINE",
+                                                     "STR_CLASSIFY_DEVICE", "STR_NAME_FLY1"};
+
+bool isThousandths(int key, Panel panel, bool stone) {
+    switch (panel) {
+        case Panel::Equipment: return (key == 2010 && stone) || key == 2013 || key == 2014 || key > 2044;
+        case Panel::Spar: return key == 2010 || key == 2013;
+        case Panel::Comparison:
+        case Panel::Refine: return (key == 2010 && stone) || key == 2013 || key > 2044;
+    }
+    return false;
+}
+
+}  // namespace
+
+const Quality* quality(int quality) {
+    return quality >= 1 && quality <= 5 ? &kQualities[quality - 1] : nullptr;
+}
+
+engine::Armature* particle(int quality) {
+    EffectFactory* effects = EffectFactory::shareInstance();
+    switch (quality) {
+        case 1:
+        case 3: return effects->getParticleBlueArmature();
+        case 2: return effects->getParticleGreenArmature();
+        case 4: return effects->getParticlePurpleArmature();
+        case 5: return effects->getParticleYellowArmature();
+        default: return nullptr;
+    }
+}
+
+std::string_view kindName(int itemType) {
+    switch (itemType) {
+        case 1: return "STR_BUTTON_EQUIP";
+        case 2: return "STR_BUTTON_PROP";
+        case 3: return "STR_BUTTON_MATERIAL";
+        case 4: return "STR_HINT_HINT_SPAR";
+        default: return {};
+    }
+}
+
+std::string slotName(int slot) {
+    return slot >= 1 && slot <= 5 ? text(kSlotNames[slot - 1]) : std::string();
+}
+
+std::string slotNames(std::string_view slots) {
+    std::string names;
+    for (int slot : TypeCast::string2IntVector(slots, ";")) names += slotName(slot) + " ";
+    return names;
+}
+
+std::string cellFrame(int quality) {
+    const Quality* look = ItemLook::quality(quality);
+    return look ? look->cellFrame : std::string();
+}
+
+std::string iconPath(const ItemInfomation& item) {
+    return ItemData::getItemIconPath(item.icon, item.itemType);
+}
+
+std::string inlayPath(std::string_view icon) {
+    return fmt::format("wbk/ui/icon/inlaySpar/UI_{}.png", icon);
+}
+
+std::string formatValue(int key, int value, Panel panel, bool stone) {
+    if (isPercentKey(key)) {
+        const std::string tenths = fmt::format("{:.1f}", value / 10.0f);
+        return panel == Panel::Spar ? tenths + "%" : tenths;
+    }
+    if (isThousandths(key, panel, stone)) return fmt::format("{:.1f}", value / 1000.0f);
+    return std::to_string(value);
+}
+
+std::string propertyName(int key) {
+    return HumanData::getText(key).value_or(std::to_string(key));
+}
+
+std::vector<PropertyRow> equipmentRows(const std::map<int, int>& random, const std::string& socketList,
+                                       engine::Node& sockets, float& baseBonus) {
+    std::vector<PropertyRow> rows;
+    for (const auto& [key, value] : random) {
+        if (value == 0) continue;
+        rows.push_back({key, value, false});
+        if (key == PropertyKey::AttackBonus || key == PropertyKey::DefenceBonus) baseBonus = static_cast<float>(value);
+    }
+    if (socketList.empty()) return rows;
+
+    const ItemData* bag = GameData::shareInstance()->getAllItemData();
+    const std::vector<std::string> parts = stringSplit(socketList, ";");
+    size_t stonesFound = 0;
+    for (size_t socket = 0; socket < parts.size(); ++socket) {
+        if (parts[socket].empty()) continue;
+        const ItemRef stone = bag->getItemFromMap(parts[socket]);
+        if (!stone->itemUUID.empty()) {
+            for (const std::map<int, int>* values : {&stone->randomPropertie, &stone->basePropertie}) {
+                for (const auto& [key, value] : *values) {
+                    if (value != 0) rows.push_back({key, value, false});
+                }
+            }
+            ++stonesFound;
+        }
+        engine::ImageView* mark =
+            addImage(sockets, inlayPath(stone->icon), {0, 0}, {46.0f * static_cast<float>(socket) - 90, -90}, 3);
+        addLabel(*mark, fmt::format("Lv{}", stone->level), false, 20, {0, 0.5f}, {50, 30})->setVisible(false);
+    }
+    // The last lines are the stones' by count of stones, not of lines, as the cards always marked them.
+    if (stonesFound <= rows.size()) {
+        for (size_t i = rows.size() - stonesFound; i < rows.size(); ++i) rows[i].stone = true;
+    }
+    return rows;
+}
+
+void drawRows(engine::Node& container, const std::vector<PropertyRow>& rows, Panel panel, bool (*percent)(int key)) {
+    constexpr engine::Color kGain{124, 250, 0};
+    constexpr engine::Color kStoneLine{255, 0, 255};
+    constexpr float kStep = 30;
+    constexpr float kFont = 20;
+    for (size_t n = 0; n < rows.size(); ++n) {
+        const PropertyRow& row = rows[n];
+        const float y = -kStep * static_cast<float>(n);
+        const std::string name =
+            row.stone ? fmt::format("{} {} {} {}", "(", text("STR_HINT_HINT_SPAR"), ")", propertyName(row.key))
+                      : propertyName(row.key);
+        engine::Label* nameLabel =
+            addLabel(container, name, false, kFont, {0, 0.5f}, {0, y}, row.stone ? kStoneLine : engine::colors::white);
+        const float half = static_cast<float>(static_cast<int>(nameLabel->getContentSize().height) / 2);
+        addImage(container, "wbk/ui/common/ui_pic_blue.png", {0.5f, 0.2f}, {120, y - half});
+        engine::Label* plus = addLabel(container, "+", true, kFont, {0, 0.5f}, {230, y}, kGain);
+        const int valueX = static_cast<int>(plus->getContentSize().width + 80);
+        engine::Label* value = addLabel(container, formatValue(row.key, row.value, panel, row.stone), false, kFont,
+                                        {0, 0.5f}, {150.0f + static_cast<float>(valueX), y}, kGain);
+        if (percent(row.key)) {
+            const int percentX = valueX + static_cast<int>(value->getContentSize().width);
+            addLabel(container, "%", true, kFont, {0, 0.5f}, {150.0f + static_cast<float>(percentX), y}, kGain);
+        }
+    }
+}
+
+std::string boostedBase(int value, float baseBonus) {
+    return fmt::format("{:.0f}", static_cast<float>(value) * (baseBonus / 1000.0f + 1.0f));
+}
+
+engine::Label* addLabel(engine::Node& parent, std::string_view content, bool number, float size, engine::Vec2 anchor,
+                        engine::Vec2 at, engine::Color colour) {
+    engine::Label* label =
+        engine::Label::create(content, number ? FontName::getNumberFont() : FontName::getTextFont(), size);
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    label->setColor(colour);
+    parent.addChild(label);
+    return label;
+}
+
+engine::ImageView* addImage(engine::Node& parent, std::string_view file, engine::Vec2 anchor, engine::Vec2 at, int z) {
+    engine::ImageView* image = engine::ImageView::create(file);
+    image->setAnchorPoint(anchor);
+    image->setPosition(at);
+    parent.addChild(image, z);
+    return image;
+}
+
+bool listHolds(std::string_view list, int number) {
+    for (int entry : TypeCast::string2IntVector(list, ";")) {
+        if (entry == number) return true;
+    }
+    return false;
+}
+
+}  // namespace ItemLook

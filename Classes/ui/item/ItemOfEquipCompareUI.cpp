@@ -1,0 +1,120 @@
+#include "ui/item/ItemOfEquipCompareUI.h"
+
+#include <tuple>
+
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/UserData.h"
+#include "ui/item/ItemLook.h"
+#include "util/FontName.h"
+
+const ItemOfEquipCompareUI::Names ItemOfEquipCompareUI::kWorn{
+    "dressItemBg", "DressItem", "dressTitle",        "DressQuality",   "dressItemType", "dressuseLevel",
+    "Label_82",    "Label_56",  "dressbaseproperty", "dressAddNumber", "Label_50"};
+const ItemOfEquipCompareUI::Names ItemOfEquipCompareUI::kCandidate{"ItemBg",       "Item",     "Label_27", "Quality",
+                                                                   "ItemType",     "uselevel", "Label_83", "Label_57",
+                                                                   "currentLevel", "Label_53", "Label_52"};
+
+void ItemOfEquipCompareUI::initData() {
+    layout_ = loadLayout("wbk/ui/ui_itemOfEquipCompare.json");
+    keepOpenOver("ImageView_23", 1.0f, 0.5f, true);
+    const int language = UserData::shareInstance()->getLanguageAllType();
+    if (language == 0) layout_.image("ImageView_59")->loadTexture("wbk/ui/common/ui_icon_yizhuangbei.png");
+    if (language == 1) layout_.image("ImageView_59")->loadTexture("wbk/ui/common/english/ui_icon_yizhuangbei.png");
+}
+
+void ItemOfEquipCompareUI::showQuality(const Names& names, int quality) {
+    const LabelHandle title = layout_.label(names.title);
+    const LabelHandle qualityLabel = layout_.label(names.quality);
+    title->setOutline(engine::colors::black, 1);
+    qualityLabel->setOutline(engine::colors::black, 1);
+    const ItemLook::Quality* look = ItemLook::quality(quality);
+    if (!look) return;
+    qualityLabel.show(look->name);
+    const ImageHandle background = layout_.image(names.background);
+    if (quality == 1) {
+        title->setColor(engine::colors::white);
+        background->setVisible(false);
+        return;
+    }
+    background->loadTexture(look->background);
+    if (engine::Armature* glow = ItemLook::particle(quality)) {
+        glow->setPosition({0, -background->getContentSize().height / 3});
+        background->addChild(glow);
+    }
+    title->setColor(look->colour);
+    qualityLabel->setColor(look->colour);
+}
+
+void ItemOfEquipCompareUI::setImage(int wornQuality, int candidateQuality) {
+    showQuality(kWorn, wornQuality);
+    showQuality(kCandidate, candidateQuality);
+    for (const auto& [names, side] : {std::pair{&kCandidate, &candidate_}, std::pair{&kWorn, &worn_}}) {
+        // The backdrop may be hidden, so the icon stands beside it rather than on it.
+        layout_.image(names->icon)->setZOrder(2);
+        layout_.image(names->icon)->loadTexture(side->imagePath);
+    }
+}
+
+void ItemOfEquipCompareUI::setText(int wornDetailType, int candidateDetailType) {
+    const int commanderLevel =
+        GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
+    for (const auto& [names, side, detail] :
+         {std::tuple{&kWorn, &worn_, wornDetailType}, std::tuple{&kCandidate, &candidate_, candidateDetailType}}) {
+        layout_.label(names->title).showText(side->title);
+        if (detail >= 1 && detail <= 4) layout_.label(names->slot).showText(ItemLook::slotName(detail));
+        const LabelHandle level = layout_.label(names->level);
+        level.showNumber(side->level);
+        if (side->level > commanderLevel) level->setColor(engine::colors::red);
+    }
+    for (const char* caption : {"Label_38", "Label_39"}) layout_.label(caption).show("STR_HINT_ITEM_TYPE");
+    for (const char* caption : {"Label_40", "Label_41"}) layout_.label(caption).show("STR_BUTTON_EQUIP");
+    for (const char* caption : {"Label_43", "Label_45"}) layout_.label(caption).show("STR_HINT_USE_LEVEL");
+}
+
+void ItemOfEquipCompareUI::showRows(const Names& names, Side& side, const std::string& sockets, bool (*percent)(int)) {
+    const LabelHandle container = layout_.label(names.rows);
+    container->setText("");
+    std::string socketList = sockets;
+    if (sockets == ";;") {
+        layout_.label(names.socketCaption)->setVisible(false);
+        socketList.clear();
+    }
+    const auto rows =
+        ItemLook::equipmentRows(side.random, socketList, *layout_.image(names.background), side.baseBonus);
+    ItemLook::drawRows(*container, rows, ItemLook::Panel::Comparison, percent);
+}
+
+void ItemOfEquipCompareUI::showBaseLine(const Names& names, const Side& side) {
+    const LabelHandle name = layout_.label(names.baseName);
+    const LabelHandle value = layout_.label(names.baseValue);
+    const LabelHandle sign = layout_.label(names.baseSign);
+    sign->setFontName(FontName::getNumberFont());
+    bool any = false;
+    for (const auto& [key, amount] : side.base) {
+        if (amount == 0) continue;
+        any = true;
+        name.showText(ItemLook::propertyName(key));
+        value.showNumber(ItemLook::boostedBase(amount, side.baseBonus));
+    }
+    if (!any) {
+        for (const LabelHandle& label : {name, value, sign}) label->setVisible(false);
+    }
+}
+
+void ItemOfEquipCompareUI::setEquipPanel(const std::string& wornSockets, const std::string& candidateSockets) {
+    layout_.label("dressBaseLevel").show("STR_BASE_PROPERTY");
+    layout_.label("baselabel").show("STR_BASE_PROPERTY");
+    showRows(kWorn, worn_, wornSockets,
+             [](int key) { return ItemLook::isPercentKey(key) || key == PropertyKey::EnergyRecovery; });
+    showRows(kCandidate, candidate_, candidateSockets, [](int key) { return ItemLook::isPercentKey(key); });
+    showBaseLine(kWorn, worn_);
+    showBaseLine(kCandidate, candidate_);
+}
+
+void ItemOfEquipCompareUI::setButton(Handler equip) {
+    const ButtonHandle button = layout_.button("Button_58");
+    button.show("STR_BUTTON_DRESS");
+    button->setTag(buttonTag_);
+    button.onTap(Sound::Selected, std::move(equip));
+}

@@ -1,0 +1,231 @@
+#include "ui/item/ItemOfMechaUI.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
+#include "data/game/UserData.h"
+#include "data/record/ItemInfomation.h"
+#include "data/table/TextReader.h"
+#include "ui/item/ItemLook.h"
+
+namespace {
+
+constexpr int kStars = 5;
+constexpr float kIntensifyShare = 0.4f;
+constexpr engine::Vec2 kCompareUseButton{105, -195};
+/// The worn mecha takes the left of the wide frame.
+constexpr float kCompareShift = 210;
+
+std::string shown(float value) {
+    return fmt::format("{:.0f}", value);
+}
+
+}  // namespace
+
+void ItemOfMechaUI::initData() {
+    layout_ = loadLayout("wbk/ui/ui_itemOfMecha.json");
+    keepOpenOver("ImageView_22", 1.0f, 0.5f);
+    layout_.image("ImageView_171")
+        ->loadTexture(UserData::shareInstance()->getLanguageAllType() == 1
+                          ? "wbk/ui/common/english/ui_icon_yizhuangbei.png"
+                          : "wbk/ui/common/ui_icon_yizhuangbei.png");
+}
+
+float ItemOfMechaUI::displayedBase(int key, const Properties& base, const Properties& growth,
+                                   const Properties& qualification, int level) {
+    const auto valueOf = [key](const Properties& values) {
+        const auto found = values.find(key);
+        return found == values.end() ? 0.0 : static_cast<double>(found->second);
+    };
+    return static_cast<float>(valueOf(base) + valueOf(growth) / 1000 * (valueOf(qualification) / 1000) * level *
+                                                  static_cast<double>(kIntensifyShare));
+}
+
+int ItemOfMechaUI::Side::randomValue(int key) const {
+    const auto found = random.find(key);
+    return found == random.end() ? 0 : found->second;
+}
+
+void ItemOfMechaUI::setImage(int quality) {
+    const ImageHandle frame = layout_.image("ItemBg");
+    if (const ItemLook::Quality* look = ItemLook::quality(quality)) {
+        // Quality 1 has the fine backdrop and no glow here.
+        frame->loadTexture(quality == 1 ? ItemLook::quality(2)->background : look->background);
+        if (engine::Armature* glow = quality == 1 ? nullptr : ItemLook::particle(quality)) {
+            glow->setPosition({0, -frame->getContentSize().height / 3});
+            frame->addChild(glow);
+        }
+    }
+    layout_.image("ItemIcon")->setZOrder(2);
+    layout_.image("ItemIcon")->loadTexture(imagePath_);
+}
+
+void ItemOfMechaUI::setText(int quality) {
+    const LabelHandle title = layout_.label("Title");
+    title.showText(itemName_);
+    title->setOutline(engine::colors::black, 1);
+    if (const ItemLook::Quality* look = ItemLook::quality(quality)) {
+        title->setColor(look->colour);
+        layout_.label("Quality").show(look->name);
+        layout_.label("Quality")->setColor(look->colour);
+    }
+    layout_.label("ItemType").show("STR_NAME_FLY1");
+    layout_.label("growthLabel").showText(text("STR_MECHA_GROWTH") + std::to_string(shown_.growthNumber));
+    layout_.label("ItemTypeLabel").show("STR_HINT_ITEM_TYPE");
+    layout_.label("Label_89").show("STR_BUTTON_EQUIP");
+    layout_.label("UserLabel").show("STR_HINT_USE_LEVEL");
+    const LabelHandle level = layout_.label("LevelNumber");
+    level.showNumber(useLevel_);
+    const int playerLevel = GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
+    if (playerLevel < useLevel_) level->setColor(engine::colors::red);
+    layout_.label("Intensify").show("STR_HINT_INTENSIFY_LEVEL");
+    layout_.label("LevelLabel").showNumber(shown_.level);
+    layout_.label("Label_186").show("STR_MECHA_QUALIFICATION");
+    for (int star = 0; star < std::min(stars_, kStars); ++star) {
+        layout_.image(fmt::format("ImageView_{}", 192 + star))->setVisible(true);
+    }
+}
+
+void ItemOfMechaUI::showTarget(std::string_view label, const std::string& attackType) const {
+    if (attackType == "0") return layout_.label(label).show("STR_POPUP_GROUND_UNITS");
+    if (attackType == "1") return layout_.label(label).show("STR_POPUP_AIR_UNITS");
+    if (attackType == "0;1") return layout_.label(label).show("STR_POPUP_GROUND_AIR_UNITS");
+}
+
+void ItemOfMechaUI::showDamage(std::string_view label, int damageType) const {
+    static constexpr std::array<std::string_view, 5> kDamage{"STR_HINT_MONOMER_DAMAGE", "STR_HINT_RANGE_DAMAGE",
+                                                             "STR_HINT_LINEAR_DAMAGE", "STR_HINT_AREA_DAMAGE",
+                                                             "STR_HINT_SPLASH_DAMAGE"};
+    if (damageType >= 1 && damageType <= 5) layout_.label(label).show(kDamage[damageType - 1]);
+}
+
+void ItemOfMechaUI::setProperty() {
+    using namespace PropertyKey;
+    layout_.label("BaseLabel").show("STR_BASE_PROPERTY");
+    layout_.label("HpLabel").show("STR_POPUP_LIFE");
+    layout_.label("HpNumber").showNumber(shown(shown_.displayed(Life)));
+    layout_.label("attackLabel").show("STR_POPUP_ATTACK");
+    layout_.label("AttackNumber").showNumber(shown(shown_.displayed(Attack)));
+    layout_.label("DefenseLabel").show("STR_BUTTON_SHIELD");
+    layout_.label("defenseNumber").showNumber(shown(shown_.displayed(Shield)));
+    layout_.label("FunctionLabel").show("STR_BUTTON_FUNCTION");
+    layout_.label("functionNumber").showNumber(shown(shown_.displayed(Function)));
+
+    layout_.label("AddLabel").show("STR_HINT_ADD_PROPERTY");
+    layout_.label("AttackSpeedLabel").show("STR_POPUP_ATTACK_SPEED");
+    layout_.label("AttackSpeedNumber").showNumber(fmt::format("+{:.1f}", shown_.randomValue(AttackSpeed) / 1000.0f));
+    layout_.label("MoveSpeedLabel").show("STR_POPUP_MOVE_SPEED");
+    layout_.label("MoveSpeedNumber").showNumber(fmt::format("+{}", shown_.randomValue(MoveSpeed)));
+    layout_.label("AttackDistanceLabel").show("STR_POPUP_ATTACK_DISTANCE");
+    layout_.label("AttackDistanceNumber").showNumber(fmt::format("+{}", shown_.randomValue(AttackDistance)));
+    layout_.label("attackSpeedNumber").showNumber(fmt::format("{:.1f}", worn_.randomValue(AttackSpeed) / 1000.0f));
+    layout_.label("moveSpeedNumber").showNumber(worn_.randomValue(MoveSpeed));
+    layout_.label("attackdistanceNumber").showNumber(worn_.randomValue(AttackDistance));
+
+    layout_.label("GoalTypeLabel").show("STR_POPUP_TARGET_TYPE");
+    showTarget("GoalTypeNumber", shown_.attackType);
+    layout_.label("HurtTypeLabel").show("STR_POPUP_DAMAGE_TYPE");
+    showDamage("HurtTypeNumber", shown_.randomValue(DamageType));
+}
+
+void ItemOfMechaUI::sestCompareText() {
+    using namespace PropertyKey;
+    layout_.image("ImageView_155")->setVisible(true);
+    layout_.image("ImageView_22")->setVisible(false);
+    layout_.widget("MechaPanel")->setPositionX(layout_.widget("MechaPanel")->getPositionX() + kCompareShift);
+    layout_.button("UserButton")->setPosition(kCompareUseButton);
+    layout_.label("Label_198").showText(text("STR_MECHA_GROWTH") + std::to_string(worn_.growthNumber));
+    layout_.label("dressBaseLabel").show("STR_BASE_PROPERTY");
+    layout_.label("dressHplabel").show("STR_POPUP_LIFE");
+    layout_.label("dressHpNumber").showNumber(shown(worn_.displayed(Life)));
+    layout_.label("dressAttackLabel").show("STR_POPUP_ATTACK");
+    layout_.label("dressAttackNumber").showNumber(shown(worn_.displayed(Attack)));
+    layout_.label("dressDefenseLabel").show("STR_BUTTON_SHIELD");
+    layout_.label("DressDefenseNumber").showNumber(shown(worn_.displayed(Shield)));
+    layout_.label("DressPowerLabel").show("STR_BUTTON_FUNCTION");
+    layout_.label("DressPowerNumber").showNumber(shown(worn_.displayed(Function)));
+    layout_.label("dressAddlabel").show("STR_HINT_ADD_PROPERTY");
+    layout_.label("dressAttackSpeed").show("STR_POPUP_ATTACK_SPEED");
+    layout_.label("dressMoveSpeed").show("STR_POPUP_MOVE_SPEED");
+    layout_.label("dressAttackDistance").show("STR_POPUP_ATTACK_DISTANCE");
+    layout_.label("attackSpeedNumber").showNumber(fmt::format("+{:.1f}", worn_.randomValue(AttackSpeed) / 1000.0f));
+    layout_.label("moveSpeedNumber").showNumber(fmt::format("+{}", worn_.randomValue(MoveSpeed)));
+    layout_.label("attackdistanceNumber").showNumber(fmt::format("+{}", worn_.randomValue(AttackDistance)));
+    layout_.label("dressGoalType").show("STR_POPUP_TARGET_TYPE");
+    showTarget("DressGoalTypeNumber", worn_.attackType);
+    layout_.label("dressDamageType").show("STR_POPUP_DAMAGE_TYPE");
+    showDamage("Label_177", worn_.randomValue(DamageType));
+}
+
+void ItemOfMechaUI::setSkillButton() {
+    const ItemData* bag = GameData::shareInstance()->getAllItemData();
+    const LabelHandle holder = layout_.label("Label_108");
+    float j = 0;
+    for (const auto& [key, skillId] : skills_) {
+        const SkillProperty skill = ItemData::getSkillProperty(bag->getSkillFromMap(skillId), 0, 0);
+        engine::ImageView* icon =
+            ItemLook::addImage(*holder, "wbk/ui/icon/skill/" + skill.icon + ".png", {0.5f, 0.5f}, {30 + 72 * j, -28});
+        icon->setScale(0.8f);
+        ++j;
+    }
+}
+
+void ItemOfMechaUI::setButton(Handler use, Handler dismantle) {
+    const ButtonHandle useButton = layout_.button("UserButton");
+    useButton->setTag(buttonTag_);
+    useButton.show("STR_BUTTON_USE");
+    useButton.onTap(Sound::Selected, std::move(use));
+    const ButtonHandle dismantleButton = layout_.button("DismantleButton");
+    dismantleButton->setTag(buttonTag_);
+    dismantleButton.show("STR_BUTTON_DISMANTLE");
+    dismantleButton.onTap(Sound::Selected, std::move(dismantle));
+}
+
+void ItemOfMechaUI::setOneButton(std::string_view title, Handler handler) {
+    useButton_ = layout_.button("UserButton");
+    useButton_->setTag(buttonTag_);
+    useButton_.show(title);
+    useButton_.onTap(Sound::Selected, std::move(handler));
+    layout_.button("DismantleButton").setActive(false);
+}
+
+void ItemOfMechaUI::setButtonUnvisible() {
+    layout_.button("UserButton").setActive(false);
+    layout_.button("DismantleButton").setActive(false);
+}
+
+void ItemOfMechaUI::setQualityUnvisible() {
+    layout_.widget("qualityPanel")->setVisible(false);
+    layout_.image("growthbg")->setVisible(false);
+}
+
+void ItemOfMechaUI::fillFrom(const ItemInfomation& mecha) {
+    setImagePath(ItemLook::iconPath(mecha));
+    setItemName(text(mecha.nameStringId));
+    setUseLevel(mecha.levelLimit);
+    setIntensifyLevel(mecha.level);
+    setDressIntensifyLevel(mecha.level);
+    setQualificationHumanData(mecha.qualificationPropertie);
+    setdressQualificationHumanData(mecha.qualificationPropertie);
+    setGrowthHumanData(mecha.growthPropertie);
+    setDressGrowthHumanData(mecha.growthPropertie);
+    setRandomHumanData(mecha.randomPropertie);
+    setDressRandomHumanData(mecha.randomPropertie);
+    setBaseHumanData(mecha.basePropertie);
+    setDressBaseHumanData(mecha.basePropertie);
+    setSkillHumanData(mecha.skillPropertie);
+    setItemAttackType(mecha.attackType);
+    setDressItemAttackType(mecha.attackType);
+    setGrowthNumber(mecha.growth);
+    setDressGrowthNumber(mecha.growth);
+    setQualificationNumber(mecha.star);
+    setImage(mecha.quality);
+    setText(mecha.quality);
+    setProperty();
+    setSkillButton();
+}

@@ -1,0 +1,524 @@
+#include "ui/item/ItemUI.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "GameLayer.h"
+#include "GameUI.h"
+#include "MainScene.h"
+#include "core/EffectFactory.h"
+#include "core/GridMapRender.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
+#include "data/game/PlayerData.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "net/data/Item.pb.h"
+#include "net/data/Troops.pb.h"
+#include "net/messages/MessageManager.h"
+#include "tile/building/Building.h"
+#include "ui/item/ItemLook.h"
+#include "ui/item/ItemOfEquipUI.h"
+#include "ui/item/ItemOfMechaUI.h"
+#include "ui/item/TenOpenItemUI.h"
+#include "ui/workshop/DoctorMainUI.h"
+#include "util/GlobalUtils.h"
+#include "util/NotBuiltYet.h"
+#include "util/TypeCast.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int kColumns = 5;
+constexpr float kGap = 10;
+constexpr Vec2 kGridAt{75, 90};
+constexpr int kMostOpenedAtOnce = 10;
+constexpr int kCellPriceOffset = 17;
+constexpr int kCardsOver = 10;
+constexpr int kMechaSlot = 5;
+
+constexpr int kFirstSlice = 3890001;
+constexpr int kLastSlice = 3890006;
+/// Props that only other screens use.
+constexpr std::array kUnusable{3840101, 3840102, 3840103, 3880101, 3880102, 3890000, 3890101, 3890102};
+
+struct TabLook {
+    ItemUI::Tab tab;
+    const char* button;
+    const char* target;
+    const char* title;
+};
+constexpr std::array<TabLook, 5> kTabs{{
+    {ItemUI::Tab::All, "AllItemButton", "Button_40", "STR_BUTTON_ALL_ITEM"},
+    {ItemUI::Tab::Props, "PropButton", "Button_41", "STR_BUTTON_PROP"},
+    {ItemUI::Tab::Equipment, "EquipButton", "Button_42", "STR_BUTTON_EQUIP"},
+    {ItemUI::Tab::Materials, "MaterialButton", "Button_43", "STR_BUTTON_MATERIAL"},
+    {ItemUI::Tab::Spars, "SparButton", "Button_44", "STR_HINT_HINT_SPAR"},
+}};
+
+ItemData* bag() {
+    return GameData::shareInstance()->getAllItemData();
+}
+
+bool isLoose(const ItemInfomation& item) {
+    return !item.isInDress && !item.isEquiped;
+}
+
+int rowsFor(int cells) {
+    return (cells + kColumns - 1) / kColumns;
+}
+
+void sortByTemplate(std::vector<ItemRef>& items) {
+    std::ranges::stable_sort(items, {}, [](const ItemRef& item) { return item->templateId; });
+}
+
+}  // namespace
+
+void OpenBagSpaceUI::initData() {
+    layout_ = loadLayout("wbk/ui/ui_openBackSpace.json");
+}
+
+void OpenBagSpaceUI::setButton(Handler ok, const Handler& close) {
+    layout_.button("CloseButton").onTap(Sound::Close, close);
+    const ButtonHandle okButton = layout_.button("OkButton");
+    okButton.show("STR_BUTTON_DETERMINE");
+    okButton->setTag(buttonTag_);
+    okButton.onTap(Sound::Buy, std::move(ok));
+}
+
+void OpenBagSpaceUI::setText(int price) {
+    layout_.label("FirstLabel").show("STR_HINT_OPEN_BAGSPACE");
+    const LabelHandle cost = layout_.label("CostNumber");
+    cost.showNumber(price);
+    if (UserData::shareInstance()->getStarNum() < price) cost->setColor(engine::colors::red);
+    layout_.label("LastLabel").show("STR_HINT_IS_OPEN");
+}
+
+bool ItemUI::init() {
+    fitToWindow();
+    dimBackground();
+    makeModal();
+    return true;
+}
+
+void ItemUI::initData() {
+    layout_ = loadCentred("wbk/ui/ui_itemUI.json");
+    layout_.label("Title").show("STR_TITLE_ITEM");
+    if (engine::Armature* backdrop = EffectFactory::shareInstance()->getSpecialBgArmature()) {
+        layout_.image("BackGround")->addChild(backdrop);
+    }
+    for (const char* close : {"CloseButton", "Button_36"}) {
+        layout_.button(close).onTap(Sound::Close, [this] { closeCallback(); });
+    }
+    for (const TabLook& look : kTabs) {
+        layout_.button(look.button).show(look.title);
+        for (const char* name : {look.button, look.target}) {
+            layout_.button(name).onTap(Sound::Tab, [this, tab = look.tab] { chooseTab(tab); });
+        }
+    }
+    setItemDeque();
+    maxCellNum_ = bag()->getMaxCellNum();
+    cell_ = bag()->getCellNum();
+    shown_ = loose(false);
+    addItem();
+}
+
+void ItemUI::setItemDeque() {
+    props_.clear();
+    equipment_.clear();
+    materials_.clear();
+    spars_.clear();
+    for (const ItemRef& item : bag()->getItemDeque()) {
+        switch (item->itemType) {
+            case ItemKind::Equipment:
+                if (!item->isInDress) equipment_.push_back(item);
+                break;
+            case ItemKind::Prop: props_.push_back(item); break;
+            case ItemKind::Material: materials_.push_back(item); break;
+            case ItemKind::Spar:
+                if (!item->isEquiped) spars_.push_back(item);
+                break;
+            default: break;
+        }
+    }
+}
+
+std::vector<ItemRef> ItemUI::loose(bool propsOnly) const {
+    std::vector<ItemRef> items;
+    for (const ItemRef& item : bag()->getItemDeque()) {
+        if (isLoose(*item) && (!propsOnly || item->itemType == ItemKind::Prop)) items.push_back(item);
+    }
+    return items;
+}
+
+void ItemUI::chooseTab(Tab tab) {
+    for (const TabLook& look : kTabs) {
+        const bool first = look.tab == Tab::All;
+        const char* picture =
+            look.tab == tab
+                ? (first ? "wbk/ui/common/ui_btn_green_normal01.png" : "wbk/ui/common/ui_btn_green_normal02.png")
+                : (first ? "wbk/ui/common/ui_btn_blue_selected01.png" : "wbk/ui/common/ui_btn_blue_selected02.png");
+        layout_.button(look.button)->loadTextureNormal(picture);
+    }
+    if (tab == Tab::All || tab == Tab::Props) lastPropTab_ = tab;
+    if (tab == tab_) return;
+
+    if (engine::ScrollView* grid = grid_.get()) grid->removeFromParent();
+    if (tab == Tab::All) {
+        shown_ = loose(false);
+        maxCellNum_ = bag()->getMaxCellNum();
+    } else {
+        std::vector<ItemRef>& kind = tab == Tab::Props       ? props_
+                                     : tab == Tab::Equipment ? equipment_
+                                     : tab == Tab::Materials ? materials_
+                                                             : spars_;
+        sortByTemplate(kind);
+        shown_ = kind;
+        maxCellNum_ = 0;
+    }
+    tab_ = tab;
+    addItem();
+}
+
+void ItemUI::addItem() {
+    engine::ScrollView* grid = engine::ScrollView::create(layout_.scroll("ItemScrollView")->getContentSize());
+    grid->setName("ItemGrid");
+    grid->setPosition(kGridAt);
+    grid->setTouchEnabled(true);
+    layout_->addChild(grid);
+    grid_ = grid;
+    drawCells(*grid);
+}
+
+void ItemUI::addAllItem() {
+    engine::ScrollView* grid = grid_.get();
+    if (!grid) return addItem();
+    grid->getInnerContainer()->removeAllChildren();
+    grid->setDirection(engine::ScrollView::Direction::Vertical);
+    grid->setTouchEnabled(true);
+    drawCells(*grid);
+}
+
+void ItemUI::drawCells(engine::ScrollView& grid) {
+    const float width = grid.getInnerSize().width;
+    const engine::Size cell = engine::ImageView::create("wbk/ui/common/ui_table_04.png")->getContentSize();
+    const auto place = [&](int k) {
+        const auto row = static_cast<float>(k / kColumns);
+        const auto column = static_cast<float>(k % kColumns);
+        const float top = grid.getInnerSize().height;
+        return Vec2(column * (cell.width + kGap), top - cell.height - row * (cell.height + kGap));
+    };
+    const auto growTo = [&](int cells) {
+        grid.setInnerSize({width, (cell.height + kGap) * static_cast<float>(rowsFor(cells))});
+    };
+
+    if (maxCellNum_ > 0) growTo(maxCellNum_);
+    for (int k = cell_; k < maxCellNum_; ++k) {
+        engine::Button* locked = engine::Button::create("wbk/ui/common/ui_table_04.png");
+        locked->setName(fmt::format("Locked{}", k));
+        locked->setAnchorPoint({0, 0});
+        locked->setPosition(place(k));
+        locked->setTag(k);
+        ItemLook::addImage(*locked, "wbk/ui/common/ui_icon_lock.png", {0.5f, 0.5f}, {0, 0});
+        Handle<engine::Button>(locked).onTap([this, k] { openSpaceCallback(k); });
+        grid.addChild(locked);
+    }
+    if (maxCellNum_ == 0) growTo(cell_);
+    for (int k = static_cast<int>(shown_.size()); k < cell_; ++k) {
+        const Layout empty = readLayout("wbk/ui/ui_gridItem.json");
+        empty->setAnchorPoint({0, 0});
+        empty->setPosition(place(k));
+        empty->setTag(k);
+        grid.addChild(empty);
+    }
+    sortByTemplate(shown_);
+    for (size_t k = 0; k < shown_.size(); ++k)
+        addItemCell(grid, *shown_[k], static_cast<int>(k), place(static_cast<int>(k)));
+    if (maxCellNum_ == 0) growTo(cell_);
+
+    if (static_cast<int>(shown_.size()) > cell_) showToast("STR_HINT_PACKAGE_FULL");
+}
+
+void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, int index, Vec2 at) {
+    engine::Button* cell = engine::Button::create(ItemLook::cellFrame(item.quality));
+    cell->setName(fmt::format("Item{}", item.templateId));
+    cell->setAnchorPoint({0, 0});
+    cell->setPosition(at);
+    cell->setTag(index);
+    Handle<engine::Button>(cell).onTap(Sound::Selected, [this, index] { viewInfoCallback(index); });
+    grid.addChild(cell);
+
+    // A button's children count from its centre.
+    const engine::Size size = cell->getContentSize();
+    const Vec2 corner = -size.centre();
+    ItemLook::addImage(*cell, ItemLook::iconPath(item), {0.5f, 0.5f}, {0, 0})->setScale(0.6f);
+    if (!item.isClick) ItemLook::addImage(*cell, "wbk/ui/common/ui_pic_new.png", {0, 0}, corner + Vec2(-2, 0), 4);
+    engine::Label* name =
+        ItemLook::addLabel(*cell, item.name, false, 20, {0.5f, 1}, corner + Vec2(size.width / 2, size.height - 1));
+    name->setMaxWidth(size.width - 6);
+    if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {
+        engine::Label* level =
+            ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, 23, {1, 1},
+                               corner + Vec2(size.width - 10, size.height - 5), engine::colors::yellow);
+        level->setOutline(engine::colors::black, 1);
+    }
+    ItemLook::addLabel(*cell, std::to_string(item.num), true, 20, {1, 0}, corner + Vec2(size.width - 10, 5))
+        ->setOutline(engine::colors::black, 1);
+    const std::vector<std::string> sockets = stringSplit(item.stoneUUID, ";");
+    for (size_t i = 0; i < sockets.size(); ++i) {
+        if (sockets[i].empty()) continue;
+        ItemLook::addImage(*cell, ItemLook::inlayPath(bag()->getItemFromMap(sockets[i])->icon), {0, 0},
+                           corner + Vec2(46.0f * static_cast<float>(i), 0), 3);
+    }
+}
+
+void ItemUI::viewInfoCallback(int index) {
+    if (index < 0 || index >= static_cast<int>(shown_.size())) return;
+    const ItemRef item = shown_[index];
+    bag()->setCellNum(cell_);
+    setItemDeque();
+    switch (item->itemType) {
+        case ItemKind::Equipment:
+            return item->itemDetailType == kMechaSlot ? openMechaCard(*item, index) : openEquipmentCard(*item, index);
+        case ItemKind::Spar: return openSparCard(*item);
+        case ItemKind::Prop: return openPropCard(*item, index);
+        case ItemKind::Material:
+            if (item->itemDetailType == 0) openPropCard(*item, index);
+            return;
+        default: return;
+    }
+}
+
+void ItemUI::openEquipmentCard(const ItemInfomation& item, int index) {
+    if (itemCard_) return;
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->setButtonTag(index);
+    card->fillFrom(item);
+    card->setButton([this] { goToCommander(); }, [this] { goToWorkshop(false); });
+    card->setEquipPanel(item.itemDetailType, item.stoneUUID);
+    card->setRemoveCallback([this] { removeCallback(); });
+    addChild(card, kCardsOver);
+    itemCard_ = card;
+}
+
+void ItemUI::openMechaCard(const ItemInfomation& item, int index) {
+    if (mechaCard_) return;
+    ItemOfMechaUI* card = ItemOfMechaUI::create();
+    card->initData();
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->fillFrom(item);
+    card->setButtonTag(index);
+    card->setRemoveCallback([this] { removeCallback(); });
+    card->setButton([this] { goToCommander(); }, [this] { goToWorkshop(false); });
+    addChild(card, kCardsOver);
+    mechaCard_ = card;
+}
+
+void ItemUI::openSparCard(const ItemInfomation& item) {
+    if (itemCard_) return;
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->fillFrom(item);
+    card->setSparPanel([this] { goToWorkshop(true); });
+    card->setRemoveCallback([this] { removeCallback(); });
+    addChild(card, kCardsOver);
+    itemCard_ = card;
+}
+
+void ItemUI::openPropCard(const ItemInfomation& item, int index) {
+    if (itemCard_) return;
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->setImagePath(ItemLook::iconPath(item));
+    card->setImage(item.quality);
+    card->setDescribe(item.describe);
+    card->setTitle(item.name);
+    card->setText(item.itemType, item.itemDetailType);
+    card->setRemoveCallback([this] { removeCallback(); });
+    card->setButtonTag(index);
+    if (item.itemType == ItemKind::Prop) {
+        card->setMaterialPanel([this, index] { sendPropUseMessage(index, 1); });
+        if (item.templateId >= kFirstSlice && item.templateId <= kLastSlice) {
+            card->setOneButton("STR_DOCTOR_COMPOSE_BTN", [this, index] { sendPropUseMessage(index, 1); });
+            card->setComposeDescribe();
+        } else if (item.num > 1) {
+            card->setTenOpenButton(
+                [this, index, count = std::min(item.num, kMostOpenedAtOnce)] { sendPropUseMessage(index, count); });
+        }
+    } else {
+        card->setMaterialPanel([this] { useMaterial(); });
+    }
+    if (std::ranges::find(kUnusable, item.templateId) != kUnusable.end()) card->setButtonUnVisible();
+    addChild(card, kCardsOver);
+    itemCard_ = card;
+}
+
+void ItemUI::removeCallback() {
+    for (engine::Node* popup :
+         {static_cast<engine::Node*>(itemCard_.get()), static_cast<engine::Node*>(mechaCard_.get()),
+          static_cast<engine::Node*>(tenOpen_.get())}) {
+        if (popup) popup->removeFromParent();
+    }
+}
+
+void ItemUI::closeCallback() {
+    if (host_) host_->closeItem();
+}
+
+void ItemUI::goToCommander() {
+    if (!host_) return;
+    GameUI* host = host_;
+    host->closeItem();
+    host->setCommanderEnterType(0);
+    host->openCommanderMecha();
+}
+
+void ItemUI::goToWorkshop(bool fuseStones) {
+    if (fuseStones && !itemCard_) return;
+    removeCallback();
+    if (!GameData::shareInstance()->isHaveBuildBuilding(BuildingEum::DOCTOR)) {
+        return MainScene::shareInstance()->AddTipString(text("STR_BUILD_DOCTOR_FIRST"));
+    }
+    if (!host_) return;
+    GameUI* host = host_;
+    host->closeItem();
+    host->openDoctor();
+    if (DoctorMainUI* workshop = host->getDoctorMainUI()) {
+        fuseStones ? workshop->StoneMixBtnClk() : workshop->OpenDestroyBtnClk();
+    }
+}
+
+void ItemUI::useMaterial() {
+    GameLayer* layer = MainScene::shareInstance()->getGameLayer();
+    GridMapRender* world = layer ? layer->getMapRender() : nullptr;
+    bool found = false;
+    if (world) {
+        for (Building* centre : world->getBuildinges(BuildingEum::RESEARCH_CENTER)) {
+            const CommonBuildingDetailInfo& record = centre->getCommonBuildingDetailInfo();
+            onReply(MessageId::ClickHomeResearchCenterReply, this, &ItemUI::materialItemUserHandleCallback);
+            VQNet::CGClickHomeResearchCenterData request;
+            request.set_buildinguuid(record.buildingUUID);
+            send(request);
+            researchCentreUuid_ = record.buildingUUID;
+            researchCentreLevel_ = record.level;
+            found = true;
+        }
+    }
+    if (!found) removeCallback();
+}
+
+void ItemUI::materialItemUserHandleCallback(const VQNet::GCClickHomeResearchCenterData& reply) {
+    PlayerData* player = GameData::shareInstance()->getPlayerData();
+    player->clearScienceVector();
+    for (const auto& wire : reply.science()) {
+        const ScienceInfoData science = PlayerData::getScienceData(wire);
+        player->addScienceToVector(science);
+        player->addScienceToMap(science);
+    }
+    removeCallback();
+    notBuiltYet("ResearchCenterResearchUI");
+}
+
+void ItemUI::sendPropUseMessage(int index, int count) {
+    if (index < 0 || index >= static_cast<int>(shown_.size())) return;
+    const ItemInfomation& item = *shown_[index];
+    const int playerLevel = GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::PlayerLevel);
+    if (playerLevel < item.baseLevelLimit) {
+        return showToast(text("STR_NEED_PLAYER_LEVEL") + std::to_string(item.baseLevelLimit) + text("STR_HINT_LEVEL"));
+    }
+    removeCallback();
+    if (!std::exchange(ready_, false)) return;
+    onReply(MessageId::UseItemReply, this, &ItemUI::propItemUserHandleCallback);
+    VQNet::CGUseItemData request;
+    request.set_itemuuid(item.itemUUID);
+    request.set_count(count);
+    send(request);
+}
+
+std::vector<GetItemData> ItemUI::rewardLines(const VQNet::UseItemData& use) const {
+    std::vector<GetItemData> lines = ::rewardLines({{RewardResource::StarStones, use.diamond()},
+                                                    {RewardResource::Crystal, use.crystal()},
+                                                    {RewardResource::Gas, use.gas()},
+                                                    {RewardResource::Atom, use.atom()},
+                                                    {RewardResource::Titanium, use.ti()},
+                                                    {RewardResource::Experience, use.exp()}},
+                                                   {});
+    for (const auto& entry : use.items()) {
+        // The last cell of the template, which the bag has just received.
+        ItemRef record;
+        for (const ItemRef& item : bag()->getItemDeque()) {
+            if (item->templateId == entry.key()) record = item;
+        }
+        GetItemData line;
+        if (record) {
+            line = GetItemData::ofItem(*record);
+            line.kind = record->itemType == ItemKind::Spar ? GetItemKind::LargeItem : GetItemKind::Item;
+        }
+        line.count = entry.value();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void ItemUI::propItemUserHandleCallback(const VQNet::GCUseItemData& reply) {
+    ready_ = true;
+    if (!reply.success()) return;
+    std::vector<std::vector<GetItemData>> lists;
+    for (const auto& use : reply.useitemdata()) lists.push_back(rewardLines(use));
+
+    if (reply.count() == 1) {
+        // A reply without an entry has nothing to show, but the bag has changed all the same.
+        if (!lists.empty() && host_) host_->addGetItemUI(lists.front(), reply.useitemdata(0).exp() >= 1);
+    } else if (!tenOpen_) {
+        TenOpenItemUI* popup = TenOpenItemUI::create();
+        popup->setAllItemVector(std::move(lists));
+        popup->initData();
+        popup->setScreenScaleX(getTargetScale().x);
+        popup->setScreenScaleY(getTargetScale().y);
+        popup->setRemoveCallback([this] { removeCallback(); });
+        addChild(popup, kCardsOver);
+        tenOpen_ = popup;
+    }
+    GlobalUtils::playEffect(Sound::UseItem);
+    setItemDeque();
+    shown_ = loose(lastPropTab_ == Tab::Props);
+    sortByTemplate(shown_);
+    addAllItem();
+}
+
+void ItemUI::openSpaceCallback(int index) {
+    if (index < cell_ || spacePopup_) return;
+    OpenBagSpaceUI* popup = OpenBagSpaceUI::create();
+    popup->initData();
+    popup->setButton(
+        [this] {
+            onReply(MessageId::OpenCellReply, this, &ItemUI::openCellHandleCallback);
+            send(VQNet::CGOpenCellData());
+        },
+        [this] {
+            if (OpenBagSpaceUI* open = spacePopup_.get()) open->removeFromParent();
+        });
+    popup->setText(index - kCellPriceOffset);
+    addChild(popup, kCardsOver);
+    spacePopup_ = popup;
+}
+
+void ItemUI::openCellHandleCallback(const VQNet::GCOpenCellData& reply) {
+    if (OpenBagSpaceUI* popup = spacePopup_.get()) popup->removeFromParent();
+    if (!reply.opensuccess() || !grid_) return;
+    grid_->removeFromParent();
+    ++cell_;
+    bag()->setCellNum(cell_);
+    addItem();
+}

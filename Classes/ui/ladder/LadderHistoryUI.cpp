@@ -1,0 +1,69 @@
+#include "ui/ladder/LadderHistoryUI.h"
+
+#include "MainScene.h"
+#include "engine/ui/TableView.h"
+#include "net/data/Match.pb.h"
+#include "net/messages/MessageManager.h"
+#include "util/Time.h"
+
+namespace {
+
+constexpr engine::Size kTableSize{700, 450};
+constexpr engine::Size kRowSize{700, 50};
+constexpr int kRowTag = 456;
+
+}  // namespace
+
+bool LadderHistoryUI::init() {
+    // A tab of the hub, which scales it: it only takes the window's size in design units.
+    setScreenAdapter(kDesignSize, engine::windowSize(), BaseUIScaleMode::FitAll);
+    setContentSize(getTargetSize());
+    layout_ = loadCentred("wbk/ui/LadderHistoryUI_1.json");
+    layout_.label("DuiShouLbl").show("STR_LADDER_OPPONENT");
+    layout_.label("ResultLbl").show("STR_LADDER_MATCH_RESULT");
+    layout_.label("ScoreLbl").show("STR_LADDER_GET_SCORE");
+    layout_.label("DateLbl").show("STR_LADDER_MATCH_DATE");
+
+    const ScrollHandle frame = layout_.scroll("ItemScrollView");
+    table_ = engine::TableView::create(kTableSize, kRowSize,
+                                       {[this] { return static_cast<int>(matches_.size()); },
+                                        [this](engine::Panel& cell, int index) { fillRow(cell, index); }});
+    table_->setName("HistoryTable");
+    table_->setPosition(layout_->convertToNodeSpace(frame->convertToWorldSpace({})));
+    layout_->addChild(table_);
+
+    onReply(MessageId::OpenMatchHistoryReply, this, &LadderHistoryUI::historyDataHandle);
+    send(VQNet::CGOpenMatchHistoryData());
+    return true;
+}
+
+void LadderHistoryUI::setSubNodeTouchEnable(bool on) {
+    layout_.scroll("ItemScrollView")->setTouchEnabled(on);
+}
+
+void LadderHistoryUI::historyDataHandle(const VQNet::GCOpenMatchHistoryData& reply) {
+    offReply(MessageId::OpenMatchHistoryReply, this);
+    MainScene::shareInstance()->stopLoginLoading();
+    for (const VQNet::MatchHistoryData& match : reply.history()) {
+        matches_.push_back({match.name(), match.iswin(), match.mark(), match.reward(), match.matchtime()});
+    }
+    table_->reloadData();
+}
+
+void LadderHistoryUI::fillRow(engine::Panel& cell, int index) {
+    if (index < 0 || index >= static_cast<int>(matches_.size())) return;
+    Layout row(dynamic_cast<engine::Widget*>(cell.getChildByTag(kRowTag)));
+    if (!row.exists()) {
+        row = readLayout("wbk/ui/LadderHistoryItem_1.json");
+        row->setTag(kRowTag);
+        cell.addChild(row);
+    }
+    const MatchHistoryData& match = matches_[index];
+    row.label("Name").showText(match.name);
+    row.label("Result").show(match.isWin ? "STR_WINDOW_WIN" : "STR_WINDOW_LOST");
+    row.label("Score").showNumber(match.score);
+    row.label("Reward").showNumber(match.reward);
+    row.label("HistoryTime").showNumber(Time::getStandTimeString(match.matchTime));
+    row.widget("ShareBtn").setActive(false);
+    row.widget("PlayBtn").setActive(false);
+}

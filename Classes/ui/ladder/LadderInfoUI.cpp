@@ -1,0 +1,225 @@
+#include "ui/ladder/LadderInfoUI.h"
+
+#include <set>
+#include "MainScene.h"
+
+#include "core/EffectFactory.h"
+#include "core/PlayerFactory.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
+#include "data/game/UserData.h"
+#include "engine/anim/Armature.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Controls.h"
+#include "net/data/Match.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/ladder/LadderMainUI.h"
+#include "util/NotBuiltYet.h"
+
+namespace {
+
+constexpr int kCommanderExp = 2017;
+constexpr int kCommanderExpMax = 2018;
+constexpr int kCommanderLevel = 2000;
+constexpr int kEquipment = 1;
+constexpr int kMecha = 5;
+constexpr float kCupGap = 15;
+constexpr float kCupWidth = 83;
+constexpr int kManyCups = 6;
+constexpr int kFigureTag = 0;
+/// Mechas whose figure stands a little apart.
+const std::set<int> kMechaFigureAt{3503001, 3503002, 3503003, 3503004};
+
+std::string qualityFrame(int quality, bool mecha) {
+    constexpr std::string_view kTones[] = {"_green", "", "_purple", "_yellow"};
+    if (quality < 2 || quality > 5) return {};
+    return fmt::format("wbk/ui/common/ui_pic_kuang{}{}.png", kTones[quality - 2], mecha ? "01" : "");
+}
+
+}  // namespace
+
+bool LadderInfoUI::init() {
+    // A tab of the hub, which scales it: it only takes the window's size in design units.
+    setScreenAdapter(kDesignSize, engine::windowSize(), BaseUIScaleMode::FitAll);
+    setContentSize(getTargetSize());
+    layout_ = loadCentred("wbk/ui/LadderInfoUI_1.json");
+    setNickName(UserData::shareInstance()->getNickName());
+    for (auto [name, id] : {std::pair{"RankTitle", "STR_LADDER_MATCH_RANK"},
+                            {"CountTitle", "STR_LADDER_COUNT"},
+                            {"JiFenLbl", "STR_LADDER_MATCH_SCORE"},
+                            {"JiFenRewardLbl", "STR_LADDER_TOTAL_REWARD_SCORE"},
+                            {"WinTimeLbl", "STR_LADDER_MATCH_WINTIME"},
+                            {"HonorTitle", "STR_LADDER_HONOR"},
+                            {"TotalWin", "STR_LADDER_TOTAL_WINTIME"},
+                            {"BestScore", "STR_LADDER_BEST_SCORE"}}) {
+        layout_.label(name).show(id);
+    }
+    for (int k = 0; k <= 4; ++k) {
+        const ButtonHandle slot = layout_.button(fmt::format("EquipBtn{}", k));
+        slot->setTag(k);
+        slot->setTouchEnabled(false);
+        slots_.push_back(slot);
+    }
+    if (engine::Armature* sparks = EffectFactory::shareInstance()->getParticleBlueArmature()) {
+        sparks->setPosition({0, -sparks->getContentSize().height / 3});
+        layout_.image("XiaoGuoBG")->addChild(sparks);
+    }
+    setItemDeque();
+    return true;
+}
+
+void LadderInfoUI::initData() {
+    onReply(MessageId::PersonalInfoReply, this, &LadderInfoUI::selfMatchInfoHandle);
+    send(VQNet::CGPersonalInfoData());
+}
+
+void LadderInfoUI::setAdapter() {
+    fitToWindow();
+    layout_->setPosition(getContentSize().centre() - kDesignSize.centre());
+    dimBackground();
+    makeModal();
+}
+
+void LadderInfoUI::selfMatchInfoHandle(const VQNet::GCPersonalInfoData& reply) {
+    offReply(MessageId::PersonalInfoReply, this);
+    MainScene::shareInstance()->stopLoginLoading();
+    setMatchNumLbl(reply.position(), reply.matchmark(), reply.winnum(), reply.rewardmark(), reply.totalwinnum(),
+                   reply.bestmark());
+    std::vector<int> cups;
+    for (const VQNet::MatchRewardData& cup : reply.matchreward()) cups.push_back(cup.id());
+    setHonorScrollView(cups);
+    const HumanData* own = GameData::shareInstance()->getHumanData();
+    setCommanderPanel(own->getPropertyValues(kCommanderExp), own->getPropertyValues(kCommanderExpMax),
+                      own->getPropertyValues(kCommanderLevel));
+}
+
+void LadderInfoUI::setNickName(const std::string& name) {
+    layout_.label("NameInfo").showText(name);
+    layout_.label("NameInfo")->setOutline(engine::colors::black, 1);
+}
+
+void LadderInfoUI::setGroupIcon(const std::string& path) {
+    const ImageHandle medal = layout_.image("CurrentRankImg");
+    medal->setVisible(true);
+    medal->loadTexture(path);
+}
+
+void LadderInfoUI::setGroupIcon(int league) {
+    setGroupIcon(LadderMainUI::medalOf(league));
+}
+
+void LadderInfoUI::setMatchNumLbl(int rank, int score, int wins, int rewardScore, int totalWins, int bestScore) {
+    for (auto [name, value] : {std::pair{"RankNum", rank},
+                               {"JiFenInfo", score},
+                               {"WinTimeInfo", wins},
+                               {"JiFenRewardInfo", rewardScore},
+                               {"TotalWinNum", totalWins},
+                               {"BestScoreNum", bestScore}}) {
+        layout_.label(name)->setVisible(true);
+        layout_.label(name).showNumber(value);
+    }
+}
+
+void LadderInfoUI::setHonorScrollView(const std::vector<int>& cups) {
+    if (cups.empty()) {
+        layout_.label("NoHonorLbl")->setVisible(true);
+        layout_.label("NoHonorLbl").show("STR_LADDER_NO_HONOR");
+        return;
+    }
+    layout_.label("NoHonorLbl")->setVisible(false);
+    const ScrollHandle row = layout_.scroll("HonorScrollView");
+    const int count = static_cast<int>(cups.size());
+    if (count >= kManyCups) {
+        row->setInnerSize({kCupWidth * count + kCupGap * (count - 1), row->getInnerSize().height});
+    }
+    for (int i = 0; i < count; i += 2) {
+        engine::ImageView* frame = engine::ImageView::create("wbk/ui/common/ui_pic_kuang07.png");
+        frame->setName("HonorCup");
+        frame->setAnchorPoint({0, 0});
+        frame->setPosition({static_cast<float>(i) * (frame->getContentSize().width + kCupGap), 0});
+        row->addChild(frame);
+        engine::ImageView* cup =
+            engine::ImageView::create(fmt::format("wbk/ui/icon/ladder/Icon_Match_Cup_{}.png", cups[i]));
+        cup->setScale(0.8f);
+        cup->setPosition({cup->getContentSize().width / 2, cup->getContentSize().height / 2 - 10});
+        frame->addChild(cup);
+    }
+}
+
+void LadderInfoUI::setItemDeque() {
+    items_.clear();
+    for (const ItemRef& item : GameData::shareInstance()->getAllItemData()->getItemDeque()) {
+        if (item && item->itemType == kEquipment && item->isInDress) items_.push_back(*item);
+    }
+}
+
+void LadderInfoUI::setItemDeque(const std::vector<ItemInfomation>& items) {
+    items_ = items;
+}
+
+void LadderInfoUI::setCommanderPanel(int exp, int expMax, int level) {
+    layout_.label("LevelInfoLbl").showNumber(level);
+    const auto bar = layout_.bar("LoadingBar");
+    if (expMax == -1) {
+        bar->setPercent(100);
+        layout_.label("HpInfo").showNumber(exp);
+    } else {
+        const int divisor = expMax == 0 ? 1 : expMax;
+        bar->setPercent(static_cast<int>(static_cast<double>(exp) / divisor * 100));
+        layout_.label("HpInfo").showNumber(fmt::format("{}/{}", exp, expMax));
+    }
+    showFigure(level);
+    setCommanderIcon();
+}
+
+void LadderInfoUI::showFigure(int level) {
+    const ImageHandle stage = layout_.image("XiaoGuoBG");
+    if (engine::Node* old = stage->getChildByTag(kFigureTag)) old->removeFromParent();
+    engine::Armature* figure = nullptr;
+    const PlayerFactory* factory = PlayerFactory::shareInstance();
+    for (const ItemInfomation& item : items_) {
+        if (item.itemDetailType != kMecha || !engine::files::isPlainName(item.animationIndex)) continue;
+        factory->loadingEquipAnimation(item.animationIndex);
+        figure = engine::Armature::create(item.animationIndex);
+        figure->play("idle_01_01");
+        figure->setPosition(kMechaFigureAt.contains(item.templateId) ? engine::Vec2{20, -150} : engine::Vec2{0, -130});
+    }
+    if (!figure) {
+        figure = factory->createCommanderBgArmature(level);
+        if (!figure) return;
+        figure->play("idle_01");
+        figure->setPosition({0, -150});
+    }
+    figure->setScale(1.5f);
+    stage->addChild(figure, 0, kFigureTag);
+}
+
+void LadderInfoUI::setCommanderIcon() {
+    for (const ItemInfomation& item : items_) {
+        const int slot = item.itemDetailType;
+        if (slot < 1 || slot > kMecha || !engine::files::isPlainName(item.icon)) continue;
+        const int k = slot == kMecha ? 0 : slot;
+        const ImageHandle picture = layout_.image(fmt::format("EquipImg{}", k));
+        picture->setVisible(true);
+        picture->setScale(0.35f);
+        picture->loadTexture(fmt::format("wbk/ui/icon/item/equip/{}.png", item.icon));
+        layout_.image(fmt::format("EquipText{}", k))->setVisible(false);
+        const ButtonHandle& button = slots_[k];
+        button->setName(item.itemUUID);
+        button.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        if (const std::string frame = qualityFrame(item.quality, slot == kMecha); !frame.empty()) {
+            button->loadTextures(frame, frame);
+        }
+    }
+}
+
+void LadderInfoUI::setBGKuangVisible(bool on) {
+    const ImageHandle frame = layout_.image("BGKuang");
+    frame->loadTexture("wbk/ui/common/ui_pic_bg_tt.png");
+    frame->setVisible(on);
+}
+
+void LadderInfoUI::setSubNodeTouchEnable(bool on) {
+    for (const ButtonHandle& slot : slots_) slot->setTouchEnabled(on);
+}

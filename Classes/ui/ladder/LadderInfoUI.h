@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/record/ItemInfomation.h"
+#include "ui/BaseUI.h"
+
+class LadderMainUI;
+namespace VQNet {
+class GCPersonalInfoData;
+}
+
+/// A ladder profile: name, league, counters, honour cups and the commander with what it wears. The ladder's profile
+/// tab shows the player's own; the screen host shows another player's as a card.
+class LadderInfoUI : public BaseUI {
+public:
+    static LadderInfoUI* create() { return engine::make<LadderInfoUI>(); }
+    bool init() override;
+
+    ButtonHandle getCloseBtn() const { return layout_.button("Button_212"); }
+    LadderMainUI* getLadderMailUI() const { return hub_; }
+    void setLadderMailUI(LadderMainUI* hub) { hub_ = hub; }
+
+    /// Asks for the player's own profile.
+    void initData();
+    /// Fits the card to the window.
+    void setAdapter();
+    void setNickName(const std::string& name);
+    void setGroupIcon(const std::string& path);
+    void setGroupIcon(int league);
+    void setMatchNumLbl(int rank, int score, int wins, int rewardScore, int totalWins, int bestScore);
+    void setHonorScrollView(const std::vector<int>& cups);
+    /// The player's own worn equipment.
+    void setItemDeque();
+    void setItemDeque(const std::vector<ItemInfomation>& items);
+    void setCommanderPanel(int exp, int expMax, int level);
+    void setBGKuangVisible(bool on);
+    void setSubNodeTouchEnable(bool on);
+
+private:
+    void selfMatchInfoHandle(const VQNet::GCPersonalInfoData& reply);
+    void setCommanderIcon();
+    void showFigure(int level);
+
+    Layout layout_;
+    LadderMainUI* hub_ = nullptr;
+    std::vector<ItemInfomation> items_;
+    /// The equipment buttons, 0 the mecha's; each is named by the item that it shows.
+    std::vector<ButtonHandle> slots_;
+};

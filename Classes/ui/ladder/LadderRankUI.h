@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/BaseUI.h"
+
+namespace engine {
+class TableView;
+}
+namespace VQNet {
+class GCMatchRankingData;
+}
+
+/// One row of a ladder ranking.
+struct LocalRankingData {
+    int position = 0;
+    std::string name;
+    int score = 0;
+    int wins = 0;
+    int64_t uuid = 0;
+};
+
+/// The small menu on a ranking row: the player's profile, or a mail to the player. A touch beside it closes it.
+class ViewInfoMenu : public engine::Layer {
+public:
+    static ViewInfoMenu* create() { return engine::make<ViewInfoMenu>(); }
+    bool init() override;
+    bool handleTouchBegan(const engine::Touch& touch) override;
+
+    LabelHandle getNameLbl() const { return layout_.label("name"); }
+    ButtonHandle getInfoBtn() const { return layout_.button("infoBtn"); }
+    ButtonHandle getMailBtn() const { return layout_.button("mailBtn"); }
+    void setRemoveCallback(std::function<void()> callback) { onRemove_ = std::move(callback); }
+
+private:
+    Layout layout_;
+    std::function<void()> onRemove_;
+};
+
+/// The ladder's rankings, a list for each league, fetched 25 rows at a time as the player scrolls.
+class LadderRankUI : public BaseUI {
+public:
+    static constexpr int kPage = 25;
+
+    static LadderRankUI* create() { return engine::make<LadderRankUI>(); }
+    bool init() override;
+
+    void setSubNodeTouchEnable(bool on);
+    /// The button of a league index, 0 to 6.
+    ButtonHandle getCurGroupBtn(int index) const;
+    /// Shows a server league, 1 to 7, asking for the rows after those it holds.
+    void groupBtnClk(int group);
+    int getCurrentGroup() const { return group_; }
+
+private:
+    void initData();
+    void rankDataHandle(const VQNet::GCMatchRankingData& reply);
+    void fillTableView();
+    void fillRow(engine::Panel& cell, int index);
+    void scrollViewDidScroll();
+    void showViewInfoMenu(int index);
+    void viewInfoCallback();
+    void sendMailCallback();
+    std::vector<LocalRankingData>* rowsOf(int group);
+
+    Layout layout_;
+    engine::TableView* table_ = nullptr;
+    int group_ = -1;
+    std::array<int, 8> cursors_{};
+    std::array<int, 8> totals_{};
+    std::array<std::vector<LocalRankingData>, 8> rows_;
+    bool allLoaded_ = false;
+    bool loadingMore_ = false;
+    std::string ownName_;
+    std::string selectedUuid_;
+    std::string selectedName_;
+    engine::Weak<ViewInfoMenu> menu_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/legion/LegionPage.h"
+
+namespace VQNet {
+class GCCreateLegionData;
+}
+namespace engine {
+class EditBox;
+}
+
+/// Founding a legion: name, badge, introduction, join condition and prestige limit.
+class LegionCreateUI : public LegionPage {
+public:
+    static constexpr int kLongestName = 16;
+    static constexpr int kLongestIntroduction = 80;
+    static constexpr int kPrestigeStep = 100;
+    static constexpr int kHighestPrestige = 3000;
+
+    using LegionPage::LegionPage;
+    static LegionCreateUI* create(LegionEnterUI* hub) { return engine::make<LegionCreateUI>(hub); }
+    bool init() override;
+
+    void setText(int levelLimit, int cost);
+    void loadBadgeImage();
+
+private:
+    void stepPrestige(int step);
+    void openJoinList(bool open);
+    void selectJoinCondition(int index);
+    void createLegionBtnClk();
+    void createDataHandleCallback(const VQNet::GCCreateLegionData& reply);
+
+    Layout layout_;
+    engine::Weak<engine::EditBox> name_;
+    engine::Weak<engine::EditBox> introduction_;
+    int joinCondition_ = 0;
+};

@@ -1,0 +1,446 @@
+#include "ui/legion/LegionEnterUI.h"
+
+#include <fmt/format.h>
+
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/LegionData.h"
+#include "data/table/TextReader.h"
+#include "net/data/Legion.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/chat/ChatText.h"
+#include "ui/legion/LegionApplicationUI.h"
+#include "ui/legion/LegionCreateUI.h"
+#include "ui/legion/LegionMakeBadgeUI.h"
+#include "ui/legion/LegionMemberMenuUI.h"
+#include "ui/legion/LegionMemberUI.h"
+#include "ui/legion/LegionMyLegionUI.h"
+#include "ui/legion/LegionPictures.h"
+#include "ui/legion/LegionResContributeUI.h"
+#include "ui/legion/LegionRewardUI.h"
+#include "ui/legion/LegionTaskUI.h"
+#include "ui/mail/EmailSendUI.h"
+#include "ui/widget/TipDialogUI.h"
+#include "util/GlobalUtils.h"
+
+namespace {
+
+enum JoinType { kFreeJoin = 1, kJoinOnApproval = 2, kJoinClosed = 3 };
+constexpr float kRowHeight = 40;
+constexpr const char* kTabs[] = {"LegionBtn", "CreateLegionBtn", "SearchLegionBtn"};
+
+void tip(std::string_view textId) {
+    MainScene::shareInstance()->AddTipString(TextReader::shareInstance()->getText(textId));
+}
+
+LegionData& store() {
+    return *GameData::shareInstance()->getLegionData();
+}
+
+int property(int key) {
+    return GameData::shareInstance()->getHumanData()->getPropertyValues(key);
+}
+
+}  // namespace
+
+bool LegionEnterUI::init() {
+    makeModal();
+    layout_ = embedded_ ? loadCentred("wbk/ui/ui_legionEnterUI.json") : loadFitted("wbk/ui/ui_legionEnterUI.json");
+    if (!embedded_) dimBackground();
+    hasLegion_ = property(PropertyKey::InLegion) == 1;
+    layout_.label("LegionTitleLbl").show("STR_BUTTON_LEGION");
+    layout_.button("SearchLegionBtn").show("STR_BUTTON_SEARCH_LEGION");
+    layout_.button("SearchLegionBtn").setActive(false);
+    for (const char* name : {"LegionBtn", "Button_1463"}) layout_.button(name).onTap(Sound::Tab, [this] { MyOrListBtnClk(); });
+    for (const char* name : {"CreateLegionBtn", "Button_1464"}) layout_.button(name).onTap(Sound::Tab, [this] { CreateBtnClk(); });
+    for (const char* name : {"BackBtn", "Button_1466"}) layout_.button(name).onTap(Sound::Close, [this] { BackBtnClk(); });
+    layout_.button("BackBtn").setActive(false);
+    layout_.button("ExitBtn").show("STR_EXIT_LEGION");
+    layout_.button("ExitBtn").onTap(Sound::Close, [this] { exitLegion(); });
+    layout_.button("ExitBtn").setActive(false);
+    const std::pair<const char*, const char*> heads[] = {
+        {"TuanhuiLbl", "STR_HINT_LEAGUE_BADGE"},  {"LevelLbl", "STR_POPUP_LEVEL"},
+        {"LegionNameLbl", "STR_HINT_LEGION_NAME"}, {"RaputationLbl", "STR_PRESTIGE_IN_LEGION"},
+        {"PopulationLbl", "STR_HINT_PERSON_NUMBER"}, {"DetailLbl", "STR_HINT_VIEW_DETAILS"}};
+    for (const auto& [name, text] : heads) layout_.label(name).show(text);
+    layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
+    setCloseHandler({});
+    initBtnTitle();
+    schedule("rejoin", 1.0f, [this] { checkIsCanJoinLegion(); });
+    onReply(MessageId::ApplyLegionReply, this, &LegionEnterUI::joinLegionsHandleCallback);
+    onReply(MessageId::ExitLegionReply, this, &LegionEnterUI::exitLegionsHandleCallback);
+    InitData();
+    return true;
+}
+
+void LegionEnterUI::setCloseHandler(std::function<void()> handler) {
+    close_ = std::move(handler);
+    for (const char* name : {"CloseBtn", "Button_1461"}) layout_.button(name).onTap(Sound::Close, [this] { CloseBtnClk(); });
+}
+
+void LegionEnterUI::CloseBtnClk() {
+    store().clearItemVector();
+    store().removeTechnologyData();
+    if (const std::function<void()> close = close_) {
+        close();
+    } else {
+        removeFromParent();
+    }
+}
+
+void LegionEnterUI::initBtnTitle() {
+    layout_.button("LegionBtn").show(hasLegion_ ? "STR_BUTTON_MY_LEGION" : "STR_BUTTON_LEGION_LIST");
+    layout_.button("CreateLegionBtn").show(hasLegion_ ? "STR_BUTTON_LEGION_LIST" : "STR_BUTTON_CREATE_LEGION");
+}
+
+void LegionEnterUI::showTabs(int front) {
+    static constexpr const char* kFronts[] = {"wbk/ui/common/ui_btn_green_normal01.png", "wbk/ui/common/ui_btn_green_normal02.png",
+                                              "wbk/ui/common/ui_btn_green_normal02.png"};
+    static constexpr const char* kBacks[] = {"wbk/ui/common/ui_btn_blue_selected01.png", "wbk/ui/common/ui_btn_blue_selected02.png",
+                                             "wbk/ui/common/ui_btn_blue_selected02.png"};
+    for (int tab = 0; tab < 3; ++tab) layout_.button(kTabs[tab])->loadTextureNormal(tab == front ? kFronts[tab] : kBacks[tab]);
+}
+
+void LegionEnterUI::showList(bool shown) {
+    layout_.list("LegionList").setActive(shown);
+    layout_.widget("LegionMiddImg")->setVisible(shown);
+    layout_.widget("ListHeads").setPresent(shown);
+}
+
+void LegionEnterUI::removePages() {
+    for (engine::Node* page : std::initializer_list<engine::Node*>{create_, badgeMaker_, members_, memberMenu_}) {
+        if (page) page->removeFromParent();
+    }
+    layout_.button("ExitBtn").setActive(false);
+    layout_.button("BackBtn").setActive(false);
+}
+
+void LegionEnterUI::MyOrListBtnClk() {
+    showTabs(0);
+    removePages();
+    if (hasLegion_) {
+        view_ = View::MyLegion;
+        if (!myLegion_) {
+            LegionMyLegionUI* page = LegionMyLegionUI::create(this);
+            addChild(page);
+            myLegion_ = page;
+        }
+        myLegion_->setPresent(true);
+        myLegion_->InitData(0);
+        showList(false);
+        layout_.button("ExitBtn").setActive(true);
+    } else {
+        view_ = View::List;
+        if (myLegion_) myLegion_->setPresent(false);
+        showList(true);
+        fillTableView();
+    }
+}
+
+void LegionEnterUI::CreateBtnClk() {
+    if ((hasLegion_ && view_ == View::List) || view_ == View::Create) return;
+    showTabs(1);
+    removePages();
+    if (myLegion_) myLegion_->setPresent(false);
+    if (hasLegion_) {
+        view_ = View::List;
+        showList(true);
+        fillTableView();
+        return;
+    }
+    view_ = View::Create;
+    showList(false);
+    LegionCreateUI* page = LegionCreateUI::create(this);
+    addChild(page);
+    create_ = page;
+}
+
+void LegionEnterUI::BackBtnClk() {
+    if (view_ == View::Members) {
+        if (members_) members_->removeFromParent();
+        view_ = View::MyLegion;
+        layout_.button("BackBtn").setActive(false);
+        if (myLegion_) {
+            myLegion_->setPresent(true);
+            myLegion_->InitData(0);
+        }
+        layout_.button("ExitBtn").setActive(true);
+    } else if (view_ == View::Create && badgeMaker_) {
+        removeMakeBadgeUI();
+    }
+}
+
+// The list.
+
+void LegionEnterUI::InitData() {
+    onReply(MessageId::ShowLegionsReply, this, &LegionEnterUI::showLegionsDataHandleCallback);
+    VQNet::CGShowLegionsData request;
+    request.set_page(nextPage_);
+    send(request);
+}
+
+void LegionEnterUI::showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& reply) {
+    offReply(MessageId::ShowLegionsReply, this);
+    if (reply.page() == 0) store().clearItemVector();
+    GameData::shareInstance()->setLegionData(reply);
+    quitTime_ = reply.exittime();
+    nextPage_ = reply.page() + 1;
+    loadingPage_ = false;
+    fillTableView();
+}
+
+void LegionEnterUI::listScrolled() {
+    const engine::ListView* list = layout_.list("LegionList");
+    if (loadingPage_ || static_cast<int>(legions_.size()) >= total_ || view_ != View::List) return;
+    if (list->getOffset().y < -1) return;
+    loadingPage_ = true;
+    InitData();
+}
+
+void LegionEnterUI::fillTableView() {
+    engine::ListView* list = layout_.list("LegionList");
+    const float fromEnd = list->getOffset().y;
+    if (view_ == View::List) {
+        total_ = store().getLegionTotalNum();
+        legions_ = GameData::shareInstance()->getLegionInfoData(false);
+    }
+    list->removeAllItems();
+    for (int index = 0; index < static_cast<int>(legions_.size()); ++index) addRow(legions_[static_cast<size_t>(index)], index);
+    list->refresh();
+    list->setOffset({0, std::min(0.0f, std::max(list->getMinOffset().y, fromEnd))});
+}
+
+void LegionEnterUI::addRow(const LegionInfoMessage& legion, int index) {
+    const Layout row = readLayout("wbk/ui/ui_legionItemUI.json");
+    row.image("BadgeFloor")->loadTexture(legionlook::regiment(legion.badgeFloor));
+    row.image("BadgeGlyph")->loadTexture(legionlook::glyph(legion.badgeGlyph));
+    row.label("LevelLbl").showText("Lv");
+    row.label("LevelInfoLbl").showNumber(legion.level);
+    row.label("NameInfoLbl").showText(chattext::shown(legion.name));
+    row.label("ReputationInfoLbl").showNumber(legion.prestige);
+    row.label("PeopleInfoLbl").showNumber(
+        fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
+    row.onTap(Sound::Selected, [this, index] { toggleRow(index); });
+    const Layout detail = row.widget("ItemMemberBg");
+    engine::Widget* item = row;
+    if (index == openIndex_) {
+        const float detailHeight = detail->getContentSize().height;
+        auto* holder = engine::Panel::create({row->getContentSize().width, row->getContentSize().height + detailHeight});
+        row->setPosition({0, detailHeight});
+        holder->addChild(row);
+        detail.setPresent(true);
+        fillLegionDetail(detail, legion);
+        item = holder;
+    } else {
+        detail.setPresent(false);
+    }
+    item->setName(fmt::format("LegionRow{}", index));
+    layout_.list("LegionList")->addItem(item);
+}
+
+void LegionEnterUI::toggleRow(int index) {
+    openIndex_ = openIndex_ == index ? -1 : index;
+    fillTableView();
+    if (openIndex_ >= 2) {
+        engine::ListView* list = layout_.list("LegionList");
+        list->setOffset({0, std::min(0.0f, list->getMinOffset().y + kRowHeight * static_cast<float>(openIndex_ - 1))});
+    }
+}
+
+void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legion) {
+    panel.image("DetailBadgeFloor")->loadTexture(legionlook::regiment(legion.badgeFloor));
+    panel.image("DetailBadgeGlyph")->loadTexture(legionlook::glyph(legion.badgeGlyph));
+    panel.label("LevelLabel").showText("Lv");
+    panel.label("LevelNum").showNumber(legion.level);
+    panel.label("PlayerName").showText(chattext::shown(legion.name));
+    panel.label("prestigeLabel").show("STR_PRESTIGE_IN_LEGION");
+    panel.label("prestigeNum").showNumber(legion.prestige);
+    panel.label("limitLabel").show("STR_HINIT_PRESTIGE_LIMIT");
+    panel.label("limitNum").showNumber(legion.prestigeLimit);
+    panel.label("PersonLabel").show("STR_HINT_PERSON_NUMBER");
+    panel.label("PersonNum").showNumber(
+        fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
+    panel.label("joinLabel").show("STR_HINT_JOIN_CONDITION");
+    if (const std::string_view condition = legionlook::joinTypeText(legion.applyLimit); !condition.empty()) {
+        panel.label("joinCondition").show(condition);
+    }
+    panel.label("legionLabel").show("STR_HINT_LEGION_NOTICE");
+    panel.label("LegionNotice").showText(chattext::shown(legion.desc));
+    // Each value follows its caption.
+    const std::pair<const char*, const char*> chain[] = {{"prestigeLabel", "prestigeNum"}, {"limitLabel", "limitNum"},
+                                                         {"PersonLabel", "PersonNum"}, {"joinLabel", "joinCondition"}};
+    for (const auto& [caption, value] : chain) {
+        const LabelHandle label = panel.label(caption);
+        panel.label(value)->setPositionX(label->getPositionX() + label->getContentSize().width + 3);
+    }
+
+    const ButtonHandle button = panel.button("JoinBtn");
+    button.show("STR_JOIN");
+    button.onTap(Sound::Selected, [this, legion] { join(legion); });
+    button.setAvailable(quitTime_ <= 0);
+    joinButton_ = button.get();
+    panel.label("LimitTimeLbl")->setVisible(quitTime_ > 0);
+    if (quitTime_ > 0) panel.label("LimitTimeLbl").showNumber(fmt::format("{}s", quitTime_ / 1000));
+}
+
+/// The countdown belongs to the hub, so it ends on whichever join button is showing.
+void LegionEnterUI::checkIsCanJoinLegion() {
+    if (quitTime_ <= 0) return;
+    quitTime_ = std::max<int64_t>(0, quitTime_ - 1000);
+    if (!joinButton_) return;
+    const Layout panel = joinButton_->getParent() ? Layout(dynamic_cast<engine::Widget*>(joinButton_->getParent())) : Layout();
+    if (quitTime_ > 0) {
+        panel.label("LimitTimeLbl").showNumber(fmt::format("{}s", quitTime_ / 1000));
+        return;
+    }
+    panel.label("LimitTimeLbl")->setVisible(false);
+    ButtonHandle(joinButton_.get()).setAvailable(true);
+}
+
+void LegionEnterUI::join(const LegionInfoMessage& legion) {
+    if (property(PropertyKey::InLegion) == 1) return tip("STR_QUIT_CURRENT_LEGION");
+    if (property(PropertyKey::Prestige) < legion.prestigeLimit) return tip("STR_HINT_LACK_PRESTIGE");
+    if (legion.pupulation >= store().getPopulationMaxWithLevel(legion.level)) return tip("STR_HINT_LEGION_NUMBER_FULL");
+    if (legion.applyLimit == kJoinClosed) return tip("STR_HINT_NO_ONE_JOIN");
+    if (legion.applyLimit != kFreeJoin && legion.applyLimit != kJoinOnApproval) return;
+    needApply_ = legion.applyLimit == kJoinOnApproval;
+    VQNet::CGApplyLegionData request;
+    request.set_legionuuid(legion.legionUUID);
+    send(request);
+}
+
+void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
+    if (needApply_) return tip("STR_APPLY_SENT");
+    GlobalUtils::playEffect(Sound::Join);
+    hasLegion_ = true;
+    initBtnTitle();
+    MyOrListBtnClk();
+}
+
+// Leaving.
+
+void LegionEnterUI::exitLegion() {
+    confirm("STR_SURE_EXIT_LEGION", [] { send(VQNet::CGExitLegionData()); });
+}
+
+void LegionEnterUI::exitLegionsHandleCallback(const VQNet::GCExitLegionData&) {
+    CloseBtnClk();
+}
+
+// The other views.
+
+void LegionEnterUI::showMyLegionMember() {
+    view_ = View::Members;
+    if (myLegion_) myLegion_->setPresent(false);
+    if (!members_) {
+        LegionMemberUI* page = LegionMemberUI::create(this);
+        addChild(page);
+        members_ = page;
+    }
+    members_->fillTableView();
+    layout_.button("BackBtn").setActive(true);
+    layout_.button("ExitBtn").setActive(true);
+}
+
+void LegionEnterUI::showMemberMenu(const LegionMemberInfoData& member) {
+    removeMemberMenu();
+    LegionMemberMenuUI* menu = LegionMemberMenuUI::create(this, member);
+    addChild(menu);
+    memberMenu_ = menu;
+}
+
+void LegionEnterUI::removeMemberMenu() {
+    if (memberMenu_) memberMenu_->removeFromParent();
+    memberMenu_ = nullptr;
+}
+
+void LegionEnterUI::showApplyUI() {
+    if (!applications_) {
+        LegionApplicationUI* list = LegionApplicationUI::create(this);
+        addChild(list);
+        applications_ = list;
+    }
+    applications_->fillTableView();
+}
+
+void LegionEnterUI::removeApplyUI() {
+    if (applications_) applications_->removeFromParent();
+    applications_ = nullptr;
+}
+
+void LegionEnterUI::showLegionResContributeUI() {
+    if (contribute_) return;
+    LegionResContributeUI* screen = LegionResContributeUI::create(this);
+    addChild(screen);
+    contribute_ = screen;
+}
+
+void LegionEnterUI::removeLegionResContributeUI() {
+    if (contribute_) contribute_->removeFromParent();
+    contribute_ = nullptr;
+}
+
+void LegionEnterUI::showLegionRewardUI() {
+    if (gift_) return;
+    LegionRewardUI* screen = LegionRewardUI::create(this);
+    addChild(screen);
+    gift_ = screen;
+}
+
+void LegionEnterUI::removeLegionRewardUI() {
+    if (gift_) gift_->removeFromParent();
+    gift_ = nullptr;
+}
+
+void LegionEnterUI::showLegionTaskUI() {
+    if (tasks_) return;
+    LegionTaskUI* board = LegionTaskUI::create(this);
+    addChild(board);
+    tasks_ = board;
+}
+
+void LegionEnterUI::removeLegionTaskUI(bool refresh) {
+    if (tasks_) tasks_->removeFromParent();
+    tasks_ = nullptr;
+    if (refresh && myLegion_) myLegion_->InitData(0);
+}
+
+void LegionEnterUI::showMakeBadgeUI(int floor, int glyph) {
+    if (badgeMaker_) return;
+    LegionMakeBadgeUI* maker = LegionMakeBadgeUI::create(this, floor, glyph);
+    addChild(maker);
+    badgeMaker_ = maker;
+    layout_.button("BackBtn").setActive(true);
+}
+
+void LegionEnterUI::removeMakeBadgeUI() {
+    if (badgeMaker_) badgeMaker_->removeFromParent();
+    badgeMaker_ = nullptr;
+    layout_.button("BackBtn").setActive(false);
+}
+
+void LegionEnterUI::setBadgeRecord(int floor, int glyph) {
+    badge_.badgeFloor = legionlook::badgeIndex(floor);
+    badge_.badgeGlyph = legionlook::badgeIndex(glyph);
+    if (create_) create_->loadBadgeImage();
+}
+
+void LegionEnterUI::showEmailSendUI(const std::string& name) {
+    if (name.empty()) return;
+    if (mail_) mail_->removeFromParent();
+    EmailSendUI* popup = EmailSendUI::create();
+    popup->setName("EmailUI");
+    popup->setAddress(0, name);
+    popup->setFromUUID(0);
+    popup->setRemoveCallback([this] {
+        if (mail_) mail_->removeFromParent();
+        mail_ = nullptr;
+    });
+    addChild(popup);
+    mail_ = popup;
+}
+
+float LegionEnterUI::screenScale() const {
+    return convertToWorldSpace({1, 0}).x - convertToWorldSpace({0, 0}).x;
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/record/LegionRecords.h"
+#include "ui/BaseUI.h"
+
+class EmailSendUI;
+class LegionApplicationUI;
+class LegionCreateUI;
+class LegionMakeBadgeUI;
+class LegionMemberMenuUI;
+class LegionMemberUI;
+class LegionMyLegionUI;
+class LegionResContributeUI;
+class LegionRewardUI;
+class LegionTaskUI;
+namespace VQNet {
+class GCApplyLegionData;
+class GCExitLegionData;
+class GCShowLegionsData;
+}  // namespace VQNet
+
+/// The legion hub: three tabs over a body that shows one legion view. It owns every other legion screen, at most one
+/// of each, and the state that they share. Whoever opens it says how it closes.
+class LegionEnterUI : public BaseUI {
+public:
+    /// What the body shows.
+    enum class View { List = 0, MyLegion = 1, Members = 2, Create = 3 };
+    static constexpr int kPageSize = 10;
+
+    /// `embedded` for a hub inside the chat window, which is scaled already.
+    explicit LegionEnterUI(bool embedded) : embedded_(embedded) {}
+    static LegionEnterUI* create(bool embedded = false) { return engine::make<LegionEnterUI>(embedded); }
+    bool init() override;
+
+    /// Every close control, and leaving or dissolving the legion, ends in this.
+    void setCloseHandler(std::function<void()> handler);
+    void CloseBtnClk();
+
+    /// The first tab: the own legion when in one, else the list.
+    void MyOrListBtnClk();
+    void CreateBtnClk();
+    void BackBtnClk();
+    bool getIsHasLegion() const { return hasLegion_; }
+    void setIsHasLegion(bool value) { hasLegion_ = value; }
+    void initBtnTitle();
+
+    // The list.
+    void setCurPageNum(int page) { nextPage_ = page; }
+    void InitData();
+    void fillTableView();
+    int64_t getQuitLegionTime() const { return quitTime_; }
+    void setQuitLegionTime(int64_t milliseconds) { quitTime_ = milliseconds; }
+
+    // The other views and popups.
+    LegionMyLegionUI* getLegionMyLegionUI() const { return myLegion_; }
+    void showMyLegionMember();
+    LegionMemberUI* getLegionMemberUI() const { return members_; }
+    void showMemberMenu(const LegionMemberInfoData& member);
+    void removeMemberMenu();
+    void showApplyUI();
+    void removeApplyUI();
+    void showLegionResContributeUI();
+    void removeLegionResContributeUI();
+    void showLegionRewardUI();
+    void removeLegionRewardUI();
+    void showLegionTaskUI();
+    void removeLegionTaskUI(bool refresh);
+    void showMakeBadgeUI(int floor, int glyph);
+    void removeMakeBadgeUI();
+    void showEmailSendUI(const std::string& name);
+    void showToastWidget(std::string_view textId) { showToast(textId); }
+
+    /// How much the hub is scaled in the window, for edit boxes that keep their pixel size.
+    float screenScale() const;
+    const LegionBadge& getBadgeRecord() const { return badge_; }
+    void setBadgeRecord(int floor, int glyph);
+    void exitLegion();
+
+private:
+    void showTabs(int front);
+    void showList(bool shown);
+    void addRow(const LegionInfoMessage& legion, int index);
+    void toggleRow(int index);
+    void fillLegionDetail(Layout panel, const LegionInfoMessage& legion);
+    void join(const LegionInfoMessage& legion);
+    void checkIsCanJoinLegion();
+    void listScrolled();
+    void removePages();
+    void showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& reply);
+    void joinLegionsHandleCallback(const VQNet::GCApplyLegionData& reply);
+    void exitLegionsHandleCallback(const VQNet::GCExitLegionData& reply);
+
+    const bool embedded_;
+    Layout layout_;
+    bool hasLegion_ = false;
+    View view_ = View::List;
+    std::function<void()> close_;
+
+    std::vector<LegionInfoMessage> legions_;
+    int total_ = 0;
+    int nextPage_ = 1;
+    bool loadingPage_ = false;
+    int openIndex_ = -1;
+    int64_t quitTime_ = 0;
+    bool needApply_ = false;
+    engine::Weak<engine::Button> joinButton_;
+    LegionBadge badge_;
+
+    engine::Weak<LegionMyLegionUI> myLegion_;
+    engine::Weak<LegionMemberUI> members_;
+    engine::Weak<LegionMemberMenuUI> memberMenu_;
+    engine::Weak<LegionApplicationUI> applications_;
+    engine::Weak<LegionCreateUI> create_;
+    engine::Weak<LegionMakeBadgeUI> badgeMaker_;
+    engine::Weak<LegionResContributeUI> contribute_;
+    engine::Weak<LegionRewardUI> gift_;
+    engine::Weak<LegionTaskUI> tasks_;
+    engine::Weak<EmailSendUI> mail_;
+};

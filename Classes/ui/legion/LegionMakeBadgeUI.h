@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/legion/LegionPage.h"
+
+/// Chooses a badge, a floor and a glyph of 14 each, straight into the hub's badge record.
+class LegionMakeBadgeUI : public LegionPage {
+public:
+    LegionMakeBadgeUI(LegionEnterUI* hub, int floor, int glyph) : LegionPage(hub), floor_(floor), glyph_(glyph) {}
+    static LegionMakeBadgeUI* create(LegionEnterUI* hub, int floor, int glyph) {
+        return engine::make<LegionMakeBadgeUI>(hub, floor, glyph);
+    }
+    bool init() override;
+
+    void initTwoBtnClk(int floor, int glyph);
+
+private:
+    void BadgeBordBtnClk(int floor);
+    void ScaulptureBtnClk(int glyph);
+
+    Layout layout_;
+    int floor_;
+    int glyph_;
+};

@@ -1,0 +1,110 @@
+#include "ui/legion/LegionMemberMenuUI.h"
+
+#include <fmt/format.h>
+
+#include "data/game/GameData.h"
+#include "data/game/LegionData.h"
+#include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionMemberUI.h"
+#include "ui/legion/LegionPictures.h"
+
+namespace {
+
+LegionData& store() {
+    return *GameData::shareInstance()->getLegionData();
+}
+
+const LegionPositionTemplateData* ownRights() {
+    const LegionMemberInfoData* own = store().getSelfLegionData();
+    return own ? store().getPositionTemplate(own->position) : nullptr;
+}
+
+}  // namespace
+
+bool LegionMemberMenuUI::init() {
+    makeModal();
+    layout_ = loadCentred("wbk/ui/LegionMemberMenuUI_1.json");
+    layout_.button("MenuOutside").onTap(Sound::Close, [this] { hub().removeMemberMenu(); });
+    for (int position = 1; position <= 5; ++position) {
+        const ButtonHandle button = layout_.button(fmt::format("posBtn{}", position));
+        button->setTag(position);
+        button.show(legionlook::positionText(position));
+        button.onTap(Sound::Selected, [this, position] { posBtnClk(position); });
+    }
+    setMenuDisplay();
+    setSecondMenuEnable(false);
+    return true;
+}
+
+void LegionMemberMenuUI::setMenuDisplay() {
+    const LegionPositionTemplateData* rights = ownRights();
+    layout_.button("visitBtn").show("STR_VISIT");
+    layout_.button("visitBtn").onTap(Sound::Selected, [this] {
+        tip("STR_NO_THIS_FUNCTION");
+        hub().removeMemberMenu();
+    });
+    layout_.button("mailBtn").show("STR_CONTACT");
+    layout_.button("mailBtn").onTap(Sound::Selected, [this] {
+        LegionEnterUI& owner = hub();
+        const std::string name = member_.name;
+        owner.removeMemberMenu();
+        owner.showEmailSendUI(name);
+    });
+    const ButtonHandle adjust = layout_.button("jobBtn");
+    adjust.show("STR_LEGION_JOB_ADJUST");
+    adjust.setActive(rights && rights->appoint.size() >= 2);
+    adjust.onTap(Sound::Selected, [this] { jobAdjustBtnClk(); });
+    const ButtonHandle fire = layout_.button("fireBtn");
+    fire.show("STR_FIRE_PEOPLE");
+    fire.setActive(rights && rights->fired);
+    fire.onTap(Sound::Selected, [this] { fireBtnClk(); });
+}
+
+void LegionMemberMenuUI::loadPositionNum() {
+    const auto taken = store().getPositionPeopleNum();
+    for (int position = 1; position <= 4; ++position) {
+        const auto held = taken.find(position);
+        layout_.label(fmt::format("pos{0}_num{0}", position)).showNumber(held == taken.end() ? 0 : held->second);
+        layout_.label(fmt::format("xieGang{}", position)).showNumber("/");
+        const LegionPositionTemplateData* rights = store().getPositionTemplate(position);
+        layout_.label(fmt::format("pos{0}_maxNum{0}", position)).showNumber(rights ? rights->numberOfPositions : 0);
+    }
+}
+
+void LegionMemberMenuUI::setFirstMenuEnable(bool enabled) {
+    layout_.widget("background").setPresent(enabled);
+}
+
+void LegionMemberMenuUI::setSecondMenuEnable(bool enabled) {
+    layout_.widget("posBgImg").setPresent(enabled);
+    if (enabled) loadPositionNum();
+}
+
+void LegionMemberMenuUI::jobAdjustBtnClk() {
+    const LegionPositionTemplateData* rights = ownRights();
+    if (!rights) return hub().removeMemberMenu();
+    if (rights->appoint.empty()) {
+        tip("STR_LEGION_NO_PERMISSION");
+        return hub().removeMemberMenu();
+    }
+    setFirstMenuEnable(false);
+    setSecondMenuEnable(true);
+}
+
+void LegionMemberMenuUI::fireBtnClk() {
+    LegionEnterUI& owner = hub();
+    const LegionPositionTemplateData* rights = ownRights();
+    if (rights && rights->fired) {
+        if (LegionMemberUI* members = owner.getLegionMemberUI()) members->fireBtnClk(member_);
+    } else {
+        tip("STR_LEGION_NO_PERMISSION");
+    }
+    owner.removeMemberMenu();
+}
+
+void LegionMemberMenuUI::posBtnClk(int position) {
+    LegionEnterUI& owner = hub();
+    const LegionMemberInfoData member = member_;
+    owner.removeMemberMenu();
+    if (LegionMemberUI* members = owner.getLegionMemberUI()) members->jobAdjustBtnClk(member, position);
+}

@@ -1,0 +1,109 @@
+#include "ui/legion/LegionMemberUI.h"
+
+#include <fmt/format.h>
+
+#include "data/game/GameData.h"
+#include "data/game/LegionData.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "net/data/Legion.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/chat/ChatText.h"
+#include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionPictures.h"
+
+namespace {
+
+constexpr int kLegatus = 1;
+constexpr int kMember = 5;
+
+LegionData& store() {
+    return *GameData::shareInstance()->getLegionData();
+}
+
+}  // namespace
+
+bool LegionMemberUI::init() {
+    layout_ = loadCentred("wbk/ui/ui_legionMemberUI.json");
+    const std::pair<const char*, const char*> heads[] = {{"level", "STR_POPUP_LEVEL"},
+                                                         {"name", "STR_LADDER_PLAYER_NAME"},
+                                                         {"business", "STR_LEGION_POSITION"},
+                                                         {"reputation", "STR_PRESTIGE"},
+                                                         {"contribution", "STR_CONTRIBUTATION"}};
+    for (const auto& [name, text] : heads) layout_.label(name).show(text);
+    onReply(MessageId::ChangeLegionPositionReply, this, &LegionMemberUI::changePositionHandleCallback);
+    onReply(MessageId::FireLegionReply, this, &LegionMemberUI::fireMemberHandleCallback);
+    return true;
+}
+
+void LegionMemberUI::fillTableView() {
+    engine::ListView* list = layout_.list("MemberList");
+    list->removeAllItems();
+    const auto& viewed = store().getViewLegionMsg();
+    if (viewed.empty()) return;
+    const std::string self = UserData::shareInstance()->getNickName();
+    int index = 0;
+    for (const LegionMemberInfoData& member : viewed.front().members) {
+        const Layout row = readLayout("wbk/ui/ui_legionMembersItemUI.json");
+        row->setName(fmt::format("MemberRow{}", index++));
+        row.label("LevelLbl").showNumber("Lv");
+        row.label("LevelInfoLbl").showNumber(member.level);
+        row.label("NameInfoLbl").showText(chattext::shown(member.name));
+        const std::string_view position = legionlook::positionText(member.position);
+        if (position.empty()) {
+            row.label("BusinessInfoLbl").showText("");
+        } else {
+            row.label("BusinessInfoLbl").show(position);
+        }
+        row.label("ReputationInfoLbl").showNumber(member.prestige);
+        row.label("ContributeInfoLbl").showNumber(member.contributeTotal);
+        if (member.name != self) row.onTap(Sound::Selected, [this, member] { hub().showMemberMenu(member); });
+        list->addItem(row);
+    }
+}
+
+void LegionMemberUI::jobAdjustBtnClk(const LegionMemberInfoData& member, int position) {
+    if (position < kLegatus || position > kMember) return;
+    const LegionMemberInfoData* own = store().getSelfLegionData();
+    if (position == kLegatus && own && own->position == kLegatus) {
+        const std::string question = TextReader::shareInstance()->getText("STR_IS_GIVEUP_LEGATUS") + chattext::shown(member.name);
+        confirm(question, [this, id = member.humanUUID] { sendPosition(id, kLegatus); });
+        return;
+    }
+    const LegionPositionTemplateData* rights = store().getPositionTemplate(position);
+    const auto taken = store().getPositionPeopleNum();
+    const auto held = taken.find(position);
+    if (!rights || (held != taken.end() && held->second >= rights->numberOfPositions)) return tip("STR_POSITION_PEOPLE_FULL");
+    sendPosition(member.humanUUID, position);
+}
+
+void LegionMemberUI::sendPosition(int64_t member, int position) {
+    VQNet::CGChangeLegionPositionData request;
+    request.set_humanuuid(member);
+    request.set_position(position);
+    send(request);
+}
+
+void LegionMemberUI::fireBtnClk(const LegionMemberInfoData& member) {
+    TextReader& texts = *TextReader::shareInstance();
+    const std::string question =
+        texts.getText("STR_LEGION_FIRE_SURE") + chattext::shown(member.name) + "?";
+    confirm(question, [id = member.humanUUID] {
+        VQNet::CGFireLegionData request;
+        request.set_humanuuid(id);
+        send(request);
+    });
+}
+
+void LegionMemberUI::changePositionHandleCallback(const VQNet::GCChangeLegionPositionData& reply) {
+    const LegionMemberInfoData* own = store().getSelfLegionData();
+    const bool handedOver = reply.position() == kLegatus && own && own->position == kLegatus;
+    store().updateMemberPosition(reply.humanuuid(), reply.position());
+    if (handedOver) store().updataSelfPosition(kMember);
+    fillTableView();
+}
+
+void LegionMemberUI::fireMemberHandleCallback(const VQNet::GCFireLegionData& reply) {
+    store().removeMemberInfoData(reply.humanuuid());
+    fillTableView();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/legion/LegionPage.h"
+
+struct LegionMemberInfoData;
+namespace VQNet {
+class GCChangeLegionPositionData;
+class GCFireLegionData;
+}  // namespace VQNet
+
+/// The members of the own legion: level, name, position, prestige and contribution. A tap on another member opens
+/// the member menu.
+class LegionMemberUI : public LegionPage {
+public:
+    using LegionPage::LegionPage;
+    static LegionMemberUI* create(LegionEnterUI* hub) { return engine::make<LegionMemberUI>(hub); }
+    bool init() override;
+
+    void fillTableView();
+    /// Sends the change, unless the position's posts are all taken. Handing over the legatus asks first.
+    void jobAdjustBtnClk(const LegionMemberInfoData& member, int position);
+    void fireBtnClk(const LegionMemberInfoData& member);
+
+private:
+    void sendPosition(int64_t member, int position);
+    void changePositionHandleCallback(const VQNet::GCChangeLegionPositionData& reply);
+    void fireMemberHandleCallback(const VQNet::GCFireLegionData& reply);
+
+    Layout layout_;
+};

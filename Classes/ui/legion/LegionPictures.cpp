@@ -1,0 +1,41 @@
+#include "ui/legion/LegionPictures.h"
+
+#include <fmt/format.h>
+
+namespace legionlook {
+
+int badgeIndex(int index) {
+    return index >= 0 && index < kBadges ? index : 0;
+}
+
+std::string regiment(int floor) {
+    return fmt::format("wbk/ui/icon/legion/Icon_Regiment_{}.png", badgeIndex(floor) + 1);
+}
+
+std::string regimentSmall(int floor) {
+    return fmt::format("wbk/ui/icon/legion/Icon_Regiment_S{}.png", badgeIndex(floor) + 1);
+}
+
+std::string glyph(int glyph) {
+    return fmt::format("wbk/ui/icon/legion/Icon_Glyph_{}.png", badgeIndex(glyph) + 1);
+}
+
+std::string glyphSmall(int glyph) {
+    return fmt::format("wbk/ui/icon/legion/Icon_Glyph_S{}.png", badgeIndex(glyph) + 1);
+}
+
+std::string_view positionText(int position) {
+    static constexpr std::string_view kTexts[] = {"STR_LEGION_POSITION_LEGATUS", "STR_LEGION_POSITION_ADJUTANT",
+                                                  "STR_LEGION_POSITION_DIPLOMAT", "STR_LEGION_POSITION_ELITE",
+                                                  "STR_LEGION_POSITION_MEMBER"};
+    return position >= 1 && position <= 5 ? kTexts[position - 1] : std::string_view();
+}
+
+std::string_view joinTypeText(int joinType) {
+    static constexpr std::string_view kTexts[] = {"STR_LEGION_RESTRICTIVE_CONDITIONS_1",
+                                                  "STR_LEGION_RESTRICTIVE_CONDITIONS_2",
+                                                  "STR_LEGION_RESTRICTIVE_CONDITIONS_3"};
+    return joinType >= 1 && joinType <= 3 ? kTexts[joinType - 1] : std::string_view();
+}
+
+}  // namespace legionlook

@@ -1,0 +1,87 @@
+#include "ui/legion/LegionRewardUI.h"
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/LegionData.h"
+#include "data/record/RewardRecords.h"
+#include "net/data/Legion.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionMyLegionUI.h"
+
+namespace {
+
+constexpr const char* kFrame = "wbk/ui/common/ui_pic_wupin_blue2.png";
+
+GetItemData amountLine(const char* icon, int count, GetItemKind kind) {
+    GetItemData line;
+    line.frame = kFrame;
+    line.icon = icon;
+    line.count = count;
+    line.kind = kind;
+    return line;
+}
+
+}  // namespace
+
+bool LegionRewardUI::init() {
+    makeModal();
+    layout_ = loadCentred("wbk/ui/LegionRewardUI_1.json");
+    for (const char* name : {"closeBtn", "Button_39"}) layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionRewardUI(); });
+    layout_.button("getBtn").show("STR_BUTTON_RECEIVE");
+    layout_.button("getBtn").onTap(Sound::UseItem, [this] { getBtnClk(); });
+    layout_.image("rewardImg")->loadTexture("wbk/ui/icon/item/prop/Icon_Box_supplie_3.png");
+    const std::pair<const char*, const char*> captions[] = {{"text1", "STR_LEGION_REWARD_TEXT1"},
+                                                            {"text2", "STR_LEGION_REWARD_TEXT2"},
+                                                            {"text3", "STR_LEGION_REWARD_TEXT3"},
+                                                            {"title", "STR_LEGION_REWARD"},
+                                                            {"needContribution", "STR_NEED_CONTRIBUTATION"}};
+    for (const auto& [name, text] : captions) layout_.label(name).show(text);
+    onReply(MessageId::LegionReceiveGiftReply, this, &LegionRewardUI::getHandleCallback);
+    loadData();
+    return true;
+}
+
+void LegionRewardUI::loadData() {
+    const LegionData& store = *GameData::shareInstance()->getLegionData();
+    const int commanderLevel = GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
+    needed_ = store.getNeedContributeWithLevel(commanderLevel);
+    layout_.label("contributionNum").showNumber(needed_);
+    const LabelHandle caption = layout_.label("needContribution");
+    layout_.label("contributionNum")->setPositionX(caption->getPositionX() + caption->getContentSize().width / 2 + 5);
+}
+
+void LegionRewardUI::getBtnClk() {
+    const LegionMemberInfoData* own = GameData::shareInstance()->getLegionData()->getSelfLegionData();
+    if (!own || own->contributeTotal < needed_) return tip("STR_CONTRIBUTATION_NOTENOUGH");
+    send(VQNet::CGLegionReceiveGiftData());
+}
+
+std::vector<GetItemData> LegionRewardUI::giftLines(const VQNet::GCLegionReceiveGiftData& reply) {
+    std::vector<GetItemData> lines;
+    if (reply.money()) lines.push_back(amountLine("wbk/ui/common/ui_icon_star_01.png", reply.money(), GetItemKind::Resource));
+    if (reply.atom()) lines.push_back(amountLine("wbk/ui/common/ui_icon_yuanzi.png", reply.atom(), GetItemKind::Resource));
+    if (reply.ti()) lines.push_back(amountLine("wbk/ui/common/ui_icon_tai.png", reply.ti(), GetItemKind::Resource));
+    if (reply.honor()) lines.push_back(amountLine("wbk/ui/common/ui_icon_rongyu.png", reply.honor(), GetItemKind::Honour));
+    for (const auto& item : reply.items()) {
+        GetItemData line = amountLine(kFrame, item.value(), GetItemKind::Item);
+        line.icon.clear();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void LegionRewardUI::getHandleCallback(const VQNet::GCLegionReceiveGiftData& reply) {
+    LegionEnterUI& owner = hub();
+    if (GameUI* host = MainScene::shareInstance()->getGameUI()) {
+        const std::vector<GetItemData> lines = giftLines(reply);
+        if (!lines.empty()) host->addGetItemUI(lines);
+    }
+    if (LegionMyLegionUI* page = owner.getLegionMyLegionUI()) {
+        page->InitData(0);
+        page->setActivityComplate(2);
+    }
+    owner.removeLegionRewardUI();
+}

@@ -1,0 +1,201 @@
+#include "ui/legion/LegionTaskUI.h"
+
+#include <fmt/format.h>
+
+#include "data/game/GameData.h"
+#include "data/game/LegionData.h"
+#include "net/data/Legion.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/chat/ChatText.h"
+#include "ui/legion/LegionEnterUI.h"
+#include "ui/widget/UseStarDialog.h"
+#include "util/Time.h"
+
+namespace {
+
+constexpr int kColumns = 2;
+constexpr float kColumnGap = 16;
+constexpr float kRowGap = 17;
+constexpr int kStars = 5;
+enum RewardType { kPrestigeReward = 1, kFundsReward = 2 };
+
+LegionData& store() {
+    return *GameData::shareInstance()->getLegionData();
+}
+
+void showStars(Layout holder, int stars) {
+    for (int star = 1; star <= kStars; ++star) {
+        holder.image(fmt::format("star{}", star))
+            ->loadTexture(stars < star ? "wbk/ui/common/ui_pic_star_1.png" : "wbk/ui/common/ui_pic_star_0.png");
+    }
+}
+
+}  // namespace
+
+bool LegionTaskUI::init() {
+    makeModal();
+    layout_ = loadCentred("wbk/ui/LegionTaskUI_1.json");
+    layout_.label("titleLbl").show("STR_LEGION_TASK");
+    layout_.label("tipsLbl").show("STR_LEGION_TASK_TIP");
+    layout_.button("closeBtn").onTap(Sound::Close, [this] { hub().removeLegionTaskUI(refresh_); });
+    onReply(MessageId::OpenLegionTaskPanelReply, this, &LegionTaskUI::taskHandleCallback);
+    onReply(MessageId::RunLegionTaskReply, this, &LegionTaskUI::beginHandleCallback);
+    onReply(MessageId::FinishLegionTaskReply, this, &LegionTaskUI::finishHandleCallback);
+    onReply(MessageId::RewardLegionTaskReply, this, &LegionTaskUI::receiveHandleCallback);
+    initData();
+    return true;
+}
+
+void LegionTaskUI::initData() {
+    send(VQNet::CGOpenLegionTaskPanelData());
+}
+
+void LegionTaskUI::taskHandleCallback(const VQNet::GCOpenLegionTaskPanelData& reply) {
+    store().removeLegionTaskData();
+    store().setLegionTaskData(reply);
+    loadLegionTask();
+    if (detail_.exists()) {
+        const int position = detail_->getTag();
+        removeTaskDetailUI();
+        showTaskDetailUI(position);
+    }
+}
+
+/// A position that the server left out gets no card.
+void LegionTaskUI::loadLegionTask() {
+    const ScrollHandle grid = layout_.scroll("scrollview");
+    grid->removeAllChildren();
+    for (int position = 0; position < kTasks; ++position) {
+        const LegionTaskData* task = store().getTaskDataWithPosition(position);
+        if (!task) continue;
+        const Layout card = readLayout("wbk/ui/TaskItemUI_1.json");
+        const engine::Size size = card->getContentSize();
+        const int row = position / kColumns;
+        const int column = position % kColumns;
+        card->setName(fmt::format("TaskCard{}", position));
+        card->setTag(position);
+        card->setPosition({static_cast<float>(column) * (size.width + kColumnGap),
+                           grid->getInnerSize().height - static_cast<float>(row + 1) * size.height - static_cast<float>(row) * kRowGap});
+        fillCard(card, *task);
+        grid->addChild(card);
+    }
+}
+
+void LegionTaskUI::fillCard(Layout card, const LegionTaskData& task) {
+    const Layout face = card.widget("bg1");
+    face.onTap(Sound::Selected, [this, position = task.position] { showTaskDetailUI(position); });
+    face.label("title").showText(chattext::shown(task.name));
+    const bool prestige = task.rewardType == kPrestigeReward;
+    face.image("rewImg")->loadTexture(prestige ? "wbk/ui/common/ui_icon_rank_normal.png" : "wbk/ui/common/ui_icon_zijin_b.png");
+    face.label("rewLbl").show(prestige ? "STR_HINT_LEGION_PRESTIGE" : "STR_HINT_LEGION_MONEY");
+    face.label("rewNum").showNumber(fmt::format("+{}", task.num));
+    face.label("timeInfo1").showNumber(Time::setTimeToString(task.finishTime));
+    showStars(face, task.star);
+    card.widget("Bg2")->setVisible(task.state == LegionTaskState::Running);
+    card.widget("finishImg")->setVisible(task.state >= LegionTaskState::Done);
+    switch (task.state) {
+        case LegionTaskState::Running:
+            card.label("inprogress").show("STR_TASK_UNDER_WAY");
+            card.label("timeInfo2").showNumber(Time::setTimeToString(task.leftTime));
+            break;
+        case LegionTaskState::Finished:
+            face.label("timeInfo1").show("STR_GET_REWARD");
+            face.widget("timeImg1")->setVisible(false);
+            break;
+        case LegionTaskState::Done: face->setOpacity(100); break;
+        default: break;
+    }
+}
+
+void LegionTaskUI::showTaskDetailUI(int position) {
+    if (detail_.exists()) return;
+    const LegionTaskData* task = store().getTaskDataWithPosition(position);
+    if (!task) return;
+    const Layout detail = readLayout("wbk/ui/TaskDetailUI_1.json");
+    detail->setTag(position);
+    detail.button("DetailOutside").onTap(Sound::Close, [this] { removeTaskDetailUI(); });
+    detail.label("title").showText(chattext::shown(task->name));
+    detail.label("rewardLbl").show("STR_ACHIEVE_ITEM_REWARD");
+    showStars(detail, task->star);
+    detail.label("contribution").show("STR_SELF_CONTRIBUTATION");
+    detail.label("contriButeAdd").showNumber(fmt::format("+ {}", task->contribution));
+    detail.label("costMoneyNum").showNumber(task->finishCost);
+    detail.label("timeLbl").showNumber(Time::setTimeToString(task->state == LegionTaskState::NotStarted ? task->finishTime : task->leftTime));
+    const bool running = task->state == LegionTaskState::Running;
+    detail.widget("moneyImg")->setVisible(running);
+    detail.widget("costMoneyNum")->setVisible(running);
+    detail.widget("timeLbl")->setVisible(task->state <= LegionTaskState::Running);
+    detail.widget("timeImg")->setVisible(task->state <= LegionTaskState::Running);
+
+    const std::pair<int, const char*> rewards[] = {{task->moneyRewards, "wbk/ui/common/ui_icon_starstone_s.png"},
+                                                   {task->crystalRewards, "wbk/ui/common/ui_icon_crystal.png"},
+                                                   {task->gasRewards, "wbk/ui/common/ui_icon_wasi.png"},
+                                                   {task->titaniumAlloyRewards, "wbk/ui/common/ui_icon_tai.png"},
+                                                   {task->prestigeRewards, "wbk/ui/common/ui_icon_rank_02.png"}};
+    int slot = 1;
+    for (const auto& [amount, icon] : rewards) {
+        if (amount == 0 || slot > 3) continue;
+        const Layout box = detail.widget(fmt::format("RewBg{}", slot++));
+        box->setVisible(true);
+        box.image("icon")->loadTexture(icon);
+        box.label("num").showNumber(amount);
+    }
+    for (; slot <= 3; ++slot) detail.widget(fmt::format("RewBg{}", slot))->setVisible(false);
+
+    static constexpr const char* kTitles[] = {"STR_TASK_BEGIN", "STR_POPUP_COMPLETE_IMMEDIATELY", "STR_BUTTON_RECEIVE"};
+    const ButtonHandle sure = detail.button("sureBtn");
+    if (task->state >= LegionTaskState::NotStarted && task->state <= LegionTaskState::Finished) {
+        sure.show(kTitles[task->state]);
+        sure.onTap(Sound::Selected, [this, position] { sureBtnClk(position); });
+    } else {
+        sure.setActive(false);
+    }
+    layout_->addChild(detail);
+    detail_ = detail;
+}
+
+void LegionTaskUI::removeTaskDetailUI() {
+    if (detail_.exists()) detail_->removeFromParent();
+    detail_ = Layout();
+}
+
+void LegionTaskUI::sureBtnClk(int position) {
+    const LegionTaskData* task = store().getTaskDataWithPosition(position);
+    if (!task) return;
+    switch (task->state) {
+        case LegionTaskState::NotStarted: {
+            if (store().isTaskUnderWay()) return tip("STR_HAVE_TASK_UNDER_WAY");
+            VQNet::CGRunLegionTaskData request;
+            request.set_position(position);
+            return send(request);
+        }
+        case LegionTaskState::Running:
+            confirmStarUse(UseStarType::FinishNow, task->finishCost, [position] {
+                VQNet::CGFinishLegionTaskData request;
+                request.set_position(position);
+                send(request);
+            });
+            return;
+        case LegionTaskState::Finished: {
+            VQNet::CGRewardLegionTaskData request;
+            request.set_position(position);
+            return send(request);
+        }
+        default: return;
+    }
+}
+
+void LegionTaskUI::beginHandleCallback(const VQNet::GCRunLegionTaskData& reply) {
+    if (reply.issuccess()) initData();
+}
+
+void LegionTaskUI::finishHandleCallback(const VQNet::GCFinishLegionTaskData& reply) {
+    if (reply.issuccess()) initData();
+}
+
+void LegionTaskUI::receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply) {
+    if (!reply.issuccess()) return;
+    refresh_ = true;
+    removeTaskDetailUI();
+    initData();
+}

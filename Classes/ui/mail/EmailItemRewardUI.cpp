@@ -1,0 +1,153 @@
+#include "ui/mail/EmailItemRewardUI.h"
+
+#include <fmt/format.h>
+
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/MailData.h"
+#include "engine/io/Files.h"
+#include "engine/ui/Label.h"
+#include "net/data/Mail.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/chat/ChatText.h"
+#include "ui/mail/EmailSendUI.h"
+#include "ui/mail/EmailUI.h"
+#include "util/FontName.h"
+
+namespace {
+
+enum InboxType { kPrivateMail = 0, kSystemMail = 1, kLegionMail = 4 };
+
+std::string itemIcon(const PropItemData& item) {
+    static constexpr const char* kFolders[] = {"equip", "prop", "material", "spar"};
+    if (item.itemType < 1 || item.itemType > 4 || !engine::files::isPlainName(item.icon)) return {};
+    return fmt::format("wbk/ui/icon/item/{}/{}.png", kFolders[item.itemType - 1], item.icon);
+}
+
+float iconScale(int itemType) {
+    static constexpr float kScales[] = {1, 0.3f, 0.4f, 0.6f, 0.7f};
+    return itemType >= 0 && itemType <= 4 ? kScales[itemType] : 1;
+}
+
+}  // namespace
+
+bool EmailItemRewardUI::init() {
+    makeModal();
+    layout_ = loadCentred("wbk/ui/ui_emailItemRewardUI.json");
+    layout_.label("FaJianRen").show("STR_SENDER");
+    layout_.button("Button_Delete").show("STR_BUTTON_DELETE");
+    onReply(MessageId::ReceiveRewardReply, this, &EmailItemRewardUI::receiveCallback);
+    return true;
+}
+
+void EmailItemRewardUI::setCloseHandler(std::function<void()> handler) {
+    for (const char* name : {"closeBtn", "clickBtn", "DetailOutside"}) layout_.button(name).onTap(Sound::Close, handler);
+}
+
+void EmailItemRewardUI::setDeleteHandler(std::function<void()> handler) {
+    layout_.button("Button_Delete").onTap(Sound::Selected, std::move(handler));
+}
+
+void EmailItemRewardUI::fillItemData(const InBoxEmail& mail) {
+    if (mail.mailType == kSystemMail) return fillSystemMail(mail);
+    if (mail.mailType != kPrivateMail && mail.mailType != kLegionMail) return;
+    const std::string sender = chattext::shown(mail.name);
+    layout_.label("PlayerNameLbl").showText(sender);
+    layout_.label("ContentInfoLbl").showText(chattext::shown(mail.content));
+    layout_.widget("TitleSys")->setVisible(false);
+    layout_.widget("SysRewardScroll")->setVisible(false);
+    const ButtonHandle reply = layout_.button("Button_Receive");
+    reply->setName("Button_Reply");
+    reply.show("STR_INFO_REPLY");
+    reply.onTap(Sound::Selected, [this, name = mail.name] { replyCallBack(name); });
+}
+
+void EmailItemRewardUI::fillSystemMail(const InBoxEmail& mail) {
+    layout_.label("PlayerNameLbl").show("STR_SYSTEM");
+    layout_.label("TitleSys").showText(chattext::shown(mail.title));
+    layout_.label("ContentInfoLbl").showText(chattext::shown(mail.content));
+    currentMailId_ = mail.id;
+    const ButtonHandle receive = layout_.button("Button_Receive");
+    receive.show("STR_BUTTON_RECEIVE");
+    if (FillRewardScrollView(mail)) {
+        if (mail.isReceived) {
+            showReceived();
+        } else {
+            receive.onTap(Sound::UseItem, [this] { receiveReward(); });
+        }
+    } else {
+        receive.setActive(false);
+        layout_.button("Button_Delete").setActive(true);
+        layout_.button("Button_Delete")->setPosition(receive->getPosition());
+    }
+}
+
+std::vector<EmailItemRewardUI::Reward> EmailItemRewardUI::rewardsOf(const InBoxEmail& mail) {
+    std::vector<Reward> rewards;
+    const std::pair<int, Reward> amounts[] = {
+        {mail.crystal, {"wbk/ui/common/ui_icon_crystal.png", mail.crystal, "crystal"}},
+        {mail.gas, {"wbk/ui/common/ui_icon_wasi.png", mail.gas, "gas"}},
+        {mail.ti, {"wbk/ui/common/ui_icon_tai.png", mail.ti, "ti"}},
+        {mail.honor, {"wbk/ui/common/ui_icon_rongyu.png", mail.honor, "honor"}},
+        {mail.money, {"wbk/ui/common/ui_icon_star_01.png", mail.money, "money"}},
+        {mail.atom, {"wbk/ui/mail/ui_icon_mail_atom.png", mail.atom, "atom"}}};
+    for (const auto& [amount, reward] : amounts) {
+        if (amount != 0) rewards.push_back(reward);
+    }
+    for (const PropItemData& item : mail.item) rewards.push_back({itemIcon(item), item.itemNum, item.nameStringID, item.itemType});
+    return rewards;
+}
+
+bool EmailItemRewardUI::FillRewardScrollView(const InBoxEmail& mail) {
+    const ScrollHandle row = layout_.scroll("SysRewardScroll");
+    const std::vector<Reward> rewards = rewardsOf(mail);
+    const engine::Size frame{80, 80};
+    row->setInnerSize({std::max(row->getContentSize().width, (frame.width + 10) * static_cast<float>(rewards.size())),
+                       row->getContentSize().height});
+    for (size_t index = 0; index < rewards.size(); ++index) {
+        const Reward& reward = rewards[index];
+        auto* box = engine::ImageView::create("wbk/ui/common/ui_icon_normal_s.png");
+        box->setName(fmt::format("Reward{}", index + 1));
+        box->setAnchorPoint({0, 0});
+        box->setContentSize(frame);
+        box->setPosition({static_cast<float>(index) * frame.width + 10 * static_cast<float>(index + 1), 10});
+        auto* icon = engine::ImageView::create(reward.iconPath);
+        icon->setPosition({frame.width / 2, frame.height / 2});
+        icon->setScale(iconScale(reward.itemType) * (reward.itemType == 0 ? 1 : 1));
+        box->addChild(icon);
+        auto* count = engine::Label::create(fmt::format("{}", reward.count), FontName::getNumberFont(), 18);
+        count->setPosition({frame.width / 2, 10});
+        box->addChild(count);
+        row->addChild(box);
+    }
+    return !rewards.empty();
+}
+
+void EmailItemRewardUI::receiveReward() {
+    VQNet::CGReceiveRewardData request;
+    request.set_uuid(currentMailId_);
+    send(request);
+    MainScene::shareInstance()->startLoginLoading();
+}
+
+void EmailItemRewardUI::receiveCallback(const VQNet::GCReceiveRewardData& reply) {
+    MainScene::shareInstance()->stopLoginLoading();
+    if (!reply.success()) return;
+    GameData::shareInstance()->getMailData()->updataMailReceiveState(MailList::Inbox, currentMailId_, true);
+    showReceived();
+    if (mailbox_) mailbox_->updateIconIfReceived(index_);
+}
+
+void EmailItemRewardUI::showReceived() {
+    const ButtonHandle receive = layout_.button("Button_Receive");
+    receive->loadTextureNormal("wbk/ui/common/ui_btn_off_gray.png");
+    receive->setTouchEnabled(false);
+    receive.show("STR_HAVE_GET_SUCCESS");
+}
+
+void EmailItemRewardUI::replyCallBack(const std::string& sender) {
+    if (!mailbox_) return;
+    EmailUI* mailbox = mailbox_;
+    mailbox->SendMailBtnClk()->setAddress(0, sender);
+    mailbox->removeChildItem();
+}

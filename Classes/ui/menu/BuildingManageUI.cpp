@@ -1,0 +1,723 @@
+#include "ui/menu/BuildingManageUI.h"
+
+#include <algorithm>
+#include <map>
+
+#include "EventManager.h"
+#include "GameUI.h"
+#include "MainScene.h"
+#include "core/GridMapRender.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/PlayerData.h"
+#include "data/game/StoreData.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "engine/core/Log.h"
+#include "net/data/Building.pb.h"
+#include "net/data/Store.pb.h"
+#include "net/messages/MessageManager.h"
+#include "tile/building/Building.h"
+#include "tile/building/StandardBuilding.h"
+#include "tutorial/TutorialStep.h"
+#include "ui/building/AttackBuildingUI.h"
+#include "ui/building/BuildingInfoUI.h"
+#include "ui/building/BuildingSelectedUI.h"
+#include "ui/building/BuildingUpgradeFastUI.h"
+#include "ui/building/BuildingUpgradeUI.h"
+#include "ui/building/Confirmations.h"
+#include "ui/building/ShortagePopups.h"
+#include "ui/menu/ReplyFields.h"
+#include "util/Formula.h"
+#include "util/Time.h"
+
+namespace {
+
+constexpr std::string_view kBarLayout = "wbk/ui/ui_selectedMenu.json";
+constexpr std::string_view kButtonPicture = "wbk/ui/common/ui_pic_base.png";
+constexpr std::string_view kButtonPictureSelected = "wbk/ui/common/ui_pic_base_selected.png";
+constexpr float kRowY = 40;
+
+/// The energy that each running upgrade took when it began, so that a cancel gives back exactly that.
+class UpgradeEnergyLedger {
+public:
+    static UpgradeEnergyLedger& shareInstance() {
+        static UpgradeEnergyLedger ledger;
+        return ledger;
+    }
+    void count(const std::string& buildingUUID, int energy) { counted_[buildingUUID] = energy; }
+    /// What was counted for the building, which is then forgotten; 0 if nothing was.
+    int takeBack(const std::string& buildingUUID) {
+        const auto entry = counted_.find(buildingUUID);
+        if (entry == counted_.end()) return 0;
+        const int energy = entry->second;
+        counted_.erase(entry);
+        return energy;
+    }
+
+private:
+    std::map<std::string, int, std::less<>> counted_;
+};
+
+template <class Request>
+Request requestFor(const std::string& buildingUUID) {
+    Request request;
+    request.set_buildinguuid(buildingUUID);
+    return request;
+}
+
+void tip(const std::string& text) {
+    MainScene::shareInstance()->AddTipString(text);
+}
+
+int shownLevel(int level) {
+    return std::max(level, 1);
+}
+
+}  // namespace
+
+BuildingManageUI::BuildingManageUI(Building* building, const MenuKind& kind) : building_(building), kind_(kind) {}
+
+bool BuildingManageUI::init() {
+    if (!engine::Layer::init()) return false;
+    onReply(MessageId::UpgradeBuildingReply, this, &BuildingManageUI::upgradeBuildingHandleCallback);
+    onReply(MessageId::CancelUpgradeBuildingReply, this, &BuildingManageUI::cancelUpgradeBuildingHandleCallback);
+    onReply(MessageId::HireWorkerReply, this, &BuildingManageUI::buildUpgradeFastOKHandleCallback);
+    return true;
+}
+
+const CommonBuildingDetailInfo& BuildingManageUI::record() const {
+    static const CommonBuildingDetailInfo kNone;
+    return building_ ? building_->getCommonBuildingDetailInfo() : kNone;
+}
+
+StandardBuilding* BuildingManageUI::standardBuilding() const {
+    return dynamic_cast<StandardBuilding*>(building_.get());
+}
+
+// The bar.
+
+void BuildingManageUI::initSelectedMenu() {
+    removeBar();
+    if (!building_) return;
+    BuildingSelectedUI* bar = BuildingSelectedUI::create();
+    selectedMenu_ = bar;
+    bar->initLayer(kBarLayout);
+    bar->setNormalFileName(std::string(kButtonPicture));
+    bar->setSelectedFileName(std::string(kButtonPictureSelected));
+    bar->initLayoutWithY(kRowY);
+    addChild(bar);
+
+    const CommonBuildingDetailInfo& building = record();
+    addBarButton("STR_BUTTON_INFOMATION", "wbk/ui/common/ui_icon_information.png", [this] { enterCallback(); });
+    if (building.leftLevelUpTime != 0) {
+        addBarButton("STR_POPUP_FAST_BUILD", "wbk/ui/common/ui_icon_speed.png", [this] { upgradeFastCallback(); });
+        const bool construction = building.level == 0 && !kind_.cancelAlwaysUpgrade;
+        addBarButton(construction ? "STR_BUTTON_CANCEL_BUILD" : "STR_BUTTON_CANCEL_LEVEL",
+                     "wbk/ui/common/ui_icon_cancel.png", [this] { upgradeCancelCallback(); });
+        addBarButton("STR_POPUP_COMPLETE_IMMEDIATELY", "wbk/ui/common/ui_icon_star_01.png",
+                     [this] { upgradeCompletedCallback(); });
+    } else {
+        if (!building.isMaxLevel) {
+            addBarButton("STR_BUTTON_UPGRADE", "wbk/ui/common/ui_icon_upgrade.png", [this] { upgradeCallback(); });
+        }
+        addExtraButtons();
+    }
+    bar->setLevelNum(shownLevel(building.level));
+    bar->setData(text(building.namestringID));
+    bar->setAllButtonPosition();
+}
+
+ButtonHandle BuildingManageUI::addBarButton(std::string_view textId, std::string_view icon,
+                                            std::function<void()> handler, Sound sound) {
+    const ButtonHandle button = selectedMenu_->addButton(text(textId), icon);
+    button->setName(std::string(textId));
+    button.onTap(sound, std::move(handler));
+    return button;
+}
+
+void BuildingManageUI::removeBar() {
+    if (selectedMenu_) removeChild(selectedMenu_.get());
+    selectedMenu_.reset();
+}
+
+void BuildingManageUI::showScreen(engine::Node* screen) {
+    addChild(screen);
+    removeBar();
+}
+
+void BuildingManageUI::closePanels() {
+    for (engine::Node* panel : std::initializer_list<engine::Node*>{
+             buildingUpgradeUI_.get(), attackBuildingUI_.get(), buildingInfoUI_.get(), buildingUpgradeFastUI_.get()}) {
+        if (panel) removeChild(panel);
+    }
+    buildingUpgradeUI_.reset();
+    attackBuildingUI_.reset();
+    buildingInfoUI_.reset();
+    buildingUpgradeFastUI_.reset();
+    closeOwnScreens();
+}
+
+void BuildingManageUI::closeCallback() {
+    closePanels();
+    reopen();
+}
+
+void BuildingManageUI::reopen() {
+    // The host drops this menu and builds a fresh one; nothing of this one is used afterwards.
+    if (Building* building = building_.get()) {
+        building->closeBuildingUI(false);
+        building->openBuildingUI();
+    }
+}
+
+// Requests and replies.
+
+void BuildingManageUI::sendWaiting(MessageId id, const Message& request, MessageId reply,
+                                   void (BuildingManageUI::*handler)(const Message&)) {
+    if (!canSend_) return;
+    onReply(reply, this, handler);
+    send(id, request);
+    canSend_ = false;
+    MainScene::shareInstance()->startLoginLoading();
+}
+
+bool BuildingManageUI::sendGuarded(MessageId id, const Message& request) {
+    if (!canSend_) return false;
+    send(id, request);
+    canSend_ = false;
+    return true;
+}
+
+void BuildingManageUI::replyArrived() {
+    canSend_ = true;
+    MainScene::shareInstance()->stopLoginLoading();
+}
+
+bool BuildingManageUI::isForeign(const std::string& buildingUUID) const {
+    return !building_ || buildingUUID != record().buildingUUID;
+}
+
+bool BuildingManageUI::isForeign(const Message& reply) const {
+    const VQNet::CommonBuildingDetailInfoData* wire = replyFields::record(reply);
+    return wire && isForeign(wire->buildinguuid());
+}
+
+bool BuildingManageUI::requirePower() const {
+    if (record().energyState == EnergyState::Powered) return true;
+    tip(text("STR_BUILDING_LACK_RESOURCE"));
+    return false;
+}
+
+void BuildingManageUI::takeRecordOf(const Message& reply) {
+    const VQNet::CommonBuildingDetailInfoData* wire = replyFields::record(reply);
+    building_->updateCommonBuildingInfo(wire ? *wire : VQNet::CommonBuildingDetailInfoData::default_instance());
+}
+
+void BuildingManageUI::enterCallback() {
+    if (!kind_.information || !building_) return;
+    sendWaiting(MessageId::OpenBuildingInfoPanel, requestFor<VQNet::CGOpenBuildingInfoPanelData>(record().buildingUUID),
+                *kind_.information, &BuildingManageUI::openHandleCallback);
+}
+
+void BuildingManageUI::openHandleCallback(const Message& reply) {
+    if (!building_ || isForeign(reply)) return;
+    takeRecordOf(reply);
+    replyArrived();
+    takeKindValues(reply);
+    showInformation(reply);
+}
+
+void BuildingManageUI::upgradeCallback() {
+    if (!building_) return;
+    if (!kind_.upgradePanel) {
+        // A kind without an upgrade reply shows its panel at once; it offers nothing to confirm.
+        showScreen(BuildingUpgradeUI::create());
+        return;
+    }
+    if (kind_.repeatsUpgradePanel) canSend_ = true;
+    sendWaiting(MessageId::OpenUpgradeBuildingPanel,
+                requestFor<VQNet::CGOpenUpgradeBuildingPanelData>(record().buildingUUID), *kind_.upgradePanel,
+                &BuildingManageUI::openUpgradeHandleCallback);
+}
+
+void BuildingManageUI::openUpgradeHandleCallback(const Message& reply) {
+    if (!building_ || isForeign(reply)) return;
+    takeRecordOf(reply);
+    replyArrived();
+    takeKindValues(reply);
+    showUpgradePanel(reply);
+    UserData::shareInstance()->setUpgradeAddEnergy(record().energyNext - record().energy);
+    // The tutorial's first upgrade of the base centre confirms itself.
+    if (kind_.kind == BuildingEum::BASCE_CENTER && isTutorialAt(TutorialStep::UpgradeBaseCenter)) {
+        buildingUpgradeCallback();
+    }
+}
+
+void BuildingManageUI::upgradeFastCallback() {
+    if (!kind_.fastBuild || !building_) return;
+    sendWaiting(MessageId::OpenSpeedUpUpgradeBuildingPanel,
+                requestFor<VQNet::CGOpenSpeedUpUpgradeBuildingPanelData>(record().buildingUUID), *kind_.fastBuild,
+                &BuildingManageUI::speedUpgradeHandleCallback);
+}
+
+void BuildingManageUI::speedUpgradeHandleCallback(const Message& reply) {
+    if (!building_ || isForeign(reply)) return;
+    PlayerData* players = GameData::shareInstance()->getPlayerData();
+    players->clearWorkerUIVector();
+    for (const WorkerInfo& worker : replyFields::workers(reply)) players->putWorkerUIToVector(worker);
+    takeRecordOf(reply);
+    takeKindValues(reply);
+    replyArrived();
+
+    BuildingUpgradeFastUI* panel = BuildingUpgradeFastUI::create();
+    buildingUpgradeFastUI_ = panel;
+    panel->initData();
+    showScreen(panel);
+    panel->setText();
+    panel->setBuildingUUID(record().buildingUUID);
+    panel->setBuildingName(record().namestringID);
+    panel->setBuildingDelegate(building_.get());
+    panel->setClosebutton();
+    panel->setWorkerVector();
+    panel->initWokerUUIDVector();
+    panel->addWorker();
+    panel->setWorkerbutton([this] { upgradeFastOkCallback(); });
+}
+
+void BuildingManageUI::upgradeFastOkCallback() {
+    if (!buildingUpgradeFastUI_ || !building_) return;
+    // Hires and fires are what changed against the lists as the panel opened, so a swap sends both.
+    const BuildingUpgradeFastUI::Uuids hires = buildingUpgradeFastUI_->getHiredWorkers();
+    const BuildingUpgradeFastUI::Uuids fires = buildingUpgradeFastUI_->getFiredWorkers();
+    if (hires.empty() && fires.empty()) {
+        if (kind_.kind == BuildingEum::LANDER) return tip(text("STR_HINT_DISTRIBUTION_WORKER"));
+        closePanels();
+        initSelectedMenu();
+        return;
+    }
+    auto request = requestFor<VQNet::CGHireWorkerData>(record().buildingUUID);
+    for (const std::string& uuid : hires) request.add_hireworkeruuid(uuid);
+    for (const std::string& uuid : fires) request.add_fireworkeruuid(uuid);
+    send(request);
+}
+
+void BuildingManageUI::buildUpgradeFastOKHandleCallback(const VQNet::GCHireWorkerData& reply) {
+    if (isForeign(reply.buildinguuid())) return;
+    building_->updateleftLevelUpTime(reply.speeduptime(), reply.leveltime());
+    building_->startTimerUpgrade(record().levelTime, reply.speeduptime(), reply.leveltime());
+    closePanels();
+    initSelectedMenu();
+}
+
+// The upgrade.
+
+std::string BuildingManageUI::gateRefusal() const {
+    const CommonBuildingDetailInfo& building = record();
+    const unsigned gates = kind_.gates;
+    if ((gates & UpgradeGate::Power) && building.energyState != EnergyState::Powered) {
+        return text("STR_BUILDING_LACK_RESOURCE");
+    }
+    if ((gates & UpgradeGate::BaseCentreLevel) &&
+        building.demandLevel > UserData::shareInstance()->getUserBaseCenterLevel()) {
+        return text("STR_POPUP_NEED_BASE_CENTER") + std::to_string(building.demandLevel) + text("STR_HINT_LEVEL");
+    }
+    if ((gates & UpgradeGate::Energy) &&
+        int64_t{building.energyNext} - building.energy > UserData::shareInstance()->getEnergyNum()) {
+        return text("STR_HINT_LACK_RESOURCE");
+    }
+    if ((gates & UpgradeGate::PlayerLevel) && GameData::shareInstance()->getHumanData()->getPropertyValues(
+                                                  PropertyKey::CommanderLevel) < building.demandLevel) {
+        return text("STR_NEED_PLAYER_LEVEL") + std::to_string(building.demandLevel) + text("STR_HINT_LEVEL");
+    }
+    return {};
+}
+
+void BuildingManageUI::buildingUpgradeCallback() {
+    if (!building_ || !kind_.upgradePanel) return;
+    if (const std::string refusal = gateRefusal(); !refusal.empty()) return tip(refusal);
+    checkResourcesAndWorker();
+}
+
+void BuildingManageUI::checkResourcesAndWorker() {
+    StandardBuilding* building = standardBuilding();
+    const bool enough = !building || building->canUpgrade() == 1;
+    const bool idle = StandardBuilding::workerIsIdle(UserData::shareInstance()->getWorkerNum());
+    if (enough && idle) return sendBuildingUpgradeMessage();
+
+    const int64_t crystal = building ? building->getAddCrystalNum() : 0;
+    const int64_t gas = building ? building->getAddGasNum() : 0;
+    const int64_t stars = building ? building->getAddStarNum() : 0;
+    auto ok = [this] { upgradeResultOkCallback(); };
+    auto close = [this] { upgradeResultCloseCallback(); };
+    if (idle) {
+        shortageKind_ = UpgradeShortageKind::Resources;
+        UpgradeResultUI* popup = UpgradeResultUI::create();
+        upgradeResultUI_ = popup;
+        popup->initData();
+        popup->setButton(ok, close);
+        popup->setNum(crystal, gas, stars, false);
+        addChild(popup);
+    } else if (enough) {
+        shortageKind_ = UpgradeShortageKind::Worker;
+        LackIdleWorkerUI* popup = LackIdleWorkerUI::create();
+        lackIdleWorkerUI_ = popup;
+        popup->setCostNumber(workerPrice());
+        popup->initData();
+        popup->setButton(ok, close);
+        addChild(popup);
+    } else {
+        shortageKind_ = UpgradeShortageKind::ResourcesAndWorker;
+        UpgradeResultUI* popup = UpgradeResultUI::create();
+        upgradeResultUI_ = popup;
+        popup->setIsLackWorker(true);
+        popup->initData();
+        popup->setButton(ok, close);
+        popup->setNum(crystal, gas, stars + workerPrice(), true);
+        addChild(popup);
+    }
+    closePanels();
+}
+
+int64_t BuildingManageUI::workerPrice() {
+    for (Building* other : building_->getMapRender()->getBuildinges()) {
+        if (other->getCommonBuildingDetailInfo().leftLevelUpTime == 0) continue;
+        const int64_t left = other->getLeftTime();
+        if (smallestLeftTime_ == 0 || smallestLeftTime_ > left) smallestLeftTime_ = left;
+    }
+    return Formula::shareInstance()->getResultStar(smallestLeftTime_);
+}
+
+void BuildingManageUI::upgradeResultOkCallback() {
+    if (!building_) return;
+    StandardBuilding* building = standardBuilding();
+    const int64_t resourcesPrice = building ? building->getAddStarNum() : 0;
+    const int64_t stars = UserData::shareInstance()->getStarNum();
+    int64_t price = resourcesPrice;
+    if (shortageKind_ == UpgradeShortageKind::Worker) price = workerPrice();
+    if (shortageKind_ == UpgradeShortageKind::ResourcesAndWorker) price = workerPrice() + resourcesPrice;
+    if (stars < price) {
+        lackStarKind_ = shortageKind_ == UpgradeShortageKind::Resources ? StarShortfallKind::Resources
+                                                                        : StarShortfallKind::ResourcesAndWorker;
+        return addLackStarUI(price - stars);
+    }
+    if (shortageKind_ != UpgradeShortageKind::Resources) GameData::shareInstance()->setIsClickFinish(false);
+    sendBuildingUpgradeMessage();
+}
+
+void BuildingManageUI::removeShortagePopups() {
+    for (engine::Node* popup : std::initializer_list<engine::Node*>{upgradeResultUI_.get(), lackIdleWorkerUI_.get()}) {
+        if (popup) removeChild(popup);
+    }
+    upgradeResultUI_.reset();
+    lackIdleWorkerUI_.reset();
+}
+
+void BuildingManageUI::upgradeResultCloseCallback() {
+    removeShortagePopups();
+    if (upgradeCompletedUI_) removeChild(upgradeCompletedUI_.get());
+    upgradeCompletedUI_.reset();
+    initSelectedMenu();
+}
+
+void BuildingManageUI::addLackStarUI(int64_t missing) {
+    LackStarStoneUI* popup = LackStarStoneUI::create();
+    lackStarStoneUI_ = popup;
+    popup->setLackStarNum(missing);
+    popup->initData();
+    popup->setButton([this] { lackStarOkCallback(); }, [this] { lackStarCloseCallback(); });
+    addChild(popup);
+    if (upgradeResultUI_) removeChild(upgradeResultUI_.get());
+    upgradeResultUI_.reset();
+}
+
+void BuildingManageUI::lackStarCloseCallback() {
+    if (lackStarStoneUI_) removeChild(lackStarStoneUI_.get());
+    lackStarStoneUI_.reset();
+    initSelectedMenu();
+}
+
+void BuildingManageUI::lackStarOkCallback() {
+    onReply(MessageId::OpenStoreReply, this, &BuildingManageUI::openShopHandleCallback);
+    VQNet::CGOpenStoreData request;
+    request.set_goodstype(0);
+    send(request);
+}
+
+void BuildingManageUI::openShopHandleCallback(const VQNet::GCOpenStoreData& reply) {
+    offReply(MessageId::OpenStoreReply, this);
+    if (lackStarStoneUI_) removeChild(lackStarStoneUI_.get());
+    lackStarStoneUI_.reset();
+    StoreData* store = GameData::shareInstance()->getStoreData();
+    store->clearStoreResourceVector();
+    for (const auto& offer : reply.resourcedata()) store->updateStoreResourceInfoData(offer);
+    GameData::shareInstance()->setIsLackStar(true);
+    GameData::shareInstance()->setClickBuilding(building_);
+    if (!building_) return;
+    if (GameUI* screens = building_->getMapRender()->getGameUIDelegate()) {
+        screens->setEnterType(ShopEnterType::LackOfStars);
+        screens->openShop();
+    }
+}
+
+void BuildingManageUI::sendBuildingUpgradeMessage() {
+    if (!canSend_ || !building_) return;
+    canSend_ = false;
+    send(requestFor<VQNet::CGUpgradeBuildingData>(record().buildingUUID));
+    MainScene::shareInstance()->startLoginLoading();
+    if (kind_.kind == BuildingEum::BASCE_CENTER) completeTutorialStep(TutorialStep::UpgradeBaseCenter);
+}
+
+void BuildingManageUI::upgradeBuildingHandleCallback(const VQNet::GCUpgradeBuildingData& reply) {
+    if (isForeign(reply.buildinguuid())) return;
+    building_->updateleftLevelUpTime(reply.leveltime(), reply.leveltime());
+    const int64_t left = record().leftLevelUpTime;
+    building_->startTimerUpgrade(reply.leveltime(), left, left);
+    building_->setState(BuildingState::Upgrading);
+    if (kind_.upgradeUsesEnergy) {
+        const int energy = record().energyNext - record().energy;
+        UpgradeEnergyLedger::shareInstance().count(record().buildingUUID, energy);
+        UserData::shareInstance()->addBuildingEnergy(energy);
+    }
+    replyArrived();
+    removeShortagePopups();
+    closePanels();
+    initSelectedMenu();
+}
+
+// Cancel.
+
+void BuildingManageUI::upgradeCancelCallback() {
+    UpgradeCancelUI* popup = UpgradeCancelUI::create();
+    upgradeCancelUI_ = popup;
+    popup->initData();
+    popup->setButton([this] { cancelOkCallback(); }, [this] { closeCallback(); });
+    showScreen(popup);
+}
+
+void BuildingManageUI::cancelOkCallback() {
+    if (!building_) return;
+    const CommonBuildingDetailInfo& building = record();
+    UserData* user = UserData::shareInstance();
+    if (user->getMaxCrystalNum() >= building.costCrystal / 2 && user->getMaxGasNum() >= building.costGas / 2) {
+        sendCancel();
+    } else {
+        UpgradeCompletedUI* warning = UpgradeCompletedUI::create();
+        upgradeCompletedUI_ = warning;
+        warning->initResourceData();
+        warning->setButton([this] { costWasteCallback(); }, [this] { upgradeResultCloseCallback(); });
+        addChild(warning);
+    }
+    if (upgradeCancelUI_) removeChild(upgradeCancelUI_.get());
+    upgradeCancelUI_.reset();
+}
+
+void BuildingManageUI::costWasteCallback() {
+    sendCancel();
+}
+
+void BuildingManageUI::sendCancel() {
+    if (!building_) return;
+    sendGuarded(MessageId::CancelUpgradeBuilding,
+                requestFor<VQNet::CGCancelUpgradeBuildingData>(record().buildingUUID));
+}
+
+void BuildingManageUI::cancelUpgradeBuildingHandleCallback(const VQNet::GCCancelUpgradeBuildingData& reply) {
+    if (isForeign(reply.buildinguuid())) return;
+    canSend_ = true;
+    UserData::shareInstance()->subBuildingEnergy(UpgradeEnergyLedger::shareInstance().takeBack(record().buildingUUID));
+    if (upgradeCompletedUI_) removeChild(upgradeCompletedUI_.get());
+    upgradeCompletedUI_.reset();
+    if (record().level == 0) return dropCancelledConstruction();
+
+    building_->endTimerUpgrade(true);
+    building_->updateleftLevelUpTime(0, 0);
+    building_->setState(BuildingState::UpgradeCancelled);
+    initSelectedMenu();
+}
+
+void BuildingManageUI::dropCancelledConstruction() {
+    Building* building = building_.get();
+    building_.reset();
+    postEvent(VarnokEventType::NewBuildingCancelled, static_cast<int>(building->getRecordedKind()));
+    building->clearSelectedState();
+    building->removeFloor();
+    building->getMapRender()->removeAttacker(building);
+}
+
+// Complete now.
+
+void BuildingManageUI::upgradeCompletedCallback() {
+    if (!building_) return;
+    if (kind_.freeFinishStep && isTutorialAt(*kind_.freeFinishStep)) return finishNow();
+    // The running countdown, not the time that the last record gave.
+    costStarNum_ = Formula::shareInstance()->getResultStar(building_->getLeftTime());
+    UpgradeCompletedUI* popup = UpgradeCompletedUI::create();
+    upgradeCompletedUI_ = popup;
+    popup->initData(costStarNum_);
+    popup->setButton([this] { upgradeCompletedOkCallback(); }, [this] { closeCallback(); });
+    showScreen(popup);
+}
+
+void BuildingManageUI::upgradeCompletedOkCallback() {
+    if (!building_) return;
+    if (UserData::shareInstance()->getStarNum() < costStarNum_) {
+        lackStarKind_ = StarShortfallKind::FinishNow;
+        addLackStarUI(costStarNum_ - UserData::shareInstance()->getStarNum());
+        if (upgradeCompletedUI_) removeChild(upgradeCompletedUI_.get());
+        upgradeCompletedUI_.reset();
+        return;
+    }
+    finishNow();
+}
+
+void BuildingManageUI::finishNow() {
+    GameData::shareInstance()->setIsClickFinish(true);
+    send(requestFor<VQNet::CGFinishBuildingData>(record().buildingUUID));
+    building_->setFinishTime(0);
+    // Closing the building's menu removes this one, so it is the last thing done here.
+    building_->closeBuildingUI(false);
+}
+
+// The panels.
+
+void BuildingManageUI::showInformation(const Message& reply) {
+    if (kind_.panels == MenuPanels::Separate) return showInformationPanel(reply);
+    showCombinedPanel(reply, true);
+}
+
+void BuildingManageUI::showUpgradePanel(const Message& reply) {
+    if (kind_.panels == MenuPanels::Separate) return showSeparateUpgradePanel(reply);
+    showCombinedPanel(reply, false);
+}
+
+void BuildingManageUI::showCombinedPanel(const Message& reply, bool information) {
+    const CommonBuildingDetailInfo& building = record();
+    StandardBuilding* standard = standardBuilding();
+    AttackBuildingUI* panel = AttackBuildingUI::create();
+    attackBuildingUI_ = panel;
+    panel->setCurrentOperateType(information ? AttackBuildingUI::Mode::Information
+                                             : AttackBuildingUI::Mode::CombatUpgrade);
+    panel->initData();
+    panel->setCloseButton([this] { closeCallback(); });
+    panel->setLevelNum(shownLevel(building.level));
+    if (standard) panel->setBuildingScale(standard->getUIAnimationScale());
+    panel->setImage(building.buildingId, standard ? standard->getUIAnimationName() : std::string(),
+                    {kind_.pictureAnchorX, kind_.pictureAnchorY});
+    panel->setTitleLableText(text(building.namestringID));
+    panel->setBloodLableText(text("STR_POPUP_HP"));
+    panel->setCurrentNumA(building.HP);
+    panel->setNextNumA(building.HPNext);
+    panel->setHpAdd(building.HPAdd);
+    panel->setAtkAdd(building.AtkAdd);
+    if (!kind_.rowB.caption.empty()) {
+        panel->setEngryLableText(text(kind_.rowB.caption));
+        panel->setCurrentNumB(replyFields::integer(reply, kind_.rowB.now));
+        panel->setNextNumB(replyFields::integer(reply, kind_.rowB.next));
+    } else {
+        panel->setIsResearchCenter(true);
+    }
+    if (!kind_.rowC.caption.empty()) {
+        panel->setAttackLableText(text(kind_.rowC.caption));
+        panel->setCurrentNumC(replyFields::integer(reply, kind_.rowC.now));
+        panel->setNextNumC(replyFields::integer(reply, kind_.rowC.next));
+    }
+    panel->setAttackSpeedValue(static_cast<float>(replyFields::number(reply, "attackSpeed")));
+    panel->setAttackRangeValue(replyFields::text(reply, "attackRange"));
+    panel->setTargetKindValue(replyFields::text(reply, "attackType"));
+    panel->setDescribleLabelText(text(building.descstringID));
+    if (information) {
+        panel->setInformationPanel();
+        if (kind_.rowB.now == "attack") panel->setAttackInfoPanel(true);
+        if (building.energyState != EnergyState::Powered) {
+            panel->addLackEnergyLabel("STR_HINT_REDUCE_ATTACK");
+            panel->setIsCloseEnergy(true);
+        }
+    } else {
+        if (kind_.rowB.now == "attack") panel->setAttackInfoPanel(false);
+        panel->setUpgradeCostCrystal(building.costCrystal);
+        panel->setUpgradeCostGas(building.costGas);
+        panel->setUpgradeCostTime(building.levelTime);
+        panel->setUpgradePanel([this] { buildingUpgradeCallback(); });
+        panel->setCurrentOperateType(AttackBuildingUI::Mode::ShowGains);
+        if (building.energyState != EnergyState::Powered) panel->setIsCloseEnergy(true);
+        panel->setExpNumber(building.expNumber);
+    }
+    panel->setText();
+    panel->setEnergyLabel(building.energy, building.energyNext);
+    if (kind_.rowC.caption.empty()) panel->setThreeTextUnVisible();
+    showScreen(panel);
+}
+
+void BuildingManageUI::showInformationPanel(const Message& reply) {
+    const CommonBuildingDetailInfo& building = record();
+    StandardBuilding* standard = standardBuilding();
+    BuildingInfoUI* panel = BuildingInfoUI::create();
+    buildingInfoUI_ = panel;
+    panel->setTitle(text(building.namestringID));
+    if (!kind_.rowB.caption.empty()) panel->setBarTextTwo(text(kind_.rowB.caption));
+    if (!kind_.rowC.caption.empty()) {
+        panel->setBarTextThree(text(kind_.rowC.caption));
+        panel->setCurrentLabel(replyFields::text(reply, kind_.rowC.now));
+    }
+    panel->setLevelNum(shownLevel(building.level));
+    panel->setCurrentNumA(building.HP);
+    panel->setCurrentNumB(replyFields::integer(reply, kind_.rowB.now));
+    panel->setHpAdd(building.HPAdd);
+    panel->setAtkAdd(building.AtkAdd);
+    panel->setPictureAnchor({kind_.pictureAnchorX, kind_.pictureAnchorY});
+    panel->setAnimationScale(kind_.pictureScale);
+    panel->setAttackSpeedNum(static_cast<float>(replyFields::number(reply, "attackSpeed")));
+    panel->setAttackRangeNum(replyFields::text(reply, "attackRange"));
+    panel->setGoalType(replyFields::text(reply, "attackType"));
+    panel->initData();
+    panel->setText();
+    panel->setNum();
+    panel->setImage(building.buildingId, standard ? standard->getUIAnimationName() : std::string());
+    panel->setPanel(building.descstringID);
+    panel->setEnergyLabel(building.energy);
+    panel->setCloseButton([this] { closeCallback(); });
+    if (kind_.rowB.now == "attack") panel->setMakePanel();
+    if (kind_.rowC.caption.empty()) panel->setWorkerTextUnVisible();
+    showScreen(panel);
+}
+
+void BuildingManageUI::showSeparateUpgradePanel(const Message& reply) {
+    const CommonBuildingDetailInfo& building = record();
+    StandardBuilding* standard = standardBuilding();
+    BuildingUpgradeUI* panel = BuildingUpgradeUI::create();
+    buildingUpgradeUI_ = panel;
+    panel->initData();
+    panel->setBloodLabel(text("STR_POPUP_HP"));
+    panel->setCloseButton([this] { closeCallback(); });
+    panel->setLevelNum(building.level);
+    panel->setCurrentLevel(building.level);
+    panel->setCrystalNum(building.costCrystal);
+    panel->setGasNum(building.costGas);
+    panel->setUpgradeTime(Time::getTimeString(building.levelTime));
+    if (!kind_.rowB.caption.empty()) panel->setEnergyOccupyLabel(text(kind_.rowB.caption));
+    if (!kind_.rowC.caption.empty()) panel->setPersonLabel(text(kind_.rowC.caption));
+    panel->setAnimationScale(kind_.pictureScale);
+    panel->setAnimationName(standard ? standard->getUIAnimationName() : std::string());
+    panel->setPictureAnchor({kind_.pictureAnchorX, kind_.pictureAnchorY});
+    panel->setCurrentNumA(building.HP);
+    panel->setNextNumA(building.HPNext);
+    panel->setCurrentNumB(replyFields::integer(reply, kind_.rowB.now));
+    panel->setNextNumB(replyFields::integer(reply, kind_.rowB.next));
+    panel->setCurrentNumC(replyFields::integer(reply, kind_.rowC.now));
+    panel->setNextNumC(replyFields::integer(reply, kind_.rowC.next));
+    panel->setExpNumber(building.expNumber);
+    panel->setDescribeId(building.descstringID);
+    panel->setAttackSpeedNum(static_cast<float>(replyFields::number(reply, "attackSpeed")));
+    panel->setAttackRangeNum(replyFields::text(reply, "attackRange"));
+    panel->setGoalType(replyFields::text(reply, "attackType"));
+    panel->setData(text(building.namestringID), building.buildingId, [this] { buildingUpgradeCallback(); });
+    if (kind_.rowB.now == "attack") {
+        panel->setDescribePanel();
+    } else {
+        panel->setInformationPanel();
+    }
+    panel->setEnergyLabel(building.energy, building.energyNext);
+    if (kind_.rowC.caption.empty()) panel->setWorkerTextUnVisible();
+    showScreen(panel);
+}

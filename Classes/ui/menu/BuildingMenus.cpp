@@ -1,0 +1,498 @@
+#include "ui/menu/BuildingMenus.h"
+#include <memory>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "core/BuildingFactory.h"
+#include "core/GridMap.h"
+#include "core/GridMapRender.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/PlayerData.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "engine/scene/Director.h"
+#include "net/data/Building.pb.h"
+#include "net/data/Legion.pb.h"
+#include "net/data/Resource.pb.h"
+#include "net/data/StarryGate.pb.h"
+#include "net/data/Troops.pb.h"
+#include "net/data/Worker.pb.h"
+#include "net/messages/MessageManager.h"
+#include "tile/building/BaseCenter.h"
+#include "tile/building/PatrolAircraft.h"
+#include "tile/building/Remains.h"
+#include "tile/building/StorageBuilding.h"
+#include "ui/building/AttackBuildingUI.h"
+#include "ui/building/BuildingSelectedUI.h"
+#include "ui/building/WorkerInfoUI.h"
+#include "ui/menu/EnergyManageUI.h"
+#include "ui/menu/ReplyFields.h"
+#include "util/Time.h"
+
+namespace {
+
+using google::protobuf::Message;
+
+template <class Request>
+void sendFor(const std::string& buildingUUID) {
+    Request request;
+    request.set_buildinguuid(buildingUUID);
+    send(request);
+}
+
+GameUI* screensOf(Building* building) {
+    return building ? building->getMapRender()->getGameUIDelegate() : nullptr;
+}
+
+/// The property whose first value is not 0 for a player who may write to the whole legion.
+constexpr int kLegionMailRight = 2027;
+
+}  // namespace
+
+// The defences.
+
+void DefenceMenuUI::takeKindValues(const Message& reply) {
+    CommonBuildingDetailInfo& figures = building_->getCommonBuildingDetailInfo();
+    figures.attack = replyFields::integer(reply, "attack");
+    if (!replyFields::record(reply) || reply.GetDescriptor()->FindFieldByName("attackSpeed")) {
+        figures.attackSpeed = static_cast<float>(replyFields::number(reply, "attackSpeed"));
+        figures.attackRange = replyFields::text(reply, "attackRange");
+        figures.damageType = replyFields::integer(reply, "damageType");
+        figures.attackType = replyFields::text(reply, "attackType");
+    }
+}
+
+CannonUI::CannonUI(Building* building) : DefenceMenuUI(building, *menuKindOf(BuildingEum::CANNON)) {}
+
+void CannonUI::addExtraButtons() {
+    const bool aimsAtGround = record().attackState == 0;
+    addBarButton(
+        aimsAtGround ? "STR_BUTTON_ATTACK_AIR" : "STR_BUTTON_ATTACK_GROUND", "wbk/ui/common/ui_icon_attack.png",
+        [this] { setAttackStateCallback(); }, Sound::ToggleState);
+}
+
+void CannonUI::setAttackStateCallback() {
+    if (!building_) return;
+    VQNet::CGChangeBuildingAttackStateData request;
+    request.set_buildinguuid(record().buildingUUID);
+    request.set_attackstate(record().attackState == 0 ? 1 : 0);
+    onReply(MessageId::ChangeBuildingAttackStateReply, this, &CannonUI::attackStateHandleCallback);
+    sendGuarded(MessageId::ChangeBuildingAttackState, request);
+}
+
+void CannonUI::attackStateHandleCallback(const Message& message) {
+    const auto& reply = static_cast<const VQNet::GCChangeBuildingAttackStateData&>(message);
+    if (isForeign(reply.buildinguuid())) return;
+    canSend_ = true;
+    building_->setAttackState(reply.attackstate());
+    initSelectedMenu();
+}
+
+PatrolAircraftUI::PatrolAircraftUI(Building* building)
+    : BuildingManageUI(building, *menuKindOf(BuildingEum::PATROL_AIRCRAFT)) {}
+
+void PatrolAircraftUI::takeKindValues(const Message& reply) {
+    auto* base = dynamic_cast<PatrolAircraft*>(building_.get());
+    if (!base) return;
+    base->setRecoveryTime(replyFields::integer(reply, "recoveryTime"));
+    base->setRecoveryTimeNext(replyFields::integer(reply, "recoveryTimeNext"));
+    base->setRecoveryTimeMax(replyFields::integer(reply, "recoveryTimeMax"));
+}
+
+template <BuildingEum Kind>
+void StorageMenuUI<Kind>::takeKindValues(const Message& reply) {
+    auto* storage = dynamic_cast<StorageBuilding*>(this->building_.get());
+    if (!storage) return;
+    storage->setTotalStorage(replyFields::integer(reply, "totalStorage"));
+    storage->setTotalStorageNext(replyFields::integer(reply, "totalStorageNext"));
+    storage->setTotalStorageMax(replyFields::integer(reply, "totalStorageMax"));
+}
+
+// The base centre's builders.
+
+BaseCenterUI::BaseCenterUI(Building* building) : BuildingManageUI(building, *menuKindOf(BuildingEum::BASCE_CENTER)) {}
+
+void BaseCenterUI::addExtraButtons() {
+    addBarButton("STR_BUTTON_WORKER", "wbk/ui/common/ui_icon_worker.png", [this] { workerCallback(); });
+}
+
+void BaseCenterUI::workerCallback() {
+    if (!canSend_) return;
+    onReply(MessageId::OpenWorkerPanelReply, this, &BaseCenterUI::openWorkerHandleCallback);
+    sendGuarded(MessageId::OpenWorkerPanel, VQNet::CGOpenWorkerPanelData());
+    MainScene::shareInstance()->startLoginLoading();
+}
+
+void BaseCenterUI::openWorkerHandleCallback(const Message& message) {
+    const auto& reply = static_cast<const VQNet::GCOpenWorkerPanelData&>(message);
+    replyArrived();
+    PlayerData* players = GameData::shareInstance()->getPlayerData();
+    players->clearWorkerUIVector();
+    for (const WorkerInfo& worker : replyFields::workers(reply)) players->putWorkerUIToVector(worker);
+    if (workerInfoUI_ || !building_) return removeBar();
+
+    WorkerInfoUI* panel = WorkerInfoUI::create();
+    workerInfoUI_ = panel;
+    panel->initData();
+    panel->setClosebutton([this] { closeCallback(); });
+    panel->setImage();
+    panel->setWorkerCostMoney(reply.costmoney());
+    panel->setNeedLevel(reply.needbasecenterlevel());
+    panel->setBaseCenterDelegate(dynamic_cast<BaseCenter*>(building_.get()));
+    panel->addWorker();
+    panel->setText();
+    showScreen(panel);
+}
+
+void BaseCenterUI::closeOwnScreens() {
+    if (workerInfoUI_) removeChild(workerInfoUI_.get());
+    workerInfoUI_.reset();
+}
+
+// The energy station's manager.
+
+EnergyStationUI::EnergyStationUI(Building* building)
+    : BuildingManageUI(building, *menuKindOf(BuildingEum::ENERGY_STATION)) {}
+
+void EnergyStationUI::addExtraButtons() {
+    addBarButton("STR_POPUP_ENERGY_MANAGEMENT", "wbk/ui/common/ui_icon_power.png", [this] { energyManageCallback(); });
+}
+
+void EnergyStationUI::energyManageCallback() {
+    if (!building_) return;
+    VQNet::CGOpenEnergyManagerPanelData request;
+    request.set_buildinguuid(record().buildingUUID);
+    sendWaiting(MessageId::OpenEnergyManagerPanel, request, MessageId::OpenEnergyManagerPanelReply,
+                static_cast<void (BuildingManageUI::*)(const Message&)>(&EnergyStationUI::energyManageHandleCallback));
+}
+
+void EnergyStationUI::energyManageHandleCallback(const Message& message) {
+    const auto& reply = static_cast<const VQNet::GCOpenEnergyManagerPanelData&>(message);
+    replyArrived();
+    if (!building_) return;
+    std::vector<CommonBuildingDetailInfo> records;
+    for (const auto& wire : reply.commonbuildinginfodata()) records.push_back(CommonBuildingDetailInfo::fromWire(wire));
+
+    EnergyManageUI* manager = EnergyManageUI::create();
+    energyManageUI_ = manager;
+    manager->initData();
+    manager->setCloseButton([this] { closeCallback(); });
+    manager->setGridMapRenderDelegate(building_->getMapRender());
+    manager->setBuildingInfoVector(std::move(records));
+    manager->addBuild();
+    showScreen(manager);
+}
+
+void EnergyStationUI::closeOwnScreens() {
+    if (energyManageUI_) removeChild(energyManageUI_.get());
+    energyManageUI_.reset();
+}
+
+// The kinds whose extra button opens a screen of another feature.
+
+ScreenMenuUI::ScreenMenuUI(Building* building, BuildingEum kind, Extra extra)
+    : BuildingManageUI(building, *menuKindOf(kind)), extra_(extra) {}
+
+void ScreenMenuUI::addExtraButtons() {
+    addBarButton(extra_.textId, extra_.icon, [this] { extraCallback(); });
+    if (extra_.pressedAt && completeTutorialStep(*extra_.pressedAt)) extraCallback();
+}
+
+void ScreenMenuUI::extraCallback() {
+    if (!building_ || !requirePower()) return;
+    // Every request of these buttons names the building, but for the legion list, which asks for its first page.
+    std::unique_ptr<Message> request(extra_.prototype->New());
+    const auto* descriptor = request->GetDescriptor();
+    if (const auto* field = descriptor->FindFieldByName("buildingUUID")) {
+        request->GetReflection()->SetString(request.get(), field, record().buildingUUID);
+    }
+    if (const auto* field = descriptor->FindFieldByName("page"))
+        request->GetReflection()->SetInt32(request.get(), field, 0);
+    sendWaiting(extra_.request, *request, extra_.reply,
+                static_cast<void (BuildingManageUI::*)(const Message&)>(&ScreenMenuUI::extraHandleCallback));
+}
+
+void ScreenMenuUI::extraHandleCallback(const Message& reply) {
+    offReply(extra_.reply, this);
+    replyArrived();
+    if (!building_) return;
+    openScreen(reply);
+    // The screen belongs to the screen host; the base shows again when it closes.
+    building_->closeBuildingUI(false);
+}
+
+BarracksUI::BarracksUI(Building* building)
+    : ScreenMenuUI(building, BuildingEum::BARRACKS,
+                   {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", MessageId::OpenBuildTroopsPanel,
+                    &VQNet::CGOpenBuildTroopsPanelData::default_instance(), MessageId::OpenBuildTroopsPanelReply,
+                    TutorialStep::OpenBarracks}) {}
+
+void BarracksUI::openScreen(const Message& reply) {
+    if (GameUI* screens = screensOf(building_.get())) {
+        screens->openSoldiersMake(building_.get(), static_cast<const VQNet::GCOpenBuildTroopsPanelData&>(reply));
+    }
+}
+
+SpacecraftCenterUI::SpacecraftCenterUI(Building* building)
+    : ScreenMenuUI(building, BuildingEum::SPACE_CRAFT_CENTER,
+                   {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", MessageId::OpenBuildTroopsPanel,
+                    &VQNet::CGOpenBuildTroopsPanelData::default_instance(), MessageId::OpenBuildTroopsPanelReply}) {}
+
+void SpacecraftCenterUI::openScreen(const Message& reply) {
+    if (GameUI* screens = screensOf(building_.get())) {
+        screens->openSoldiersMake(building_.get(), static_cast<const VQNet::GCOpenBuildTroopsPanelData&>(reply));
+    }
+}
+
+LanderUI::LanderUI(Building* building)
+    : ScreenMenuUI(building, BuildingEum::LANDER,
+                   {"STR_BUTTON_MOUNT", "wbk/ui/common/ui_icon_mount.png", MessageId::OpenLoadingSpaceButton,
+                    &VQNet::CGOpenLoadingSpaceButtonData::default_instance(), MessageId::OpenLoadingSpaceButtonReply,
+                    TutorialStep::OpenLander}) {}
+
+void LanderUI::openScreen(const Message& reply) {
+    if (GameUI* screens = screensOf(building_.get())) {
+        screens->openMountTroops(building_.get(), static_cast<const VQNet::GCOpenLoadingSpaceButtonData&>(reply));
+    }
+}
+
+void LanderUI::dropCancelledConstruction() {
+    GridMapRender* world = building_->getMapRender();
+    BuildingManageUI::dropCancelledConstruction();
+    UserData* user = UserData::shareInstance();
+    user->setLanderNumber(user->getLanderNumber() - 1);
+
+    // Landers take their pads in order, so the pad that comes free is the one at the new count.
+    const auto& pads = world->getGridMap()->getInitLanderPList();
+    const int pad = user->getLanderNumber();
+    if (pad < 0 || pad >= static_cast<int>(pads.size())) return;
+    const engine::Vec2 tile(static_cast<float>(static_cast<int>(pads[pad].x)),
+                            static_cast<float>(static_cast<int>(pads[pad].y)));
+    const engine::Vec2 place = world->getGridMap()->tileToPixel(tile, false);
+    engine::Armature* down = BuildingFactory::shareInstance()->createBuildingLanderDownArmature(1);
+    engine::Armature* up = BuildingFactory::shareInstance()->createBuildingLanderUpArmature(1);
+    if (!down || !up) return;
+    down->setPosition(place);
+    up->setPosition(place);
+    world->addArmature(down);
+    world->addArmature(up);
+    user->addLanderBuildDown({up, place});
+    user->addLanderBuildUp({down, place});
+}
+
+SpaceStationUI::SpaceStationUI(Building* building)
+    : ScreenMenuUI(building, BuildingEum::SPACE_STATION,
+                   {"STR_POPUP_POPULATION_MANAGEMENT", "wbk/ui/common/ui_icon_population.png",
+                    MessageId::OpenPopulationManagerPanel, &VQNet::CGOpenPopulationManagerPanelData::default_instance(),
+                    MessageId::OpenPopulationManagerPanelReply}) {}
+
+void SpaceStationUI::openScreen(const Message& reply) {
+    if (GameUI* screens = screensOf(building_.get())) {
+        screens->openPopulationManage(building_.get(),
+                                      static_cast<const VQNet::GCOpenPopulationManagerPanelData&>(reply));
+    }
+}
+
+ResearchCenterUI::ResearchCenterUI(Building* building)
+    : ScreenMenuUI(
+          building, BuildingEum::RESEARCH_CENTER,
+          {"STR_BUTTON_RESEARCH", "wbk/ui/common/ui_icon_study.png", MessageId::ClickHomeResearchCenter,
+           &VQNet::CGClickHomeResearchCenterData::default_instance(), MessageId::ClickHomeResearchCenterReply}) {}
+
+void ResearchCenterUI::openScreen(const Message& reply) {
+    if (GameUI* screens = screensOf(building_.get())) {
+        screens->openResearch(building_.get(), static_cast<const VQNet::GCClickHomeResearchCenterData&>(reply));
+    }
+}
+
+StarryGateUI::StarryGateUI(Building* building)
+    : ScreenMenuUI(building, BuildingEum::STARRYGATE,
+                   {"STR_BUTTON_EXPLORE", "wbk/ui/common/ui_icon_discover.png", MessageId::OpenStarryGate,
+                    &VQNet::CGOpenStarryGateData::default_instance(), MessageId::OpenStarryGateReply}) {}
+
+void StarryGateUI::openScreen(const Message& reply) {
+    if (GameUI* screens = screensOf(building_.get())) {
+        screens->openStarryGateExplore(building_.get(), static_cast<const VQNet::GCOpenStarryGateData&>(reply));
+    }
+}
+
+InterfaceLocationUI::InterfaceLocationUI(Building* building)
+    : ScreenMenuUI(building, BuildingEum::INTERFACE_LOCATION,
+                   {"STR_BUTTON_LEGION", "wbk/ui/common/ui_icon_regiment.png", MessageId::ShowLegions,
+                    &VQNet::CGShowLegionsData::default_instance(), MessageId::ShowLegionsReply}) {}
+
+void InterfaceLocationUI::addExtraButtons() {
+    if (GameData::shareInstance()->getHumanData()->getPropertyValues(kLegionMailRight) != 0) {
+        addBarButton("STR_BUTTON_EMAIL", "wbk/ui/common/ui_icon_mail.png",
+                     [this] { showLegionsEmailHandleCallback(); });
+    }
+    ScreenMenuUI::addExtraButtons();
+}
+
+void InterfaceLocationUI::showLegionsEmailHandleCallback() {
+    if (!building_ || !requirePower() || !canSend_) return;
+    if (GameUI* screens = screensOf(building_.get())) screens->openLegionMail();
+    building_->closeBuildingUI(false);
+}
+
+void InterfaceLocationUI::openScreen(const Message& reply) {
+    GameData::shareInstance()->setLegionData(static_cast<const VQNet::GCShowLegionsData&>(reply));
+    if (GameUI* screens = screensOf(building_.get())) screens->openLegionEnter();
+}
+
+DoctorUI::DoctorUI(Building* building) : BuildingManageUI(building, *menuKindOf(BuildingEum::DOCTOR)) {}
+
+void DoctorUI::addExtraButtons() {
+    addBarButton("STR_BUTTON_YANJIU", "wbk/ui/common/ui_icon_lab.png", [this] { studyCallback(); });
+}
+
+void DoctorUI::studyCallback() {
+    if (!building_ || !requirePower()) return;
+    if (GameUI* screens = screensOf(building_.get())) screens->openDoctor();
+    building_->closeBuildingUI(false);
+}
+
+// The bunker.
+
+BunkerUI::BunkerUI(Building* building) : BuildingManageUI(building, *menuKindOf(BuildingEum::BUNKER)) {}
+
+void BunkerUI::garrisonTroopsCallback() {
+    if (building_) sendFor<VQNet::CGOpenStationTroopsPanelData>(record().buildingUUID);
+}
+
+// The gas collector shows what it knows, and asks nothing.
+
+GasCollectionUI::GasCollectionUI(Building* building)
+    : BuildingManageUI(building, *menuKindOf(BuildingEum::GAS_COLLECTION)) {}
+
+void GasCollectionUI::initSelectedMenu() {
+    removeBar();
+    if (!building_) return;
+    BuildingSelectedUI* bar = BuildingSelectedUI::create();
+    selectedMenu_ = bar;
+    bar->initLayer("wbk/ui/ui_selectedMenu.json");
+    bar->setNormalFileName("wbk/ui/common/ui_pic_base.png");
+    bar->setSelectedFileName("wbk/ui/common/ui_pic_base_selected.png");
+    bar->initLayoutWithY(40);
+    addChild(bar);
+    addBarButton("STR_BUTTON_INFOMATION", "wbk/ui/common/ui_icon_information.png", [this] {
+        auto* collector = building_.get();
+        if (!collector) return;
+        AttackBuildingUI* panel = AttackBuildingUI::create();
+        attackBuildingUI_ = panel;
+        panel->setCurrentOperateType(AttackBuildingUI::Mode::Information);
+        panel->initData();
+        panel->setCloseButton([this] { closeCallback(); });
+        panel->setImage(collector->getBuildingId(), "", {kind_.pictureAnchorX, kind_.pictureAnchorY});
+        panel->setTitleLableText(text(collector->getNamestringID()));
+        panel->setBloodLableText(text("STR_POPUP_HP"));
+        panel->setEngryLableText(text("STR_POPUP_HP"));
+        panel->setAttackLableText(text("STR_POPUP_HP"));
+        panel->setDescribleLabelText(text(collector->getDescstringID()));
+        panel->setText();
+        panel->setGasCollectionPanel();
+        showScreen(panel);
+    });
+    bar->setLevelUnvisible();
+    bar->setData(text(building_->getNamestringID()));
+    bar->setAllButtonPosition();
+}
+
+// The remains.
+
+RemainsUI::RemainsUI(Building* building) : BuildingManageUI(building, *menuKindOf(BuildingEum::REMAINS)) {}
+
+void RemainsUI::initSelectedMenu() {
+    auto* remains = dynamic_cast<Remains*>(building_.get());
+    if (!remains || popup_.exists()) return;
+    auto* group = engine::TouchGroup::create();
+    addChild(group);
+    popup_ = readLayout("wbk/ui/ui_remains.json");
+    group->addChild(popup_);
+    const engine::Size window = engine::windowSize();
+    popup_->setPosition(0.2f * window.width, popup_.image("ImageView_BackGround")->getContentSize().height / 2);
+    popup_.button("Button_Exit").onTap(Sound::Close, [this] { closeCallback(); });
+    popup_.button("Button_Remove").onTap(Sound::Button, [this] { removeCallback(); });
+    popup_.panel("Panel_Get").label("Label_Get").show("STR_HINT_PROBABILITY_OBTAIN");
+    popup_.panel("Panel_Get")
+        .image("ImageView_Resource_Icon")
+        ->loadTexture(remains->getRewardType() == 1 ? "wbk/ui/common/ui_icon_green.png"
+                                                    : "wbk/ui/common/ui_icon_star.png");
+
+    struct Cost {
+        std::string_view icon;
+        std::string amount;
+    };
+    std::vector<Cost> costs;
+    if (remains->getCostCrystal() > 0)
+        costs.push_back({"wbk/ui/common/ui_icon_crystal.png", std::to_string(remains->getCostCrystal())});
+    if (remains->getCostGas() > 0)
+        costs.push_back({"wbk/ui/common/ui_icon_gas.png", std::to_string(remains->getCostGas())});
+    if (costs.empty()) return;
+    costs.push_back({"wbk/ui/common/ui_icon_time.png", Time::getTimeString(remains->getCostTime())});
+    const Layout slots = popup_.panel("Panel_Cost");
+    for (size_t slot = 0; slot < 3; ++slot) {
+        const std::string number = std::to_string(slot + 1);
+        const ImageHandle icon = slots.image("ImageView_Resource" + number + "_Icon");
+        const LabelHandle amount = slots.label("Label_Resource" + number + "_Num");
+        const bool used = slot < costs.size();
+        icon->setVisible(used);
+        amount->setVisible(used);
+        if (!used) continue;
+        icon->loadTexture(costs[slot].icon);
+        amount.showNumber(costs[slot].amount);
+    }
+}
+
+void RemainsUI::removeCallback() {
+    auto* remains = dynamic_cast<Remains*>(building_.get());
+    if (!remains) return;
+    onReply(MessageId::RemoveRemainsReply, this, &RemainsUI::removeHandleCallback);
+    VQNet::CGRemoveRemainsData request;
+    request.set_remainsuuid(remains->getRemainsUUID());
+    send(request);
+}
+
+void RemainsUI::removeHandleCallback(const Message& /*reply*/) {
+    // The remains go with the server's next list of them; this popup only closes, and no fresh one opens.
+    if (building_) building_->closeBuildingUI(false);
+}
+
+void RemainsUI::closeCallback() {
+    reopen();
+}
+
+// The host's factory.
+
+BuildingManageUI* createBuildingMenu(Building* building, BuildingEum kind) {
+    using enum BuildingEum;
+    BuildingManageUI* menu = nullptr;
+    switch (kind) {
+        case BASCE_CENTER: menu = engine::make<BaseCenterUI>(building); break;
+        case SPACE_STATION: menu = engine::make<SpaceStationUI>(building); break;
+        case ENERGY_STATION: menu = engine::make<EnergyStationUI>(building); break;
+        case CRYSTAL_STORAGE: menu = engine::make<StorageMenuUI<CRYSTAL_STORAGE>>(building); break;
+        case GAS_STORAGE: menu = engine::make<StorageMenuUI<GAS_STORAGE>>(building); break;
+        case CANNON: menu = engine::make<CannonUI>(building); break;
+        case BUNKER: menu = engine::make<BunkerUI>(building); break;
+        case BARRACKS: menu = engine::make<BarracksUI>(building); break;
+        case GAS_COLLECTION: menu = engine::make<GasCollectionUI>(building); break;
+        case AIR_DEFENSE_MISSILE: menu = engine::make<AirDefenseMissileUI>(building); break;
+        case DESTRUCTION_HUGE_CANNON: menu = engine::make<DestructionHugeCannonUI>(building); break;
+        case ELECTRO_MAGNETIC_GUN: menu = engine::make<ElectromagneticGunUI>(building); break;
+        case SPACE_CRAFT_CENTER: menu = engine::make<SpacecraftCenterUI>(building); break;
+        case PATROL_AIRCRAFT: menu = engine::make<PatrolAircraftUI>(building); break;
+        case RESEARCH_CENTER: menu = engine::make<ResearchCenterUI>(building); break;
+        case INTERFACE_LOCATION: menu = engine::make<InterfaceLocationUI>(building); break;
+        case STARRYGATE: menu = engine::make<StarryGateUI>(building); break;
+        case RADAR: menu = engine::make<RadarUI>(building); break;
+        case PROTECTIVE_WAREHOUSE: menu = engine::make<ProtectWarehouseUI>(building); break;
+        case LANDER: menu = engine::make<LanderUI>(building); break;
+        case DOCTOR: menu = engine::make<DoctorUI>(building); break;
+        case REMAINS: menu = engine::make<RemainsUI>(building); break;
+        default: return nullptr;
+    }
+    if (menu) menu->initSelectedMenu();
+    return menu;
+}

@@ -1,0 +1,231 @@
+#pragma once
+
+#include "ui/menu/BuildingManageUI.h"
+
+class Building;
+class EnergyManageUI;
+class WorkerInfoUI;
+
+/// The menu of a kind, with its bar; null for the kinds without one.
+BuildingManageUI* createBuildingMenu(Building* building, BuildingEum kind);
+
+/// A menu that the table describes completely.
+template <BuildingEum Kind>
+class PlainMenuUI : public BuildingManageUI {
+public:
+    explicit PlainMenuUI(Building* building) : BuildingManageUI(building, *menuKindOf(Kind)) {}
+};
+
+using CrystalStorageUI = PlainMenuUI<BuildingEum::CRYSTAL_STORAGE>;
+using GasStorageUI = PlainMenuUI<BuildingEum::GAS_STORAGE>;
+using RadarUI = PlainMenuUI<BuildingEum::RADAR>;
+using ProtectWarehouseUI = PlainMenuUI<BuildingEum::PROTECTIVE_WAREHOUSE>;
+
+/// The defence kinds keep the attack figures of their panels' replies in their record.
+class DefenceMenuUI : public BuildingManageUI {
+public:
+    using BuildingManageUI::BuildingManageUI;
+
+protected:
+    void takeKindValues(const Message& reply) override;
+};
+
+template <BuildingEum Kind>
+class PlainDefenceMenuUI : public DefenceMenuUI {
+public:
+    explicit PlainDefenceMenuUI(Building* building) : DefenceMenuUI(building, *menuKindOf(Kind)) {}
+};
+
+using AirDefenseMissileUI = PlainDefenceMenuUI<BuildingEum::AIR_DEFENSE_MISSILE>;
+using DestructionHugeCannonUI = PlainDefenceMenuUI<BuildingEum::DESTRUCTION_HUGE_CANNON>;
+using ElectromagneticGunUI = PlainDefenceMenuUI<BuildingEum::ELECTRO_MAGNETIC_GUN>;
+
+/// Also switches the cannon between ground and air targets.
+class CannonUI : public DefenceMenuUI {
+public:
+    explicit CannonUI(Building* building);
+    void setAttackStateCallback();
+
+protected:
+    void addExtraButtons() override;
+
+private:
+    void attackStateHandleCallback(const Message& reply);
+};
+
+/// Keeps the patrol aircraft's recovery times.
+class PatrolAircraftUI : public BuildingManageUI {
+public:
+    explicit PatrolAircraftUI(Building* building);
+
+protected:
+    void takeKindValues(const Message& reply) override;
+};
+
+/// Keeps a storage's capacities.
+template <BuildingEum Kind>
+class StorageMenuUI : public BuildingManageUI {
+public:
+    explicit StorageMenuUI(Building* building) : BuildingManageUI(building, *menuKindOf(Kind)) {}
+
+protected:
+    void takeKindValues(const Message& reply) override;
+};
+
+/// Also opens the builder panel.
+class BaseCenterUI : public BuildingManageUI {
+public:
+    explicit BaseCenterUI(Building* building);
+    void workerCallback();
+    /// Null while the builder panel is closed.
+    WorkerInfoUI* getWorkerInfoUI() const { return workerInfoUI_.get(); }
+
+protected:
+    void addExtraButtons() override;
+    void closeOwnScreens() override;
+
+private:
+    void openWorkerHandleCallback(const Message& reply);
+    engine::Weak<WorkerInfoUI> workerInfoUI_;
+};
+
+/// Also lists the base's buildings with a power switch each.
+class EnergyStationUI : public BuildingManageUI {
+public:
+    explicit EnergyStationUI(Building* building);
+    void energyManageCallback();
+
+protected:
+    void addExtraButtons() override;
+    void closeOwnScreens() override;
+
+private:
+    void energyManageHandleCallback(const Message& reply);
+    engine::Weak<EnergyManageUI> energyManageUI_;
+};
+
+/// A menu with one extra button that asks the server and opens a screen of the screen host with the reply.
+class ScreenMenuUI : public BuildingManageUI {
+public:
+    /// What the button is, what it sends, and what opens the screen.
+    struct Extra {
+        std::string_view textId;
+        std::string_view icon;
+        MessageId request;
+        /// An empty request of the right class.
+        const Message* prototype;
+        MessageId reply;
+        /// The tutorial step at which the bar presses the button by itself.
+        std::optional<TutorialStep> pressedAt = std::nullopt;
+    };
+
+    ScreenMenuUI(Building* building, BuildingEum kind, Extra extra);
+    void extraCallback();
+
+protected:
+    void addExtraButtons() override;
+    virtual void openScreen(const Message& reply) = 0;
+
+private:
+    void extraHandleCallback(const Message& reply);
+    Extra extra_;
+};
+
+class BarracksUI : public ScreenMenuUI {
+public:
+    explicit BarracksUI(Building* building);
+
+protected:
+    void openScreen(const Message& reply) override;
+};
+
+class SpacecraftCenterUI : public ScreenMenuUI {
+public:
+    explicit SpacecraftCenterUI(Building* building);
+
+protected:
+    void openScreen(const Message& reply) override;
+};
+
+class LanderUI : public ScreenMenuUI {
+public:
+    explicit LanderUI(Building* building);
+
+protected:
+    void openScreen(const Message& reply) override;
+    /// Also frees the lander's pad.
+    void dropCancelledConstruction() override;
+};
+
+class SpaceStationUI : public ScreenMenuUI {
+public:
+    explicit SpaceStationUI(Building* building);
+
+protected:
+    void openScreen(const Message& reply) override;
+};
+
+class ResearchCenterUI : public ScreenMenuUI {
+public:
+    explicit ResearchCenterUI(Building* building);
+
+protected:
+    void openScreen(const Message& reply) override;
+};
+
+class StarryGateUI : public ScreenMenuUI {
+public:
+    explicit StarryGateUI(Building* building);
+
+protected:
+    void openScreen(const Message& reply) override;
+};
+
+/// Also opens the legion hub and, for a player who may, the legion's mail.
+class InterfaceLocationUI : public ScreenMenuUI {
+public:
+    explicit InterfaceLocationUI(Building* building);
+    void showLegionsEmailHandleCallback();
+
+protected:
+    void addExtraButtons() override;
+    void openScreen(const Message& reply) override;
+};
+
+/// Also opens the workshop, which needs no request.
+class DoctorUI : public BuildingManageUI {
+public:
+    explicit DoctorUI(Building* building);
+    void studyCallback();
+
+protected:
+    void addExtraButtons() override;
+};
+
+/// The bunker, and its garrison request.
+class BunkerUI : public BuildingManageUI {
+public:
+    explicit BunkerUI(Building* building);
+    /// No button leads here: the garrison is asked for from elsewhere.
+    void garrisonTroopsCallback();
+};
+
+/// Only shows the collector, from what the building knows.
+class GasCollectionUI : public BuildingManageUI {
+public:
+    explicit GasCollectionUI(Building* building);
+    void initSelectedMenu() override;
+};
+
+/// Offers to clear the remains, in a popup of its own.
+class RemainsUI : public BuildingManageUI {
+public:
+    explicit RemainsUI(Building* building);
+    void initSelectedMenu() override;
+    void removeCallback();
+    void closeCallback() override;
+
+private:
+    void removeHandleCallback(const Message& reply);
+    Layout popup_;
+};

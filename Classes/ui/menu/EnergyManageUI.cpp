@@ -1,0 +1,176 @@
+#include "ui/menu/EnergyManageUI.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/GridMapRender.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "net/data/Building.pb.h"
+#include "net/messages/MessageManager.h"
+#include "tile/building/Building.h"
+
+namespace {
+
+/// The server's type id of the base centre, which is always powered.
+constexpr int kBaseCentreTypeId = 1;
+constexpr float kColumnGap = 11;
+constexpr float kRowGap = 5;
+constexpr float kPictureScale = 0.7f;
+constexpr engine::Color kUpgradingColor{255, 255, 0};
+constexpr engine::Color kBusyTint{150, 150, 150};
+
+/// The shop's picture of a kind, by its server type id; none for the kinds that the shop does not sell.
+std::string_view iconOf(int buildingId) {
+    static const std::map<int, std::string_view> icons{
+        {2, "SpaceStation"},
+        {4, "CrystalWarehouse"},
+        {5, "GasStorage"},
+        {6, "GasStorage"},
+        {7, "MachineryFactory"},
+        {8, "SpacecraftCenter"},
+        {9, "Starrygate"},
+        {10, "ResearchCenter"},
+        {12, "InterfaceLocation"},
+        {13, "Bunker"},
+        {14, "Cannon"},
+        {15, "AntiaircraftMissile"},
+        {16, "DestructionCannon"},
+        {17, "ElectromagneticGun"},
+        {18, "PatrolAircraft"},
+        {19, "Radar"},
+        {20, "protective"},
+        {21, "Lander"},
+        {22, "Doctor"},
+    };
+    const auto icon = icons.find(buildingId);
+    return icon == icons.end() ? std::string_view() : icon->second;
+}
+
+bool isUpgrading(const CommonBuildingDetailInfo& record) {
+    return record.leftLevelUpTime != 0;
+}
+
+}  // namespace
+
+bool EnergyManageUI::init() {
+    makeModal();
+    dimBackground();
+    onReply(MessageId::ChangeBuildingEnergyStateReply, this, &EnergyManageUI::energyStateHandleCallback);
+    return true;
+}
+
+void EnergyManageUI::initData() {
+    layout_ = loadFitted(kLayout);
+    layout_.label("Title").show("STR_POPUP_ENERGY_MANAGEMENT");
+    layout_.label("Describe").show("STR_HINT_PROMPT_A");
+}
+
+void EnergyManageUI::setCloseButton(std::function<void()> close) {
+    layout_.button("CloseButton").onTap(Sound::Close, close);
+    layout_.button("Button_57").onTap(Sound::Close, close);
+}
+
+void EnergyManageUI::setBuildingInfoVector(std::vector<CommonBuildingDetailInfo> records) {
+    std::erase_if(records,
+                  [](const CommonBuildingDetailInfo& record) { return record.buildingId == kBaseCentreTypeId; });
+    // By type, and within a type by level; the second sort keeps the first's order among equals.
+    std::ranges::stable_sort(records, {}, &CommonBuildingDetailInfo::level);
+    std::ranges::stable_sort(records, {}, &CommonBuildingDetailInfo::buildingId);
+    shown_ = std::move(records);
+}
+
+void EnergyManageUI::addBuild() {
+    const ScrollHandle list = layout_.scroll("EnergyScrollView");
+    list->setDirection(engine::ScrollView::Direction::Horizontal);
+    const float height = list->getInnerSize().height;
+    rows_.clear();
+    engine::Size rowSize;
+    for (size_t j = 0; j < shown_.size(); ++j) {
+        const CommonBuildingDetailInfo& record = shown_[j];
+        const Layout row = readLayout(kRowLayout);
+        row->setName(fmt::format("EnergyRow{}", j));
+        rowSize = row->getContentSize();
+        const auto column = static_cast<float>(j / 2);
+        const auto line = static_cast<float>(j % 2);
+        row->setPosition(column * (rowSize.width + kColumnGap),
+                         height - rowSize.height - line * (rowSize.height + kRowGap));
+        row.label("LevelNumber").showNumber(fmt::format("LV{}", record.level));
+        row.label("Title").show(record.namestringID);
+        if (const std::string_view icon = iconOf(record.buildingId); !icon.empty()) {
+            row.image("Building")->loadTexture(fmt::format("wbk/ui/icon/shop/Icon_Store_{}.png", icon));
+            row.image("Building")->setScale(kPictureScale);
+        }
+        row.label("EnergyLabel").showNumber(record.energy);
+        if (isUpgrading(record)) {
+            row.label("Upgrading").show("STR_BUILDING_UPGRADE");
+            row.label("Upgrading")->setColor(kUpgradingColor);
+        } else {
+            row.label("Upgrading")->setVisible(false);
+        }
+        row.button("CloseButton").onTap(Sound::Selected, [this, j] { closeEnergyCallback(j); });
+        row.button("OpenButton").onTap(Sound::Selected, [this, j] { openEnergyCallback(j); });
+        list->addChild(row);
+        rows_.push_back(row);
+        showSwitch(j);
+    }
+    const auto columns = static_cast<float>((shown_.size() + 1) / 2);
+    list->setInnerSize({(rowSize.width + kColumnGap) * columns, height});
+}
+
+void EnergyManageUI::showSwitch(size_t j) {
+    const bool powered = shown_[j].energyState == EnergyState::Powered;
+    const Layout& row = rows_[j];
+    // The open switch lies on the close switch, which stays in sight under it without a title.
+    const ButtonHandle close = row.button("CloseButton");
+    close.setActive(true);
+    close->setTouchEnabled(powered);
+    powered ? close.show("STR_BUTTON_CLOSE") : close.showText("");
+    row.button("OpenButton").setActive(!powered);
+    row.button("OpenButton").show("STR_BUTTON_OPEN");
+    // A building that is being worked on cannot be switched; its switch says so when tapped.
+    const engine::Color face = isUpgrading(shown_[j]) ? kBusyTint : engine::colors::white;
+    row.button("OpenButton")->setColor(face);
+    row.button("CloseButton")->setColor(face);
+}
+
+void EnergyManageUI::openEnergyCallback(size_t j) {
+    if (j >= shown_.size()) return;
+    if (isUpgrading(shown_[j])) return showToast("STR_HINT_ENERGY_MANAGE");
+    if (shown_[j].energy > UserData::shareInstance()->getEnergyNum()) return showToast("STR_HINT_LACK_RESOURCE");
+    switchPower(j, true);
+}
+
+void EnergyManageUI::closeEnergyCallback(size_t j) {
+    if (j >= shown_.size()) return;
+    if (isUpgrading(shown_[j])) return showToast("STR_HINT_ENERGY_MANAGE");
+    switchPower(j, false);
+}
+
+void EnergyManageUI::switchPower(size_t j, bool on) {
+    if (waiting_ || !world_) return;
+    for (Building* building : world_->getBuildinges()) {
+        if (building->getCommonBuildingDetailInfo().buildingUUID != shown_[j].buildingUUID) continue;
+        waiting_ = j;
+        waitingOn_ = on;
+        // The building applies the reply to itself; this screen follows it.
+        building->requestPower(on);
+        return;
+    }
+}
+
+void EnergyManageUI::energyStateHandleCallback(const VQNet::GCChangeBuildingEnergyStateData& reply) {
+    if (!waiting_ || shown_[*waiting_].buildingUUID != reply.buildinguuid()) return;
+    const size_t j = *std::exchange(waiting_, std::nullopt);
+    shown_[j].energyState = waitingOn_ ? EnergyState::Powered : EnergyState::SwitchedOff;
+    showSwitch(j);
+    recountEnergy();
+}
+
+void EnergyManageUI::recountEnergy() {
+    UserData* user = UserData::shareInstance();
+    user->setBuildingEnergy(0);
+    for (const CommonBuildingDetailInfo& record : shown_) {
+        if (record.energyState == EnergyState::Powered) user->addBuildingEnergy(record.energy);
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "data/record/Kinds.h"
+#include "net/data/MessageId.h"
+#include "tutorial/TutorialStep.h"
+
+/// How a menu shows its building: one panel for information and upgrade, or one of each.
+enum class MenuPanels {
+    Combined,
+    Separate,
+    /// Information only, filled from the building itself.
+    InformationOnly,
+    /// A popup of its own in place of the bar.
+    OwnPopup,
+};
+
+/// What the upgrade confirmation tests before the resources and the builder, in this order.
+namespace UpgradeGate {
+enum : unsigned {
+    Power = 1,
+    BaseCentreLevel = 2,
+    Energy = 4,
+    /// The commander's level, for the base centre itself.
+    PlayerLevel = 8,
+    Family = Power | BaseCentreLevel | Energy,
+};
+}
+
+/// A row of a panel beyond the hit points: its caption and the reply's fields for the value now and at the next level.
+struct MenuRow {
+    std::string_view caption;
+    std::string_view now;
+    std::string_view next;
+};
+
+/// Everything in which the menus of the building kinds differ that is a value rather than behaviour.
+struct MenuKind {
+    BuildingEum kind;
+    // The replies to the information, upgrade-panel and builder-panel requests.
+    std::optional<MessageId> information;
+    std::optional<MessageId> upgradePanel;
+    std::optional<MessageId> fastBuild;
+    MenuPanels panels = MenuPanels::Combined;
+    unsigned gates = UpgradeGate::Family;
+    /// Whether an upgrade of this kind takes more energy; what was counted is given back on a cancel.
+    bool upgradeUsesEnergy = true;
+    /// Whether a second upgrade-panel request may go out before the first is answered.
+    bool repeatsUpgradePanel = false;
+    /// The Cancel button of a construction says "cancel the upgrade" all the same.
+    bool cancelAlwaysUpgrade = false;
+    /// The tutorial step at which Complete now finishes at once, free and unasked.
+    std::optional<TutorialStep> freeFinishStep = std::nullopt;
+    MenuRow rowB = {};
+    MenuRow rowC = {};
+    /// A nonzero anchor replaces the panels' default for the building's picture.
+    float pictureAnchorX = 0.5f;
+    float pictureAnchorY = 0.5f;
+    float pictureScale = 1;
+};
+
+/// The kind's row; null for the kinds that have no menu.
+const MenuKind* menuKindOf(BuildingEum kind);
+/// Every kind that has a menu, in the order of `BuildingEum`.
+std::span<const MenuKind> allMenuKinds();

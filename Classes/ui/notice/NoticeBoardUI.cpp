@@ -1,0 +1,332 @@
+#include "ui/notice/NoticeBoardUI.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/NoticeData.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "engine/io/Files.h"
+#include "net/data/Notice.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/building/ShortagePopups.h"
+#include "ui/hud/GameMainUI.h"
+#include "ui/reward/RewardLook.h"
+#include "util/NotBuiltYet.h"
+#include "util/Time.h"
+
+namespace {
+
+constexpr float kListGap = 12;
+constexpr engine::Color kRunning{155, 251, 27};
+constexpr engine::Color kOver{244, 47, 13};
+constexpr engine::Color kUpcoming{243, 199, 16};
+
+}  // namespace
+
+const char* NoticeShowItem::layoutOf(int noticeType) {
+    switch (noticeType) {
+        case 1: return "wbk/ui/NoticeShowItemUI_1.json";
+        case 2: return "wbk/ui/NoticeShowItemUI_4.json";
+        case 3: return "wbk/ui/NoticeShowItemUI_2.json";
+        case 4: return "wbk/ui/NoticeShowItemUI_3.json";
+        default: return nullptr;
+    }
+}
+
+/// Shows up to three reward lines; a reward without any line shows no slot at all.
+void NoticeShowItem::setItemContent(const ResourceData& reward) {
+    const std::vector<GetItemData> lines = NoticeData::getGetItemDatas(reward);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const ImageHandle frame = row.image(fmt::format("ImageView_kuang_{}", slot));
+        const ImageHandle icon = row.image(fmt::format("ImageView_object_{}", slot));
+        const LabelHandle count = row.label(fmt::format("Label_num_{}", slot));
+        const bool shown = slot <= static_cast<int>(lines.size());
+        frame.setPresent(shown);
+        if (!shown) continue;
+        const GetItemData& line = lines[static_cast<size_t>(slot - 1)];
+        frame->loadTexture(line.frame);
+        icon->loadTexture(line.icon);
+        frame->setTag(slot);
+        if (line.kind == GetItemKind::Item) {
+            frame.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        } else {
+            frame->setTouchEnabled(false);
+            icon->setScale(1);
+        }
+        count->setVisible(line.count >= 2);
+        if (line.count >= 2) count.showNumber(line.count);
+    }
+}
+
+void NoticeShowItem::refleshContentInfo(int done) {
+    const bool running = timeState == NoticeTimeState::Running;
+    const bool finished = running && done == 1;
+    switch (kind) {
+        case kReward:
+            row.image("ImageView_alreadyGet")->setVisible(finished);
+            row.button("Button_get").setActive(running && !finished);
+            break;
+        case kOffer:
+            row.image("ImageView_alreadyBuy")->setVisible(finished);
+            row.button("Button_buy").setActive(running && !finished);
+            row.image("ImageView_starstone")->setVisible(running && !finished);
+            row.label("Label_consum_num")->setVisible(running && !finished);
+            break;
+        default:
+            row.image("ImageView_alreadyGet")->setVisible(finished);
+            row.button("Button_get").setActive(running && !finished);
+            row.button("Button_purchase").setActive(false);
+            break;
+    }
+}
+
+bool NoticeBoardUI::init() {
+    makeModal();
+    layout_ = loadFitted("wbk/ui/NoticeBoardUI_1.json");
+    dimBackground();
+    loadNoticeBoardUIPanel();
+    onReply(MessageId::OpenActivityNoticePannelReply, this, &NoticeBoardUI::requestHandleCallback);
+    onReply(MessageId::ReceiveActivityNoticeReply, this, &NoticeBoardUI::receiveHandleCallback);
+    return true;
+}
+
+void NoticeBoardUI::loadNoticeBoardUIPanel() {
+    layout_.label("title").show("STR_NOTICE");
+    layout_.label("contentTitle").show("STR_ACTIVITY_CONTENT");
+    layout_.image("consumInfo")->setVisible(false);
+    const LabelHandle total = layout_.label("Label_Num");
+    const LabelHandle caption = layout_.label("Label_consum");
+    caption->setAnchorPoint({1, 0.5f});
+    caption->setPosition({total->getPositionX() - total->getContentSize().width * total->getAnchorPoint().x - 10,
+                          total->getPositionY()});
+    bindCloseButton(layout_.button("closeBtn"), layout_.image("closeImg"), [this] { closeBtnClk(); });
+}
+
+void NoticeBoardUI::requestData() {
+    VQNet::CGOpenActivityNoticePannelData request;
+    request.set_serverid(fmt::format("{}", UserData::shareInstance()->getServerId()));
+    send(request);
+}
+
+void NoticeBoardUI::requestHandleCallback(const VQNet::GCOpenActivityNoticePannelData& reply) {
+    GameData::shareInstance()->getNoticeData()->setActivityNoticeData(reply);
+    showNotice(selected_);
+}
+
+void NoticeBoardUI::showNotice(int selected) {
+    const std::vector<ActivityNoticeData>& notices =
+        GameData::shareInstance()->getNoticeData()->getActivityNoticeData();
+    if (selected < 0 || selected >= static_cast<int>(notices.size())) selected = 0;
+    selected_ = selected;
+    const Handle<engine::ListView> list = layout_.list("leftListView");
+    list->setItemGap(kListGap);
+    list->removeAllItems();
+    for (size_t i = 0; i < notices.size(); ++i) {
+        const ActivityNoticeData& notice = notices[i];
+        const Layout item = readLayout("wbk/ui/NoticeListItem.json");
+        const ImageHandle picture = item.image("Bg");
+        picture->loadTexture(RewardLook::common(static_cast<int>(i) == selected ? "ui_pic_z7" : "ui_pic_z6"));
+        picture->setTag(static_cast<int>(i));
+        picture.onTap(Sound::Selected, [this, i] { showNotice(static_cast<int>(i)); });
+        item.label("Title").showText(notice.title);
+        item.image("Image")->loadTexture(!notice.image.empty() && engine::files::isPlainName(notice.image)
+                                             ? RewardLook::common(notice.image)
+                                             : std::string());
+        const LabelHandle state = item.label("State");
+        if (notice.noticeType != 0) {
+            const bool running = notice.timeState == NoticeTimeState::Running;
+            const bool over = notice.timeState == NoticeTimeState::Over;
+            state.show(running ? "STR_ACTIVITY_UNDER_WAY" : over ? "STR_ACTIVITY_OVER" : "STR_ACTIVITY_UPCOMING");
+            state->setColor(running ? kRunning : over ? kOver : kUpcoming);
+            state->setOutline({0, 0, 0}, 1);
+        }
+        list->addItem(item);
+    }
+    if (!notices.empty()) showNoticeContent(notices[static_cast<size_t>(selected)]);
+}
+
+int NoticeBoardUI::countLines(const std::vector<float>& pieceWidths, float width) {
+    int lines = 0;
+    for (const float piece : pieceWidths) {
+        if (piece <= 0) continue;
+        const int whole = static_cast<int>(piece);
+        lines += std::max(1, whole / static_cast<int>(width) + (whole % static_cast<int>(width) != 0 ? 1 : 0));
+    }
+    return lines;
+}
+
+float NoticeBoardUI::contentHeight(const std::string& content) {
+    engine::Label* probe = engine::Label::create("asdfsd", "", 20);
+    const float lineHeight = probe->getContentSize().height;
+    std::vector<float> widths;
+    size_t start = 0;
+    while (start <= content.size()) {
+        const size_t end = std::min(content.find('\n', start), content.size());
+        const std::string piece = content.substr(start, end - start);
+        probe->setText(piece);
+        widths.push_back(piece.empty() ? 0 : probe->getContentSize().width);
+        start = end + 1;
+    }
+    return static_cast<float>(countLines(widths, kTextWidth)) * (lineHeight + 1);
+}
+
+void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
+    const ScrollHandle scroll = layout_.scroll("rightScrollview");
+    scroll->setContentSize(kContentSize);
+    scroll->setInnerSize(kContentSize);
+    layout_.label("noticeTime").showText(notice.timeTitle);
+    std::string span = Time::getStandTimeString(notice.startTime);
+    const std::string end = Time::getStandTimeString(notice.endTime);
+    if (notice.endTime != 0 && end != "0") span += " -- " + end;
+    layout_.label("timeInfo").showNumber(span);
+
+    const LabelHandle text = layout_.label("contentInfo");
+    const float height = contentHeight(notice.content);
+    text.showText(notice.content);
+    text->setTextArea({kTextWidth, 2 * height});
+    text->setPositionY(kContentSize.height);
+    layout_.image("consumInfo")->setVisible(false);
+
+    const Layout rows = layout_.widget("itemNode");
+    rows->removeAllChildren();
+    rows_.clear();
+    pendingRow_ = -1;
+    const auto make = [&](int kind) {
+        NoticeShowItem item;
+        item.row = readLayout(NoticeShowItem::layoutOf(notice.noticeType));
+        item.kind = kind;
+        item.noticeType = notice.noticeType;
+        item.uuid = notice.uuid;
+        item.timeState = notice.timeState;
+        bindRow(item, rows_.size());
+        return item;
+    };
+    float rowsHeight = 0;
+    if (notice.noticeType == 1) {
+        NoticeShowItem item = make(NoticeShowItem::kReward);
+        item.setItemContent(notice.welfare.resourceData);
+        item.refleshContentInfo(notice.welfare.isReceived);
+        addRow(std::move(item), {0, 0});
+        rowsHeight = NoticeShowItem::kHeight;
+    } else if (notice.noticeType == 2) {
+        NoticeShowItem item = make(NoticeShowItem::kOffer);
+        item.setItemContent(notice.buyItem.resourceData);
+        item.price = notice.buyItem.price;
+        item.row.label("Label_consum_num").showNumber(item.price);
+        item.refleshContentInfo(notice.buyItem.isBuy);
+        addRow(std::move(item), {0, 0});
+        rowsHeight = NoticeShowItem::kHeight;
+    } else if (notice.noticeType == 3) {
+        if (notice.conditionType == 0 || notice.conditionType == 1) {
+            const bool purchases = notice.conditionType == 0;
+            layout_.image("consumInfo")->setVisible(true);
+            layout_.label("Label_Num").showNumber(purchases ? notice.money : notice.cost);
+            layout_.label("Label_consum")
+                .show(purchases ? "STR_NOTICE_CUMULATIVE_PURCHASE" : "STR_NOTICE_CUMULATIVE_COST");
+        }
+        const size_t count = notice.conditions.size();
+        for (size_t i = 0; i < count; ++i) {
+            const ConditionsData& goal = notice.conditions[i];
+            NoticeShowItem item = make(NoticeShowItem::kGoal);
+            item.goalId = goal.id;
+            item.setItemContent(goal.resourceData);
+            item.row.label("Label_description").showText(goal.conditionTitle);
+            if (goal.isOpen == 1) {
+                item.refleshContentInfo(goal.isReceived);
+            } else {
+                item.row.button("Button_get").setActive(false);
+                item.row.image("ImageView_alreadyGet")->setVisible(false);
+                item.row.button("Button_purchase").setActive(notice.conditionType == 0);
+            }
+            addRow(std::move(item), {0, static_cast<float>(count - 1 - i) * NoticeShowItem::kHeight});
+        }
+        rowsHeight = static_cast<float>(count) * NoticeShowItem::kHeight;
+    }
+    rows->setContentSize({rowsHeight > 0 ? kContentSize.width : 0, rowsHeight});
+
+    // The rows hang below the text; a longer page scrolls, the text on top.
+    const float total = height + rowsHeight + 20;
+    rows->setPosition({0, kContentSize.height - height - 20 - rowsHeight});
+    if (total > kContentSize.height) {
+        scroll->setInnerSize({kContentSize.width, total});
+        rows->setPosition({0, 0});
+        text->setPositionY(total);
+    }
+    scroll->scrollToTop();
+}
+
+/// Binds a new row's buttons before its state is shown, which may put some of them away again.
+void NoticeBoardUI::bindRow(const NoticeShowItem& item, size_t index) {
+    // Each kind of row has its own buttons and pictures.
+    const Layout& row = item.row;
+    if (row.has("Button_get")) row.button("Button_get").onTap(Sound::Achievement, [this, index] { claim(index); });
+    if (row.has("Button_buy")) row.button("Button_buy").onTap(Sound::Buy, [this, index] { buy(index); });
+    if (row.has("Button_purchase")) row.button("Button_purchase").onTap(Sound::Buy, [this] { openShopCallBack(); });
+    if (RewardLook::english()) {
+        const auto picture = [&row](const char* name, const char* file) {
+            if (row.has(name)) row.image(name)->loadTexture(RewardLook::common(file, true));
+        };
+        picture("ImageView_alreadyGet", "ui_icon_lingqu");
+        picture("ImageView_alreadyBuy", "ui_icon_lingqu");
+        picture("ImageView_get", "ui_pic_z9");
+        picture("ImageView_purchase", "ui_pic_w_18");
+        if (row.has("Button_buy")) row.button("Button_buy")->setTitleText("Buy");
+    }
+}
+
+void NoticeBoardUI::addRow(NoticeShowItem item, engine::Vec2 position) {
+    item.row->setPosition(position);
+    item.row->setTouchEnabled(false);
+    layout_.widget("itemNode")->addChild(item.row);
+    rows_.push_back(std::move(item));
+}
+
+void NoticeBoardUI::claim(size_t row) {
+    if (row >= rows_.size()) return;
+    const NoticeShowItem& item = rows_[row];
+    VQNet::CGReceiveActivityNoticeData request;
+    request.set_uuid(item.uuid);
+    request.set_noticetype(item.noticeType);
+    if (item.kind == NoticeShowItem::kGoal) request.set_conditionid(item.goalId);
+    pendingRow_ = static_cast<int>(row);
+    send(request);
+}
+
+void NoticeBoardUI::buy(size_t row) {
+    if (row >= rows_.size()) return;
+    const NoticeShowItem& item = rows_[row];
+    const int64_t stars = UserData::shareInstance()->getStarNum();
+    if (stars < item.price) return showLackStar(static_cast<int>(item.price - stars));
+    VQNet::CGReceiveActivityNoticeData request;
+    request.set_uuid(item.uuid);
+    request.set_noticetype(2);
+    pendingRow_ = static_cast<int>(row);
+    send(request);
+}
+
+void NoticeBoardUI::receiveHandleCallback(const VQNet::GCReceiveActivityNoticeData& reply) {
+    if (pendingRow_ < 0 || pendingRow_ >= static_cast<int>(rows_.size())) return;
+    const int done = reply.success() && reply.count() == 0 ? 1 : 0;
+    rows_[static_cast<size_t>(std::exchange(pendingRow_, -1))].refleshContentInfo(done);
+}
+
+void NoticeBoardUI::showLackStar(int missing) {
+    if (shortage_) return;
+    shortage_ = LackStarStoneUI::open(*this, missing, [this] { openShopCallBack(); });
+}
+
+void NoticeBoardUI::openShopCallBack() {
+    if (GameMainUI* hud = MainScene::shareInstance()->getGameMainUI()) {
+        hud->staraddCallback(nullptr, engine::TouchEvent::Released);
+    }
+    closeBtnClk();
+}
+
+void NoticeBoardUI::closeBtnClk() {
+    if (host_) host_->closeNoticeUI();
+}

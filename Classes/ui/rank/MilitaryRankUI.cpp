@@ -1,0 +1,163 @@
+#include "ui/rank/MilitaryRankUI.h"
+
+#include <fmt/format.h>
+
+#include "core/PlayerFactory.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/PlayerData.h"
+#include "data/table/TextReader.h"
+#include "engine/scene/Sprite.h"
+#include "ui/reward/RewardLook.h"
+#include "util/GlobalUtils.h"
+#include "util/NotBuiltYet.h"
+
+using engine::TouchEvent;
+
+namespace {
+
+constexpr int kPrestigeKey = 3014;
+constexpr int kScrollFromGrade = 3;
+constexpr int kFullScrollPast = 19;
+
+std::string percent(float bonus) {
+    return fmt::format("+{:.0f}%", bonus * 100);
+}
+
+}  // namespace
+
+bool MilitaryRankUI::init() {
+    makeModal();
+    return true;
+}
+
+void MilitaryRankUI::initData() {
+    layout_ = loadFitted("wbk/ui/ui_militaryRankUI.json");
+    dimBackground();
+    prestige_ = GameData::shareInstance()->getHumanData()->getPropertyValues(kPrestigeKey);
+    grades_ = GameData::shareInstance()->getPlayerData()->getCharacterVector();
+}
+
+void MilitaryRankUI::setText(const std::string& nameStringId, int id) {
+    layout_.label("Title").show("STR_BUTTON_RANK");
+    layout_.image("RankIcon")->loadTexture(PlayerFactory::getRankIconPath(id));
+    layout_.label("CurrentRankLabel").show("STR_CURRENT_RANK");
+    layout_.label("CurrentRankNum").show(nameStringId);
+    layout_.label("PerstigeLabel").show("STR_PRESTIGE");
+    layout_.label("PrestigeNum").showNumber(prestige_);
+    layout_.label("RankReward").show("STR_RANK_REWARD");
+    layout_.label("AttackLabel").show("STR_POPUP_ATK");
+    layout_.label("AttackDescribe").show("STR_ADD_ATTACK");
+    layout_.label("HpLabel").show("STR_POPUP_HP");
+    layout_.label("HpDescribe").show("STR_ADD_HP");
+    layout_.label("ResourceLabel").show("STR_RESOURCE_PLUNDER");
+    layout_.label("ResourceDescribe").show("STR_ADD_RESOURCE");
+    layout_.button("detailBtn").onTouch([this](engine::Widget*, TouchEvent event) { explainCallback(event); });
+    layout_.image("detailImg")->loadTexture(RewardLook::common("ui_btn_detail_normal"));
+}
+
+void MilitaryRankUI::setChangeText(const CharacterRank& grade) {
+    layout_.label("AttackPercent").showNumber(percent(grade.addATK));
+    layout_.label("HpPercent").showNumber(percent(grade.addHP));
+    layout_.label("ResourcePercent").showNumber(percent(grade.resourcePlundering));
+}
+
+void MilitaryRankUI::setCloseButton() {
+    for (const char* name : {"DeleteButton", "Button_140"}) {
+        layout_.button(name).onTap(Sound::Close, [this] { removeFromParent(); });
+    }
+}
+
+void MilitaryRankUI::viewNextInfoCallback(int position) {
+    if (position < 0 || position >= static_cast<int>(grades_.size())) return;
+    const CharacterRank& grade = grades_[static_cast<size_t>(position)];
+    setChangeText(grade);
+    layout_.label("NextRankName").show(grade.nameStringId);
+}
+
+/// The explanation popup comes with the shared item and info cards.
+void MilitaryRankUI::explainCallback(TouchEvent event) {
+    if (event == TouchEvent::Moved) return;
+    if (event == TouchEvent::Pressed) GlobalUtils::playEffect(Sound::Selected);
+    layout_.image("detailImg")
+        ->loadTexture(
+            RewardLook::common(event == TouchEvent::Pressed ? "ui_btn_detail_selected" : "ui_btn_detail_normal"));
+    if (event == TouchEvent::Released) notBuiltYet("CommonExplainUI");
+}
+
+MilitaryRankUI::Progress MilitaryRankUI::progressOf(const std::vector<CharacterRank>& grades, int prestige,
+                                                    int gradePrestige) {
+    Progress progress;
+    for (size_t i = 0; i < grades.size(); ++i) {
+        if (grades[i].prestige == gradePrestige) progress.grade = static_cast<int>(i);
+    }
+    const size_t next = static_cast<size_t>(progress.grade) + 1;
+    if (grades.empty() || prestige < gradePrestige || prestige >= grades.back().prestige || next >= grades.size()) {
+        return progress;
+    }
+    const float span = static_cast<float>(grades[next].prestige - gradePrestige);
+    if (span > 0) progress.fill = static_cast<float>(prestige - gradePrestige) / span * kGradeWidth;
+    return progress;
+}
+
+void MilitaryRankUI::setGradeShow(int gradePrestige) {
+    const ScrollHandle strip = layout_.scroll("RankingScrollview");
+    strip->setDirection(engine::ScrollView::Direction::Horizontal);
+    const float height = strip->getInnerSize().height;
+    const int count = static_cast<int>(grades_.size());
+    float itemWidth = kGradeWidth;
+    for (int i = 0; i < count; ++i) {
+        const CharacterRank& grade = grades_[static_cast<size_t>(i)];
+        const Layout item = readLayout("wbk/ui/ui_gradeShowItem.json");
+        itemWidth = item->getContentSize().width;
+        item->setPosition({static_cast<float>(i) * itemWidth - 20, height - item->getContentSize().height});
+        strip->getInnerContainer()->addChild(item, 1);
+
+        if (engine::Sprite* line = engine::Sprite::create(RewardLook::common("ui_pic_rank_line"))) {
+            line->setAnchorPoint({0, 1});
+            line->setPosition({static_cast<float>(i) * itemWidth + 39, height - 5});
+            line->setVisible(i != 0 && i != count - 1);
+            strip->getInnerContainer()->addChild(line, 5);
+        }
+        item.label("RankName").show(grade.nameStringId);
+        item.label("PrestigeNumber").showNumber(grade.prestige);
+        const ImageHandle icon = item.image("ImageView_30");
+        icon->loadTexture(PlayerFactory::getRankIconPath(grade.id));
+        icon->setTag(i);
+        icon.onTap(Sound::Selected, [this, i] { viewNextInfoCallback(i); });
+        item.image("ImageView_22")->setVisible(false);
+        const bool first = i == 0;
+        const bool last = i == count - 1;
+        item.image("firstIcon")->setVisible(first || last);
+        if (last) {
+            item.image("firstIcon")->setFlipX(true);
+            item.image("ImageView_32")->setVisible(false);
+            if (prestige_ == grade.prestige) {
+                item.image("ImageView_36")->setVisible(true);
+                item.image("ImageView_36")->setPosition({55, 134});
+                item.image("ImageView_36")->setZOrder(10);
+            }
+        }
+    }
+    strip->setInnerSize({static_cast<float>(count) * itemWidth, height});
+
+    if (prestige_ > 0) {
+        if (engine::Sprite* frame = engine::Sprite::create(RewardLook::common("ui_pic_rank_loading"))) {
+            frame->setAnchorPoint({0, 1});
+            frame->setPosition({40, height - 10});
+            strip->getInnerContainer()->addChild(frame, 2);
+        }
+    }
+    const Progress progress = progressOf(grades_, prestige_, gradePrestige);
+    const float shown = static_cast<float>(progress.grade) * kGradeWidth + progress.fill;
+    if (engine::Sprite* bar = engine::Sprite::create(RewardLook::common("ui_pic_rank_loading01"))) {
+        bar->setAnchorPoint({0, 1});
+        bar->setPosition({40, height - 10});
+        bar->setTextureRect({0, 0, shown, bar->getContentSize().height});
+        strip->getInnerContainer()->addChild(bar, 1);
+    }
+    if (progress.grade >= kScrollFromGrade) {
+        const float inner = strip->getInnerSize().width;
+        strip->scrollToPercent(progress.grade > kFullScrollPast ? 100 : shown / inner * 100);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/record/CharacterRecords.h"
+#include "ui/BaseUI.h"
+
+/// The player's military rank: the grade, its bonuses, and a strip of every grade with the prestige reached.
+class MilitaryRankUI : public BaseUI {
+public:
+    /// The width of one grade on the strip, and of its share of the progress bar.
+    static constexpr float kGradeWidth = 246;
+
+    static MilitaryRankUI* create() { return engine::make<MilitaryRankUI>(); }
+    bool init() override;
+
+    void initData();
+    void setText(const std::string& nameStringId, int id);
+    void setChangeText(const CharacterRank& grade);
+    void setCloseButton();
+    /// Builds the strip, given the prestige at which the current grade begins.
+    void setGradeShow(int gradePrestige);
+
+    /// The length of the bar's fill, and the position of the current grade, for a prestige.
+    struct Progress {
+        int grade = 0;
+        float fill = 0;
+    };
+    static Progress progressOf(const std::vector<CharacterRank>& grades, int prestige, int gradePrestige);
+
+private:
+    void viewNextInfoCallback(int position);
+    void explainCallback(engine::TouchEvent event);
+
+    Layout layout_;
+    int prestige_ = 0;
+    std::vector<CharacterRank> grades_;
+};

@@ -1,0 +1,311 @@
+#include "ui/rank/RankMainUI.h"
+
+#include <fmt/format.h>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/table/TextReader.h"
+#include "engine/core/Log.h"
+#include "net/data/Human.pb.h"
+#include "net/data/Ranking.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/reward/RewardLook.h"
+#include "util/GlobalUtils.h"
+#include "util/NotBuiltYet.h"
+
+using engine::TouchEvent;
+
+namespace {
+
+constexpr int kRowTag = 456;
+constexpr float kTableDrop = 40;
+constexpr engine::Size kTableSize{822, 348};
+constexpr engine::Vec2 kMenuPosition{600, 115};
+constexpr int kMenuDepth = 10;
+
+struct TabLook {
+    const char* button;
+    const char* selected;
+    const char* unselected;
+};
+
+constexpr TabLook kTabs[] = {
+    {"LevelBtn", "ui_btn_green_normal01", "ui_btn_blue_selected01"},
+    {"ReputationBtn", "ui_btn_green_normal02", "ui_btn_blue_selected02"},
+    {"LegionBtn", "ui_btn_green_normal02", "ui_btn_blue_selected02"},
+};
+
+std::string badgePicture(const char* kind, int index) {
+    return fmt::format("wbk/ui/icon/legion/Icon_{}_{}.png", kind, index + 1);
+}
+
+template <class Record>
+void fillPlayer(const Layout& row, const Record& record) {
+    row.atlas("RankInfoLbl").showNumber(record.index);
+    const Layout player = row.widget("LevelAndRepLbl");
+    player.label("LevelInfoLbl").showNumber(record.level);
+    player.label("LevelLbl").show("STR_POPUP_LEVEL");
+    player.label("NameInfoLbl").showText(record.name);
+    player.label("ReputationInfoLbl").showNumber(record.reputation);
+}
+
+}  // namespace
+
+Layout ArmyRankingItemUI::create() {
+    const Layout row = readLayout("wbk/ui/ui_armyRankingItemUI.json");
+    const ImageHandle background = row.image("NormalItemBgImg");
+    background.onTouch([background](engine::Widget*, TouchEvent event) {
+        if (event == TouchEvent::Moved) return;
+        background->loadTexture(RewardLook::common(event == TouchEvent::Pressed ? "ui_pic_bg02" : "ui_pic_bg01"));
+    });
+    background->setTouchEnabled(false);
+    return row;
+}
+
+void ArmyRankingItemUI::setDisplayType(const Layout& row, int type) {
+    if (type != 1 && type != 2) return;
+    row.widget("LevelAndRepLbl").setPresent(type == 1);
+    row.widget("LegionLbl").setPresent(type == 2);
+}
+
+void ArmyRankingItemUI::FillLevelScrollView(const Layout& row, const LevelRankingMessage& record) {
+    fillPlayer(row, record);
+}
+
+void ArmyRankingItemUI::FillReputationScrollView(const Layout& row, const ReputationMessage& record) {
+    fillPlayer(row, record);
+}
+
+void ArmyRankingItemUI::FillArmyScrollView(const Layout& row, const ArmyRankingMessage& record, int rank) {
+    row.atlas("RankInfoLbl").showNumber(rank);
+    const Layout legion = row.widget("LegionLbl");
+    legion.label("LevelLbl").show("STR_POPUP_LEVEL");
+    legion.label("LevelInfoLbl").showNumber(record.level);
+    legion.label("NameInfoLbl").showText(record.name);
+    legion.label("ReputationInfoLbl").showNumber(record.prestige);
+    legion.label("PeopleInfoLbl").showNumber(fmt::format("{}/{}", record.currentNum, record.maxNum));
+    legion.image("BadgeFloor")->loadTexture(badgePicture("Regiment", record.badgeFloor));
+    legion.image("BadgeGlyph")->loadTexture(badgePicture("Glyph", record.badgeGlyph));
+}
+
+Layout LevelRankingItemUI::create() {
+    const Layout row = readLayout("wbk/ui/ui_levelRankingItemUI.json");
+    row.image("SelectedItemBgImg")->setVisible(false);
+    return row;
+}
+
+void LevelRankingItemUI::FillScrollView(const Layout& row, const LevelRankingMessage& record) {
+    row.atlas("RankInfoLbl").showNumber(record.index);
+    row.label("LevelInfoLbl").showNumber(record.level);
+    row.label("LevelLbl").show("STR_POPUP_LEVEL");
+    row.label("NameInfoLbl").showText(record.name);
+    row.label("ReputationInfoLbl").showNumber(record.reputation);
+}
+
+bool RankMainUI::init() {
+    makeModal();
+    layout_ = loadFitted("wbk/ui/ui_rankMainUI.json");
+    dimBackground();
+    engine::softAssert(layout_.exists(), "m_pWidget !!");
+    LoadRankMainPanel();
+    onReply(MessageId::OpenRankingPannelReply, this, &RankMainUI::openRankingUIHandleCallback);
+    InitData(kRankLevel);
+    return true;
+}
+
+void RankMainUI::LoadRankMainPanel() {
+    layout_.label("Title").show("STR_LADDER_RANK");
+    const char* const titles[] = {"STR_POPUP_LEVEL", "STR_PRESTIGE", "STR_BUTTON_LEGION"};
+    for (int page = 0; page < 3; ++page) {
+        const ButtonHandle tab = layout_.button(kTabs[page].button);
+        tab->setTitleText(text(titles[page]));
+        tab.onTap(Sound::Tab, [this, page] { switchTo(static_cast<EERANK_PAGE_TYPE>(page)); });
+    }
+    for (const char* name : {"CloseBtn", "Button_1582"}) {
+        layout_.button(name).onTap(Sound::Close, [this] { CloseBtnClk(); });
+    }
+    const Layout playerHeads = layout_.widget("HeadTitle_1");
+    playerHeads.label("HeadRank").show("STR_BUTTON_RANKING");
+    playerHeads.label("HeadLevel").show("STR_POPUP_LEVEL");
+    playerHeads.label("HeadName").show("STR_LADDER_PLAYER_NAME");
+    playerHeads.label("HeadReputation").show("STR_PRESTIGE");
+    const Layout legionHeads = layout_.widget("HeadTitle_2");
+    legionHeads.label("HeadRank").show("STR_BUTTON_RANKING");
+    legionHeads.label("HeadBadge").show("STR_BADGE");
+    legionHeads.label("HeadLevel").show("STR_POPUP_LEVEL");
+    legionHeads.label("HeadName").show("STR_HINT_LEGION_NAME");
+    legionHeads.label("HeadReputation").show("STR_PRESTIGE_IN_LEGION");
+    legionHeads.label("HeadPeople").show("STR_HINT_PERSON_NUMBER");
+    legionHeads.setPresent(false);
+    layout_.widget("LegionScrollView").setPresent(false);
+    for (const char* name : {"MyRankBtn", "SelectedLegionMyRankBtn"}) {
+        layout_.button(name)->setTitleText(text("STR_MY_RANK"));
+    }
+    layout_.button("SelectedLegionMyRankBtn")->setTouchEnabled(false);
+
+    const Handle<engine::Widget> frame = layout_.widget("LevelScrollView");
+    engine::TableView::Source source{[this] { return numberOfCellsInTableView(); },
+                                     [this](engine::Panel& cell, int index) { tableCellAtIndex(cell, index); }};
+    table_ = engine::TableView::create(kTableSize, ArmyRankingItemUI::kSize, std::move(source));
+    table_->setName("RankTable");
+    const engine::Vec2 corner = frame->convertToWorldSpace({0, 0});
+    table_->setPosition(getTouchGroup()->convertToNodeSpace(corner) - engine::Vec2(0, kTableDrop));
+    table_->onCellTouched([this](engine::Panel&, int index) { tableCellTouched(index); });
+    table_->onScroll([this] { scrollViewDidScroll(); });
+    getTouchGroup()->addChild(table_);
+}
+
+void RankMainUI::InitData(EERANK_PAGE_TYPE page) {
+    PageState& state = pages_[page];
+    VQNet::CGOpenRankingPannelData request;
+    request.set_rankingtype(page);
+    request.set_from(state.cursor);
+    request.set_to(state.cursor + kSlice);
+    send(request);
+    state.cursor += kSlice;
+}
+
+void RankMainUI::openRankingUIHandleCallback(const VQNet::GCOpenRankingPannelData& reply) {
+    GameData::shareInstance()->setRankingData(reply);
+    if (reply.levelrankingnum() > 0) pages_[kRankLevel].total = reply.levelrankingnum();
+    if (reply.reputationnum() > 0) pages_[kRankReputation].total = reply.reputationnum();
+    if (reply.armyrankingnum() > 0) pages_[kRankLegion].total = reply.armyrankingnum();
+    FillTableView();
+    if (!ReloadData) return;
+    for (const int rows : {reply.leveranking_size(), reply.reputation_size(), reply.armyranking_size()}) {
+        if (rows > 0) table_->setOffset({0, -ArmyRankingItemUI::kSize.height * static_cast<float>(rows)});
+    }
+    ReloadData = false;
+}
+
+void RankMainUI::FillTableView() {
+    table_->getScrollView().stopScrolling();
+    table_->setTouchEnabled(true);
+    GameData* data = GameData::shareInstance();
+    switch (page_) {
+        case kRankLevel:
+            levels_ = data->getLevelRankingData();
+            rowCount_ = static_cast<int>(levels_.size());
+            break;
+        case kRankReputation:
+            reputations_ = data->getReputationRankingData();
+            rowCount_ = static_cast<int>(reputations_.size());
+            break;
+        case kRankLegion:
+            legions_ = data->getArmyRankingData();
+            rowCount_ = static_cast<int>(legions_.size());
+            break;
+    }
+    if (rowCount_ >= pages_[page_].total) pages_[page_].loaded = true;
+    table_->reloadData();
+}
+
+void RankMainUI::switchTo(EERANK_PAGE_TYPE page) {
+    if (page == page_) return;
+    table_->getScrollView().stopScrolling();
+    table_->setTouchEnabled(false);
+    page_ = page;
+
+    const bool players = page != kRankLegion;
+    layout_.widget("LevelScrollView").setPresent(players);
+    layout_.widget("LegionScrollView").setPresent(!players);
+    layout_.widget("SelectedItemImg").setPresent(false);
+    layout_.widget("SelectedLegionImg").setPresent(false);
+    layout_.button("MyRankBtn")->setTouchEnabled(false);
+    layout_.button("SelectedLegionMyRankBtn")->setTouchEnabled(false);
+    layout_.widget("HeadTitle_1").setPresent(players);
+    layout_.widget("HeadTitle_2").setPresent(!players);
+    for (int each = 0; each < 3; ++each) {
+        const std::string face = RewardLook::common(each == page ? kTabs[each].selected : kTabs[each].unselected);
+        layout_.button(kTabs[each].button)->loadTextures(face, face);
+    }
+
+    if (page == kRankLevel || pages_[page].requested) return FillTableView();
+    InitData(page);
+    pages_[page].requested = true;
+}
+
+int RankMainUI::numberOfCellsInTableView() const {
+    return rowCount_;
+}
+
+void RankMainUI::tableCellAtIndex(engine::Panel& cell, int index) {
+    auto* held = static_cast<engine::Widget*>(cell.getChildByTag(kRowTag));
+    Layout row(held);
+    if (!held) {
+        row = ArmyRankingItemUI::create();
+        row->setTag(kRowTag);
+        row->setPosition({0, 0});
+        cell.addChild(row);
+    }
+    const auto at = static_cast<size_t>(index);
+    if (page_ == kRankLevel && at < levels_.size()) {
+        ArmyRankingItemUI::setDisplayType(row, 1);
+        ArmyRankingItemUI::FillLevelScrollView(row, levels_[at]);
+    } else if (page_ == kRankReputation && at < reputations_.size()) {
+        ArmyRankingItemUI::setDisplayType(row, 1);
+        ArmyRankingItemUI::FillReputationScrollView(row, reputations_[at]);
+    } else if (page_ == kRankLegion && at < legions_.size()) {
+        ArmyRankingItemUI::setDisplayType(row, 2);
+        ArmyRankingItemUI::FillArmyScrollView(row, legions_[at], legions_[at].index);
+    }
+}
+
+void RankMainUI::tableCellTouched(int index) {
+    const auto at = static_cast<size_t>(index);
+    if (page_ == kRankLevel && at < levels_.size()) showViewInfoMenu(levels_[at].uuid, levels_[at].name);
+    if (page_ == kRankReputation && at < reputations_.size()) {
+        showViewInfoMenu(reputations_[at].uuid, reputations_[at].name);
+    }
+}
+
+void RankMainUI::scrollViewDidScroll() {
+    if (ReloadData || pages_[page_].loaded) return;
+    // The offset reaches 0 at the end of the list.
+    if (table_->getOffset().y < 0) return;
+    InitData(page_);
+    ReloadData = true;
+}
+
+void RankMainUI::showViewInfoMenu(const std::string& uuid, const std::string& name) {
+    selectedUuid_ = uuid;
+    selectedName_ = name;
+    if (playerMenu_) return;
+    const Layout menu = readLayout("wbk/ui/ui_rankPlayerMenu.json");
+    menu.label("NameLbl").showText(name);
+    menu.button("InfoBtn")->setTitleText(text("STR_BUTTON_PERSONAL_INFO"));
+    menu.button("InfoBtn").onTap(Sound::Selected, [this] { viewInfoCallback(); });
+    menu.button("MailBtn")->setTitleText(text("STR_BUTTON_SEND_MAIL"));
+    menu.button("MailBtn").onTap(Sound::Selected, [this] { sendMailCallback(); });
+    menu.button("MenuCloseBtn").onTap(Sound::Close, [this] { removeViewInfoMenu(); });
+    menu->setPosition(kMenuPosition);
+    // Over the table, which takes its own touches, only a group of its own is asked first.
+    engine::TouchGroup* holder = engine::TouchGroup::create();
+    holder->addChild(menu);
+    getTouchGroup()->addChild(holder, kMenuDepth);
+    playerMenu_ = holder;
+}
+
+void RankMainUI::viewInfoCallback() {
+    removeViewInfoMenu();
+    VQNet::CGViewHumanInfoData request;
+    request.set_uuid(selectedUuid_);
+    send(request);
+    MainScene::shareInstance()->startLoginLoading();
+}
+
+/// The compose-mail popup comes with the mailbox.
+void RankMainUI::sendMailCallback() {
+    removeViewInfoMenu();
+    if (!selectedName_.empty()) notBuiltYet("EmailSendUI");
+}
+
+void RankMainUI::removeViewInfoMenu() {
+    if (playerMenu_) playerMenu_->removeFromParent();
+}
+
+void RankMainUI::CloseBtnClk() {
+    GameData::shareInstance()->clearRankData();
+    if (host_) host_->closeRanking();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/record/SocialRecords.h"
+#include "engine/ui/TableView.h"
+#include "ui/BaseUI.h"
+
+class GameUI;
+namespace VQNet {
+class GCOpenRankingPannelData;
+}  // namespace VQNet
+
+/// The pages of the rankings.
+enum EERANK_PAGE_TYPE { kRankLevel = 0, kRankReputation = 1, kRankLegion = 2 };
+
+/// One row of the rankings: a player by level or prestige (display type 1), or a legion (display type 2).
+class ArmyRankingItemUI {
+public:
+    static constexpr engine::Size kSize{822, 44};
+
+    static Layout create();
+    static void setDisplayType(const Layout& row, int type);
+    static void FillLevelScrollView(const Layout& row, const LevelRankingMessage& record);
+    static void FillReputationScrollView(const Layout& row, const ReputationMessage& record);
+    static void FillArmyScrollView(const Layout& row, const ArmyRankingMessage& record, int rank);
+};
+
+/// The row of an older design, which only a developer's test scene shows.
+class LevelRankingItemUI {
+public:
+    static Layout create();
+    static void FillScrollView(const Layout& row, const LevelRankingMessage& record);
+};
+
+/// Three leaderboards in one table, fetched from the server in slices as the player scrolls to the end.
+class RankMainUI : public BaseUI {
+public:
+    static constexpr int kSlice = 19;
+
+    static RankMainUI* create() { return engine::make<RankMainUI>(); }
+    bool init() override;
+
+    void setGameUIDelegate(GameUI* host) { host_ = host; }
+    EERANK_PAGE_TYPE getCurrentPage() const { return page_; }
+    /// Asks for the page's next slice.
+    void InitData(EERANK_PAGE_TYPE page);
+
+private:
+    struct PageState {
+        int cursor = 0;
+        int total = 0;
+        bool requested = false;
+        bool loaded = false;
+    };
+
+    void LoadRankMainPanel();
+    void FillTableView();
+    void switchTo(EERANK_PAGE_TYPE page);
+    int numberOfCellsInTableView() const;
+    void tableCellAtIndex(engine::Panel& cell, int index);
+    void tableCellTouched(int index);
+    void scrollViewDidScroll();
+    void showViewInfoMenu(const std::string& uuid, const std::string& name);
+    void viewInfoCallback();
+    void sendMailCallback();
+    void removeViewInfoMenu();
+    void CloseBtnClk();
+
+    void openRankingUIHandleCallback(const VQNet::GCOpenRankingPannelData& reply);
+
+    Layout layout_;
+    engine::Weak<GameUI> host_;
+    engine::TableView* table_ = nullptr;
+    EERANK_PAGE_TYPE page_ = kRankLevel;
+    PageState pages_[3];
+    bool ReloadData = false;
+    std::vector<LevelRankingMessage> levels_;
+    std::vector<ReputationMessage> reputations_;
+    std::vector<ArmyRankingMessage> legions_;
+    int rowCount_ = 0;
+    std::string selectedUuid_;
+    std::string selectedName_;
+    engine::Weak<engine::Node> playerMenu_;
+};

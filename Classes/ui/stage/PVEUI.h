@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "ui/Layout.h"
+
+/// A stage's marker on the star map: its picture, level, name and the button that opens it. All pictures lie in
+/// "wbk/ui/pveSceneUI/Img/".
+class PVEUI : public engine::Node {
+public:
+    static PVEUI* create() { return engine::make<PVEUI>(); }
+    /// False when the layout lacks one of its widgets.
+    bool init() override;
+
+    Layout getWidgetByName(std::string_view name) const;
+    ButtonHandle getStageButton() const { return layout_.button("StageBtn"); }
+
+    void SetLineIcon(std::string_view picture) const;
+    void SetStageIcon(std::string_view picture) const;
+    void SetStageBgIcon(std::string_view picture) const;
+    void SetHeadImg(std::string_view picture) const;
+    void SetNameInfoLbl(std::string_view name) const;
+    void SetLevelInfoLbl(int level) const;
+
+private:
+    Layout layout_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "data/record/ProgressRecords.h"
+#include "ui/BaseUI.h"
+
+class GameUI;
+namespace VQNet {
+class GCDayTaskData;
+class GCFinishAwardData;
+class GCRefreshDayTaskData;
+}  // namespace VQNet
+
+/// The day's tasks, each with a way to where it is done, and four boxes that open as tasks are finished.
+class DailyTaskUI : public BaseUI {
+public:
+    static DailyTaskUI* create() { return engine::make<DailyTaskUI>(); }
+    bool init() override;
+
+    void setGameUIDelegate(GameUI* host) { host_ = host; }
+    GameUI* getGameUIDelegate() const { return host_; }
+    void requestData();
+
+    /// The lines of the reward popup for a box.
+    static std::vector<GetItemData> getAwardDataVector(const TaskAwardInfo& box);
+
+private:
+    void loadDailyTaskUIPanel();
+    void showTask();
+    void showAwardBox();
+    void showBoxRewardUI(int boxId);
+    void taskguideCallBack(int quickguide);
+    void receiveRewardCallBack(int boxId);
+    void closeRewardPanel();
+    void closeBtnClk();
+
+    void requestHandleCallback(const VQNet::GCDayTaskData& reply);
+    void refreshTaskDataHandleCallback(const VQNet::GCRefreshDayTaskData& push);
+    void rewardHandleCallback(const VQNet::GCFinishAwardData& reply);
+
+    Layout layout_;
+    engine::Weak<GameUI> host_;
+    int finished_ = 0;
+};

@@ -1,0 +1,592 @@
+// The workshop panel's frame: the item lists, the card grid, dragging, the cards and the counters.
+#include "ui/workshop/DoctorCommonUI.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Actions.h"
+#include "ui/item/CommonExplainUI.h"
+#include "ui/item/ItemLook.h"
+#include "ui/item/ItemOfEquipUI.h"
+#include "ui/item/ItemOfMechaUI.h"
+#include "ui/workshop/DoctorSprite.h"
+#include "util/TypeCast.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kLeastRows = 3;
+constexpr float kRowGap = 7;
+constexpr int kMechaSlot = 5;
+constexpr int kCardIcon = 0;
+constexpr int kCardName = 1;
+constexpr int kCardCount = 3;
+constexpr int kDraggedZ = 50;
+constexpr const char* kPlainIcon = "wbk/ui/common/ui_doctor_item.png";
+
+bool dismantleOrder(const ItemRef& a, const ItemRef& b) {
+    const bool aMecha = a->itemDetailType == kMechaSlot;
+    const bool bMecha = b->itemDetailType == kMechaSlot;
+    return std::tie(aMecha, a->quality, a->level, a->templateId) <
+           std::tie(bMecha, b->quality, b->level, b->templateId);
+}
+
+bool composeOrder(const ItemRef& a, const ItemRef& b) {
+    return std::make_tuple(!a->isInDress, a->level, a->quality, a->templateId) <
+           std::make_tuple(!b->isInDress, b->level, b->quality, b->templateId);
+}
+
+bool stoneOrder(const ItemRef& a, const ItemRef& b) {
+    return std::tie(a->itemDetailType, a->level, a->templateId) < std::tie(b->itemDetailType, b->level, b->templateId);
+}
+
+bool inlayOrder(const ItemRef& a, const ItemRef& b) {
+    const bool aPiece = a->itemType == ItemKind::Equipment;
+    const bool bPiece = b->itemType == ItemKind::Equipment;
+    if (aPiece != bPiece) return aPiece;
+    if (aPiece) return std::tie(a->level, a->quality, a->templateId) < std::tie(b->level, b->quality, b->templateId);
+    return stoneOrder(a, b);
+}
+
+std::string iconOf(const ItemInfomation& item) {
+    return ItemData::getItemIconPath(item.icon, item.itemType);
+}
+
+/// Shrinks or grows a picture to fill most of a box.
+void fitInto(engine::Node& picture, engine::Size box) {
+    const engine::Size size = picture.getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    picture.setScale(0.8f * std::min(box.width / size.width, box.height / size.height));
+}
+
+}  // namespace
+
+bool DoctorCommonUI::Socket::filled() const {
+    return icon && icon->isVisible() && !icon->uuid.empty();
+}
+
+ItemData& DoctorCommonUI::bag() const {
+    return *GameData::shareInstance()->getAllItemData();
+}
+
+bool DoctorCommonUI::init() {
+    layout_ = loadLayout("wbk/ui/ui_doctorCommonUI.json");
+    layout_.label("YuanZiLabel").show("STR_DOCTOR_MAIN_YUANZI");
+    layout_.label("YuanZiNum").showNumber(0);
+    layout_.label("TaiNum").showNumber(GameData::shareInstance()->getHumanData()->getPropertyValues(3006));
+    for (const char* info : {"InfoBtn", "Button_756"}) {
+        layout_.button(info).onTap(Sound::Selected, [this] { explainCallback(); });
+    }
+    bindSections();
+    return true;
+}
+
+void DoctorCommonUI::bindSections() {
+    loadDismantle();
+    loadInlay();
+    loadStones();
+    loadRefine();
+}
+
+void DoctorCommonUI::openPage(DoctorPage page, int atoms) {
+    InitItemData();
+    if (page == DoctorPage::Inlay) InitImproveItem();
+    if (page == DoctorPage::Compose || page == DoctorPage::FuseStones) InitComposeItem();
+    if (page == DoctorPage::Refine) InitRefineItem();
+    InitDestroyItemScrollView();
+    SetItemSellData(true);
+    atoms_ = atoms;
+    layout_.label("YuanZiNum").showNumber(atoms_);
+    showSection(page);
+}
+
+void DoctorCommonUI::showSection(DoctorPage page) {
+    const bool dismantle = page == DoctorPage::Dismantle;
+    const bool inlay = page == DoctorPage::Inlay;
+    const bool stones = page == DoctorPage::Compose || page == DoctorPage::FuseStones;
+    const bool refine = page == DoctorPage::Refine;
+    layout_.widget("DismantleSection").setPresent(dismantle);
+    layout_.widget("ImproveSection").setPresent(inlay);
+    layout_.widget("StoneSection").setPresent(stones);
+    layout_.widget("RefineSection").setPresent(refine);
+    layout_.image("Tai")->setVisible(dismantle);
+    layout_.label("TaiNum")->setVisible(dismantle);
+    if (!stones) return;
+
+    const bool compose = page == DoctorPage::Compose;
+    layout_.button("StoneComposeBtn").setActive(compose);
+    layout_.widget("StoneInfoFrameLbl").setPresent(compose);
+    layout_.button("StoneInfoBtn").setActive(!compose);
+    layout_.label("StoneLbl")->setVisible(false);
+    if (!compose) layout_.button("StoneImgM")->setVisible(false);
+}
+
+void DoctorCommonUI::InitItemData() {
+    dismantleList_.clear();
+    composeList_.clear();
+    inlayList_.clear();
+    stoneList_.clear();
+    std::vector<ItemRef> stones;
+    for (const ItemRef& item : bag().getItemDeque()) {
+        if (item->itemType == ItemKind::Equipment && item->canDestroy && !item->isInDress) {
+            dismantleList_.push_back(item);
+            if (item->itemDetailType != kMechaSlot) composeList_.push_back(item);
+        }
+        if (item->itemType == ItemKind::Spar && !item->isEquiped) stones.push_back(item);
+    }
+    stoneList_ = stones;
+    inlayList_ = composeList_;
+    inlayList_.insert(inlayList_.end(), stones.begin(), stones.end());
+}
+
+std::vector<ItemRef>& DoctorCommonUI::shownList() {
+    switch (page()) {
+        case DoctorPage::Dismantle: return dismantleList_;
+        case DoctorPage::Compose: return composeList_;
+        case DoctorPage::FuseStones: return stoneList_;
+        default: return inlayList_;
+    }
+}
+
+const std::vector<ItemRef>& DoctorCommonUI::shownList() const {
+    return const_cast<DoctorCommonUI*>(this)->shownList();
+}
+
+void DoctorCommonUI::InitDestroyItemScrollView() {
+    const ScrollHandle list = layout_.scroll("DestroyItemScrollView");
+    list->getInnerContainer()->removeAllChildren();
+    list->setDirection(engine::ScrollView::Direction::Vertical);
+    list->setTouchEnabled(true);
+
+    const std::vector<ItemRef>& shown = shownList();
+    int cells = static_cast<int>(shown.size());
+    if (page() == DoctorPage::Inlay || page() == DoctorPage::Refine) {
+        cells = 0;
+        for (const ItemRef& item : shown) cells += std::max(item->gridNum, 1);
+    }
+    const int rows = std::max((cells + kColumns - 1) / kColumns, kLeastRows);
+    const engine::Size card = engine::ImageView::create("wbk/ui/common/ui_table_04.png")->getContentSize();
+    const float needed = static_cast<float>(rows) * card.height + static_cast<float>(rows - 1) * kRowGap;
+    const engine::Size view = list->getContentSize();
+    list->setInnerSize(needed > view.height ? engine::Size{view.width, needed} : view);
+
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const int tag = r * kColumns + c;
+            engine::Button* cell = engine::Button::create("wbk/ui/common/ui_table_04.png");
+            cell->setName(fmt::format("Card{}", tag));
+            cell->setAnchorPoint({0, 0});
+            cell->setPosition({static_cast<float>((c + 1) * 4) + static_cast<float>(c) * card.width,
+                               static_cast<float>(rows - r - 1) * (card.height + kRowGap)});
+            cell->setTag(tag);
+            list->getInnerContainer()->addChild(cell);
+
+            const Vec2 corner = -card.centre();
+            engine::Label* name =
+                ItemLook::addLabel(*cell, "", false, 18, {0.5f, 1}, corner + Vec2(card.width / 2, card.height - 4));
+            name->setTag(kCardName);
+            name->setMaxWidth(card.width - 6);
+            engine::Label* count = ItemLook::addLabel(*cell, "", true, 18, {1, 0}, corner + Vec2(card.width - 8, 5));
+            count->setTag(kCardCount);
+            count->setVisible(false);
+            count->setZOrder(3);
+            DoctorSprite* icon = DoctorSprite::create(kPlainIcon);
+            icon->setName("touchSprite");
+            icon->setTag(kCardIcon);
+            icon->setVisible(false);
+            icon->addTouchEventListener([this](DoctorSprite& sprite, DoctorSprite::Event event) {
+                onListIcon(sprite, static_cast<int>(event));
+            });
+            cell->addChild(icon, 2);
+        }
+    }
+}
+
+int DoctorCommonUI::shownCount(int index, const ItemInfomation& item) const {
+    if (page() == DoctorPage::FuseStones && index == fusionCard_) return fusionCount_;
+    if (page() == DoctorPage::Inlay || page() == DoctorPage::Refine) {
+        if (const auto found = cardCounts_.find(index); found != cardCounts_.end()) return found->second;
+    }
+    return item.num;
+}
+
+void DoctorCommonUI::SetItemSellData(bool sort) {
+    std::vector<ItemRef>& shown = shownList();
+    if (sort) {
+        switch (page()) {
+            case DoctorPage::Dismantle: std::ranges::stable_sort(shown, dismantleOrder); break;
+            case DoctorPage::Compose: std::ranges::stable_sort(shown, composeOrder); break;
+            case DoctorPage::FuseStones: std::ranges::stable_sort(shown, stoneOrder); break;
+            default: std::ranges::stable_sort(shown, inlayOrder); break;
+        }
+    }
+    const ScrollHandle list = layout_.scroll("DestroyItemScrollView");
+    for (size_t i = 0; i < shown.size(); ++i) {
+        auto* card = dynamic_cast<engine::Button*>(list->getInnerContainer()->getChildByTag(static_cast<int>(i)));
+        if (!engine::softAssert(card != nullptr, "pItem !!")) continue;
+        fillCard(*card, *shown[i], static_cast<int>(i));
+    }
+}
+
+void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item, int index) {
+    auto& card = static_cast<engine::Button&>(widget);
+    card.loadTextureNormal(ItemLook::cellFrame(item.quality));
+    const engine::Size size = card.getContentSize();
+    const Vec2 corner = -size.centre();
+    auto* name = card.getChildByTag<engine::Label>(kCardName);
+    name->setText(item.name);
+    name->setVisible(true);
+    auto* count = card.getChildByTag<engine::Label>(kCardCount);
+    count->setText(std::to_string(shownCount(index, item)));
+    count->setVisible(true);
+
+    auto* icon = card.getChildByTag<DoctorSprite>(kCardIcon);
+    icon->setFile(iconOf(item));
+    fitInto(*icon, size);
+    icon->uuid = item.itemUUID;
+    icon->templateId = item.templateId;
+    icon->listIndex = index;
+    icon->icon = item.icon;
+    icon->itemType = item.itemType;
+    icon->level = item.level;
+    icon->quality = item.quality;
+    icon->inDress = item.isInDress;
+    icon->usePart = item.equipType;
+    icon->sockets = item.stoneUUID;
+    icon->setVisible(true);
+    icon->touchable = true;
+    icon->setOpacity(255);
+
+    if (page() != DoctorPage::FuseStones && !item.stoneUUID.empty()) {
+        const std::vector<std::string> parts = stringSplit(item.stoneUUID, ";");
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (parts[k].empty()) continue;
+            engine::ImageView* mark =
+                engine::ImageView::create(ItemLook::inlayPath(bag().getItemFromMap(parts[k])->icon));
+            const engine::Size markSize = mark->getContentSize();
+            mark->setPosition(corner + Vec2(markSize.width / 2 + 46.0f * static_cast<float>(k), markSize.height / 2));
+            card.addChild(mark, 10);
+        }
+    }
+    if (page() == DoctorPage::Dismantle && item.itemDetailType == kMechaSlot) {
+        ItemLook::addLabel(card, fmt::format("+{}", item.level), true, 23, {1, 1},
+                           corner + Vec2(size.width - 10, size.height - 5), engine::colors::yellow)
+            ->setOutline(engine::colors::black, 1);
+    }
+    if (page() == DoctorPage::Compose && item.isInDress) {
+        ItemLook::addImage(card, "wbk/ui/common/ui_icon_yizhuangbei.png", {0.5f, 0.5f},
+                           corner + Vec2(size.width * 2 / 3, size.height - 14), 4);
+    }
+    // While a piece sits in the inlay socket, stones that cannot go into its kind are dimmed.
+    if (page() == DoctorPage::Inlay && item.itemType == ItemKind::Spar && placedKind_ != 0 &&
+        !ItemLook::listHolds(item.equipType, placedKind_)) {
+        icon->setOpacity(128);
+        icon->touchable = false;
+    }
+}
+
+DoctorCommonUI::Socket DoctorCommonUI::makeSocket(Layout button, float /*scale*/, int tag) {
+    Socket socket{button, DoctorSprite::create(kPlainIcon)};
+    socket.icon->setTag(tag);
+    socket.icon->setName(fmt::format("{}Icon", button->getName()));
+    socket.icon->setVisible(false);
+    socket.icon->touchable = false;
+    socket.icon->addTouchEventListener(
+        [this](DoctorSprite& sprite, DoctorSprite::Event event) { onSocketIcon(sprite, static_cast<int>(event)); });
+    button->addChild(socket.icon, 2);
+    button->setTouchEnabled(false);
+    return socket;
+}
+
+void DoctorCommonUI::setDocSpr(Socket& socket, float /*scale*/) {
+    DoctorSprite* from = handled_.get();
+    if (!from || !socket.icon) return;
+    DoctorSprite& to = *socket.icon;
+    to.setFrame(from->getFrame());
+    fitInto(to, socket.button->getContentSize());
+    to.uuid = from->uuid;
+    to.templateId = from->templateId;
+    to.level = from->level;
+    to.quality = from->quality;
+    to.itemType = from->itemType;
+    to.listIndex = from->listIndex;
+    to.icon = from->icon;
+    to.usePart = from->usePart;
+    to.sockets = from->sockets;
+    to.setVisible(true);
+    to.touchable = true;
+    from->setVisible(false);
+    from->touchable = false;
+}
+
+std::string DoctorCommonUI::getDocQualityImg(int quality) {
+    return quality >= 2 && quality <= 5 ? ItemLook::cellFrame(quality) : std::string();
+}
+
+void DoctorCommonUI::setQualityImg(Socket& socket, int quality, bool show) {
+    const ImageHandle glow = socket.button.image("EquipImg");
+    if (!show) return glow->setVisible(false);
+    const std::string picture = getDocQualityImg(quality);
+    if (picture.empty()) return;
+    glow->loadTexture(picture);
+    glow->setScale(0.6f);
+    glow->setVisible(true);
+}
+
+bool DoctorCommonUI::isTouchInnerScrollView(Vec2 world) const {
+    const ScrollHandle list = layout_.scroll("DestroyItemScrollView");
+    return list->getLocalBounds().contains(list->convertToNodeSpace(world));
+}
+
+bool DoctorCommonUI::isOver(const Layout& socket, Vec2 world) const {
+    return socket.exists() && socket->getLocalBounds().contains(socket->convertToNodeSpace(world));
+}
+
+void DoctorCommonUI::moveDragged(DoctorSprite& icon) {
+    DoctorSprite* copy = dragged_.get();
+    if (!copy) {
+        copy = DoctorSprite::create(kPlainIcon);
+        copy->setName("DraggedItem");
+        layout_->addChild(copy, kDraggedZ);
+        dragged_ = copy;
+    }
+    copy->setFrame(icon.getFrame());
+    copy->setScale(icon.getScale() * 1.2f);
+    copy->setPosition(layout_->convertToNodeSpace(icon.getTouchMovePos()));
+}
+
+void DoctorCommonUI::onListIcon(DoctorSprite& icon, int event) {
+    const ScrollHandle list = layout_.scroll("DestroyItemScrollView");
+    if (event == static_cast<int>(DoctorSprite::Event::Dragged)) {
+        list->stopScrolling();
+        handled_ = &icon;
+        if (icon.doubleClick || !isTouchInnerScrollView(icon.getTouchStartPos())) return;
+        dragging_ = true;
+        return moveDragged(icon);
+    }
+    if (icon.doubleClick) return;
+    if (std::exchange(dragging_, false)) return dropDragged();
+    if (!isTouchInnerScrollView(icon.getTouchStartPos())) icon.showDetail = false;
+    if (icon.showDetail) checkItemDetail(icon.uuid, false);
+}
+
+void DoctorCommonUI::onSocketIcon(DoctorSprite& icon, int event) {
+    if (event == static_cast<int>(DoctorSprite::Event::Dragged)) {
+        dragging_ = true;
+        handled_ = &icon;
+        return moveDragged(icon);
+    }
+    if (icon.doubleClick) return;
+    if (!std::exchange(dragging_, false)) return checkItemDetail(icon.uuid, true);
+
+    DoctorSprite* copy = dragged_.get();
+    if (copy && isTouchInnerScrollView(copy->convertToWorldSpace(copy->getContentSize().centre()))) takeOut(icon);
+    if (copy) copy->removeFromParent();
+}
+
+void DoctorCommonUI::takeOut(DoctorSprite& icon) {
+    const auto holds = [&icon](const Socket& socket) { return socket.icon == &icon; };
+    switch (page()) {
+        case DoctorPage::Dismantle:
+            for (Socket& socket : dismantleSockets_) {
+                if (holds(socket)) takeOutDismantled(socket);
+            }
+            return;
+        case DoctorPage::Compose:
+            if (holds(middle_)) return takeOutMainPiece();
+            for (Socket& socket : outer_) {
+                if (holds(socket)) putDownComposeEquip(socket);
+            }
+            return;
+        case DoctorPage::FuseStones: fusionCard_ = -1; return stoneCancelMix();
+        case DoctorPage::Inlay:
+            if (holds(equipSocket_)) return takeOutImproveEquip();
+            for (int k = 0; k < static_cast<int>(stoneSockets_.size()); ++k) {
+                if (holds(stoneSockets_[k]) && icon.canDrag) {
+                    putDownImproveStone(k);
+                    SetItemSellData(true);
+                }
+            }
+            return;
+        case DoctorPage::Refine: return putDownRefineItem();
+        default: return;
+    }
+}
+
+void DoctorCommonUI::dropDragged() {
+    DoctorSprite* copy = dragged_.get();
+    DoctorSprite* icon = handled_.get();
+    if (!copy || !icon) return;
+    const Vec2 at = copy->convertToWorldSpace(copy->getContentSize().centre());
+    copy->removeFromParent();
+    const int index = icon->listIndex;
+    std::vector<ItemRef>& shown = shownList();
+    if (index < 0 || index >= static_cast<int>(shown.size())) return;
+    const ItemRef item = shown[index];
+
+    switch (page()) {
+        case DoctorPage::Dismantle:
+            for (Socket& socket : dismantleSockets_) {
+                if (isOver(socket.button, at) && !socket.filled() && !item->isInDress) {
+                    return putUpDestroyEquip(socket, item);
+                }
+            }
+            return;
+        case DoctorPage::Compose:
+            if (isOver(middle_.button, at) && !middle_.filled()) return putUpComposeEquip(middle_, item, true);
+            for (Socket& socket : outer_) {
+                if (!isOver(socket.button, at)) continue;
+                if (!middle_.filled()) return addToastWidget("STR_PUT_CENTER_EQUIP");
+                return putUpComposeEquip(socket, item, false);
+            }
+            return;
+        case DoctorPage::FuseStones:
+            for (const Socket& socket : outer_) {
+                if (isOver(socket.button, at)) return putUpStoneMix(item, index);
+            }
+            return;
+        case DoctorPage::Inlay:
+            if (isOver(equipSocket_.button, at)) {
+                if (item->itemType == ItemKind::Equipment && !equipSocket_.filled()) putUpImproveEquip(item);
+                return;
+            }
+            for (int k = 0; k < static_cast<int>(stoneSockets_.size()); ++k) {
+                if (!isOver(stoneSockets_[k].button, at) || item->itemType != ItemKind::Spar) continue;
+                if (!equipSocket_.filled()) return addToastWidget("STR_PUT_EQUIP_FIRST");
+                if (!stoneSockets_[k].filled()) putUpImproveStone(k, item);
+                return;
+            }
+            return;
+        case DoctorPage::Refine:
+            if (isOver(refineSocket_.button, at) && !refineSocket_.filled()) putUpRefineItem(item, index);
+            return;
+        default: return;
+    }
+}
+
+int DoctorCommonUI::indexOfUuid(const std::string& uuid) const {
+    const std::vector<ItemRef>& shown = shownList();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i]->itemUUID == uuid) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void DoctorCommonUI::checkItemDetail(const std::string& uuid, bool fromSocket) {
+    if (itemCard_ || mechaCard_) return;
+    const ItemRef item = bag().getItemFromMap(uuid);
+    if (item->itemUUID.empty()) return;
+    detailUuid_ = uuid;
+    detailFromSocket_ = fromSocket;
+    const std::string_view title = fromSocket ? "STR_BUTTON_DISCHARGE" : "STR_BUTTON_USE";
+    const auto close = [this] { removeItemInfo(); };
+
+    if (item->itemType == ItemKind::Equipment && item->itemDetailType == kMechaSlot) {
+        ItemOfMechaUI* card = ItemOfMechaUI::create();
+        card->initData();
+        card->setScreenScaleX(host_->getTargetScale().x);
+        card->setScreenScaleY(host_->getTargetScale().y);
+        card->fillFrom(*item);
+        card->setOneButton(title, [this] { useItemCallback(); });
+        card->setRemoveCallback(close);
+        host_->addChild(card, 20);
+        mechaCard_ = card;
+        return;
+    }
+    if (item->itemType != ItemKind::Equipment && item->itemType != ItemKind::Spar &&
+        item->itemType != ItemKind::Material) {
+        return;
+    }
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->setScreenScaleX(host_->getTargetScale().x);
+    card->setScreenScaleY(host_->getTargetScale().y);
+    card->fillFrom(*item);
+    if (item->itemType == ItemKind::Equipment) {
+        card->setEquipPanel(item->itemDetailType, item->stoneUUID);
+        card->setOneButton(title, [this] { useItemCallback(); });
+    } else if (item->itemType == ItemKind::Spar) {
+        card->setSparPanel({});
+        item->isEquiped ? card->setButtonUnVisible() : card->setOneButton(title, [this] { useItemCallback(); });
+    } else {
+        card->setMaterialPanel({});
+        card->setButtonUnVisible();
+    }
+    card->setRemoveCallback(close);
+    host_->addChild(card, 20);
+    itemCard_ = card;
+}
+
+void DoctorCommonUI::removeItemInfo() {
+    if (ItemOfEquipUI* card = itemCard_.get()) card->removeFromParent();
+    if (ItemOfMechaUI* card = mechaCard_.get()) card->removeFromParent();
+}
+
+void DoctorCommonUI::useItemCallback() {
+    removeItemInfo();
+    if (detailFromSocket_) {
+        const auto holding = [this](std::initializer_list<Socket*> sockets) -> DoctorSprite* {
+            for (Socket* socket : sockets) {
+                if (socket->icon && socket->filled() && socket->icon->uuid == detailUuid_) return socket->icon;
+            }
+            return nullptr;
+        };
+        DoctorSprite* icon =
+            holding({&dismantleSockets_[0], &dismantleSockets_[1], &dismantleSockets_[2], &dismantleSockets_[3],
+                     &dismantleSockets_[4], &middle_, &outer_[0], &outer_[1], &outer_[2], &outer_[3], &equipSocket_,
+                     &stoneSockets_[0], &stoneSockets_[1], &stoneSockets_[2], &refineSocket_});
+        if (icon) {
+            if (page() == DoctorPage::Dismantle || page() == DoctorPage::Compose) icon->setVisible(false);
+            takeOut(*icon);
+        }
+        return;
+    }
+    const int index = indexOfUuid(detailUuid_);
+    if (index < 0) return;
+    const ScrollHandle list = layout_.scroll("DestroyItemScrollView");
+    auto* card = list->getInnerContainer()->getChildByTag(index);
+    if (!card) return;
+    handled_ = card->getChildByTag<DoctorSprite>(kCardIcon);
+    const ItemRef item = shownList()[index];
+    switch (page()) {
+        case DoctorPage::Dismantle: return DestroyItemDoubleCLK();
+        case DoctorPage::Compose: return ComposeItemDoubleClk();
+        case DoctorPage::FuseStones: return putUpStoneMix(item, index);
+        case DoctorPage::Inlay: return ImproveItemDoubleClk();
+        case DoctorPage::Refine:
+            if (!refineSocket_.filled()) putUpRefineItem(item, index);
+            return;
+        default: return;
+    }
+}
+
+void DoctorCommonUI::updataYuanZiNum(int delta) {
+    const int total = atoms_ + delta;
+    if (total < 0) return;
+    atoms_ = total;
+    layout_.label("YuanZiNum").showNumber(atoms_);
+    host_->setCurrentYuanZi(atoms_);
+    host_->getDoctorInfoLbl().showNumber(atoms_);
+}
+
+void DoctorCommonUI::addToastWidget(std::string_view textId) {
+    host_->showToast(textId);
+}
+
+void DoctorCommonUI::explainCallback() {
+    if (explain_) return;
+    CommonExplainUI* popup = CommonExplainUI::create();
+    popup->loadTextData(static_cast<int>(page()));
+    popup->setRemoveCallback([this] {
+        if (CommonExplainUI* open = explain_.get()) open->removeFromParent();
+    });
+    host_->addChild(popup, 20);
+    explain_ = popup;
+}

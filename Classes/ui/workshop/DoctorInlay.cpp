@@ -1,0 +1,287 @@
+// The workshop's inlay section: an equipment piece, its three sockets, and setting or removing stones for atoms.
+#include <fmt/format.h>
+
+#include "core/EffectFactory.h"
+#include "data/game/ItemData.h"
+#include "net/data/Doctor.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/item/ItemLook.h"
+#include "ui/widget/TipDialogUI.h"
+#include "ui/workshop/DoctorCommonUI.h"
+#include "ui/workshop/DoctorSprite.h"
+#include "util/GlobalUtils.h"
+#include "util/TypeCast.h"
+
+namespace {
+
+constexpr int kSockets = 3;
+
+Layout stoneSocket(const Layout& layout, int socket) {
+    return layout.button(fmt::format("ImproveStoneImg{}", socket));
+}
+
+}  // namespace
+
+void DoctorCommonUI::loadInlay() {
+    const LabelHandle prompt = layout_.label("AddEquipLbl");
+    prompt.show("STR_DOCTOR_ADD_EQUIPMENT");
+    prompt->setOutline(engine::colors::black, 1);
+    for (int socket = 0; socket < kSockets; ++socket) {
+        stoneSocket(layout_, socket).button("improveBtn").onTap(Sound::Selected, [this, socket] {
+            improveBtnCallback(socket);
+        });
+        setImproveStone(socket, 0, true, true);
+    }
+}
+
+void DoctorCommonUI::InitImproveItem() {
+    equipSocket_ = makeSocket(layout_.button("ImproveEquipInfoImg"), 2.0f, 0);
+    for (int socket = 0; socket < kSockets; ++socket) {
+        stoneSockets_[socket] = makeSocket(stoneSocket(layout_, socket), 2.5f, 0);
+    }
+}
+
+void DoctorCommonUI::setImproveStone(int socket, int price, bool inlay, bool reset) {
+    const Layout place = stoneSocket(layout_, socket);
+    const LabelHandle prompt = place.label("AddStoneLbl");
+    const ButtonHandle button = place.button("improveBtn");
+    prompt.show("STR_DOCTOR_ADD_STONE");
+    place.label("yuanZiNum").showNumber(price);
+    button.show(inlay ? "STR_DOCTOR_IMPROVE_IMPROVE" : "STR_DOCTOR_IMPROVE_REMOVE");
+    button->setTag(socket);
+    button.setActive(!reset);
+    prompt->setVisible(reset);
+    place.label("yuanZiNum")->setVisible(!reset);
+    place.image("yuanZiIcon")->setVisible(!reset);
+}
+
+void DoctorCommonUI::putUpImproveEquip(const ItemRef& item) {
+    setDocSpr(equipSocket_, 2.0f);
+    equipSocket_.icon->sockets = item->stoneUUID;
+    layout_.label("AddEquipLbl")->setVisible(false);
+    const std::vector<std::string> parts = stringSplit(item->stoneUUID, ";");
+    for (int k = 0; k < std::min(kSockets, static_cast<int>(parts.size())); ++k) {
+        if (!parts[k].empty()) putUpRemoveStone(k, *bag().getItemFromMap(parts[k]));
+    }
+    placedKind_ = item->itemDetailType;
+    placed_[item->itemUUID] = item;
+    std::erase(inlayList_, item);
+    InitDestroyItemScrollView();
+    SetItemSellData(false);
+    setQualityImg(equipSocket_, item->quality, true);
+}
+
+void DoctorCommonUI::putUpRemoveStone(int socket, const ItemInfomation& stone) {
+    sparTypes_[stone.sparType] = socket;
+    DoctorSprite& icon = *stoneSockets_[socket].icon;
+    icon.setFile(fmt::format("wbk/ui/icon/item/spar/{}.png", stone.icon));
+    const engine::Size box = stoneSockets_[socket].button->getContentSize();
+    if (icon.getContentSize().width > 0) {
+        icon.setScale(0.8f *
+                      std::min(box.width / icon.getContentSize().width, box.height / icon.getContentSize().height));
+    }
+    icon.setVisible(true);
+    icon.touchable = true;
+    icon.canDrag = false;
+    icon.uuid = stone.itemUUID;
+    icon.itemType = stone.itemType;
+    setImproveStone(socket, stone.transformCost, false, false);
+    setQualityImg(stoneSockets_[socket], stone.quality, true);
+}
+
+void DoctorCommonUI::takeStoneFromCards(const ItemRef& stone, int index) {
+    const ItemRef stack = bag().getItemFromMap(stone->itemUUID);
+    const int maxNum = std::max(stack->maxNum, 1);
+    const auto found = cardCounts_.find(index);
+    const int shown = found != cardCounts_.end() ? found->second : stone->num;
+    if (stack->num <= 1 || shown <= 1) {
+        std::erase(inlayList_, stone);
+        std::map<int, int> moved;
+        for (const auto& [card, count] : cardCounts_) {
+            if (card != index) moved[card > index ? card - 1 : card] = count;
+        }
+        cardCounts_ = std::move(moved);
+    } else {
+        cardCounts_[index] = std::min(shown, maxNum) - 1;
+    }
+}
+
+void DoctorCommonUI::putUpImproveStone(int socket, const ItemRef& stone) {
+    if (sparTypes_.contains(stone->sparType)) return addToastWidget("STR_IMPROVE_SPARTYPE_SAME");
+    if (!ItemLook::listHolds(stone->equipType, placedKind_)) return;
+    sparTypes_[stone->sparType] = socket;
+    DoctorSprite* handled = handled_.get();
+    const int index = handled ? handled->listIndex : -1;
+    setDocSpr(stoneSockets_[socket], 2.5f);
+    stoneSockets_[socket].icon->canDrag = true;
+    placed_[stone->itemUUID] = stone;
+    takeStoneFromCards(stone, index);
+    InitDestroyItemScrollView();
+    SetItemSellData(false);
+    setImproveStone(socket, stone->transformCost, true, false);
+    setQualityImg(stoneSockets_[socket], stone->quality, true);
+}
+
+void DoctorCommonUI::ImproveItemDoubleClk() {
+    DoctorSprite* icon = handled_.get();
+    if (!icon || icon->listIndex < 0 || icon->listIndex >= static_cast<int>(inlayList_.size())) return;
+    const ItemRef item = inlayList_[icon->listIndex];
+    if (item->itemType == ItemKind::Equipment) {
+        if (!equipSocket_.filled()) putUpImproveEquip(item);
+        return;
+    }
+    if (!equipSocket_.filled()) return addToastWidget("STR_PUT_EQUIP_FIRST");
+    for (int socket = 0; socket < kSockets; ++socket) {
+        if (!stoneSockets_[socket].filled()) return putUpImproveStone(socket, item);
+    }
+}
+
+void DoctorCommonUI::putDownImproveStone(int socket) {
+    DoctorSprite& icon = *stoneSockets_[socket].icon;
+    std::erase_if(sparTypes_, [socket](const auto& entry) { return entry.second == socket; });
+    if (const auto found = placed_.find(icon.uuid); found != placed_.end()) {
+        if (std::ranges::find(inlayList_, found->second) == inlayList_.end()) inlayList_.push_back(found->second);
+        placed_.erase(found);
+    }
+    cardCounts_.clear();
+    icon.touchable = false;
+    icon.canDrag = true;
+    icon.setVisible(false);
+    icon.uuid.clear();
+    setImproveStone(socket, 0, true, true);
+    setQualityImg(stoneSockets_[socket], 0, false);
+}
+
+void DoctorCommonUI::takeOutImproveEquip() {
+    for (int socket = 0; socket < kSockets; ++socket) {
+        DoctorSprite& icon = *stoneSockets_[socket].icon;
+        if (!icon.isVisible()) continue;
+        if (!icon.canDrag) {
+            icon.uuid.clear();
+            icon.setVisible(false);
+            icon.touchable = false;
+            icon.canDrag = true;
+            setImproveStone(socket, 0, true, true);
+            setQualityImg(stoneSockets_[socket], 0, false);
+        } else {
+            putDownImproveStone(socket);
+        }
+    }
+    equipSocket_.icon->setVisible(false);
+    equipSocket_.icon->touchable = false;
+    equipSocket_.icon->uuid.clear();
+    placedKind_ = 0;
+    layout_.label("AddEquipLbl")->setVisible(true);
+    setQualityImg(equipSocket_, 0, false);
+    cardCounts_.clear();
+    sparTypes_.clear();
+    placed_.clear();
+    InitItemData();
+    InitDestroyItemScrollView();
+    SetItemSellData(true);
+}
+
+void DoctorCommonUI::improveBtnCallback(int socket) {
+    if (pendingStone_) return;
+    const ButtonHandle button = stoneSocket(layout_, socket).button("improveBtn");
+    if (!stoneSockets_[socket].icon->canDrag) {
+        confirm("STR_REMOVE_STONE_FROM_EQUIP", [this, socket] { removeStoneSure(socket); });
+        return;
+    }
+    if (!equipSocket_.filled()) return addToastWidget("STR_NEED_PUT_EQUIP_STONE");
+    sendImproveMsg(socket);
+}
+
+void DoctorCommonUI::sendImproveMsg(int socket) {
+    const std::string stone = stoneSockets_[socket].icon->uuid;
+    if (atoms_ < bag().getItemFromMap(stone)->transformCost) return addToastWidget("STR_DOCTOR_YUANZI_NOTENOUGH");
+    pendingStone_ = Pending{socket, equipSocket_.icon->uuid, stone};
+    onReply(MessageId::ImproveItemReply, this, &DoctorCommonUI::improveHandle);
+    VQNet::CGImproveItemData request;
+    request.set_itemuuid(pendingStone_->piece);
+    request.set_stoneuuid(stone);
+    request.set_slot(socket);
+    send(request);
+}
+
+void DoctorCommonUI::writeSocket(const std::string& pieceUuid, int socket, const std::string& stoneUuid) {
+    const auto write = [socket, &stoneUuid](ItemInfomation& piece) {
+        std::vector<std::string> parts = stringSplit(piece.stoneUUID, ";");
+        parts.resize(std::max<size_t>(parts.size(), kSockets));
+        parts[socket] = stoneUuid;
+        piece.stoneUUID = fmt::format("{}", fmt::join(parts, ";"));
+    };
+    const ItemRef piece = bag().getItemFromMap(pieceUuid);
+    if (!piece->itemUUID.empty()) write(*piece);
+    if (const ItemRef cell = bag().getItemFromDeque(pieceUuid); cell && cell != piece) write(*cell);
+}
+
+/// Applies the reply to the socket and the piece that were sent.
+void DoctorCommonUI::improveHandle(const VQNet::GCImproveItemData& reply) {
+    offReply(MessageId::ImproveItemReply, this);
+    const std::optional<Pending> sent = std::exchange(pendingStone_, std::nullopt);
+    if (!sent) return;
+    if (!reply.issuccess()) {
+        for (Socket* socket : {&equipSocket_, &stoneSockets_[0], &stoneSockets_[1], &stoneSockets_[2]}) {
+            socket->icon->setVisible(false);
+        }
+        InitItemData();
+        InitDestroyItemScrollView();
+        return SetItemSellData(false);
+    }
+    DoctorSprite& icon = *stoneSockets_[sent->socket].icon;
+    icon.canDrag = false;
+    icon.uuid = reply.stoneuuid();
+    writeSocket(sent->piece, sent->socket, reply.stoneuuid());
+    placed_.erase(sent->stone);
+    const int price = bag().getItemFromMap(reply.stoneuuid())->transformCost;
+    updataYuanZiNum(-price);
+    setImproveStone(sent->socket, price, false, false);
+    if (engine::Armature* effect = EffectFactory::shareInstance()->getImproveArmature()) {
+        stoneSockets_[sent->socket].button->addChild(effect, 5);
+    }
+    GlobalUtils::playEffect(Sound::Improve);
+}
+
+void DoctorCommonUI::removeStoneSure(int socket) {
+    if (pendingStone_ || !equipSocket_.filled()) return;
+    const ItemRef piece = bag().getItemFromMap(equipSocket_.icon->uuid);
+    const std::vector<std::string> parts = stringSplit(piece->stoneUUID, ";");
+    if (socket >= static_cast<int>(parts.size()) || parts[socket].empty()) return;
+    const std::string stone = parts[socket];
+    if (atoms_ < bag().getItemFromMap(stone)->transformCost) return addToastWidget("STR_DOCTOR_YUANZI_NOTENOUGH");
+    pendingStone_ = Pending{socket, piece->itemUUID, stone};
+    onReply(MessageId::RemoveStoneReply, this, &DoctorCommonUI::removeStoneHandle);
+    VQNet::CGRemoveStoneData request;
+    request.set_itemuuid(piece->itemUUID);
+    request.set_stoneuuid(stone);
+    send(request);
+}
+
+void DoctorCommonUI::removeStoneHandle(const VQNet::GCRemoveStoneData& reply) {
+    offReply(MessageId::RemoveStoneReply, this);
+    const std::optional<Pending> sent = std::exchange(pendingStone_, std::nullopt);
+    if (!sent) return;
+    if (!reply.issuccess()) {
+        InitItemData();
+    } else {
+        const ItemInfomation stone = *bag().getItemFromMap(sent->stone);
+        writeSocket(sent->piece, sent->socket, "");
+        DoctorSprite& icon = *stoneSockets_[sent->socket].icon;
+        std::erase_if(sparTypes_, [&sent](const auto& entry) { return entry.second == sent->socket; });
+        icon.canDrag = true;
+        icon.uuid.clear();
+        icon.setVisible(false);
+        icon.touchable = false;
+        setImproveStone(sent->socket, 0, true, true);
+        setQualityImg(stoneSockets_[sent->socket], 0, false);
+        updataYuanZiNum(-stone.transformCost);
+        if (engine::Armature* effect = EffectFactory::shareInstance()->getRemoveStoneArmature()) {
+            stoneSockets_[sent->socket].button->addChild(effect, 5);
+        }
+        InitItemData();
+        std::erase_if(inlayList_, [this](const ItemRef& item) { return placed_.contains(item->itemUUID); });
+    }
+    InitDestroyItemScrollView();
+    SetItemSellData(true);
+}

@@ -1,0 +1,168 @@
+// The workshop's refine section: one item, its properties, and a new roll of them for atoms and a material.
+#include <fmt/format.h>
+
+#include "core/EffectFactory.h"
+#include "data/game/ItemData.h"
+#include "data/game/UserData.h"
+#include "data/record/PropertyKey.h"
+#include "data/table/TextReader.h"
+#include "net/data/Doctor.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/building/ShortagePopups.h"
+#include "ui/item/ItemLook.h"
+#include "ui/widget/TipDialogUI.h"
+#include "ui/workshop/DoctorCommonUI.h"
+#include "ui/workshop/DoctorSprite.h"
+#include "ui/workshop/WorkshopLinks.h"
+
+namespace {
+
+constexpr int kEffectTag = 100;
+constexpr int kCalibrator = 3840102;
+constexpr int kPieceMaterialPrice = 30;
+constexpr int kStoneMaterialPrice = 50;
+constexpr engine::Color kLineColour{124, 250, 0};
+
+}  // namespace
+
+void DoctorCommonUI::loadRefine() {
+    layout_.button("refineBtn").show("STR_REFINE");
+    layout_.button("refineBtn").onTap(Sound::Selected, [this] { refineBtnClk(); });
+    layout_.label("refineCost").show("STR_REFINE_COST");
+    layout_.widget("refineCostBg1")->setVisible(false);
+    layout_.widget("refineCostBg2")->setVisible(false);
+}
+
+void DoctorCommonUI::InitRefineItem() {
+    refineSocket_ = makeSocket(layout_.button("refineItem"), 2.5f, 1);
+}
+
+void DoctorCommonUI::putUpRefineItem(const ItemRef& item, int index) {
+    setDocSpr(refineSocket_, item->itemType == ItemKind::Spar ? 2.5f : 2.0f);
+    setQualityImg(refineSocket_, item->quality, true);
+    displayItemAttribute(*item);
+    layout_.widget("refineCostBg1")->setVisible(true);
+    layout_.widget("refineCostBg2")->setVisible(true);
+    layout_.label("refineCostNum1").showNumber(item->refreshAtom);
+    const ImageHandle material = layout_.image("refineCostImg2");
+    material->loadTexture(item->refreshItem == kCalibrator ? "wbk/ui/icon/item/prop/Icon_Apparatus_1.png"
+                                                           : "wbk/ui/icon/item/prop/Icon_Apparatus_2.png");
+    material->setScale(0.45f);
+    layout_.label("refineCostNum2").showNumber(item->refreshItemCount);
+    if (item->itemType == ItemKind::Equipment) {
+        placed_[item->itemUUID] = item;
+        std::erase(inlayList_, item);
+    } else {
+        takeStoneFromCards(item, index);
+    }
+    InitDestroyItemScrollView();
+    SetItemSellData(false);
+}
+
+void DoctorCommonUI::putDownRefineItem() {
+    refineSocket_.icon->setVisible(false);
+    refineSocket_.icon->touchable = false;
+    refineSocket_.icon->uuid.clear();
+    setQualityImg(refineSocket_, 0, false);
+    layout_.widget("refineInfoBg")->removeAllChildren();
+    layout_.widget("refineCostBg1")->setVisible(false);
+    layout_.widget("refineCostBg2")->setVisible(false);
+    cardCounts_.clear();
+    placed_.clear();
+    InitItemData();
+    InitDestroyItemScrollView();
+    SetItemSellData(true);
+}
+
+void DoctorCommonUI::displayItemAttribute(const ItemInfomation& item) {
+    const Layout lines = layout_.widget("refineInfoBg");
+    lines->removeAllChildren();
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& [key, value] : item.basePropertie) {
+        if (value != 0) pairs.emplace_back(key, value);
+    }
+    for (const auto& [key, value] : item.randomPropertie) {
+        if (value == 0) continue;
+        pairs.emplace_back(key, value);
+        if (key != PropertyKey::AttackBonus) continue;
+        for (auto& [baseKey, baseValue] : pairs) {
+            if (baseKey == PropertyKey::Attack) baseValue = static_cast<int>(baseValue * (1 + value / 1000.0) + 0.5);
+        }
+    }
+    // Lines count down from near the top of the frame, whatever its size.
+    const float top = lines->getContentSize().height / 2 - 20;
+    const float left = -lines->getContentSize().width / 2;
+    for (size_t n = 0; n < pairs.size(); ++n) {
+        const auto [key, value] = pairs[n];
+        const float y = top - 26 * static_cast<float>(n);
+        ItemLook::addLabel(*lines, ItemLook::propertyName(key), false, 20, {0, 0.5f}, {left + 29, y}, kLineColour);
+        engine::Label* plus = ItemLook::addLabel(*lines, "+", true, 20, {0, 0.5f}, {left + 260, y}, kLineColour);
+        const float x = left + 260 + plus->getContentSize().width;
+        engine::Label* number = ItemLook::addLabel(
+            *lines, ItemLook::formatValue(key, value, ItemLook::Panel::Refine, item.itemType == ItemKind::Spar), false,
+            20, {0, 0.5f}, {x, y}, kLineColour);
+        if (ItemLook::isPercentKey(key)) {
+            ItemLook::addLabel(*lines, "%", true, 20, {0, 0.5f}, {x + number->getContentSize().width, y}, kLineColour);
+        }
+    }
+}
+
+void DoctorCommonUI::refineBtnClk() {
+    if (!refineSocket_.filled()) return addToastWidget("STR_PUT_REFINE_ITEM");
+    const ItemRef item = bag().getItemFromMap(refineSocket_.icon->uuid);
+    if (host_->getCurrentYuanZi() < item->refreshAtom) return addToastWidget("STR_DOCTOR_YUANZI_NOTENOUGH");
+    onReply(MessageId::RefreshItemReply, this, &DoctorCommonUI::refineItemHandleCallback);
+
+    const ItemRef material = bag().getItemWithTemplateID(item->refreshItem);
+    const int have = material ? bag().getItemNumber(item->refreshItem) : 0;
+    if (have >= item->refreshItemCount) return sendRefine(false);
+
+    const bool piece = item->itemType == ItemKind::Equipment;
+    const int missing = item->refreshItemCount - have;
+    refinePrice_ = missing * (piece ? kPieceMaterialPrice : kStoneMaterialPrice);
+    TipDialogUI* dialog = confirm("", [this] {
+        if (UserData::shareInstance()->getStarNum() < refinePrice_) {
+            if (!lackStars_) {
+                lackStars_ = LackStarStoneUI::open(*host_, refinePrice_ - UserData::shareInstance()->getStarNum(),
+                                                   [this] { openStarStoneStore(host_->getDoctor()); });
+            }
+            return;
+        }
+        sendRefine(true);
+    });
+    if (!dialog) return;
+    dialog->setContent({text(piece ? "STR_LACK_EQUIP_REFINE_MATERIAL" : "STR_LACK_SPAR_REFINE_MATERIAL"),
+                        text("STR_INFO_ACCOUNT_COST"), "wbk/ui/common/ui_icon_starstone.png",
+                        std::to_string(refinePrice_), text("STR_HINT_BUY_2"), std::to_string(missing),
+                        text(piece ? "STR_BUY_EQUIP_REFINE_MATERIAL" : "STR_BUY_SPAR_REFINE_MATERIAL")},
+                       {2}, {3, 5}, {1});
+}
+
+void DoctorCommonUI::sendRefine(bool /*buyMissing*/) {
+    if (refineSent_) return;
+    const ItemRef item = bag().getItemFromMap(refineSocket_.icon->uuid);
+    VQNet::CGRefreshItemData request;
+    request.set_itemuuid(refineSocket_.icon->uuid);
+    if (const ItemRef material = bag().getItemWithTemplateID(item->refreshItem)) {
+        request.set_materialuuid(material->itemUUID);
+    }
+    refineSent_ = true;
+    send(request);
+}
+
+void DoctorCommonUI::refineItemHandleCallback(const VQNet::GCRefreshItemData& reply) {
+    refineSent_ = false;
+    const ItemRef item = bag().getItemFromMap(reply.itemuuid());
+    // Only a refine that happened costs atoms, and an item that the bag does not know has nothing to show.
+    if (!reply.issuccess() || item->itemUUID.empty()) return;
+    displayItemAttribute(*item);
+    updataYuanZiNum(-item->refreshAtom);
+    auto* effect = refineSocket_.button->getChildByTag<engine::Armature>(kEffectTag);
+    if (effect) {
+        effect->play("xilian_1");
+    } else if ((effect = EffectFactory::shareInstance()->getXiLianArmature())) {
+        refineSocket_.button->addChild(effect, 5, kEffectTag);
+    }
+    if (effect) effect->setVisible(true);
+    refineSocket_.icon->uuid = item->itemUUID;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/Sprite.h"
+
+/// The icon of one item in the workshop, in the item list or in a socket. A sideways drag beyond 35 points reports
+/// each step as a drag; a release reports the end; a mostly vertical move is left to the list's scrolling. A second
+/// press within 51 to 299 ms is a double click, which does nothing.
+class DoctorSprite : public engine::Sprite {
+public:
+    enum class Event { Dragged = 1, Released = 2 };
+    using Listener = std::function<void(DoctorSprite& icon, Event event)>;
+
+    static DoctorSprite* create(std::string_view file);
+    void onEnter() override;
+    void onExit() override;
+    bool handleTouchBegan(const engine::Touch& touch) override;
+    void handleTouchMoved(const engine::Touch& touch) override;
+    void handleTouchEnded(const engine::Touch& touch) override;
+    void handleTouchCancelled(const engine::Touch& touch) override;
+
+    void addTouchEventListener(Listener listener) { listener_ = std::move(listener); }
+    /// Empties every field and flag.
+    void reSetProperty();
+
+    std::string icon;
+    std::string uuid;
+    std::string usePart;  ///< the slots that a stone fits
+    std::string sockets;  ///< the stones of an equipment piece
+    int templateId = 0;
+    int listIndex = 0;
+    int itemType = 0;
+    int level = 0;
+    int quality = 0;
+    bool inDress = false;
+    bool touchable = false;
+    bool canDrag = true;
+    bool showDetail = false;
+    bool doubleClick = false;
+
+    engine::Vec2 getTouchStartPos() const { return start_; }
+    engine::Vec2 getTouchMovePos() const { return move_; }
+    engine::Vec2 getTouchPrePos() const { return previous_; }
+
+private:
+    engine::Vec2 start_;
+    engine::Vec2 move_;
+    engine::Vec2 previous_;
+    int64_t lastPressMs_ = 0;
+    bool dragLocked_ = false;
+    Listener listener_;
+};

@@ -1,0 +1,374 @@
+// The workshop's stone section: composing five pieces of equipment, and fusing four stones into one.
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/EffectFactory.h"
+#include "data/game/ItemData.h"
+#include "engine/scene/Actions.h"
+#include "net/data/Doctor.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/item/ItemLook.h"
+#include "ui/workshop/DoctorCommonUI.h"
+#include "ui/workshop/DoctorSprite.h"
+#include "util/GlobalUtils.h"
+#include "util/TypeCast.h"
+
+namespace act = engine::act;
+
+namespace {
+
+constexpr int kEffectTag = 100;
+constexpr int kMostLevelsBelow = 10;
+constexpr size_t kOuterPieces = 4;
+constexpr size_t kStonesFused = 4;
+constexpr int kTopStoneLevel = 7;
+constexpr const char* kOuterNames[] = {"StoneImgLU", "StoneImgLD", "StoneImgRU", "StoneImgRD"};
+
+}  // namespace
+
+void DoctorCommonUI::loadStones() {
+    layout_.button("StoneComposeBtn").show("STR_DOCTOR_AUTO_ADD");
+    layout_.button("StoneComposeBtn").onTap(Sound::Selected, [this] { autoAddCompose(); });
+    layout_.label("StoneInfoTipLbl").show("STR_DOCTOR_COMPOSE_QUALITY");
+    float x =
+        layout_.label("StoneInfoTipLbl")->getPositionX() + layout_.label("StoneInfoTipLbl")->getContentSize().width;
+    for (const auto& [name, id] :
+         {std::pair{"StoneLegLbl", "STR_HINT_TYPE_TALE"}, std::pair{"LessLbl", "STR_HINT_TYPE_RARE"},
+          std::pair{"GoodLbl", "STR_HINT_TYPE_SUPER"}, std::pair{"NiceLbl", "STR_HINT_TYPE_FINE"}}) {
+        const LabelHandle label = layout_.label(name);
+        label.show(id);
+        label->setPositionX(x + 15);
+        x = label->getPositionX() + label->getContentSize().width;
+    }
+    layout_.label("successLbl").show("STR_DOCTOR_SUCCESS_RATE");
+    layout_.label("successNum").showNumber("0");
+    layout_.label("StoneLbl").show("STR_DOCTOR_SUCCESS_RATE");
+    for (const char* name : {"StoneInfoComposeBtn", "StoneInfoBtn"}) {
+        layout_.button(name).onTap(Sound::Selected,
+                                   [this] { page() == DoctorPage::Compose ? composeItem() : stoneMoveItem(); });
+    }
+    layout_.button("StoneInfoComposeBtn").show("STR_DOCTOR_COMPOSE_BTN");
+    layout_.button("StoneInfoBtn").show("STR_DOCTOR_STONE_MIX");
+}
+
+void DoctorCommonUI::InitComposeItem() {
+    middle_ = makeSocket(layout_.button("StoneImgM"), 2.5f, 0);
+    for (size_t k = 0; k < kOuterPieces; ++k)
+        outer_[k] = makeSocket(layout_.button(kOuterNames[k]), 2.5f, static_cast<int>(k) + 1);
+}
+
+void DoctorCommonUI::setComposeRedayArmature(Socket& socket, bool show) {
+    auto* effect = socket.button->getChildByTag<engine::Armature>(kEffectTag);
+    if (effect) {
+        effect->playByIndex(0);
+    } else if ((effect = EffectFactory::shareInstance()->getComposeRedayArmature())) {
+        socket.button->addChild(effect, 1, kEffectTag);
+    }
+    if (effect) effect->setVisible(show);
+}
+
+void DoctorCommonUI::emptySocket(Socket& socket) {
+    socket.icon->setVisible(false);
+    socket.icon->touchable = false;
+    socket.icon->uuid.clear();
+    setQualityImg(socket, 0, false);
+    if (&socket != &middle_) setComposeRedayArmature(socket, false);
+}
+
+void DoctorCommonUI::putUpComposeEquip(Socket& socket, const ItemRef& item, bool main) {
+    if (item->isEquiped) return addToastWidget("STR_TIP_EQUIP_INDRESS");
+    if (!main && item->stoneUUID != ";;") return addToastWidget("STR_CAN_NOT_COMPOSE");
+    if (!main && item->level < mainLevel_ - kMostLevelsBelow) return addToastWidget("STR_TIP_COMPOSE_LEVEL_LOW");
+    if (!main && item->quality != mainQuality_) return addToastWidget("STR_TIP_COMPOSE_QUALITY_LOW");
+    if (socket.filled()) return;
+
+    setDocSpr(socket, 2.0f);
+    setQualityImg(socket, item->quality, true);
+    if (main) {
+        mainLevel_ = item->level;
+        mainQuality_ = item->quality;
+        const std::vector<std::string> parts = stringSplit(item->stoneUUID, ";");
+        for (size_t k = 0; k < std::min<size_t>(parts.size(), 3); ++k) {
+            if (parts[k].empty()) continue;
+            const ImageHandle stone = layout_.image(fmt::format("HaveStone{}", k + 1));
+            stone->loadTexture(ItemLook::inlayPath(bag().getItemFromMap(parts[k])->icon));
+            stone->setVisible(true);
+        }
+    } else {
+        setComposeRedayArmature(socket, true);
+        composeSelection_.push_back(item->itemUUID);
+    }
+    placed_[item->itemUUID] = item;
+    std::erase(composeList_, item);
+    InitDestroyItemScrollView();
+    SetItemSellData(false);
+    if (composeSelection_.size() == kOuterPieces) composeMoveItem();
+}
+
+void DoctorCommonUI::ComposeItemDoubleClk() {
+    DoctorSprite* icon = handled_.get();
+    if (!icon || icon->listIndex < 0 || icon->listIndex >= static_cast<int>(composeList_.size())) return;
+    const ItemRef item = composeList_[icon->listIndex];
+    if (!middle_.filled()) return putUpComposeEquip(middle_, item, true);
+    for (Socket& socket : outer_) {
+        if (!socket.filled()) return putUpComposeEquip(socket, item, false);
+    }
+}
+
+void DoctorCommonUI::putDownComposeEquip(Socket& socket) {
+    const std::string uuid = socket.icon->uuid;
+    std::erase(composeSelection_, uuid);
+    if (const auto found = placed_.find(uuid); found != placed_.end()) {
+        composeList_.push_back(found->second);
+        placed_.erase(found);
+    }
+    emptySocket(socket);
+    InitDestroyItemScrollView();
+    SetItemSellData(true);
+}
+
+void DoctorCommonUI::takeOutMainPiece() {
+    emptySocket(middle_);
+    for (Socket& socket : outer_) {
+        if (socket.filled()) emptySocket(socket);
+    }
+    mainLevel_ = mainQuality_ = 0;
+    setComposeQualityPercent(0);
+    for (int k = 1; k <= 3; ++k) layout_.image(fmt::format("HaveStone{}", k))->setVisible(false);
+    composeSelection_.clear();
+    placed_.clear();
+    InitItemData();
+    InitDestroyItemScrollView();
+    SetItemSellData(true);
+}
+
+void DoctorCommonUI::autoAddCompose() {
+    if (mainLevel_ == 0 || mainQuality_ == 0) return addToastWidget("STR_NEED_CENTER_EQUIP");
+    if (composeSelection_.size() >= kOuterPieces) return addToastWidget("STR_EQUIP_FULL");
+    bool placedAny = false;
+    for (size_t card = 0; card < composeList_.size() && composeSelection_.size() < kOuterPieces;) {
+        const ItemRef item = composeList_[card];
+        if (item->stoneUUID != ";;" || std::abs(item->level - mainLevel_) > kMostLevelsBelow ||
+            item->quality != mainQuality_) {
+            ++card;
+            continue;
+        }
+        for (Socket& socket : outer_) {
+            if (socket.filled()) continue;
+            DoctorSprite& icon = *socket.icon;
+            icon.setFile(ItemData::getItemIconPath(item->icon, item->itemType));
+            const engine::Size box = socket.button->getContentSize();
+            icon.setScale(0.8f *
+                          std::min(box.width / icon.getContentSize().width, box.height / icon.getContentSize().height));
+            icon.uuid = item->itemUUID;
+            icon.quality = item->quality;
+            icon.level = item->level;
+            icon.setVisible(true);
+            icon.touchable = true;
+            setQualityImg(socket, item->quality, true);
+            setComposeRedayArmature(socket, true);
+            break;
+        }
+        composeSelection_.push_back(item->itemUUID);
+        placed_[item->itemUUID] = item;
+        composeList_.erase(composeList_.begin() + static_cast<std::ptrdiff_t>(card));
+        placedAny = true;
+    }
+    if (!placedAny) return addToastWidget("STR_NO_EQUIP_CAN_ADD");
+    InitDestroyItemScrollView();
+    SetItemSellData(false);
+    if (composeSelection_.size() == kOuterPieces) composeMoveItem();
+}
+
+void DoctorCommonUI::composeMoveItem() {
+    onReply(MessageId::PutItemForComposeReply, this, &DoctorCommonUI::composeMoveHandle);
+    VQNet::CGPutItemForComposeData request;
+    request.set_level(middle_.icon->level);
+    request.set_quality(middle_.icon->quality);
+    for (const std::string& uuid : composeSelection_) request.add_itemuuid(uuid);
+    send(request);
+}
+
+void DoctorCommonUI::composeMoveHandle(const VQNet::GCPutItemForComposeData& reply) {
+    offReply(MessageId::PutItemForComposeReply, this);
+    setComposeQualityPercent(reply.success());
+}
+
+void DoctorCommonUI::setComposeQualityPercent(float success) {
+    const LabelHandle rate = layout_.label("successNum");
+    if (success < 0) return rate.showNumber("0");
+    rate.showNumber(fmt::format("{:.0f} %", std::min(success, 1.0f) * 100));
+}
+
+void DoctorCommonUI::composeItem() {
+    if (composeSelection_.size() < kOuterPieces) return addToastWidget("STR_NEED_FOUR_EQUIP");
+    onReply(MessageId::ComposeItemReply, this, &DoctorCommonUI::composeHandle);
+    VQNet::CGComposeItemData request;
+    request.set_mainitemuuid(middle_.icon->uuid);
+    for (const std::string& uuid : composeSelection_) request.add_itemuuid(uuid);
+    send(request);
+}
+
+void DoctorCommonUI::composeHandle(const VQNet::GCComposeItemData& reply) {
+    offReply(MessageId::ComposeItemReply, this);
+    composeSelection_.clear();
+    if (reply.issuccess()) {
+        for (Socket& socket : outer_) emptySocket(socket);
+    } else {
+        addToastWidget("STR_WINDOW_LOST");
+        for (const std::string& lost : reply.removelist()) {
+            for (Socket& socket : outer_) {
+                if (socket.filled() && socket.icon->uuid == lost) {
+                    emptySocket(socket);
+                    break;
+                }
+            }
+        }
+        for (const Socket& socket : outer_) {
+            if (socket.filled()) composeSelection_.push_back(socket.icon->uuid);
+        }
+    }
+    addComposeAction();
+    GlobalUtils::playEffect(Sound::FusionDone);
+    playMiddleEffect();
+    if (!reply.issuccess()) return;
+    const ItemRef result = bag().getItemFromMap(reply.uuid());
+    setQualityImg(middle_, result->quality, true);
+    middle_.icon->uuid = result->itemUUID;
+    middle_.icon->level = mainLevel_ = result->level;
+    middle_.icon->quality = mainQuality_ = result->quality;
+    if (const std::string icon = ItemLook::iconPath(*result); !icon.empty()) middle_.icon->setFile(icon);
+}
+
+void DoctorCommonUI::playMiddleEffect() {
+    if (auto* effect = middle_.button->getChildByTag<engine::Armature>(kEffectTag)) {
+        effect->playByIndex(1);
+    } else if (engine::Armature* created = EffectFactory::shareInstance()->getComposeArmature()) {
+        middle_.button->addChild(created, 5, kEffectTag);
+    }
+}
+
+void DoctorCommonUI::addComposeAction() {
+    const engine::Vec2 target = layout_->convertToNodeSpace(middle_.button->convertToWorldSpace({0, 0}));
+    for (const Socket& socket : outer_) {
+        engine::Sprite* flyer = engine::Sprite::create();
+        flyer->setFrame(socket.icon->getFrame());
+        flyer->setScale(socket.icon->getScale());
+        flyer->setPosition(layout_->convertToNodeSpace(socket.button->convertToWorldSpace({0, 0})));
+        layout_->addChild(flyer, 40);
+        flyer->runAction(act::sequence({act::moveTo(0.15f, target), act::removeSelf()}));
+    }
+}
+
+void DoctorCommonUI::putUpStoneMix(const ItemRef& stone, int index) {
+    if (outer_[0].filled()) return;
+    const ItemRef record = bag().getItemFromMap(stone->itemUUID);
+    const int total = record->num;
+    if (total < static_cast<int>(kStonesFused)) return addToastWidget("STR_STONE_NOE_ENOUGH");
+    if (middle_.button->isVisible()) {
+        middle_.button->setVisible(false);
+        middle_.icon->touchable = false;
+    }
+    for (Socket& socket : outer_) {
+        setDocSpr(socket, 2.5f);
+        socket.icon->uuid = record->itemUUID;
+        socket.icon->setVisible(true);
+        socket.icon->touchable = true;
+        composeSelection_.push_back(record->itemUUID);
+    }
+    // The four are taken from the stack's last cell first, which is the card that shows them.
+    const int maxNum = std::max(record->maxNum, 1);
+    const int lastCell = total % maxNum == 0 ? maxNum : total % maxNum;
+    if (total <= maxNum) {
+        fusionCard_ = total == static_cast<int>(kStonesFused) ? -1 : index;
+        fusionCount_ = total - static_cast<int>(kStonesFused);
+        if (total == static_cast<int>(kStonesFused)) std::erase(stoneList_, stone);
+    } else if (lastCell > static_cast<int>(kStonesFused)) {
+        fusionCard_ = index;
+        fusionCount_ = lastCell - static_cast<int>(kStonesFused);
+    } else {
+        std::erase(stoneList_, stone);
+        fusionCard_ = index - 1;
+        fusionCount_ = maxNum + lastCell - static_cast<int>(kStonesFused);
+    }
+    InitDestroyItemScrollView();
+    SetItemSellData(false);
+}
+
+void DoctorCommonUI::stoneMoveItem() {
+    if (composeSelection_.size() < kStonesFused) {
+        if (middle_.icon && middle_.icon->isVisible()) {
+            middle_.icon->setVisible(false);
+            middle_.icon->touchable = false;
+            setQualityImg(middle_, 0, false);
+        }
+        return addToastWidget("STR_TIP_STONE_NOTENOUGH");
+    }
+    fused_ = *bag().getItemFromMap(composeSelection_.front());
+    if (fused_.level >= kTopStoneLevel) return addToastWidget("STR_SPAR_IS_MAX_LEVEL");
+    onReply(MessageId::StoneMixReply, this, &DoctorCommonUI::stoneHandle);
+    VQNet::CGStoneMixData request;
+    request.add_itemuuid(composeSelection_.front());
+    send(request);
+}
+
+void DoctorCommonUI::stoneHandle(const VQNet::GCStoneMixData& reply) {
+    offReply(MessageId::StoneMixReply, this);
+    if (!reply.issuccess()) return;
+    cardCounts_.clear();
+    for (Socket& socket : outer_) {
+        setComposeRedayArmature(socket, false);
+        setQualityImg(socket, 0, false);
+    }
+    middle_.button->setVisible(true);
+    addComposeAction();
+    GlobalUtils::playEffect(Sound::FuseStones);
+
+    const ItemRef result = bag().getItemFromMap(reply.uuid());
+    if (fused_.level >= 1 && fused_.level <= 6) {
+        // The next level's picture: the icon's last character is its level. A name without one takes the result's own.
+        std::string icon = fused_.icon;
+        if (icon.empty()) {
+            icon = result->icon;
+        } else {
+            icon.back() = static_cast<char>('0' + fused_.level + 1);
+        }
+        middle_.icon->setFile(fmt::format("wbk/ui/icon/item/spar/{}.png", icon));
+        const engine::Size box = middle_.button->getContentSize();
+        const engine::Size size = middle_.icon->getContentSize();
+        if (size.width > 0) middle_.icon->setScale(0.8f * std::min(box.width / size.width, box.height / size.height));
+        middle_.icon->setVisible(true);
+        middle_.icon->touchable = true;
+        middle_.icon->uuid = result->itemUUID;
+        setQualityImg(middle_, result->quality, true);
+        playMiddleEffect();
+    }
+    for (Socket& socket : outer_) {
+        socket.icon->setVisible(false);
+        socket.icon->touchable = false;
+        socket.icon->uuid.clear();
+    }
+    composeSelection_.clear();
+    fusionCard_ = -1;
+    InitItemData();
+    InitDestroyItemScrollView();
+    SetItemSellData(true);
+}
+
+void DoctorCommonUI::stoneCancelMix() {
+    for (Socket& socket : outer_) {
+        if (socket.icon && (socket.icon->isVisible() || socket.icon == handled_.get())) emptySocket(socket);
+    }
+    if (handled_.get() == middle_.icon) {
+        middle_.button->setVisible(false);
+        middle_.icon->uuid.clear();
+        setQualityImg(middle_, 0, false);
+    }
+    composeSelection_.clear();
+    placed_.clear();
+    fusionCard_ = -1;
+    InitItemData();
+    InitDestroyItemScrollView();
+    SetItemSellData(true);
+}

@@ -1,0 +1,164 @@
+#include "ServerTest.h"
+#include "balance/Catalog.h"
+#include "net/data/Player.pb.h"
+#include "net/data/Troops.pb.h"
+
+namespace {
+
+using namespace VQNet;
+using standin::Property;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using ArmyTest = ServerTest;
+
+constexpr int kTrooper = 1;
+constexpr int kTrooperSeconds = 5;
+constexpr int kTrooperCrystal = 30;
+
+std::string naming(const CommonBuildingDetailInfoData& building) {
+    return fmt::format("buildingUUID: '{}'", building.buildinguuid());
+}
+
+/// The veteran's units, as the login listed them.
+std::vector<TroopBuildedBaseInfoData> unitsAtLogin(WireClient& client) {
+    const auto all = client.got<GCAllBuildedTroopsData>().troopinfodata();
+    return {all.begin(), all.end()};
+}
+
+/// Dismisses every unit at home, so that the population has room.
+void dismissHomeUnits(WireClient& client, const std::vector<TroopBuildedBaseInfoData>& units) {
+    CGDestroyTroopsData request;
+    for (const auto& unit : units) {
+        if (unit.stationuuid() == unit.buildinguuid()) request.add_uuid(unit.uuid());
+    }
+    client.ask(request);
+}
+
+TEST_F(ArmyTest, AQueueTrainsOneUnitAPeriodAndFinishesAtOnceForStarStones) {
+    WireClient& client = veteran();
+    dismissHomeUnits(client, unitsAtLogin(client));
+    const std::string barracks = naming(client.building(balance::BARRACKS));
+    const int crystal = client.property(Property::Crystal);
+
+    client.ask<CGBuildTroopsData>(barracks + " troopType: 1 num: 2");
+    const auto ordered = client.got<GCBuildTroopsData>();
+    EXPECT_EQ(ordered.makequeue(), 2);
+    EXPECT_EQ(ordered.cd(), 2 * kTrooperSeconds);
+    EXPECT_EQ(ordered.nexttrooplefttime(), kTrooperSeconds);
+    EXPECT_EQ(ordered.resttrooplefttime(), 0);
+    // The client orders again only once the properties have come.
+    EXPECT_EQ(client.ids().back(), 2404);
+    EXPECT_EQ(client.property(Property::Crystal), crystal - 2 * kTrooperCrystal);
+
+    client.ask<CGCancelBuildTroopsData>(barracks + " troopType: 1 num: 1");
+    EXPECT_EQ(client.got<GCCancelBuildTroopsData>().makequeue(), 1);
+    EXPECT_EQ(client.property(Property::Crystal), crystal - kTrooperCrystal);
+
+    passSeconds(kTrooperSeconds);
+    const auto trained = client.got<GCFinishBuildTroopsData>();
+    ASSERT_EQ(trained.troopinfodata_size(), 1);
+    EXPECT_EQ(trained.troopinfodata(0).type(), kTrooper);
+    EXPECT_EQ(trained.troopinfodata(0).stationuuid(), trained.troopinfodata(0).buildinguuid());
+
+    client.ask<CGOpenBuildTroopsPanelData>(barracks);
+    EXPECT_THAT(client.got<GCOpenBuildTroopsPanelData>().buildtroopdata(), IsEmpty());
+
+    client.ask<CGBuildTroopsData>(barracks + " troopType: 1 num: 3");
+    const int stars = client.property(Property::Stars);
+    client.ask<CGFinishBuildTroopsData>(barracks);
+    EXPECT_EQ(client.got<GCFinishBuildTroopsData>().troopinfodata_size(), 3);
+    EXPECT_LT(client.property(Property::Stars), stars);
+    passSeconds(3 * kTrooperSeconds);
+    EXPECT_THAT(client.ids(), Not(Contains(3806)));
+}
+
+TEST_F(ArmyTest, OrdersThatDoNotFitAreRefusedWithAnEmptyReply) {
+    WireClient& client = veteran();
+    const std::string barracks = naming(client.building(balance::BARRACKS));
+    const struct {
+        std::string fields;
+        std::string refusal;
+    } cases[] = {
+        {" troopType: 1 num: 0", "number"},
+        {" troopType: 1 num: 11", "number"},
+        {" troopType: 8 num: 1", "does not train"},
+        {" troopType: 77 num: 1", "no such troop"},
+    };
+    for (const auto& each : cases) {
+        client.ask<CGBuildTroopsData>(barracks + each.fields);
+        EXPECT_THAT(client.refusal(), HasSubstr(each.refusal)) << each.fields;
+        EXPECT_EQ(client.got<GCBuildTroopsData>().num(), 0) << each.fields;
+    }
+    for (int i = 0; i < 100 && client.refusal().empty(); ++i) client.ask<CGBuildTroopsData>(barracks + " troopType: 7 num: 1");
+    EXPECT_THAT(client.refusal(), HasSubstr("queue is full"));
+}
+
+TEST_F(ArmyTest, LoadedTroopsKeepTheirOrderAndComeHomeAgain) {
+    WireClient& client = veteran();
+    const auto units = unitsAtLogin(client);
+    dismissHomeUnits(client, units);
+    const std::string lander = naming(client.building(balance::LANDER));
+    client.ask<CGOpenLoadingSpaceButtonData>(lander);
+    const auto before = client.got<GCOpenLoadingSpaceButtonData>().landertroopinfo();
+    EXPECT_GT(before.currentspace(), 0);
+
+    client.ask<CGMoveTroopPositionData>(lander + " positionFrom: 2 postionTo: 1");
+    EXPECT_TRUE(client.got<GCMoveTroopPositionData>().issuccess());
+    client.ask<CGMoveTroopPositionData>(lander + " positionFrom: 1 postionTo: 40");
+    EXPECT_FALSE(client.got<GCMoveTroopPositionData>().issuccess());
+
+    std::string aboard;
+    for (const auto& unit : units) {
+        if (unit.stationuuid() == client.building(balance::LANDER).buildinguuid()) aboard = unit.uuid();
+    }
+    client.ask<CGReturnTroopData>(lander + fmt::format(" uuid: '{}'", aboard));
+    const auto returned = client.got<GCReturnTroopData>();
+    EXPECT_LT(returned.landertroopinfo().currentspace(), before.currentspace());
+
+    client.ask<CGAutoLoadingTroopData>(lander);
+    const auto loaded = client.got<GCAutoLoadingTroopData>();
+    ASSERT_EQ(loaded.troopinfodata_size(), 1);
+    EXPECT_EQ(loaded.troopinfodata(0).uuid(), aboard);
+    EXPECT_EQ(loaded.landertroopinfo().currentspace(), before.currentspace());
+
+    client.ask<CGOpenLoadingTroopData>(lander + fmt::format(" uuid: '{}'", aboard));
+    EXPECT_THAT(client.refusal(), HasSubstr("cannot board"));
+}
+
+TEST_F(ArmyTest, OnlyTroopsAtHomeAreDismissed) {
+    WireClient& client = veteran();
+    const auto units = unitsAtLogin(client);
+    const auto aboard = std::ranges::find_if(units, [](const auto& unit) { return unit.position() > 0; });
+    ASSERT_NE(aboard, units.end());
+    client.ask<CGDestroyTroopsData>(fmt::format("uuid: '{}'", aboard->uuid()));
+    EXPECT_THAT(client.refusal(), HasSubstr("at home"));
+    EXPECT_EQ(client.got<GCDestroyTroopsData>().uuid_size(), 0);
+
+    const auto home = std::ranges::find_if(units, [](const auto& unit) { return unit.position() == 0; });
+    client.ask<CGDestroyTroopsData>(fmt::format("uuid: '{}'", home->uuid()));
+    EXPECT_EQ(client.got<GCDestroyTroopsData>().uuid(0), home->uuid());
+}
+
+TEST_F(ArmyTest, ResearchTakesItsMaterialsAndRaisesTheTroops) {
+    WireClient& client = veteran();
+    const std::string center = naming(client.building(balance::RESEARCH_CENTER));
+    client.ask<CGClickHomeResearchCenterData>(center);
+    const auto list = client.got<GCClickHomeResearchCenterData>();
+    ASSERT_GT(list.science_size(), 0);
+    const ScienceInfoData& first = list.science(0);
+
+    client.ask<CGClickUpgradeResearchCenterData>(center + fmt::format(" scienceType: {}", first.sciencetype()));
+    const auto researched = client.got<GCClickUpgradeResearchCenterData>().science();
+    EXPECT_EQ(researched.level(), first.level() + 1);
+    EXPECT_NE(researched.propid(), first.propid());
+    EXPECT_THAT(client.ids(), Contains(3841));
+
+    client.ask<CGClickUpgradeResearchCenterData>(center + " scienceType: 999");
+    EXPECT_THAT(client.refusal(), HasSubstr("no such research"));
+    EXPECT_FALSE(client.got<GCClickUpgradeResearchCenterData>().has_science());
+}
+
+}  // namespace

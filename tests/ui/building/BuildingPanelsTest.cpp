@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/PlayerData.h"
+#include "data/game/UserData.h"
+#include "data/table/TextReader.h"
+#include "engine/scene/Director.h"
+#include "tests/support/GameTest.h"
+#include "ui/building/AttackBuildingUI.h"
+#include "ui/building/BuildingInfoUI.h"
+#include "ui/building/BuildingUpgradeUI.h"
+#include "ui/building/DescribeWidget.h"
+
+using Mode = AttackBuildingUI::Mode;
+
+class BuildingPanels : public GameTest {
+protected:
+    BuildingPanels() { play("login veteran \n forget"); }
+
+    template <class T>
+    static T* shown(T* node) {
+        MainScene::shareInstance()->addChild(node, 5);
+        return node;
+    }
+
+    /// What a row reads, left to right, from the labels that the panel wrote into its host.
+    static std::string row(const Layout& layout, std::string_view host) {
+        std::vector<engine::Label*> parts;
+        for (engine::Node* child : layout.label(host)->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) parts.push_back(label);
+        }
+        std::ranges::sort(parts, {}, [](const engine::Label* label) { return label->getPosition().x; });
+        std::string line;
+        for (const engine::Label* label : parts) line += label->getText();
+        return line;
+    }
+};
+
+TEST_F(BuildingPanels, TheUpgradePanelShowsEachRowsGainByItsOwnRule) {
+    struct Case {
+        int current, next;
+        std::string rowA, rowB, rowC;
+    };
+    for (const Case& each : std::vector<Case>{
+             {10, 15, "10+5", "10+5", "10+5"}, {10, 10, "10+0", "10", "10"}, {10, 8, "10+-2", "10", "10"}}) {
+        BuildingUpgradeUI* panel = shown(BuildingUpgradeUI::create());
+        panel->initData();
+        panel->setCurrentNumA(each.current);
+        panel->setNextNumA(each.next);
+        panel->setCurrentNumB(each.current);
+        panel->setNextNumB(each.next);
+        panel->setCurrentNumC(each.current);
+        panel->setNextNumC(each.next);
+        panel->setData("Bunker", 13, [] {});
+        const Layout layout = panel->getLayout();
+        EXPECT_EQ(row(layout, "AddBlood"), each.rowA) << each.next;
+        EXPECT_EQ(row(layout, "AddEnergy"), each.rowB) << each.next;
+        EXPECT_EQ(row(layout, "AddPerson"), each.rowC) << each.next;
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(BuildingPanels, TheUpgradePanelHidesWhatCostsNothing) {
+    BuildingUpgradeUI* panel = shown(BuildingUpgradeUI::create());
+    panel->initData();
+    panel->setCrystalNum(0);
+    panel->setGasNum(400);
+    panel->setIsEnergyStation(true);
+    panel->setCurrentNumC(3);
+    panel->setNextNumC(5);
+    panel->setData("Reactor", 3, [] {});
+    panel->setEnergyLabel(0, 5);
+    const Layout layout = panel->getLayout();
+    EXPECT_FALSE(layout.image("CrystalIcon")->isVisible());
+    EXPECT_EQ(layout.label("GasLabel")->getText(), "400");
+    EXPECT_FALSE(layout.image("EnergyIcon")->isVisible());
+    EXPECT_EQ(row(layout, "AddPerson"), "3+2/" + text("STR_HINT_HOURS"));
+    EXPECT_NE(panel->getUpgradeButton(), nullptr);
+}
+
+TEST_F(BuildingPanels, AnUnlockedBuildingShowsItsCountAndOneDescriptionAtATime) {
+    BuildingUpgradeUI* panel = shown(BuildingUpgradeUI::create());
+    panel->initData();
+    panel->setUnlockBuildingInfoVector(
+        {{13, "3;3", "", "STR_POPUP_HP", "STR_POPUP_HP", 1}, {14, "3;3", "", "STR_POPUP_HP", "STR_POPUP_HP", 2}});
+    panel->setData("Command Spire", 1, [] {});
+    panel->addUnlockBuild("Unlocks", "wbk/ui/ui_unlockBuilding.json");
+    game_.frames(2);
+    const ScrollHandle list = panel->getLayout().scroll("LockBuildScrollview");
+    std::vector<bool> counts;
+    for (engine::Widget* row : list->getInnerContainer()->getWidgets()) {
+        counts.push_back(Layout(row).label("Number")->isVisible());
+    }
+    EXPECT_THAT(counts, testing::ElementsAre(false, true));
+    play("tap UnlockBuilding/Soldier \n expect DescribeWidget");
+}
+
+TEST_F(BuildingPanels, TheInformationPanelShowsBonusesOnlyAboveZero) {
+    BuildingInfoUI* panel = shown(BuildingInfoUI::create());
+    panel->setTitle("Bunker");
+    panel->initData();
+    panel->setCurrentNumA(300);
+    panel->setHpAdd(0);
+    panel->setCurrentNumB(40);
+    panel->setAtkAdd(6);
+    panel->setLevelNum(4);
+    panel->setText();
+    panel->setNum();
+    panel->setEnergyLabel(0);
+    const Layout layout = panel->getLayout();
+    EXPECT_EQ(row(layout, "BloodNum"), "300");
+    EXPECT_EQ(row(layout, "PersonNum"), "40+6");
+    EXPECT_EQ(layout.label("LevelNum")->getText(), "4");
+    EXPECT_FALSE(layout.image("energyIcon")->isVisible());
+}
+
+TEST_F(BuildingPanels, AnEmptyLanderShowsFourEmptySlots) {
+    BuildingInfoUI* panel = shown(BuildingInfoUI::create());
+    panel->initData();
+    panel->setLanderBuildingUUID("no-such-lander");
+    panel->setLanderPanel();
+    const ScrollHandle list = panel->getLayout().scroll("LanderScrollView");
+    EXPECT_EQ(list->getInnerContainer()->getWidgets().size(), 4u);
+}
+
+TEST_F(BuildingPanels, TheCombinedPanelFormatsGainsRangesIntervalsAndTargets) {
+    AttackBuildingUI* panel = shown(AttackBuildingUI::create());
+    panel->setCurrentOperateType(Mode::CombatUpgrade);
+    panel->initData();
+    panel->setCurrentNumA(100);
+    panel->setNextNumA(90);
+    panel->setCurrentNumB(50);
+    panel->setNextNumB(40);
+    panel->setCurrentNumC(7);
+    panel->setNextNumC(9);
+    panel->setIsReduceResource(true);
+    panel->setAttackRangeValue("3;7");
+    panel->setAttackSpeedValue(1.5f);
+    panel->setTargetKindValue("0;1");
+    panel->setUpgradeCostGas(400);
+    panel->setAttackInfoPanel(false);
+    panel->setUpgradePanel([] {});
+    panel->setCurrentOperateType(Mode::ShowGains);
+    panel->setText();
+
+    const Layout layout = panel->getLayout();
+    EXPECT_EQ(row(layout, "BloodNum"), "100+-10");
+    EXPECT_EQ(row(layout, "PersonNum"), "50-10");
+    EXPECT_EQ(row(layout, "WorkerNum"), "3+2");
+    const Layout attack = layout.widget("Panel_AttackInfo");
+    EXPECT_EQ(attack.widget("ImageView_AttackRange").label("Label_Value")->getText(), "3-7");
+    EXPECT_EQ(attack.widget("ImageView_AttackSpeed").label("Label_Value")->getText(), "1.5");
+    EXPECT_EQ(attack.widget("ImageView_TargetKind").label("Label_Value")->getText(),
+              text("STR_BUTTON_ATTACK_GROUND") + " " + text("STR_BUTTON_ATTACK_AIR"));
+    const Layout upgrade = layout.widget("Panel_Upgrade");
+    EXPECT_EQ(upgrade.label("Label_CrystalNum")->getText(), "400");
+    EXPECT_FALSE(upgrade.image("ImageView_Gas")->isVisible());
+}
+
+TEST_F(BuildingPanels, APatrolBaseWithoutAircraftOpensNoAircraft) {
+    AttackBuildingUI* panel = shown(AttackBuildingUI::create());
+    panel->setCurrentOperateType(Mode::PatrolUpgrade);
+    panel->initData();
+    panel->setPatrolAircraftUpgradePanel();
+    play("tap Panel_PatrolAircraftUpgrade/ViewButton");
+    EXPECT_TRUE(panel->getLayout()->isVisible());
+    EXPECT_EQ(find("BuildingInfo"), nullptr);
+}
+
+TEST_F(BuildingPanels, TheLevelCardCapsTheCommandersLevel) {
+    for (const auto& [level, limit] : std::vector<std::pair<int, std::string>>{{50, "60"}, {90, "100"}, {95, "100"}}) {
+        play(fmt::format("deliver 2404 property {{ key: 1000 value: {} }}", level));
+        DescribeWidget* card = shown(DescribeWidget::create());
+        card->initItemData();
+        card->addDecribe();
+        bool found = false;
+        for (engine::Node* node : card->getChildren().back()->getChildren()) {
+            const auto* label = dynamic_cast<engine::Label*>(node);
+            found = found || (label && label->getText() == limit && label->getPosition().y == 90);
+        }
+        EXPECT_TRUE(found) << level;
+        card->removeFromParent();
+    }
+}
+
+TEST_F(BuildingPanels, TheCrystalCardProtectsItsBaseAndAShareOfTheRest) {
+    UserData* user = UserData::shareInstance();
+    user->setCrystalStoreNum(0);
+    user->setProtectCrystalNumber(5000);
+    user->setProtectPercent(0.2f);
+    const auto protectedShown = [&](int64_t held, bool warehouse) {
+        user->setCrystalUserNum(held);
+        user->setHaveProtectiveHouse(warehouse);
+        DescribeWidget* card = shown(DescribeWidget::create());
+        card->initItemData();
+        card->addResourceDescribe(DescribeWidget::Resource::Crystal);
+        std::string shown = "none";
+        for (engine::Node* node : card->getChildren().back()->getChildren()) {
+            const auto* label = dynamic_cast<engine::Label*>(node);
+            if (label && label->getPosition().y == 130 && label->getAnchorPoint().x == 1) shown = label->getText();
+        }
+        card->removeFromParent();
+        return shown;
+    };
+    EXPECT_EQ(protectedShown(3000, true), "5000");
+    EXPECT_EQ(protectedShown(6000, true), "5200");
+    EXPECT_EQ(protectedShown(6000, false), "none");
+}
+
+TEST_F(BuildingPanels, TheCardClosesOnTheNextTouchWhichReachesNothingElse) {
+    int closed = 0;
+    DescribeWidget* card = shown(DescribeWidget::create());
+    card->initItemData();
+    card->addBuildingDescribe("STR_POPUP_HP");
+    card->setRemoveCallback([&] { ++closed; });
+    play("tap-at 100 100");
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(card->isRetired() || !card->getParent());
+}

@@ -1,0 +1,247 @@
+#include "ui/menu/BuildingMenus.h"
+
+#include <fmt/format.h>
+
+#include "MainScene.h"
+#include "core/GridMapRender.h"
+#include "data/game/UserData.h"
+#include "net/data/Building.pb.h"
+#include "tests/support/GameTest.h"
+#include "tile/building/Building.h"
+#include "ui/building/BuildingSelectedUI.h"
+#include "ui/building/BuildingUI.h"
+#include "ui/building/Confirmations.h"
+#include "ui/menu/MenuKinds.h"
+#include "util/Formula.h"
+
+namespace {
+
+/// Whether the menu shows a child of that class: a panel, a popup or the bar.
+template <class T>
+bool shows(const engine::Node& menu) {
+    for (const engine::Node* child : menu.getChildren()) {
+        if (dynamic_cast<const T*>(child)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class BuildingMenus : public GameTest {
+protected:
+    BuildingMenus() { play("login veteran \n forget"); }
+
+    static BuildingUI& host() { return *MainScene::shareInstance()->getBuildingUI(); }
+    static Building* firstOf(BuildingEum kind) {
+        for (Building* building : MainScene::shareInstance()->getMapRender()->getBuildinges(kind)) {
+            if (building->getCommonBuildingDetailInfo().level > 0) return building;
+        }
+        return nullptr;
+    }
+    static BuildingManageUI* open(Building& building) {
+        building.openBuildingUI();
+        return dynamic_cast<BuildingManageUI*>(host().getMenu(building.getRecordedKind()));
+    }
+    /// The names of the bar's buttons, which are their text ids.
+    static std::vector<std::string> barOf(const BuildingManageUI& menu) {
+        std::vector<std::string> names;
+        if (!menu.getSelectedMenu()) return names;
+        for (const ButtonHandle& button : menu.getSelectedMenu()->getButtons()) names.push_back(button->getName());
+        return names;
+    }
+    void answer() { play("seconds 0.5"); }
+};
+
+// Every kind, by the table: information, upgrade, builders, cancel and finishing now, against the stand-in.
+TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
+    UserData& user = *UserData::shareInstance();
+    for (const MenuKind& kind : allMenuKinds()) {
+        if (!kind.information || kind.kind == BuildingEum::DOCTOR) continue;
+        const std::string name = fmt::format("kind {}", static_cast<int>(kind.kind));
+        Building* building = firstOf(kind.kind);
+        ASSERT_TRUE(building) << name;
+        const int level = building->getCommonBuildingDetailInfo().level;
+
+        BuildingManageUI* menu = open(*building);
+        ASSERT_TRUE(menu) << name;
+        EXPECT_EQ(barOf(*menu).front(), "STR_BUTTON_INFOMATION") << name;
+        menu->enterCallback();
+        menu->enterCallback();
+        EXPECT_EQ(sent(MessageId::OpenBuildingInfoPanel).size(), 1u) << name << ": one request while one waits";
+        answer();
+        EXPECT_TRUE(menu->getCanSend()) << name;
+        EXPECT_FALSE(menu->getSelectedMenu()) << name << ": a panel replaces the bar";
+        menu->closeCallback();
+        play("forget");
+
+        // The upgrade panel, its confirmation, and the running upgrade's bar.
+        menu = open(*building);
+        menu->upgradeCallback();
+        answer();
+        user.setEnergyNum(1'000'000);
+        menu->buildingUpgradeCallback();
+        answer();
+        ASSERT_EQ(sent(MessageId::UpgradeBuilding).size(), 1u) << name;
+        EXPECT_EQ(building->getState(), BuildingState::Upgrading) << name;
+        EXPECT_NE(building->getCommonBuildingDetailInfo().leftLevelUpTime, 0) << name;
+        const std::vector<std::string> upgrading = barOf(*menu);
+        EXPECT_EQ(upgrading, (std::vector<std::string>{"STR_BUTTON_INFOMATION", "STR_POPUP_FAST_BUILD",
+                                                       "STR_BUTTON_CANCEL_LEVEL", "STR_POPUP_COMPLETE_IMMEDIATELY"}))
+            << name;
+
+        menu->upgradeFastCallback();
+        answer();
+        EXPECT_EQ(sent(MessageId::OpenSpeedUpUpgradeBuildingPanel).size(), 1u) << name;
+        menu->closeCallback();
+
+        // Cancelling keeps the level.
+        menu = open(*building);
+        menu->upgradeCancelCallback();
+        EXPECT_TRUE(shows<UpgradeCancelUI>(*menu)) << name;
+        menu->cancelOkCallback();
+        menu->costWasteCallback();
+        EXPECT_EQ(building->getState(), BuildingState::Upgrading) << name << ": cancelled only when the server says so";
+        answer();
+        EXPECT_EQ(sent(MessageId::CancelUpgradeBuilding).size(), 1u) << name << ": one cancel however often confirmed";
+        EXPECT_EQ(building->getState(), BuildingState::UpgradeCancelled) << name;
+        EXPECT_EQ(building->getCommonBuildingDetailInfo().level, level) << name;
+        EXPECT_EQ(barOf(*menu).front(), "STR_BUTTON_INFOMATION") << name;
+
+        // Upgrade again, and finish at once.
+        menu->upgradeCallback();
+        answer();
+        menu->buildingUpgradeCallback();
+        answer();
+        user.setStarNum(1'000'000);
+        play("seconds 2");
+        menu->upgradeCompletedCallback();
+        EXPECT_TRUE(shows<UpgradeCompletedUI>(*menu)) << name;
+        EXPECT_EQ(menu->getCostStarNum(), Formula::shareInstance()->getResultStar(building->getLeftTime()))
+            << name << ": the running countdown is priced";
+        menu->upgradeCompletedOkCallback();
+        EXPECT_FALSE(host().getMenu(kind.kind)) << name << ": the menu closes";
+        answer();
+        EXPECT_EQ(sent(MessageId::FinishBuilding).size(), 1u) << name;
+        EXPECT_EQ(building->getCommonBuildingDetailInfo().level, level + 1) << name;
+        play("forget");
+    }
+}
+
+TEST_F(BuildingMenus, ARefusedGateSendsNothingAndSaysWhy) {
+    struct Case {
+        BuildingEum kind;
+        std::function<void(CommonBuildingDetailInfo&)> change;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {BuildingEum::CANNON, [](auto& record) { record.energyState = EnergyState::SwitchedOff; }, "switched off"},
+        {BuildingEum::CANNON, [](auto& record) { record.demandLevel = 99; }, "base centre of level 99"},
+        {BuildingEum::CANNON, [](auto& record) { record.energyNext = record.energy + 2'000'000; }, "Not enough energy"},
+        // The bunker asks only for the base centre's level, and the base centre for the commander's.
+        {BuildingEum::BUNKER, [](auto& record) { record.demandLevel = 99; }, "base centre of level 99"},
+        {BuildingEum::BASCE_CENTER, [](auto& record) { record.demandLevel = 99; }, "commander of level 99"},
+    };
+    UserData::shareInstance()->setEnergyNum(1'000'000);
+    for (const Case& each : cases) {
+        Building* building = firstOf(each.kind);
+        BuildingManageUI* menu = open(*building);
+        each.change(building->getCommonBuildingDetailInfo());
+        menu->buildingUpgradeCallback();
+        play(fmt::format("expect-text {} \n expect-not-sent 2943", each.tip));
+        building->closeBuildingUI(false);
+        play("seconds 3");
+    }
+}
+
+TEST_F(BuildingMenus, RepliesOfAnotherBuildingAreNotThisMenus) {
+    Building* cannon = firstOf(BuildingEum::CANNON);
+    Building* bunker = firstOf(BuildingEum::BUNKER);
+    BuildingManageUI* menu = open(*bunker);
+    bunker->getCommonBuildingDetailInfo().leftLevelUpTime = 100;
+    const int level = bunker->getCommonBuildingDetailInfo().level;
+    const std::string uuid = bunker->getCommonBuildingDetailInfo().buildingUUID;
+
+    VQNet::GCCancelUpgradeBuildingData cancel;
+    cancel.set_buildinguuid(cannon->getCommonBuildingDetailInfo().buildingUUID);
+    deliver(cancel);
+    VQNet::GCUpgradeBuildingData upgrade;
+    upgrade.set_buildinguuid(cancel.buildinguuid());
+    upgrade.set_leveltime(50);
+    deliver(upgrade);
+
+    EXPECT_EQ(bunker->getCommonBuildingDetailInfo().buildingUUID, uuid);
+    EXPECT_EQ(bunker->getCommonBuildingDetailInfo().level, level);
+    EXPECT_NE(bunker->getState(), BuildingState::UpgradeCancelled);
+    EXPECT_NE(bunker->getState(), BuildingState::Upgrading);
+    EXPECT_TRUE(host().getMenu(BuildingEum::BUNKER));
+    EXPECT_EQ(menu->getBuilding(), bunker);
+}
+
+TEST_F(BuildingMenus, ACancelGivesBackTheEnergyThatItsUpgradeTook) {
+    UserData& user = *UserData::shareInstance();
+    user.setEnergyNum(1'000'000);
+    Building* cannon = firstOf(BuildingEum::CANNON);
+    BuildingManageUI* menu = open(*cannon);
+    menu->upgradeCallback();
+    answer();
+    const CommonBuildingDetailInfo& record = cannon->getCommonBuildingDetailInfo();
+    const int taken = record.energyNext - record.energy;
+    const int before = user.getBuildingEnergy();
+    menu->buildingUpgradeCallback();
+    answer();
+    EXPECT_EQ(user.getBuildingEnergy(), before + taken);
+
+    // Another building's upgrade panel changes what the next upgrade would take, not what this one took.
+    user.setUpgradeAddEnergy(12345);
+    menu->upgradeCancelCallback();
+    menu->cancelOkCallback();
+    answer();
+    EXPECT_EQ(user.getBuildingEnergy(), before);
+
+    // The bunker's upgrade takes none, so its cancel gives none back.
+    Building* bunker = firstOf(BuildingEum::BUNKER);
+    menu = open(*bunker);
+    menu->upgradeCallback();
+    answer();
+    menu->buildingUpgradeCallback();
+    answer();
+    EXPECT_EQ(user.getBuildingEnergy(), before);
+    menu->upgradeCancelCallback();
+    menu->cancelOkCallback();
+    answer();
+    EXPECT_EQ(user.getBuildingEnergy(), before);
+}
+
+TEST_F(BuildingMenus, TheCannonTurnsItsAim) {
+    Building* cannon = firstOf(BuildingEum::CANNON);
+    BuildingManageUI* menu = open(*cannon);
+    const int aim = cannon->getAttackState();
+    const char* offered = aim == 0 ? "STR_BUTTON_ATTACK_AIR" : "STR_BUTTON_ATTACK_GROUND";
+    EXPECT_EQ(barOf(*menu).back(), offered);
+    auto* cannonMenu = dynamic_cast<CannonUI*>(menu);
+    ASSERT_TRUE(cannonMenu);
+    cannonMenu->setAttackStateCallback();
+    cannonMenu->setAttackStateCallback();
+    play(fmt::format("expect-sent 2978 attackState: {} \n expect-not-sent 2978", aim == 0 ? 1 : 0));
+    answer();
+    EXPECT_EQ(cannon->getAttackState(), aim == 0 ? 1 : 0);
+    EXPECT_NE(barOf(*menu).back(), offered);
+}
+
+TEST_F(BuildingMenus, ClearingTheDataClosesEveryMenu) {
+    for (const BuildingEum kind : {BuildingEum::CANNON, BuildingEum::RADAR, BuildingEum::LANDER}) open(*firstOf(kind));
+    host().closeAllBuildingMenus();
+    for (const MenuKind& kind : allMenuKinds()) EXPECT_FALSE(host().getMenu(kind.kind));
+}
+
+TEST_F(BuildingMenus, TheHostKeepsOneMenuOfAKind) {
+    Building* cannon = firstOf(BuildingEum::CANNON);
+    host().openBuildinUI(cannon, BuildingEum::CANNON);
+    engine::Layer* first = host().getMenu(BuildingEum::CANNON);
+    host().openBuildinUI(cannon, BuildingEum::CANNON);
+    EXPECT_EQ(host().getMenu(BuildingEum::CANNON), first);
+    host().closeBuildingUI(BuildingEum::CANNON, true);
+    EXPECT_FALSE(host().getMenu(BuildingEum::CANNON));
+    host().openBuildinUI(cannon, BuildingEum::CRYSTAL_ORE);
+    EXPECT_FALSE(host().getMenu(BuildingEum::CRYSTAL_ORE));
+}

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/ItemData.h"
+#include "data/game/UserData.h"
+#include "net/data/Activity.pb.h"
+#include "net/data/Notice.pb.h"
+#include "tests/support/GameTest.h"
+#include "ui/notice/NoticeBoardUI.h"
+#include "ui/rank/MilitaryRankUI.h"
+#include "ui/rank/RenameUI.h"
+#include "ui/reward/AchieveUI.h"
+#include "ui/reward/ContinueLoginUI.h"
+
+namespace {
+
+class RewardScreens : public GameTest {
+protected:
+    // The bounty board opens with the first login, and its celebration covers the screen for a while.
+    RewardScreens() { play("login veteran \n seconds 6 \n forget"); }
+
+    static GameUI& host() { return *MainScene::shareInstance()->getGameUI(); }
+
+    static VQNet::GCOpenActivityPannelData signInDays(int days, int open) {
+        VQNet::GCOpenActivityPannelData reply;
+        for (int day = 1; day <= days; ++day) {
+            VQNet::ActivityData& record = *reply.add_activitydata();
+            record.set_uuid(std::to_string(day));
+            record.set_type(7);
+            record.mutable_award()->set_crystal(100 * day);
+            record.set_isopen(day <= open);
+            record.set_isreceived(day < open);
+        }
+        return reply;
+    }
+
+    static VQNet::ActivityNoticeGCData goals(const std::string& uuid, int count) {
+        VQNet::ActivityNoticeGCData notice;
+        notice.set_uuid(uuid);
+        notice.set_title(uuid);
+        notice.set_noticetype(3);
+        notice.set_starttime(0);
+        notice.set_endtime(4'102'444'800'000);
+        for (int id = 1; id <= count; ++id) {
+            VQNet::ConditionsData& goal = *notice.add_conditions();
+            goal.set_id(id);
+            goal.set_conditiontitle("Goal " + std::to_string(id));
+            goal.mutable_resourcedata()->set_crystal(5);
+            goal.set_isopen(1);
+        }
+        return notice;
+    }
+};
+
+AchievementInfoMessage achievement(int id, int current, int goal, bool received = false) {
+    AchievementInfoMessage record;
+    record.id = id;
+    record.currentValue = current;
+    record.goalValue = goal;
+    record.isReceived = received;
+    return record;
+}
+
+std::vector<int> idsOf(const std::vector<AchievementInfoMessage>& rows) {
+    std::vector<int> ids;
+    for (const AchievementInfoMessage& row : rows) ids.push_back(row.id);
+    return ids;
+}
+
+}  // namespace
+
+TEST(AchievementOrder, ClaimableOnesComeFirstTheLastOfThemFirst) {
+    std::vector<AchievementInfoMessage> store;
+    for (int id = 1; id <= 8; ++id) store.push_back(achievement(id, 0, 1));
+    for (const int position : {2, 5, 7}) store[position - 1].currentValue = 1;
+    store[0].currentValue = 1;
+    store[0].isReceived = true;
+    EXPECT_THAT(idsOf(AchieveUI::putFrontIfComplete(store, true)), testing::ElementsAre(7, 5, 2, 1, 3, 4, 6, 8));
+    EXPECT_THAT(idsOf(AchieveUI::putFrontIfComplete(store, false)), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(RewardScreens, AClaimNeedsRoomInTheBagAndWarnsOfAFullStore) {
+    UserData& user = *UserData::shareInstance();
+    user.setCrystalStoreNum(0);
+    user.setCrystalUserNum(900);
+    user.setMaxCrystalNum(1000);
+    const auto withItems = [](std::initializer_list<std::pair<int, int>> items) {
+        AchievementInfoMessage record = achievement(1, 1, 1);
+        for (const auto& [type, count] : items) record.items.push_back({.itemNum = count, .itemType = type});
+        return record;
+    };
+    const int held = static_cast<int>(GameData::shareInstance()->getAllItemData()->getItemDeque().size());
+    ASSERT_LT(held, 98);
+    const int room = 100 - held;
+
+    struct Case {
+        AchievementInfoMessage reward;
+        int result;
+    };
+    AchievementInfoMessage overflow = achievement(2, 1, 1);
+    overflow.crystal = 200;
+    AchievementInfoMessage fits = overflow;
+    fits.crystal = 100;
+    const Case cases[] = {
+        {withItems({{2, 99 * room}}), 2},      // a prop stack of 99 takes one cell
+        {withItems({{2, 99 * room + 1}}), 0},  // one more needs one more
+        {withItems({{1, 1}, {4, 50}}), 2},     // equipment and stones take a cell whatever their count
+        {overflow, 1},
+        {fits, 2},
+    };
+    for (const Case& each : cases) EXPECT_EQ(AchieveUI::canGetcurrentReward(each.reward), each.result);
+}
+
+TEST_F(RewardScreens, ASignInReplyMarksTheDayThatWasClaimed) {
+    host().openContinueLoginUI();
+    play("expect-received 5504");
+    deliver(signInDays(7, 3));
+    play("expect finish2 \n expect-no finish3 \n tap itemBg3 \n expect-sent 5510 id: \"3\"");
+    // Another cell is tapped before the answer comes.
+    play("tap itemBg5 \n expect-not-sent 5510");
+    EXPECT_EQ(host().getContinueLoginUI()->getCurId(), 5);
+
+    VQNet::GCReceiveSigninRewardData reply;
+    reply.set_id("3");
+    reply.set_success(true);
+    deliver(reply);
+    play("expect finish3 \n expect-no finish5");
+}
+
+TEST_F(RewardScreens, DaysWithoutACellAreLeftOut) {
+    host().openContinueLoginUI();
+    play("expect-received 5504");
+    VQNet::GCOpenActivityPannelData reply = signInDays(9, 9);
+    reply.mutable_activitydata(0)->set_uuid("12");
+    deliver(reply);
+    play("expect finish7 \n expect itemBg2/num 200 \n expect-no finish1");
+}
+
+TEST_F(RewardScreens, OnlyTheRowThatClaimedTakesTheAnswer) {
+    // 1000 star stones bought reach the first two goals of the bonus.
+    play(R"(send 5401 par: "" par: "" par: "" par: "sandbox:stellowarde.starstones.1000:t1" par: "sandbox"
+            expect-received 5402
+            tap noticeBtn
+            tap-at text:"Star Stone Bonus"
+            expect Label_Num 1000
+            expect Button_purchase
+            tap Button_get#2
+            expect-sent 5906 uuid: "star-bonus" noticeType: 3 conditionId: 2
+            expect-received 5907 success: true
+            expect ImageView_alreadyGet
+            expect Button_get
+            expect-no Button_get#2)");
+    play("tap Button_get \n expect-sent 5906 conditionId: 1 \n expect-received 5907 \n expect-no Button_get");
+}
+
+TEST_F(RewardScreens, ANoticeBoardSurvivesOddNotices) {
+    host().openNoticeUI();
+    play("expect-received 5905");
+    VQNet::GCOpenActivityNoticePannelData notices;
+    for (const char* uuid : {"first", "second", "third"}) *notices.add_activitynoticegcdata() = goals(uuid, 1);
+    notices.mutable_activitynoticegcdata(0)->set_image("../../../etc/passwd");
+    notices.mutable_activitynoticegcdata(2)->mutable_conditions(0)->clear_resourcedata();
+    deliver(notices);
+    play("tap-at text:\"third\" \n expect-no ImageView_kuang_1 \n expect Label_description Goal 1");
+
+    // The board remembers the third notice; a shorter list selects the first.
+    notices.mutable_activitynoticegcdata()->DeleteSubrange(1, 2);
+    deliver(notices);
+    play("expect ImageView_kuang_1 \n expect-no ImageView_kuang_2");
+}
+
+TEST(NoticeText, LinesCountByTheWidthOfTheText) {
+    struct Case {
+        std::vector<float> widths;
+        int lines;
+    };
+    const Case cases[] = {{{400}, 1}, {{401}, 2}, {{0, 12, 0}, 1}, {{800.5f, 30}, 3}, {{}, 0}};
+    for (const Case& each : cases) EXPECT_EQ(NoticeBoardUI::countLines(each.widths, 400), each.lines);
+}
+
+TEST(MilitaryRankProgress, TheBarFillsTowardsTheNextGrade) {
+    std::vector<CharacterRank> grades;
+    for (const int prestige : {0, 20, 50, 100}) grades.push_back({.prestige = prestige});
+    struct Case {
+        int prestige;
+        int gradePrestige;
+        int grade;
+        float fill;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},    {35, 20, 1, 123}, {100, 100, 3, 0},  // the last grade has nowhere further to go
+        {500, 50, 2, 0},                                      // past the last grade
+        {10, 20, 1, 0},                                       // below the grade's own prestige
+    };
+    for (const Case& each : cases) {
+        const MilitaryRankUI::Progress progress = MilitaryRankUI::progressOf(grades, each.prestige, each.gradePrestige);
+        EXPECT_EQ(progress.grade, each.grade) << each.prestige;
+        EXPECT_FLOAT_EQ(progress.fill, each.fill) << each.prestige;
+    }
+}
+
+TEST(RenameLength, NamesAreCountedInBytes) {
+    EXPECT_TRUE(RenameUI::isAcceptable("Ada"));
+    EXPECT_FALSE(RenameUI::isAcceptable("Al"));
+    EXPECT_TRUE(RenameUI::isAcceptable(std::string(20, 'x')));
+    std::string wide;
+    for (int i = 0; i < 7; ++i) wide += "\xe6\x98\x9f";
+    EXPECT_FALSE(RenameUI::isAcceptable(wide));
+}

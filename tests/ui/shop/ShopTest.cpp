@@ -1,0 +1,89 @@
+#include "ui/shop/ShopUI.h"
+
+#include <gmock/gmock.h>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "core/GridMap.h"
+#include "core/GridMapRender.h"
+#include "data/game/UserData.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Touch.h"
+#include "net/data/Building.pb.h"
+#include "tests/support/GameTest.h"
+#include "tile/building/Building.h"
+
+using Tab = ShopUI::Tab;
+
+TEST(ShopTabs, TheLargestFigureChoosesTheFirstTab) {
+    struct Case {
+        int resources, defense, army;
+        Tab tab;
+    };
+    for (const Case& each : std::vector<Case>{{2, 2, 2, Tab::Resources},
+                                              {1, 3, 3, Tab::Defense},
+                                              {1, 2, 3, Tab::Army},
+                                              {0, 0, 1, Tab::Army},
+                                              {3, 1, 3, Tab::Resources}}) {
+        EXPECT_EQ(ShopUI::firstTab(each.resources, each.defense, each.army), each.tab)
+            << each.resources << " " << each.defense << " " << each.army;
+    }
+}
+
+class Shop : public GameTest {
+protected:
+    Shop() { play("login veteran \n tap ShopButton \n wait ShopCards \n forget"); }
+
+    /// Puts a twin turret on free ground, with its buttons showing.
+    void placeTurret() { play("tap Offer14/BuildingButton \n drag 568 330 880 170 1 \n seconds 1 \n forget"); }
+
+    /// Two taps before any reply can arrive.
+    void doubleTap(std::string_view target) {
+        const engine::Vec2 point = find(target)->getWorldBounds().centre();
+        for (int tap = 0; tap < 2; ++tap) {
+            engine::touches::begin(0, point);
+            engine::touches::end(0, point);
+        }
+        game_.frames(1);
+    }
+
+    static GridMapRender& world() { return *MainScene::shareInstance()->getMapRender(); }
+};
+
+TEST_F(Shop, ARefusalChangesNoEnergyAndTakesTheBuildingAway) {
+    placeTurret();
+    const int energy = UserData::shareInstance()->getBuildingEnergy();
+    const size_t buildings = world().getBuildinges().size();
+    // The stand-in refuses an offer that it does not have.
+    world().getPlacing().storeId = 999;
+    play("tap ConfirmBuildButton \n expect-sent 2976 storeId: 999 \n expect-received 2977");
+    EXPECT_EQ(UserData::shareInstance()->getBuildingEnergy(), energy);
+    EXPECT_EQ(world().getBuildinges().size(), buildings - 1);
+    EXPECT_EQ(world().getPlacingBuilding(), nullptr);
+    EXPECT_EQ(MainScene::shareInstance()->getGameUI()->getShopUI(), nullptr);
+}
+
+TEST_F(Shop, APricedPurchaseIsSentOnceHoweverOftenOkIsTapped) {
+    UserData::shareInstance()->setCrystalUserNum(0);
+    UserData::shareInstance()->setCrystalStoreNum(0);
+    UserData::shareInstance()->setStarNum(1000);
+    placeTurret();
+    play("tap ConfirmBuildButton \n expect Okbutton");
+    doubleTap("Okbutton");
+    EXPECT_EQ(sent(MessageId::BuildBuilding).size(), 1u);
+    play("expect-received 2977 \n expect-no Okbutton");
+}
+
+TEST_F(Shop, ALanderWithNoPadLeftIsNotAskedFor) {
+    UserData::shareInstance()->setLanderNumber(static_cast<int>(world().getGridMap()->getInitLanderPList().size()));
+    play("tap ArmyButton \n wait Offer21 \n tap Offer21/BuildingButton");
+    EXPECT_TRUE(sent(MessageId::BuildBuilding).empty());
+    play("expect ShopCards");
+}
+
+TEST_F(Shop, CancellingThePlacementClosesTheShop) {
+    placeTurret();
+    const size_t buildings = world().getBuildinges().size();
+    play("tap CancelBuildButton \n expect-no ConfirmBuildButton \n expect ShopButton");
+    EXPECT_EQ(world().getBuildinges().size(), buildings - 1);
+}

@@ -1,0 +1,128 @@
+// Commands that find their place on the map world of the current game layer.
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "MainScene.h"
+#include "core/GridMap.h"
+#include "core/GridMapRender.h"
+#include "core/camera/MapZoomController.h"
+#include "data/record/Kinds.h"
+#include "engine/scene/Director.h"
+#include "tile/building/Building.h"
+#include "tools/drive/Command.h"
+
+namespace drive {
+namespace {
+
+using engine::Vec2;
+
+/// The kinds by their enumerators' names, in their order.
+constexpr std::array<const char*, 31> kKindNames{"BASCE_CENTER",
+                                                 "SPACE_STATION",
+                                                 "ENERGY_STATION",
+                                                 "CRYSTAL_STORAGE",
+                                                 "GAS_STORAGE",
+                                                 "CANNON",
+                                                 "BUNKER",
+                                                 "BARRACKS",
+                                                 "GAS_COLLECTION",
+                                                 "AIR_DEFENSE_MISSILE",
+                                                 "DESTRUCTION_HUGE_CANNON",
+                                                 "ELECTRO_MAGNETIC_GUN",
+                                                 "SPACE_CRAFT_CENTER",
+                                                 "PATROL_AIRCRAFT",
+                                                 "RESEARCH_CENTER",
+                                                 "INTERFACE_LOCATION",
+                                                 "STARRYGATE",
+                                                 "RADAR",
+                                                 "PROTECTIVE_WAREHOUSE",
+                                                 "LANDER",
+                                                 "DOCTOR",
+                                                 "EMPIRE_BASE",
+                                                 "ARMORY_BASE",
+                                                 "OUTPOST_BASE",
+                                                 "MISSILE_BOX",
+                                                 "MISSILE_GROUP",
+                                                 "OIL_TANK",
+                                                 "MYSTERIOUS_BASE",
+                                                 "CRYSTAL_ORE",
+                                                 "GASSY",
+                                                 "REMAINS"};
+
+/// Case and underscores do not count, so "Cannon", "cannon" and "CANNON" are one kind.
+std::string folded(std::string_view name) {
+    std::string result;
+    for (const char c : name) {
+        if (c != '_') result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return result;
+}
+
+BuildingEum kindNamed(const std::string& name) {
+    for (size_t i = 0; i < kKindNames.size(); ++i) {
+        if (folded(kKindNames[i]) == folded(name)) return static_cast<BuildingEum>(i);
+    }
+    throw Failure(fmt::format("{} is no building kind", name));
+}
+
+GridMapRender& world() {
+    GridMapRender* world = MainScene::shareInstance()->getMapRender();
+    if (!world) throw Failure("there is no map");
+    return *world;
+}
+
+/// Where a point of the world shows in the window, after moving the world so that it shows at all.
+Vec2 bringIntoView(Game& game, Vec2 inWorld) {
+    GridMapRender& map = world();
+    const engine::Rect window({}, engine::windowSize());
+    Vec2 point = map.convertToWorldSpace(inWorld);
+    if (!window.contains(point)) {
+        map.setPosition(map.getPosition() + (engine::windowCentre() - point));
+        if (MapZoomController* camera = map.getMapControler()) camera->fixPosition();
+        game.frames(1);
+        point = map.convertToWorldSpace(inWorld);
+    }
+    if (!window.contains(point)) throw Failure("that place cannot be brought into the window");
+    return point;
+}
+
+Building& nthOfKind(Arguments& arguments) {
+    const std::string name = arguments.word();
+    const auto buildings = world().getBuildinges(kindNamed(name));
+    const int index = arguments.nextIsNumber() ? arguments.integer() : 1;
+    if (index < 1 || index > static_cast<int>(buildings.size())) {
+        throw Failure(fmt::format("there is no {} number {}", name, index));
+    }
+    return *buildings[index - 1];
+}
+
+const Command dragBuilding("drag-building KIND N X Y", "drag the Nth building of a kind onto a tile",
+                           [](Game& game, Arguments& arguments) {
+                               Building& building = nthOfKind(arguments);
+                               const float x = static_cast<float>(arguments.number());
+                               const float y = static_cast<float>(arguments.number());
+                               const Vec2 from = bringIntoView(game, building.getCenterPoint());
+                               const Vec2 offset =
+                                   world().convertToWorldSpace(world().getGridMap()->tileToPixel({x, y}, true)) -
+                                   world().convertToWorldSpace(building.getCenterPoint());
+                               game.drag(from, from + offset, 0.6);
+                           });
+
+const Command tapBuilding("tap-building KIND [N]", "tap the Nth building of a kind (the first by default)",
+                          [](Game& game, Arguments& arguments) {
+                              Building& building = nthOfKind(arguments);
+                              game.tap(bringIntoView(game, building.getCenterPoint()));
+                          });
+
+const Command tapTile("tap-tile X Y", "tap the middle of a map tile", [](Game& game, Arguments& arguments) {
+    const float x = static_cast<float>(arguments.number());
+    const float y = static_cast<float>(arguments.number());
+    game.tap(bringIntoView(game, world().getGridMap()->tileToPixel({x, y}, true)));
+});
+
+}  // namespace
+}  // namespace drive

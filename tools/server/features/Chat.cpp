@@ -1,0 +1,91 @@
+// The world and legion channels. A line goes to everybody online who may read it, the sender too.
+#include <utf8.h>
+
+#include "net/data/Chat.pb.h"
+#include "server/core/Rules.h"
+#include "server/features/ChatLog.pb.h"
+#include "server/services/Legions.h"
+
+namespace standin {
+namespace {
+
+enum Channel { kWorld = 1, kLegion = 3 };
+
+constexpr int kKeptLines = 50;
+constexpr int kLongestLine = 100;  // characters, as the client's box takes them
+
+/// A line of broken UTF-8 is mended, and one that is too long is cut between characters.
+std::string cleanLine(const std::string& text) {
+    std::string mended;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(mended));
+    auto end = mended.begin();
+    for (int count = 0; count < kLongestLine && end != mended.end(); ++count) utf8::next(end, mended.end());
+    mended.erase(end, mended.end());
+    return mended;
+}
+
+void keep(google::protobuf::RepeatedPtrField<VQNet::GCChatMsgData>& lines, const VQNet::GCChatMsgData& line) {
+    *lines.Add() = line;
+    if (lines.size() > kKeptLines) lines.DeleteSubrange(0, lines.size() - kKeptLines);
+}
+
+void say(Player player, const VQNet::CGChatMsgData& request) {
+    require(request.chattype() == kWorld || request.chattype() == kLegion, "There is no such channel.");
+    const std::string content = cleanLine(request.content());
+    require(!content.empty(), "Say something first.");
+    const LegionRecord* legion = legionOf(player);
+    require(request.chattype() == kWorld || legion, "Join a legion first.");
+
+    VQNet::GCChatMsgData line;
+    line.set_chattype(request.chattype());
+    line.set_content(content);
+    line.set_frompassportid(player.id());
+    line.set_fromrolename(player.name());
+    line.set_lastchattime(player.now() / kSecond);
+    line.set_level(player.get(Property::Level));
+    if (legion) *line.mutable_legion() = summaryOf(*legion);
+
+    ChatLog& log = player.world().state<ChatLog>();
+    if (request.chattype() == kWorld) {
+        keep(*log.mutable_world(), line);
+    } else {
+        keep(*log.mutable_legion(), line);
+    }
+    for (Player listener : player.world().onlinePlayers()) {
+        const bool hears = request.chattype() == kWorld ||
+                           listener.state<Allegiance>().legion() == legion->info().legionuuid();
+        if (hears) listener.send(line);
+    }
+}
+
+/// Everything a player may read, newest first, with the player's own legion.
+void pushChat(Player player) {
+    const ChatLog& log = player.world().state<ChatLog>();
+    VQNet::GCOpenChatPanelData panel;
+    for (int index = log.world_size() - 1; index >= 0; --index) {
+        VQNet::ChatMsgInfo& entry = *panel.add_wordmsginfo();
+        entry.set_index(log.world_size() - 1 - index);
+        *entry.mutable_chatmsgdata() = log.world(index);
+    }
+    if (const LegionRecord* legion = legionOf(player)) {
+        for (int index = log.legion_size() - 1; index >= 0; --index) {
+            if (log.legion(index).legion().legionuuid() != legion->info().legionuuid()) continue;
+            VQNet::ChatMsgInfo& entry = *panel.add_armymsginfo();
+            entry.set_index(panel.armymsginfo_size() - 1);
+            *entry.mutable_chatmsgdata() = log.legion(index);
+        }
+        *panel.mutable_legion() = legion->info().badgeinfodata();
+        panel.set_legionlevel(legion->info().level());
+        panel.set_legionname(legion->info().name());
+    }
+    player.send(panel);
+}
+
+}  // namespace
+
+void defineChat(Rules& rules) {
+    rules.on(say);
+    rules.onLogin(pushChat);
+}
+
+}  // namespace standin

@@ -1,0 +1,485 @@
+// Legions: the list, founding, joining and leaving, applications, positions, the daily contribution and gift, and the
+// task board. A new world holds a dozen legions of rivals, of each join type; rivals outside them apply to new ones.
+#include <utf8.h>
+
+#include "net/data/Legion.pb.h"
+#include "server/core/Rules.h"
+#include "server/services/Legions.h"
+#include "server/services/Wallet.h"
+
+namespace standin {
+namespace {
+
+constexpr int kPageSize = 10;
+constexpr int kSeededLegions = 12;
+constexpr int kMembersEach = 2;
+constexpr int kLevels = 10;
+constexpr int kFoundingLevel = 5;
+constexpr int kFoundingPrice = 100;  // star stones
+constexpr int64_t kRejoinWait = kHour;
+constexpr int kLongestName = 16;  // characters
+constexpr int kBadges = 14;
+constexpr int kTechnologyTypes = 2;
+constexpr int kTechnologyLevels = 9;
+constexpr int kGiftLevels = 10;
+constexpr int kTasks = 6;
+enum ContributionType { kWithCrystal = 1, kWithStars = 2 };
+enum TaskState { kTaskWaiting = 0, kTaskRunning = 1, kTaskDone = 2, kTaskRewarded = 3 };
+
+const char* const kSeedNames[kSeededLegions] = {"Iron Comets", "Nebula Watch",  "Silent Orbit", "Red Horizon",
+                                                "Star Wardens", "Dust Lancers", "Void Choir",    "Solar Pact",
+                                                "Grey Talons",  "Aurora Guard", "Deep Anchor",   "Last Light"};
+
+int populationAt(int level) {
+    return 10 + 5 * level;
+}
+
+int clampedBadge(int index) {
+    return index >= 0 && index < kBadges ? index : 0;
+}
+
+std::string cleanName(const std::string& text) {
+    std::string mended;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(mended));
+    auto end = mended.begin();
+    for (int count = 0; count < kLongestName && end != mended.end(); ++count) utf8::next(end, mended.end());
+    return std::string(mended.begin(), end);
+}
+
+LegionRecord& newLegion(World& world, const std::string& name, int joinType, int floor, int glyph) {
+    LegionRecord& legion = *world.state<Legions>().add_legions();
+    VQNet::LegionInfoData& info = *legion.mutable_info();
+    info.set_legionuuid(world.newUuid("legion"));
+    info.set_name(name);
+    info.set_level(1);
+    info.set_applylimit(joinType);
+    info.mutable_badgeinfodata()->set_badgefloor(clampedBadge(floor));
+    info.mutable_badgeinfodata()->set_badgeglyph(clampedBadge(glyph));
+    for (int type = 1; type <= kTechnologyTypes; ++type) (*legion.mutable_technologies())[type] = 0;
+    return legion;
+}
+
+void seedLegions(World& world) {
+    const std::vector<Player> rivals = world.rivals();
+    for (int index = 0; index < kSeededLegions; ++index) {
+        LegionRecord& legion = newLegion(world, kSeedNames[index], index % 3 + 1, index, kBadges - 1 - index);
+        legion.mutable_info()->set_prestige(4000 - 300 * index);
+        legion.mutable_info()->set_money(1500 - 100 * index);
+        legion.mutable_info()->set_desc("We hold the line.");
+        for (int member = 0; member < kMembersEach; ++member) {
+            const size_t rival = static_cast<size_t>(index * kMembersEach + member);
+            if (rival < rivals.size()) enlist(rivals[rival], legion, member == 0 ? kLegatus : kMember);
+        }
+    }
+}
+
+/// Rivals without a legion ask to join a new one.
+void attractApplicants(World& world, LegionRecord& legion) {
+    for (Player rival : world.rivals()) {
+        if (!rival.state<Allegiance>().legion().empty()) continue;
+        LegionApplicant& applicant = *legion.add_applicants();
+        applicant.set_player(rival.id());
+        applicant.set_applied_at(world.now());
+        if (legion.applicants_size() == 3) return;
+    }
+}
+
+LegionRecord& ownLegion(Player player) {
+    return required(legionOf(player), "You are in no legion.");
+}
+
+LegionMember& ownMembership(Player player, LegionRecord& legion) {
+    return required(memberOf(legion, player), "You are in no legion.");
+}
+
+/// The legatus, adjutant and diplomat run the legion's affairs.
+void requireOfficer(const LegionMember& member) {
+    require(member.position() <= kDiplomat, "Your position does not allow that.");
+}
+
+void showLegions(Player player, const VQNet::CGShowLegionsData& request) {
+    const auto& legions = player.world().state<Legions>().legions();
+    VQNet::GCShowLegionsData reply;
+    reply.set_page(request.page());
+    reply.set_total(legions.size());
+    for (int index = request.page() * kPageSize; index >= 0 && index < legions.size() && index < (request.page() + 1) * kPageSize;
+         ++index) {
+        *reply.add_legioninfodata() = summaryOf(legions[index]);
+    }
+    const LegionRecord* own = legionOf(player);
+    reply.set_haslegion(own != nullptr);
+    if (own) *reply.mutable_legion() = viewOf(player.world(), *own, player);
+    const int64_t since = player.now() - player.state<Allegiance>().left_at();
+    reply.set_exittime(player.state<Allegiance>().left_at() && since < kRejoinWait ? kRejoinWait - since : 0);
+    player.send(reply);
+}
+
+void viewLegion(Player player, const VQNet::CGViewLegionData& request) {
+    const auto whose = request.humanuuid() ? player.world().findPlayer(request.humanuuid()) : player;
+    const LegionRecord& legion = required(whose ? legionOf(*whose) : nullptr, "That player is in no legion.");
+    player.send(viewOf(player.world(), legion, player));
+}
+
+void createLegion(Player player, const VQNet::CGCreateLegionData& request) {
+    require(!legionOf(player), "Leave your legion first.");
+    require(player.get(Property::Level) >= kFoundingLevel, "Your level is too low to found a legion.");
+    const std::string name = cleanName(request.name());
+    require(!name.empty(), "Name the legion first.");
+    for (const LegionRecord& other : player.world().state<Legions>().legions()) {
+        require(other.info().name() != name, "That name is taken.");
+    }
+    const int joinType = request.applylimit() >= kFreeJoin && request.applylimit() <= kJoinClosed ? request.applylimit()
+                                                                                                 : kFreeJoin;
+    charge(player, starStones(kFoundingPrice));
+
+    LegionRecord& legion = newLegion(player.world(), name, joinType, request.badgeinfodata().badgefloor(),
+                                     request.badgeinfodata().badgeglyph());
+    legion.mutable_info()->set_desc(cleanName(request.desc()));
+    legion.mutable_info()->set_prestigelimit(std::max(0, request.reputationlimit()));
+    enlist(player, legion, kLegatus);
+    attractApplicants(player.world(), legion);
+
+    VQNet::GCCreateLegionData reply;
+    *reply.mutable_legioninfodata() = summaryOf(legion);
+    player.send(reply);
+}
+
+void applyToLegion(Player player, const VQNet::CGApplyLegionData& request) {
+    require(!legionOf(player), "Leave your legion first.");
+    const Allegiance& ties = player.state<Allegiance>();
+    require(!ties.left_at() || player.now() - ties.left_at() >= kRejoinWait, "You left a legion too recently.");
+    LegionRecord& legion = required(findLegion(player.world(), request.legionuuid()), "That legion is gone.");
+    require(legion.info().applylimit() != kJoinClosed, "That legion takes nobody.");
+    require(player.get(Property::Prestige) >= legion.info().prestigelimit(), "Your prestige is too low.");
+    require(legion.members_size() < populationAt(legion.info().level()), "That legion is full.");
+
+    if (legion.info().applylimit() == kFreeJoin) {
+        enlist(player, legion, kMember);
+    } else {
+        for (const LegionApplicant& applicant : legion.applicants()) {
+            require(applicant.player() != player.id(), "You have applied already.");
+        }
+        LegionApplicant& applicant = *legion.add_applicants();
+        applicant.set_player(player.id());
+        applicant.set_applied_at(player.now());
+    }
+    VQNet::GCApplyLegionData reply;
+    reply.set_legionuuid(legion.info().legionuuid());
+    player.send(reply);
+}
+
+void showApplications(Player player, const VQNet::CGShowLegionApplysData&) {
+    LegionRecord& legion = ownLegion(player);
+    requireOfficer(ownMembership(player, legion));
+    VQNet::GCShowLegionApplysData reply;
+    for (const LegionApplicant& applicant : legion.applicants()) {
+        const auto applier = player.world().findPlayer(applicant.player());
+        if (!applier) continue;
+        VQNet::LegionApplyData& record = *reply.add_legionapplydata();
+        *record.mutable_legionmemberinfodata() = describeMember(*applier, kMember, 0, 0);
+        record.set_applytime(applicant.applied_at());
+    }
+    player.send(reply);
+}
+
+void approve(Player player, const VQNet::CGAgreeApplyLegionData& request) {
+    LegionRecord& legion = ownLegion(player);
+    requireOfficer(ownMembership(player, legion));
+    auto& applicants = *legion.mutable_applicants();
+    const auto found = std::find_if(applicants.begin(), applicants.end(),
+                                    [&](const LegionApplicant& applicant) { return applicant.player() == request.humanuuid(); });
+    require(found != applicants.end(), "That application is gone.");
+    applicants.erase(found);
+    require(legion.members_size() < populationAt(legion.info().level()), "The legion is full.");
+    const std::optional<Player> joining = player.world().findPlayer(request.humanuuid());
+    require(joining && !legionOf(*joining), "That player has joined another legion.");
+    enlist(*joining, legion, kMember);
+
+    VQNet::GCAgreeApplyLegionData reply;
+    reply.set_humanuuid(request.humanuuid());
+    player.send(reply);
+}
+
+void changePosition(Player player, const VQNet::CGChangeLegionPositionData& request) {
+    LegionRecord& legion = ownLegion(player);
+    const LegionMember& own = ownMembership(player, legion);
+    require(request.position() >= kAdjutant && request.position() <= kMember, "There is no such position.");
+    require(own.position() < request.position(), "Your position does not allow that.");
+    LegionMember* target = nullptr;
+    for (LegionMember& member : *legion.mutable_members()) {
+        if (member.player() == request.humanuuid()) target = &member;
+    }
+    require(target != nullptr && target->position() > own.position(), "Your position does not allow that.");
+    target->set_position(request.position());
+
+    VQNet::GCChangeLegionPositionData reply;
+    reply.set_humanuuid(request.humanuuid());
+    reply.set_position(request.position());
+    player.send(reply);
+}
+
+void leaveLegion(Player player, const VQNet::CGExitLegionData&) {
+    LegionRecord& legion = ownLegion(player);
+    const std::string uuid = legion.info().legionuuid();
+    const bool wasLegatus = ownMembership(player, legion).position() == kLegatus;
+    auto& members = *legion.mutable_members();
+    members.erase(std::remove_if(members.begin(), members.end(),
+                                 [&](const LegionMember& member) { return member.player() == player.id(); }),
+                  members.end());
+    if (wasLegatus && !members.empty()) members.Mutable(0)->set_position(kLegatus);
+    if (members.empty()) {
+        auto& legions = *player.world().state<Legions>().mutable_legions();
+        legions.erase(std::remove_if(legions.begin(), legions.end(),
+                                     [&](const LegionRecord& record) { return record.info().legionuuid() == uuid; }),
+                      legions.end());
+    }
+    player.state<Allegiance>().set_legion("");
+    player.state<Allegiance>().set_left_at(player.now());
+    player.set(Property::InLegion, 0);
+
+    VQNet::GCExitLegionData reply;
+    reply.set_legionuuid(uuid);
+    player.send(reply);
+}
+
+int contributionFor(int level) {
+    return 100 + 20 * level;
+}
+
+void contribute(Player player, const VQNet::CGLegionContributeData& request) {
+    LegionRecord& legion = ownLegion(player);
+    LegionMember& member = ownMembership(player, legion);
+    Allegiance& ties = player.state<Allegiance>();
+    require(ties.contributed_on() != player.world().today(), "You have contributed today.");
+    const int level = player.get(Property::Level);
+    if (request.type() == kWithStars) {
+        charge(player, starStones(10));
+    } else {
+        Goods price;
+        price.set_crystal(contributionFor(level) * 10);
+        charge(player, price);
+    }
+    ties.set_contributed_on(player.world().today());
+    member.set_contributed(member.contributed() + contributionFor(level));
+    legion.mutable_info()->set_money(legion.info().money() + contributionFor(level));
+
+    VQNet::GCLegionContributeData reply;
+    reply.set_cancontribute(false);
+    player.send(reply);
+}
+
+void receiveGift(Player player, const VQNet::CGLegionReceiveGiftData&) {
+    LegionRecord& legion = ownLegion(player);
+    LegionMember& member = ownMembership(player, legion);
+    Allegiance& ties = player.state<Allegiance>();
+    require(ties.gift_taken_on() != player.world().today(), "You have taken today's gift.");
+    ties.set_gift_taken_on(player.world().today());
+    Goods gift;
+    gift.set_atoms(5 * legion.info().level());
+    gift.set_titanium(10 * legion.info().level());
+    grant(player, gift);
+    (void)member;
+
+    VQNet::GCLegionReceiveGiftData reply;
+    reply.set_atom(gift.atoms());
+    reply.set_ti(gift.titanium());
+    reply.set_canreceive(false);
+    player.send(reply);
+}
+
+// The task board.
+
+LegionTask& taskAt(LegionRecord& legion, int position) {
+    for (LegionTask& task : *legion.mutable_tasks()) {
+        if (task.position() == position) return task;
+    }
+    throw Refusal("There is no such task.");
+}
+
+int64_t taskSeconds(int position) {
+    return 600 * (position + 1);
+}
+
+void fillBoard(LegionRecord& legion) {
+    for (int position = static_cast<int>(legion.tasks_size()); position < kTasks; ++position) {
+        LegionTask& task = *legion.add_tasks();
+        task.set_position(position);
+        task.set_template_id(position + 1);
+        task.set_state(kTaskWaiting);
+    }
+}
+
+VQNet::LegionTaskData describeTask(Player player, const LegionTask& task) {
+    VQNet::LegionTaskData record;
+    record.set_position(task.position());
+    record.set_stringid(fmt::format("STR_LEGION_TASK_NAME_{}", task.template_id()));
+    static const char* const kNames[kTasks] = {"Patrol the border", "Escort a convoy", "Survey the asteroid belt",
+                                                "Salvage a wreck",   "Guard the relay", "Scout the nebula"};
+    record.set_name(kNames[(task.template_id() - 1 + kTasks) % kTasks]);
+    record.set_star(task.position() % 3 + 1);
+    record.set_type(task.template_id());
+    record.set_rewardtype(task.position() % 2 + 1);
+    record.set_num(50 * (task.position() + 1));
+    record.set_finishtime(taskSeconds(task.position()));
+    const bool running = task.state() == kTaskRunning;
+    record.set_lefttime(running ? player.world().secondsUntil(task.ends_at()) : 0);
+    record.set_state(running && task.ends_at() <= player.now() ? kTaskDone : task.state());
+    record.set_contribution(20 * (task.position() + 1));
+    record.set_prestigerewards(record.rewardtype() == 1 ? record.num() : 0);
+    record.set_moneyrewards(record.rewardtype() == 2 ? record.num() : 0);
+    record.set_finishcost(starsForTime(record.lefttime()));
+    return record;
+}
+
+/// A running task whose time is up counts as done.
+void settle(Player player, LegionRecord& legion) {
+    for (LegionTask& task : *legion.mutable_tasks()) {
+        if (task.state() == kTaskRunning && task.ends_at() <= player.now()) task.set_state(kTaskDone);
+    }
+}
+
+void openTasks(Player player, const VQNet::CGOpenLegionTaskPanelData&) {
+    LegionRecord& legion = ownLegion(player);
+    fillBoard(legion);
+    settle(player, legion);
+    VQNet::GCOpenLegionTaskPanelData reply;
+    for (const LegionTask& task : legion.tasks()) *reply.add_legiontasks() = describeTask(player, task);
+    reply.set_freetimes(0);
+    reply.set_costnum(20);
+    reply.set_resettimes(0);
+    reply.set_resetmax(3);
+    reply.set_resetcost(50);
+    player.send(reply);
+}
+
+void runTask(Player player, const VQNet::CGRunLegionTaskData& request) {
+    LegionRecord& legion = ownLegion(player);
+    settle(player, legion);
+    for (const LegionTask& task : legion.tasks()) require(task.state() != kTaskRunning, "A task is under way.");
+    LegionTask& task = taskAt(legion, request.position());
+    require(task.state() == kTaskWaiting, "That task is not waiting.");
+    task.set_state(kTaskRunning);
+    task.set_ends_at(player.now() + taskSeconds(task.position()) * kSecond);
+    VQNet::GCRunLegionTaskData reply;
+    reply.set_issuccess(true);
+    player.send(reply);
+}
+
+void finishTask(Player player, const VQNet::CGFinishLegionTaskData& request) {
+    LegionRecord& legion = ownLegion(player);
+    settle(player, legion);
+    LegionTask& task = taskAt(legion, request.position());
+    require(task.state() == kTaskRunning, "That task is not under way.");
+    charge(player, starStones(starsForTime(player.world().secondsUntil(task.ends_at()))));
+    task.set_state(kTaskDone);
+    VQNet::GCFinishLegionTaskData reply;
+    reply.set_issuccess(true);
+    player.send(reply);
+}
+
+void rewardTask(Player player, const VQNet::CGRewardLegionTaskData& request) {
+    LegionRecord& legion = ownLegion(player);
+    settle(player, legion);
+    LegionTask& task = taskAt(legion, request.position());
+    require(task.state() == kTaskDone, "That task is not done.");
+    const VQNet::LegionTaskData record = describeTask(player, task);
+    task.set_state(kTaskRewarded);
+    legion.mutable_info()->set_prestige(legion.info().prestige() + record.prestigerewards());
+    legion.mutable_info()->set_money(legion.info().money() + record.moneyrewards());
+    if (LegionMember* member = memberOf(legion, player)) member->set_contributed(member->contributed() + record.contribution());
+    VQNet::GCRewardLegionTaskData reply;
+    reply.set_issuccess(true);
+    player.send(reply);
+}
+
+// What the client is told at login.
+
+void describePositions(VQNet::GCAllLegionTemplatesData& push) {
+    for (int position = kLegatus; position <= kMember; ++position) {
+        VQNet::LegionPositionTemplateData& rights = *push.add_positiontemplates();
+        const bool officer = position <= kDiplomat;
+        rights.set_position(position);
+        rights.set_numberofpositions(position == kLegatus ? 1 : position == kMember ? 100 : 3);
+        for (int lower = position + 1; officer && lower <= kMember; ++lower) rights.add_appoint(lower);
+        rights.set_flags(position <= kAdjutant);
+        rights.set_disband(position == kLegatus);
+        rights.set_upgrade(position <= kAdjutant);
+        rights.set_fired(officer);
+        rights.set_announce(position <= kAdjutant);
+        rights.set_accept(officer);
+        rights.set_invite(officer);
+        rights.set_mail(officer);
+        rights.set_restrictive(position <= kAdjutant);
+        rights.set_prestige(position <= kAdjutant);
+    }
+}
+
+void pushTemplates(Player player) {
+    VQNet::GCAllLegionTemplatesData push;
+    push.set_levellimit(kFoundingLevel);
+    push.set_costmoney(kFoundingPrice);
+    for (int level = 1; level <= kLevels; ++level) {
+        VQNet::LegionLevelTemplateData& row = *push.add_leveltemplates();
+        row.set_level(level);
+        row.set_population(populationAt(level));
+        row.set_prestigelimit(1000 * level);
+        row.set_costmoney(500 * level);
+    }
+    describePositions(push);
+    // Keys from below the lowest player level to above the highest, so that every level finds its row.
+    for (int level = 0; level <= 100; level += 10) {
+        VQNet::LegionContributeTemplateData& row = *push.add_contributetemplates();
+        row.set_level(level);
+        row.set_crystal(contributionFor(level) * 10);
+        row.set_diamond(10);
+        row.set_count(1);
+        row.set_money(contributionFor(level));
+        row.set_contribution(contributionFor(level));
+        row.set_money2(contributionFor(level) * 2);
+        row.set_contribution2(contributionFor(level) * 2);
+    }
+    for (int level = 1; level <= kGiftLevels; ++level) {
+        VQNet::LegionGiftTemplateData& row = *push.add_gifttemplates();
+        row.set_commanderlevel(level);
+        row.set_costcontribution(50 * level);
+    }
+    for (int type = 1; type <= kTechnologyTypes; ++type) {
+        for (int level = 1; level <= kTechnologyLevels; ++level) {
+            VQNet::LegionTechnologyTemplateData& row = *push.add_technologytemplates();
+            row.set_id(type * 100 + level);
+            row.set_stringid(fmt::format("STR_LEGION_TECHNOLOGY_{}", type));
+            row.set_describestringid(fmt::format("STR_LEGION_TECHNOLOGY_DESC_{}", type));
+            row.set_type(type);
+            row.set_level(level);
+            row.set_levellimit(level);
+            row.set_cost(300 * level);
+            row.set_atkadd(type == 1 ? 0.01f * static_cast<float>(level) : 0);
+            row.set_hpadd(type == 2 ? 0.01f * static_cast<float>(level) : 0);
+        }
+    }
+    player.send(push);
+    player.announce(Property::InLegion);
+}
+
+}  // namespace
+
+void defineLegion(Rules& rules) {
+    rules.onGenesis(seedLegions);
+    rules.onLogin(pushTemplates);
+    rules.on(showLegions);
+    rules.on(viewLegion);
+    rules.on(createLegion);
+    rules.on(applyToLegion);
+    rules.on(showApplications);
+    rules.on(approve);
+    rules.on(changePosition);
+    rules.on(leaveLegion);
+    rules.on(contribute);
+    rules.on(receiveGift);
+    rules.on(openTasks);
+    rules.on(runTask);
+    rules.on(finishTask);
+    rules.on(rewardTask);
+}
+
+}  // namespace standin

@@ -1,0 +1,239 @@
+// The star map's campaign: stages to attack or sweep, a treasure, and a rival's base that can be changed.
+#include <algorithm>
+
+#include "net/data/Stage.pb.h"
+#include "server/core/Rules.h"
+#include "server/features/Stages.pb.h"
+#include "server/services/Bag.h"
+#include "server/services/Base.h"
+#include "server/services/Career.h"
+#include "server/services/Grounds.h"
+#include "server/services/Wallet.h"
+
+namespace standin {
+namespace {
+
+constexpr int kRivalStage = 4;
+constexpr int kTreasureStage = 6;
+constexpr int kSweepable[] = {2, 5};
+/// The server places a stage's objects in the map editor's pixels, one tile being this high.
+constexpr int kTileHeight = 28;
+/// A rival at the anchor is at most this many levels above the player.
+constexpr int kRivalLevelsAbove = 3;
+
+const StageBook& book(Player player) {
+    return player.world().content<StageBook>("stages");
+}
+
+bool hasWon(Player player, int mapId) {
+    const auto& won = player.state<Campaign>().won();
+    return std::find(won.begin(), won.end(), mapId) != won.end();
+}
+
+void markWon(Player player, int mapId) {
+    if (!hasWon(player, mapId)) player.state<Campaign>().add_won(mapId);
+}
+
+bool isOpen(Player player, const StageLine& stage) {
+    const bool done = stage.stage_type() == kTreasureStage && hasWon(player, stage.map_id());
+    return !done && (stage.after() == 0 || hasWon(player, stage.after()));
+}
+
+/// The stage, if the player can reach it now.
+const StageLine& openStage(Player player, int mapId) {
+    const StageLine& stage =
+        required(findRow(book(player).stage(), &StageLine::map_id, mapId), "There is no such stage.");
+    require(isOpen(player, stage), "That stage is not within reach yet.");
+    return stage;
+}
+
+/// The rival that stands at the rival's anchor until its time runs out.
+Player rivalAtAnchor(Player player) {
+    Campaign& campaign = player.state<Campaign>();
+    std::vector<Player> rivals = player.world().rivals();
+    require(!rivals.empty(), "No rival base has been found.");
+    std::optional<Player> current = player.world().findPlayer(campaign.rival_uuid());
+    if (current && campaign.rival_until() > player.now()) return *current;
+
+    const int highest = player.get(Property::Level) + kRivalLevelsAbove;
+    std::erase_if(rivals, [highest](Player rival) { return rival.get(Property::Level) > highest; });
+    if (rivals.empty()) rivals.push_back(player.world().rivals().front());
+    Player chosen = player.world().pick(rivals);
+    campaign.set_rival_uuid(chosen.id());
+    campaign.set_rival_until(player.now() + book(player).rival_change_seconds() * kSecond);
+    return chosen;
+}
+
+VQNet::StageInfoData describeStage(Player player, const StageLine& stage) {
+    VQNet::StageInfoData record;
+    record.set_mapid(stage.map_id());
+    record.set_stagetype(stage.stage_type());
+    record.set_id(stage.id());
+    record.set_name(stage.name());
+    record.set_filename(stage.file());
+    record.set_fognumber(stage.fog());
+    record.set_levelmap(stage.level_map());
+    record.set_levelspecifications(stage.size());
+    record.set_levelicon(stage.icon());
+    record.set_level(stage.level());
+    record.set_crystal(stage.reward().crystal());
+    record.set_gas(stage.reward().gas());
+    record.set_prestige(stage.reward().prestige());
+    if (stage.stage_type() == kRivalStage) {
+        const Player rival = rivalAtAnchor(player);
+        record.set_id(rival.id());
+        record.set_name(rival.name());
+        record.set_level(rival.get(Property::Level));
+        record.set_lefttime(player.world().secondsUntil(player.state<Campaign>().rival_until()));
+    }
+    return record;
+}
+
+VQNet::WillGainData describeGain(Player player, const balance::Goods& reward) {
+    VQNet::WillGainData gain;
+    gain.set_crystal(reward.crystal());
+    gain.set_gas(reward.gas());
+    gain.set_prestige(reward.prestige());
+    gain.set_exp(reward.commander_experience());
+    for (const balance::Stack& stack : reward.item()) *gain.add_item() = describeReward(player.catalog(), stack);
+    return gain;
+}
+
+void giveTickets(Player player) {
+    Campaign& campaign = player.state<Campaign>();
+    if (campaign.begun()) return;
+    campaign.set_begun(true);
+    campaign.set_tickets(book(player).tickets_at_start());
+}
+
+void openMap(Player player, const VQNet::CGOpenStageMapData& /*request*/) {
+    giveTickets(player);
+    const StageBook& stages = book(player);
+    VQNet::GCOpenStageMapData reply;
+    for (const StageLine& stage : stages.stage()) {
+        if (isOpen(player, stage)) *reply.add_stageinfodata() = describeStage(player, stage);
+    }
+    reply.set_raidsnum(player.state<Campaign>().tickets());
+    reply.set_raidsprice(stages.ticket_price());
+    reply.set_raidslevel(stages.sweep_level());
+    player.send(reply);
+}
+
+void describeStageBase(Player player, const StageLine& stage, VQNet::GCStageDetailInfoData& reply) {
+    std::vector<balance::Placement> wanted(stage.building().begin(), stage.building().end());
+    for (const balance::Placement& placement : layOut(player.world(), wanted, book(player).area())) {
+        Building building;
+        building.set_uuid(player.world().newUuid("stage-building"));
+        building.set_type(placement.type());
+        building.set_level(placement.level());
+        building.set_x(placement.x() * kTileHeight);
+        building.set_y(placement.y() * kTileHeight);
+        *reply.add_buildinginfodata() = describeBuilding(player.catalog(), building);
+    }
+    *reply.mutable_commander() = describeCommander(player.catalog(), stage.level());
+}
+
+void describeRivalBase(Player player, VQNet::GCStageDetailInfoData& reply) {
+    const Player rival = rivalAtAnchor(player);
+    rival.catchUp();
+    for (const Building& building : rival.state<Base>().buildings()) {
+        *reply.add_buildinginfodata() = describeBuilding(rival, building);
+    }
+    *reply.mutable_commander() = describeCommander(rival);
+    VQNet::WillGainData& gain = *reply.mutable_gain();
+    gain.set_crystal(rival.get(Property::Crystal) / 5);
+    gain.set_gas(rival.get(Property::Gas) / 5);
+}
+
+/// Opening a treasure is its whole battle.
+void openTreasure(Player player, const StageLine& stage, VQNet::GCStageDetailInfoData& reply) {
+    grant(player, stage.reward());
+    markWon(player, stage.map_id());
+    VQNet::TreasureBox& box = *reply.mutable_box();
+    box.set_type(stage.box_type());
+    box.set_num(stage.box_type() == 1 ? stage.reward().stars() : stage.reward().titanium());
+}
+
+void stageDetail(Player player, const VQNet::CGStageDetailInfoData& request) {
+    const StageLine& stage = openStage(player, request.mapid());
+    VQNet::GCStageDetailInfoData reply;
+    reply.set_stagetype(stage.stage_type());
+    if (stage.stage_type() == kTreasureStage) {
+        openTreasure(player, stage, reply);
+    } else if (stage.stage_type() == kRivalStage) {
+        describeRivalBase(player, reply);
+    } else {
+        describeStageBase(player, stage, reply);
+        *reply.mutable_gain() = describeGain(player, stage.reward());
+    }
+    player.state<Campaign>().set_entered(stage.map_id());
+    player.send(reply);
+}
+
+void changeRival(Player player, const VQNet::CGRefreshPlayerStageData& request) {
+    const StageLine& stage = openStage(player, request.mapid());
+    require(stage.stage_type() == kRivalStage, "Only a rival's base can be changed.");
+    Campaign& campaign = player.state<Campaign>();
+    require(campaign.rival_until() <= player.now(), "The scouts are still on their way.");
+    campaign.clear_rival_uuid();
+
+    VQNet::GCRefreshPlayerStageData reply;
+    *reply.mutable_stage() = describeStage(player, stage);
+    player.send(reply);
+}
+
+void sweep(Player player, const VQNet::CGFinishRaidsData& request) {
+    const StageLine& stage = openStage(player, request.mapid());
+    require(std::ranges::find(kSweepable, stage.stage_type()) != std::end(kSweepable), "That stage cannot be swept.");
+    require(player.get(Property::Level) >= book(player).sweep_level(), "Your level is too low to sweep.");
+    require(hasWon(player, stage.map_id()), "Win this stage once before you sweep it.");
+    Campaign& campaign = player.state<Campaign>();
+    require(campaign.tickets() > 0, "You have no sweep tickets left.");
+    campaign.set_tickets(campaign.tickets() - 1);
+    grant(player, stage.reward());
+
+    VQNet::GCFinishRaidsData reply;
+    *reply.mutable_gain() = describeGain(player, stage.reward());
+    player.send(reply);
+}
+
+void buyTickets(Player player, const VQNet::CGBuyRaidsData& /*request*/) {
+    charge(player, starStones(book(player).ticket_price()));
+    Campaign& campaign = player.state<Campaign>();
+    campaign.set_tickets(campaign.tickets() + 1);
+    VQNet::GCBuyRaidsData reply;
+    reply.set_raidsnum(campaign.tickets());
+    player.send(reply);
+}
+
+/// A won battle on the star map counts for the stage that was entered last.
+void winStage(Player player, Deed deed, int /*amount*/) {
+    if (deed != Deed::WonStage) return;
+    Campaign& campaign = player.state<Campaign>();
+    const StageLine* stage = findRow(book(player).stage(), &StageLine::map_id, campaign.entered());
+    if (!stage) return;
+    if (stage->stage_type() != kRivalStage) grant(player, stage->reward());
+    markWon(player, stage->map_id());
+    campaign.clear_entered();
+}
+
+/// A veteran has fought through the first stages already.
+void startCampaign(Player player, const balance::Start& start) {
+    if (start.kind() != balance::Start::VETERAN) return;
+    giveTickets(player);
+    for (const int mapId : {2, 3, 6}) markWon(player, mapId);
+}
+
+}  // namespace
+
+void defineStages(Rules& rules) {
+    rules.on(openMap);
+    rules.on(stageDetail);
+    rules.on(changeRival);
+    rules.on(sweep);
+    rules.on(buyTickets);
+    rules.onDeed(winStage);
+    rules.onStart(startCampaign);
+}
+
+}  // namespace standin
