@@ -157,6 +157,10 @@ void defineBounty(Rules& rules) {
     rules.on(claimBounty);
     rules.on(refreshBounty);
     rules.on(buyChallenge);
+    // A base that starts out far enough along has its board open from the first login, without the unlock's fanfare.
+    rules.onStart([](Player player, const balance::Start&) {
+        if (player.get(Property::Level) >= book(player).unlock_level()) player.set(Property::BountyUnlocked, 1);
+    });
     rules.onLogin([](Player player) {
         unlockWhenDue(player);
         if (player.get(Property::BountyUnlocked) != 0) announce(player);
