@@ -100,6 +100,10 @@ void Commander::attachMecha(const ItemInfomation& mecha) {
             }
         }
     }
+    // Empty slots offer nothing.
+    for (const auto& slot : skillSlots_) {
+        if (slot) addPassiveSkill(&*slot);
+    }
 }
 
 void Commander::attachEquipment(const ItemInfomation& item) {

@@ -177,7 +177,7 @@ void FightResultUI::addGainItem(int slot, const std::string& icon, int64_t value
     cell->addChild(picture);
     auto* number = engine::Label::create(std::to_string(value), FontName::getNumberFont(), 20);
     number->setColor(kValueColour);
-    number->setPosition({0, -cell->getContentSize().height / 2 + 14});
+    number->setPosition({0, -cell->getContentSize().height / 2 - 12});
     cell->addChild(number);
     if (engine::Armature* light = EffectFactory::shareInstance()->getWinSmallArmature(false)) cell->addChild(light);
     panel->addChild(cell);

@@ -290,6 +290,20 @@ void FightingUI::prepareTimeFinishCallback() {
 void FightingUI::messageHandle(std::string_view command) {
     engine::log("msgType:%s m_curSelectedTroopID:%d\n", command, curSelectedTroopID_);
     if (command == "CMD_START_FIGHTING") setFightingPanel();
+    if (command == "CMD_TROOP") subTroopsNum();
+}
+
+void FightingUI::subTroopsNum() {
+    if (curSelectedTroopID_ < 0) return;
+    const int index = curSelectedTroopID_ - FightItemTag::FirstAircraft;
+    if (TroopStruct* troop = UserData::shareInstance()->getTroopsWithIdx(index); troop && troop->count > 0) {
+        --troop->count;
+        setTroopsNum(curSelectedTroopID_, troop->count);
+    }
+    FightItem* item = controller().findItemWithTag(curSelectedTroopID_);
+    const bool used = item && item->isSelected && item->type == FightItemType::Aircraft;
+    if (used) item->number = std::max(item->number - 1, 0);
+    engine::log("item useResult:%d", used);
 }
 
 void FightingUI::setFightingPanel() {
