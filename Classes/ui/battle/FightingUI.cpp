@@ -101,7 +101,39 @@ bool FightingUI::init() {
     setTroops();
     setGainResources();
     setOwnResources();
+    if (isTutorialAt(TutorialStep::CameraSweep)) startCameraSweep();
     return true;
+}
+
+void FightingUI::startCameraSweep() {
+    constexpr float kLookSeconds = 2;
+    UserData::shareInstance()->setGuideMapMoveLock(true);
+    scheduleOnce("sweepToBase", kLookSeconds, [] {
+        if (GridMapRender* world = MainScene::shareInstance()->getMapRender())
+            world->focusBuilding(BuildingEum::BASCE_CENTER, false);
+    });
+    scheduleOnce("sweepToLanding", 2 * kLookSeconds, [] {
+        if (GridMapRender* world = MainScene::shareInstance()->getMapRender()) world->focusLandingGround();
+    });
+    scheduleOnce("guideLanders", 3 * kLookSeconds, [this] { sendGuideLanders(); });
+}
+
+void FightingUI::sendGuideLanders() {
+    constexpr float kSecondWave = 0.4f;
+    const std::array<engine::Vec2, 4> points = {engine::Vec2{2300, 740}, engine::Vec2{2600, 860},
+                                                engine::Vec2{2900, 980}, engine::Vec2{3200, 1100}};
+    completeTutorialStep(TutorialStep::CameraSweep);
+    SendSoldierController& senders = *controller().getSenderSoldierController();
+    for (const size_t index : {size_t{0}, size_t{2}}) {
+        if (LanderSender* lander = senders.getLanderSenderFromIndex(index)) lander->send(points.at(index));
+    }
+    scheduleOnce("secondWave", kSecondWave, [this, points] {
+        if (!isTutorialAt(TutorialStep::LandersDrop)) return;
+        SendSoldierController& landers = *controller().getSenderSoldierController();
+        for (const size_t index : {size_t{1}, size_t{3}}) {
+            if (LanderSender* lander = landers.getLanderSenderFromIndex(index)) lander->send(points.at(index));
+        }
+    });
 }
 
 void FightingUI::initData() {

@@ -89,6 +89,9 @@ public:
 
 private:
     void initData();
+    /// The opening battle: the camera shows the base and the landing ground, and four landers come down.
+    void startCameraSweep();
+    void sendGuideLanders();
     void setButton();
     void setText();
     void setGainResources();
