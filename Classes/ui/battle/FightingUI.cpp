@@ -21,12 +21,15 @@
 #include "net/data/Radar.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/unit/Commander.h"
+#include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "util/DrawUtils.h"
 #include "util/FontName.h"
+#include "util/GlobalUtils.h"
 
 using engine::Vec2;
 
@@ -37,6 +40,8 @@ constexpr engine::Color kTimerColour{255, 213, 8};
 constexpr engine::Color kGainAddColour{124, 252, 0};
 constexpr float kGainFontSize = 18;
 constexpr int kFireArmatureTag = 1;
+constexpr float kGuideWatchSeconds = 10;
+constexpr float kGuideStorySeconds = 2;
 
 FightData& tally() {
     return *GameData::shareInstance()->getFightData();
@@ -557,6 +562,9 @@ void FightingUI::onBusEvent(int type, int value) {
             for (int slot = 0; slot < Commander::kSkillSlots; ++slot) SetSkillState(slot, value & 0xFFFF);
             return;
         case VarnokEventType::StoryFinished: return endFight();
+        case VarnokEventType::CommanderSkillCreated:
+            scheduleOnce("guideEndFight", kGuideWatchSeconds, [this] { guideEndFight(); });
+            return;
         case VarnokEventType::TutorialTouch:
             if (value == static_cast<int>(TutorialStep::LandCommander)) touchMechaCallback();
             if (value == static_cast<int>(TutorialStep::EnergyHint)) {
@@ -569,4 +577,22 @@ void FightingUI::onBusEvent(int type, int value) {
 
 void FightingUI::setGameUIDelegate(GameUI* host) {
     host_ = host;
+}
+
+// ---- The opening battle's end ----
+
+void FightingUI::guideEndFight() {
+    if (!isTutorialAt(TutorialStep::WatchBattle)) return;
+    TutorialController& tutorial = *TutorialController::shareInstance();
+    tutorial.excuteAction(tutorial.curTutorialAction());
+    scheduleOnce("guideBlackFight", kGuideStorySeconds, [this] { guideBlackFight(); });
+}
+
+void FightingUI::guideBlackFight() {
+    if (!isTutorialAt(TutorialStep::WatchBattle)) return;
+    TutorialController& tutorial = *TutorialController::shareInstance();
+    const TutorialAction* next = tutorial.nextTutorial();
+    GlobalUtils::setEffectPlayState(false);
+    const TutorialItem* row = next ? next->getData() : nullptr;
+    MainScene::shareInstance()->addGuideBlackLayer(row ? row->textId : "");
 }
