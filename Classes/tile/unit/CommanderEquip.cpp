@@ -92,7 +92,8 @@ void Commander::attachMecha(const ItemInfomation& mecha) {
     setBaseHp(getBaseHp() + valueOr0(base, 2001));
     setBaseSp(getBaseSp() + valueOr0(base, 2004));
 
-    const int ids[kSkillSlots] = {valueOr0(random, 2019), valueOr0(random, 2020), valueOr0(random, 2021)};
+    const Table& skills = mecha.skillPropertie;
+    const int ids[kSkillSlots] = {valueOr0(skills, 2019), valueOr0(skills, 2020), valueOr0(skills, 2021)};
     for (const MechaSkill& skill : GameData::shareInstance()->getAllItemData()->getMechaVector()) {
         for (int slot = 0; slot < kSkillSlots; ++slot) {
             if (skill.id != 0 && skill.id == ids[slot]) {
