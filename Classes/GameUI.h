@@ -45,10 +45,6 @@ class WantedUI;
 struct GetItemData;
 class Building;
 namespace VQNet {
-class GCClickHomeResearchCenterData;
-class GCOpenBuildTroopsPanelData;
-class GCOpenLoadingSpaceButtonData;
-class GCOpenPopulationManagerPanelData;
 class GCOpenStarryGateData;
 }  // namespace VQNet
 
@@ -351,10 +347,6 @@ public:
     void clearViewObject() { setObjectUIVisible(false); }
 
     // The screens that a building's menu opens with the server's answer; the menu closes behind them.
-    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply);
-    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
-    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
-    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
     void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
     /// The mail to the whole legion.
     void openLegionMail();
