@@ -43,10 +43,6 @@ class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
 struct GetItemData;
-class Building;
-namespace VQNet {
-class GCOpenStarryGateData;
-}  // namespace VQNet
 
 /// How the building shop is being opened.
 enum class ShopEnterType { FromHud = 0, LackOfStars = 1 };
@@ -346,9 +342,7 @@ public:
     void setObjectUIVisible(bool visible);
     void clearViewObject() { setObjectUIVisible(false); }
 
-    // The screens that a building's menu opens with the server's answer; the menu closes behind them.
-    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
-    /// The mail to the whole legion.
+    /// The mail to the whole legion, from the legion building's menu, which closes behind it.
     void openLegionMail();
 
 private:

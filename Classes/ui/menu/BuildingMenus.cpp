@@ -22,10 +22,12 @@
 #include "tile/building/BaseCenter.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
+#include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/WorkerInfoUI.h"
+#include "ui/item/StarryGateUI.h"
 #include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/ReplyFields.h"
@@ -294,10 +296,24 @@ void StarryGateUI::exploreHandleCallback(const Message& reply) {
     offReply(MessageId::OpenStarryGateReply, this);
     replyArrived();
     if (!building_) return;
-    if (GameUI* screens = screensOf(building_.get())) {
-        screens->openStarryGateExplore(building_.get(), static_cast<const VQNet::GCOpenStarryGateData&>(reply));
+    const auto& keys = static_cast<const VQNet::GCOpenStarryGateData&>(reply);
+    if (auto* gate = dynamic_cast<StarryGate*>(building_.get())) {
+        gate->setKeyNum1(keys.shikongnum());
+        gate->setkeyNum2(keys.mingyunnum());
     }
-    building_->closeBuildingUI(false);
+    StarryGateExploreUI* screen = StarryGateExploreUI::create();
+    exploreUI_ = screen;
+    screen->setCloseButton([this] { closeCallback(); });
+    screen->setKeyNum1(keys.shikongnum());
+    screen->setKeyNum2(keys.mingyunnum());
+    screen->setStarryGateDelegate(building_.get());
+    screen->loadTextdata();
+    showScreen(screen);
+}
+
+void StarryGateUI::closeOwnScreens() {
+    if (exploreUI_) removeChild(exploreUI_.get());
+    exploreUI_.reset();
 }
 
 InterfaceLocationUI::InterfaceLocationUI(Building* building)

@@ -247,7 +247,7 @@ TEST_F(BuildingPanels, TheCardClosesOnTheNextTouchWhichReachesNothingElse) {
 
 TEST_F(BuildingPanels, TheBubbleShowsLevelAndAttackOnlyWhereTheyMeanSomething) {
     ViewPlayerBuildingsUI* bubble = shown(ViewPlayerBuildingsUI::create());
-    const Layout layout(static_cast<engine::Widget*>(bubble->getChildren().front()->getChildren().front()));
+    const Layout layout(static_cast<engine::Widget*>(bubble->getChildren().front()->getChildren().front().get()));
     bubble->setItem(nullptr, 0, "", 120, 0);
     EXPECT_FALSE(layout.label("LevelNum")->isVisible());
     EXPECT_FALSE(layout.label("AttackNum")->isVisible());
