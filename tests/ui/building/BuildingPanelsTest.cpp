@@ -239,15 +239,16 @@ TEST_F(BuildingPanels, TheCardClosesOnTheNextTouchWhichReachesNothingElse) {
     card->addBuildingDescribe("STR_HINT_CRYSTAL_DESCRIBE");
     card->setPosition(300, 200);
     card->setRemoveCallback([&] { ++closed; });
+    const engine::Weak<DescribeWidget> shownCard = card;
     play("shot card-building.png");
     play("tap-at 100 100");
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(card->isRetired() || !card->getParent());
+    EXPECT_FALSE(shownCard);
 }
 
 TEST_F(BuildingPanels, TheBubbleShowsLevelAndAttackOnlyWhereTheyMeanSomething) {
     ViewPlayerBuildingsUI* bubble = shown(ViewPlayerBuildingsUI::create());
-    const Layout layout(static_cast<engine::Widget*>(bubble->getChildren().front()->getChildren().front()));
+    const Layout layout(static_cast<engine::Widget*>(bubble->getChildren().front()->getChildren().front().get()));
     bubble->setItem(nullptr, 0, "", 120, 0);
     EXPECT_FALSE(layout.label("LevelNum")->isVisible());
     EXPECT_FALSE(layout.label("AttackNum")->isVisible());
