@@ -75,18 +75,16 @@ GridMapRender& world() {
     return *world;
 }
 
-/// Where a point of the world shows in the window, after moving the world so that it shows at all.
+/// Moves the world so that a point of it shows in the middle of the window, clear of the HUD and the menus, as far as
+/// the map's edges allow; yields where it then shows.
 Vec2 bringIntoView(Game& game, Vec2 inWorld) {
     GridMapRender& map = world();
-    const engine::Rect window({}, engine::windowSize());
-    Vec2 point = map.convertToWorldSpace(inWorld);
-    if (!window.contains(point)) {
-        map.setPosition(map.getPosition() + (engine::windowCentre() - point));
-        if (MapZoomController* camera = map.getMapControler()) camera->fixPosition();
-        game.frames(1);
-        point = map.convertToWorldSpace(inWorld);
-    }
-    if (!window.contains(point)) throw Failure("that place cannot be brought into the window");
+    map.setPosition(map.getPosition() + (engine::windowCentre() - map.convertToWorldSpace(inWorld)));
+    if (MapZoomController* camera = map.getMapControler()) camera->fixPosition();
+    game.frames(1);
+    const Vec2 point = map.convertToWorldSpace(inWorld);
+    if (!engine::Rect({}, engine::windowSize()).contains(point))
+        throw Failure("that place cannot be brought into the window");
     return point;
 }
 

@@ -8,6 +8,7 @@
 #include "net/data/Radar.pb.h"
 #include "server/core/Rules.h"
 #include "server/features/Ladder.pb.h"
+#include "server/features/LadderVisit.h"
 #include "server/services/Bag.h"
 #include "server/services/Base.h"
 #include "server/services/Career.h"
@@ -16,7 +17,6 @@
 namespace standin {
 namespace {
 
-constexpr int kLadderVisit = 1;
 constexpr int kHonourPrice = 7;
 constexpr int kStarPrice = 1;
 constexpr int kShopSlots = 6;
@@ -24,7 +24,6 @@ constexpr int kHistoryKept = 30;
 /// A rival's score grows with its level.
 constexpr int kRivalScorePerLevel = 45;
 /// A share of the defender's stores goes to a winner.
-constexpr int kLootPercent = 20;
 
 /// With the world's dice, so that a replay deals the same.
 template <class List>
@@ -220,37 +219,6 @@ void buyChallenge(Player player, const VQNet::CGMatchAddBattleCountData& /*reque
     player.send(reply);
 }
 
-/// The base of another player, to be attacked.
-void visit(Player player, const VQNet::CGVisitHumanData& request) {
-    const std::optional<Player> found = player.world().findPlayer(request.humanuuid());
-    require(found.has_value(), "That commander is not to be found.");
-    const Player target = *found;
-    require(target != player, "You cannot attack your own base.");
-    if (request.type() == kLadderVisit) {
-        require(std::ranges::count(recordOf(player).opponents(), target.id()) > 0, "Search for opponents again.");
-        require(challengesLeft(player) > 0, "You have no challenges left today.");
-        LadderRecord& record = recordOf(player);
-        record.set_challenges_used(record.challenges_used() + 1);
-        record.set_challenged(target.id());
-    }
-    target.catchUp();
-
-    VQNet::GCVisitHumanData reply;
-    for (const Building& building : target.state<Base>().buildings()) {
-        *reply.add_buildinginfodata() = describeBuilding(target, building);
-    }
-    *reply.mutable_commander() = describeCommander(target);
-    for (const VQNet::ItemInfoData& item : describeWornItems(target)) *reply.add_iteminfodata() = item;
-    VQNet::WillGainData& gain = *reply.mutable_gain();
-    gain.set_crystal(target.get(Property::Crystal) * kLootPercent / 100);
-    gain.set_gas(target.get(Property::Gas) * kLootPercent / 100);
-    if (request.type() == kLadderVisit) {
-        gain.set_mark(winScoreAgainst(player, target));
-        gain.set_honor(book(player).win_honour());
-    }
-    player.send(reply);
-}
-
 void keepHistory(LadderRecord& record, MatchRecord match) {
     *record.add_history() = std::move(match);
     if (record.history_size() > kHistoryKept) record.mutable_history()->DeleteSubrange(0, 1);
@@ -430,13 +398,22 @@ void buyInShop(Player player, const VQNet::CGBuyItemInMatchStoreData& request) {
 
 }  // namespace
 
+void admitLadderVisit(Player player, Player target, VQNet::WillGainData& gain) {
+    require(std::ranges::count(recordOf(player).opponents(), target.id()) > 0, "Search for opponents again.");
+    require(challengesLeft(player) > 0, "You have no challenges left today.");
+    LadderRecord& record = recordOf(player);
+    record.set_challenges_used(record.challenges_used() + 1);
+    record.set_challenged(target.id());
+    gain.set_mark(winScoreAgainst(player, target));
+    gain.set_honor(book(player).win_honour());
+}
+
 void defineLadder(Rules& rules) {
     rules.on(openPanel);
     rules.on(claimAward);
     rules.on(openOpponents);
     rules.on(searchOpponents);
     rules.on(buyChallenge).orReply<VQNet::GCMatchAddBattleCountData>();
-    rules.on(visit);
     rules.on(ranking);
     rules.on(history);
     rules.on(personalInfo);

@@ -2,13 +2,17 @@
 #include "balance/Texts.h"
 #include "net/data/Radar.pb.h"
 #include "server/core/Rules.h"
+#include "server/features/LadderVisit.h"
 #include "server/features/Radar.pb.h"
 #include "server/services/Army.h"
+#include "server/services/Bag.h"
 #include "server/services/Base.h"
 #include "server/services/Career.h"
 
 namespace standin {
 namespace {
+
+constexpr int kLadderVisit = 1;
 
 constexpr int kPlayersFound = 5;
 constexpr int64_t kSearchPauseMs = 60'000;
@@ -29,16 +33,22 @@ VQNet::HumanBaseInfoData describeFound(Player found) {
     return record;
 }
 
-/// Rivals in a random order; never the player itself.
+/// A few rivals at random, the closest in level first; never the player itself.
 std::vector<Player> targetsFor(Player player) {
     std::vector<Player> targets;
     for (const Player& rival : player.world().rivals()) {
         if (rival != player) targets.push_back(rival);
     }
     for (size_t index = targets.size(); index > 1; --index) {
-        std::swap(targets[index - 1], targets[static_cast<size_t>(player.world().random(0, static_cast<int>(index) - 1))]);
+        std::swap(targets[index - 1],
+                  targets[static_cast<size_t>(player.world().random(0, static_cast<int>(index) - 1))]);
     }
     if (targets.size() > kPlayersFound) targets.erase(targets.begin() + kPlayersFound, targets.end());
+    // The closest match in level comes first.
+    const int level = player.get(Property::Level);
+    std::stable_sort(targets.begin(), targets.end(), [level](const Player& a, const Player& b) {
+        return std::abs(a.get(Property::Level) - level) < std::abs(b.get(Property::Level) - level);
+    });
     return targets;
 }
 
@@ -74,6 +84,7 @@ void search(Player player, const VQNet::CGRadarSearchData&) {
     player.send(reply);
 }
 
+/// Any other player's base, to be attacked: found by the radar, a ladder challenge or a bounty.
 void visit(Player player, const VQNet::CGVisitHumanData& request) {
     const std::optional<Player> found = player.world().findPlayer(request.humanuuid());
     require(found.has_value(), "That base cannot be found.");
@@ -97,11 +108,13 @@ void visit(Player player, const VQNet::CGVisitHumanData& request) {
     *reply.mutable_commanderdata() = commander.properties();
     *reply.mutable_commander() = commander;
     *reply.mutable_science() = describeAllResearch(target);
+    for (const VQNet::ItemInfoData& item : describeWornItems(target)) *reply.add_iteminfodata() = item;
     VQNet::WillGainData& gain = *reply.mutable_gain();
     gain.set_crystal(raid.crystal());
     gain.set_gas(raid.gas());
     gain.set_prestige(raid.prestige());
     gain.set_exp(raid.experience());
+    if (request.type() == kLadderVisit) admitLadderVisit(player, target, gain);
     player.send(reply);
 }
 
