@@ -23,6 +23,7 @@ constexpr int kSockets = 3;
 constexpr engine::Color kValueColor{15, 222, 248};
 constexpr engine::Color kAddedColor{101, 213, 8};
 constexpr engine::Color kShortColor{255, 0, 0};
+constexpr engine::Color kYellow{255, 255, 0};
 
 /// A slot's widgets, by the `itemDetailType` that it holds.
 struct Slot {
@@ -410,32 +411,60 @@ void CommanderMechaUI::setMechaEquipPanel() {
     grid->getInnerContainer()->removeAllChildren();
     const int cells = std::max(bag().getCellNum(), static_cast<int>(bagEquipment_.size()));
     const int rows = (cells + kColumns - 1) / kColumns;
+    // Empty cells fill the places that the pieces leave.
     for (int j = 0; j < cells; ++j) {
         const Layout cell = readLayout("wbk/ui/ui_gridItem.json");
         const engine::Size size = cell->getContentSize();
         grid->setInnerSize({grid->getContentSize().width, (size.height + 10) * static_cast<float>(rows)});
+        if (j < static_cast<int>(bagEquipment_.size())) continue;
+        cell->setAnchorPoint({0, 0});
         cell->setPosition(
             {static_cast<float>(j % kColumns) * (size.width + 5),
              grid->getInnerSize().height - size.height - static_cast<float>(j / kColumns) * (size.height + 10)});
-        cell->setName(fmt::format("GridCell{}", j));
-        if (j < static_cast<int>(bagEquipment_.size())) {
-            const ItemInfomation& item = *bagEquipment_[static_cast<size_t>(j)];
-            cell.image("Frame")->loadTexture(frameOf(item.quality, false));
-            ImageHandle icon = cell.image("Icon");
-            icon->loadTexture(equipIcon(item));
-            icon->setName(fmt::format("GridPiece{}", j));
-            const std::string uuid = item.itemUUID;
-            icon.onTap(Sound::Selected, [this, uuid] { dress(uuid); });
-            LabelHandle name = cell.label("Name");
-            name.show(item.nameStringId);
-            name->setColor(qualityColour(item.quality));
-            cell.label("Level").showText(item.itemDetailType == kMechaSlot ? fmt::format("+{}", item.level) : "");
-        } else {
-            cell.label("Name").showText("");
-            cell.label("Level").showText("");
-        }
         grid->addChild(cell);
     }
+    for (size_t i = 0; i < bagEquipment_.size(); ++i) addPiece(*bagEquipment_[i], static_cast<int>(i), *grid);
+}
+
+void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid) {
+    engine::ImageView* frame = engine::ImageView::create(frameOf(item.quality, false));
+    const engine::Size size = frame->getContentSize();
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition(
+        {static_cast<float>(index % kColumns) * (size.width + 5),
+         grid.getInnerSize().height - size.height - static_cast<float>(index / kColumns) * (size.height + 10)});
+    frame->setName(fmt::format("GridCell{}", index));
+    grid.addChild(frame);
+
+    // A widget's children count from its anchor, the lower left corner here.
+    ImageHandle icon = engine::ImageView::create(equipIcon(item));
+    icon->setName(fmt::format("GridPiece{}", index));
+    icon->setScale(0.6f);
+    icon->setPosition({size.width / 2, size.height / 2 + 8});
+    frame->addChild(icon);
+    const std::string uuid = item.itemUUID;
+    icon.onTap(Sound::Selected, [this, uuid] { dress(uuid); });
+    if (item.itemDetailType == kMechaSlot) {
+        engine::Label* level =
+            addLabel(*frame, fmt::format("+{}", item.level), FontName::getNumberFont(), kYellow, 0, 0, 23);
+        level->setAnchorPoint({1, 1});
+        level->setPosition({size.width - 10, size.height - 5});
+    }
+    for (size_t n = 0; const std::string& uuid : socketsOf(item.stoneUUID)) {
+        const ItemRef stone = uuid.empty() ? nullptr : bag().getItemFromMap(uuid);
+        if (stone) {
+            engine::ImageView* socket =
+                engine::ImageView::create(fmt::format("wbk/ui/icon/inlaySpar/UI_{}.png", stone->icon));
+            socket->setAnchorPoint({0, 0});
+            socket->setPosition({static_cast<float>(n) * 42, 0});
+            frame->addChild(socket);
+        }
+        ++n;
+    }
+    engine::Label* name =
+        addLabel(*frame, text(item.nameStringId), FontName::getTextFont(), qualityColour(item.quality), 0, 0, 16);
+    name->setAnchorPoint({0.5f, 0});
+    name->setPosition({size.width / 2, 4});
 }
 
 void CommanderMechaUI::dress(const std::string& uuid) {

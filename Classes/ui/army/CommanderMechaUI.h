@@ -43,6 +43,7 @@ private:
     void showStage();
     void showFightMark(int fightMark);
     void setMechaEquipPanel();
+    void addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid);
     void setPropertyData();
     void showPropertyLine(const struct PropertyData& line, int index, engine::ScrollView& list);
     void showSkills();

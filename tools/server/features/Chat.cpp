@@ -52,8 +52,8 @@ void say(Player player, const VQNet::CGChatMsgData& request) {
         keep(*log.mutable_legion(), line);
     }
     for (Player listener : player.world().onlinePlayers()) {
-        const bool hears = request.chattype() == kWorld ||
-                           listener.state<Allegiance>().legion() == legion->info().legionuuid();
+        const bool hears =
+            request.chattype() == kWorld || listener.state<Allegiance>().legion() == legion->info().legionuuid();
         if (hears) listener.send(line);
     }
 }

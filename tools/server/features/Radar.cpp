@@ -40,7 +40,8 @@ std::vector<Player> targetsFor(Player player) {
         if (rival != player) targets.push_back(rival);
     }
     for (size_t index = targets.size(); index > 1; --index) {
-        std::swap(targets[index - 1], targets[static_cast<size_t>(player.world().random(0, static_cast<int>(index) - 1))]);
+        std::swap(targets[index - 1],
+                  targets[static_cast<size_t>(player.world().random(0, static_cast<int>(index) - 1))]);
     }
     if (targets.size() > kPlayersFound) targets.erase(targets.begin() + kPlayersFound, targets.end());
     return targets;
