@@ -46,10 +46,11 @@ std::string cleanName(const std::string& text) {
     return std::string(mended.begin(), end);
 }
 
-LegionRecord& newLegion(World& world, const std::string& name, int joinType, int floor, int glyph) {
+LegionRecord& newLegion(World& world, const std::string& uuid, const std::string& name, int joinType, int floor,
+                        int glyph) {
     LegionRecord& legion = *world.state<Legions>().add_legions();
     VQNet::LegionInfoData& info = *legion.mutable_info();
-    info.set_legionuuid(world.newUuid("legion"));
+    info.set_legionuuid(uuid);
     info.set_name(name);
     info.set_level(1);
     info.set_applylimit(joinType);
@@ -62,7 +63,9 @@ LegionRecord& newLegion(World& world, const std::string& name, int joinType, int
 void seedLegions(World& world) {
     const std::vector<Player> rivals = world.rivals();
     for (int index = 0; index < kSeededLegions; ++index) {
-        LegionRecord& legion = newLegion(world, kSeedNames[index], index % 3 + 1, index, kBadges - 1 - index);
+        // Seeded legions have ids that tests and scripts can name.
+        LegionRecord& legion = newLegion(world, fmt::format("legion-seed-{}", index + 1), kSeedNames[index],
+                                         index % 3 + 1, index, kBadges - 1 - index);
         legion.mutable_info()->set_prestige(4000 - 300 * index);
         legion.mutable_info()->set_money(1500 - 100 * index);
         legion.mutable_info()->set_desc("We hold the line.");
@@ -132,8 +135,8 @@ void createLegion(Player player, const VQNet::CGCreateLegionData& request) {
         request.applylimit() >= kFreeJoin && request.applylimit() <= kJoinClosed ? request.applylimit() : kFreeJoin;
     charge(player, starStones(kFoundingPrice));
 
-    LegionRecord& legion = newLegion(player.world(), name, joinType, request.badgeinfodata().badgefloor(),
-                                     request.badgeinfodata().badgeglyph());
+    LegionRecord& legion = newLegion(player.world(), player.world().newUuid("legion"), name, joinType,
+                                     request.badgeinfodata().badgefloor(), request.badgeinfodata().badgeglyph());
     legion.mutable_info()->set_desc(cleanName(request.desc()));
     legion.mutable_info()->set_prestigelimit(std::max(0, request.reputationlimit()));
     enlist(player, legion, kLegatus);

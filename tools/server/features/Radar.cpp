@@ -33,7 +33,7 @@ VQNet::HumanBaseInfoData describeFound(Player found) {
     return record;
 }
 
-/// Rivals in a random order; never the player itself.
+/// A few rivals at random, the closest in level first; never the player itself.
 std::vector<Player> targetsFor(Player player) {
     std::vector<Player> targets;
     for (const Player& rival : player.world().rivals()) {
@@ -44,6 +44,11 @@ std::vector<Player> targetsFor(Player player) {
                   targets[static_cast<size_t>(player.world().random(0, static_cast<int>(index) - 1))]);
     }
     if (targets.size() > kPlayersFound) targets.erase(targets.begin() + kPlayersFound, targets.end());
+    // The closest match in level comes first.
+    const int level = player.get(Property::Level);
+    std::stable_sort(targets.begin(), targets.end(), [level](const Player& a, const Player& b) {
+        return std::abs(a.get(Property::Level) - level) < std::abs(b.get(Property::Level) - level);
+    });
     return targets;
 }
 
