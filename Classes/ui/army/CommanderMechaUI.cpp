@@ -13,12 +13,16 @@
 #include "engine/ui/Label.h"
 #include "net/data/Item.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/item/ItemOfEquipCompareUI.h"
+#include "ui/item/ItemOfEquipUI.h"
+#include "ui/item/ItemOfMechaUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 namespace {
 
 constexpr int kColumns = 3;
+constexpr int kCardsOver = 30;
 constexpr int kSockets = 3;
 constexpr engine::Color kValueColor{15, 222, 248};
 constexpr engine::Color kAddedColor{101, 213, 8};
@@ -270,7 +274,7 @@ void CommanderMechaUI::setCommanderIcon(int armourType, int weaponType) {
         ButtonHandle button = layout_.button(slot->button);
         button->loadTextures(frameOf(item->quality, mecha), frameOf(item->quality, mecha));
         const std::string uuid = item->itemUUID;
-        button.onTap(Sound::Selected, [this, uuid] { discharge(uuid); });
+        button.onTap(Sound::Selected, [this, uuid] { openWornPieceCard(uuid); });
         if (mecha) {
             armourType = valueOf(item->randomPropertie, PropertyKey::ArmourType);
             weaponType = valueOf(item->randomPropertie, PropertyKey::WeaponType);
@@ -443,7 +447,7 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
     icon->setPosition({size.width / 2, size.height / 2 + 8});
     frame->addChild(icon);
     const std::string uuid = item.itemUUID;
-    icon.onTap(Sound::Selected, [this, uuid] { dress(uuid); });
+    icon.onTap(Sound::Selected, [this, uuid] { openBagPieceCard(uuid); });
     if (item.itemDetailType == kMechaSlot) {
         engine::Label* level =
             addLabel(*frame, fmt::format("+{}", item.level), FontName::getNumberFont(), kYellow, 0, 0, 23);
@@ -467,6 +471,97 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
     name->setPosition({size.width / 2, 4});
 }
 
+// The cards --------------------------------------------------------------------------------------------------------
+
+template <class Card>
+void CommanderMechaUI::present(Card* card, engine::Weak<Card>& slot) {
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->setRemoveCallback([this] { removeCards(); });
+    addChild(card, kCardsOver);
+    slot = card;
+}
+
+void CommanderMechaUI::removeCards() {
+    if (itemCard_) itemCard_->removeFromParent();
+    if (mechaCard_) mechaCard_->removeFromParent();
+    if (compareCard_) compareCard_->removeFromParent();
+}
+
+/// A piece of equipment is compared with the worn one of its slot, if there is one; a mecha with the worn mecha.
+void CommanderMechaUI::openBagPieceCard(const std::string& uuid) {
+    const ItemRef item = bag().getItemFromMap(uuid);
+    if (!item) return;
+    const auto putOn = [this, uuid] { dress(uuid); };
+    if (item->itemDetailType == kMechaSlot) {
+        if (mechaCard_) return;
+        ItemOfMechaUI* card = ItemOfMechaUI::create();
+        card->initData();
+        card->fillFrom(*item);
+        if (const ItemRef worn = wornMecha(); worn && worn->itemUUID != uuid) {
+            card->setDressIntensifyLevel(worn->level);
+            card->setdressQualificationHumanData(worn->qualificationPropertie);
+            card->setDressGrowthHumanData(worn->growthPropertie);
+            card->setDressRandomHumanData(worn->randomPropertie);
+            card->setDressBaseHumanData(worn->basePropertie);
+            card->setDressItemAttackType(worn->attackType);
+            card->setDressGrowthNumber(worn->growth);
+            card->setProperty();
+            card->sestCompareText();
+        }
+        card->setOneButton("STR_BUTTON_DRESS", putOn);
+        return present(card, mechaCard_);
+    }
+    if (const ItemRef worn = wornIn(item->itemDetailType)) {
+        removeCards();
+        ItemOfEquipCompareUI* card = ItemOfEquipCompareUI::create();
+        card->initData();
+        card->setImagePath(equipIcon(*item));
+        card->setDressImagePath(equipIcon(*worn));
+        card->setTitle(text(item->nameStringId));
+        card->setDressTitle(text(worn->nameStringId));
+        card->setUserLevel(item->levelLimit);
+        card->setDressUserLevel(worn->levelLimit);
+        card->setBaseHumanData(item->basePropertie);
+        card->setRandomHumanData(item->randomPropertie);
+        card->setDressBaseHumanData(worn->basePropertie);
+        card->setDressRandomHumanData(worn->randomPropertie);
+        card->setImage(worn->quality, item->quality);
+        card->setText(worn->itemDetailType, item->itemDetailType);
+        card->setEquipPanel(worn->stoneUUID, item->stoneUUID);
+        card->setButton(putOn);
+        return present(card, compareCard_);
+    }
+    removeCards();
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->fillFrom(*item);
+    card->setEquipPanel(item->itemDetailType, item->stoneUUID);
+    card->setOneButton("STR_BUTTON_DRESS", putOn);
+    present(card, itemCard_);
+}
+
+void CommanderMechaUI::openWornPieceCard(const std::string& uuid) {
+    const ItemRef item = bag().getItemFromMap(uuid);
+    if (!item) return;
+    const auto takeOff = [this, uuid] { discharge(uuid); };
+    if (item->itemDetailType == kMechaSlot) {
+        if (mechaCard_) return;
+        ItemOfMechaUI* card = ItemOfMechaUI::create();
+        card->initData();
+        card->fillFrom(*item);
+        card->setOneButton("STR_BUTTON_DISCHARGE", takeOff);
+        return present(card, mechaCard_);
+    }
+    if (itemCard_) return;
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->fillFrom(*item);
+    card->setEquipPanel(item->itemDetailType, item->stoneUUID);
+    card->setOneButton("STR_BUTTON_DISCHARGE", takeOff);
+    present(card, itemCard_);
+}
+
 void CommanderMechaUI::dress(const std::string& uuid) {
     const ItemRef item = bag().getItemFromMap(uuid);
     if (!item) return;
@@ -476,6 +571,7 @@ void CommanderMechaUI::dress(const std::string& uuid) {
     VQNet::CGPutOnEquipData request;
     request.add_itemuuid(uuid);
     send(request);
+    removeCards();
 }
 
 /// For each slot, the piece that the commander may wear with the highest use level, then quality, then base values
@@ -526,6 +622,7 @@ void CommanderMechaUI::discharge(const std::string& uuid) {
     VQNet::CGPutDownEquipData request;
     request.set_itemuuid(uuid);
     send(request);
+    removeCards();
 }
 
 void CommanderMechaUI::equipDischargeHandleCallback(const VQNet::GCPutDownEquipData& reply) {
