@@ -25,7 +25,6 @@
 #include "ui/item/TenOpenItemUI.h"
 #include "ui/workshop/DoctorMainUI.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 #include "util/TypeCast.h"
 
 using engine::Vec2;
@@ -427,7 +426,8 @@ void ItemUI::materialItemUserHandleCallback(const VQNet::GCClickHomeResearchCent
         player->addScienceToMap(science);
     }
     removeCallback();
-    notBuiltYet("ResearchCenterResearchUI");
+    if (GameUI* host = MainScene::shareInstance()->getGameUI())
+        host->openResearchFromInventory(researchCentreUuid_, researchCentreLevel_, reply);
 }
 
 void ItemUI::sendPropUseMessage(int index, int count) {
