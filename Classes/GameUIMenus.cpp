@@ -19,10 +19,6 @@ void GameUI::openResearch(Building* /*centre*/, const VQNet::GCClickHomeResearch
     notBuiltYet("ResearchCenterResearchUI");
 }
 
-void GameUI::openStarryGateExplore(Building* /*gate*/, const VQNet::GCOpenStarryGateData& /*reply*/) {
-    notBuiltYet("StarryGateExploreUI");
-}
-
 void GameUI::openLegionMail() {
     notBuiltYet("LegionSupportUI");
 }

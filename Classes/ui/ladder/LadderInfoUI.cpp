@@ -2,6 +2,7 @@
 
 #include <set>
 #include "MainScene.h"
+#include "ui/item/ItemOfEquipUI.h"
 
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
@@ -15,7 +16,6 @@
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/ladder/LadderMainUI.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void LadderInfoUI::setCommanderIcon() {
         layout_.image(fmt::format("EquipText{}", k))->setVisible(false);
         const ButtonHandle& button = slots_[k];
         button->setName(item.itemUUID);
-        button.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        button.onTap(Sound::Selected, [this, item] { ItemOfEquipUI::openCardOver(*this, item); });
         if (const std::string frame = qualityFrame(item.quality, slot == kMecha); !frame.empty()) {
             button->loadTextures(frame, frame);
         }

@@ -13,9 +13,9 @@
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/item/ItemOfEquipUI.h"
 #include "ui/widget/TipDialogUI.h"
 #include "ui/widget/UseStarDialog.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -115,7 +115,16 @@ void LadderShopUI::showSlot(int slot, const MatchStoreSaleData& offer) {
         frame.image("qualityImg")->loadTexture(qualityFrame(offer.quality));
         picture->loadTexture(iconOf(offer));
         picture->setTag(slot + 1);
-        picture.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        picture.onTap(Sound::Selected, [this, offer] {
+            ItemInfomation item;
+            item.itemType = offer.type;
+            item.itemDetailType = offer.itemDetailType;
+            item.icon = offer.icon;
+            item.quality = offer.quality;
+            item.name = offer.name;
+            item.describe = offer.description;
+            ItemOfEquipUI::openCardOver(*this, item);
+        });
     }
     frame.image("OutOfStockImg")->setVisible(offer.isLack);
     frame->setTouchEnabled(!offer.isLack);

@@ -15,8 +15,8 @@
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/item/ItemOfEquipUI.h"
 #include "ui/reward/RewardLook.h"
-#include "util/NotBuiltYet.h"
 #include "util/Time.h"
 
 namespace {
@@ -53,7 +53,22 @@ void NoticeShowItem::setItemContent(const ResourceData& reward) {
         icon->loadTexture(line.icon);
         frame->setTag(slot);
         if (line.kind == GetItemKind::Item) {
-            frame.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+            frame.onTap(Sound::Selected, [line] {
+                ItemInfomation item;
+                item.itemType = line.itemType;
+                item.itemDetailType = line.itemDetailType;
+                item.quality = line.quality;
+                item.name = line.name;
+                item.describe = line.describe;
+                item.nameStringId = line.nameStringId;
+                item.descStringId = line.descStringId;
+                item.level = line.level;
+                item.equipType = line.equipType;
+                item.stoneUUID = line.stoneUUID;
+                if (GameUI* host = MainScene::shareInstance()->getGameUI()) {
+                    ItemOfEquipUI::openCardOver(*host, item, line.icon);
+                }
+            });
         } else {
             frame->setTouchEnabled(false);
             icon->setScale(1);

@@ -8,9 +8,9 @@
 #include "data/game/PlayerData.h"
 #include "data/table/TextReader.h"
 #include "engine/scene/Sprite.h"
+#include "ui/item/CommonExplainUI.h"
 #include "ui/reward/RewardLook.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 using engine::TouchEvent;
 
@@ -82,7 +82,16 @@ void MilitaryRankUI::explainCallback(TouchEvent event) {
     layout_.image("detailImg")
         ->loadTexture(
             RewardLook::common(event == TouchEvent::Pressed ? "ui_btn_detail_selected" : "ui_btn_detail_normal"));
-    if (event == TouchEvent::Released) notBuiltYet("CommonExplainUI");
+    if (event != TouchEvent::Released || explain_) return;
+    std::vector<std::string> texts;
+    for (int n = 1; n <= 4; ++n) texts.push_back(text(fmt::format("STR_INFO_PRESTIGE_{}", n)));
+    CommonExplainUI* popup = CommonExplainUI::create();
+    popup->loadTextData(texts);
+    popup->setRemoveCallback([this] {
+        if (CommonExplainUI* open = explain_.get()) open->removeFromParent();
+    });
+    addChild(popup, 30);
+    explain_ = popup;
 }
 
 MilitaryRankUI::Progress MilitaryRankUI::progressOf(const std::vector<CharacterRank>& grades, int prestige,

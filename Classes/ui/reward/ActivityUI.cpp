@@ -13,9 +13,9 @@
 #include "engine/io/Files.h"
 #include "net/data/Activity.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/item/ItemOfEquipUI.h"
 #include "ui/reward/RewardLook.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ void ActivityUI::addStrip(const Layout& strip, const ActivityDetailData& record,
         icon->setScale(0.5f);
         icon->setName(fmt::format("{}", row));
         icon->setTag(static_cast<int>(k));
-        ImageHandle(icon).onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        ImageHandle(icon).onTap(Sound::Selected, [this, item] { ItemOfEquipUI::openCardOver(*this, item); });
         frame->addChild(icon);
         addCount(frame, item.num);
     }

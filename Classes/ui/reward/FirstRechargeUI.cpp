@@ -7,8 +7,8 @@
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "ui/item/ItemOfEquipUI.h"
 #include "ui/reward/RewardLook.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void FirstRechargeUI::addRewardItem() {
         icon->setPosition({0, item.itemType == ItemKind::Equipment ? -10.0f : 0.0f});
         icon->setName(fmt::format("RewardIcon{}", i));
         icon->setTag(i);
-        ImageHandle(icon).onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        ImageHandle(icon).onTap(Sound::Selected, [this, item] { ItemOfEquipUI::openCardOver(*this, item); });
         cell->addChild(icon, 2);
 
         engine::Label* count = engine::Label::create(fmt::format("{}", item.num), "", 22);
