@@ -3,14 +3,16 @@
 #include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/GameData.h"
+#include "data/game/PlayerData.h"
 #include "data/record/BuildingRecords.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/army/CommanderMechaUI.h"
+#include "ui/army/MechaMainUI.h"
 #include "ui/army/MountTroopsUI.h"
 #include "ui/army/PopulationManageUI.h"
 #include "ui/army/ResearchCenterResearchUI.h"
 #include "ui/army/SoldiersMakeUI.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -69,8 +71,10 @@ void GameUI::listenForArmyPanels() {
             screen.setCloseButton(closer([this] { closePopulationManageUI(); }, std::exchange(armyOpener_.close, {})));
         });
     });
-    onReply(MessageId::ClickHomeResearchCenterReply, this, [this](const VQNet::GCClickHomeResearchCenterData&) {
-        // The science list is in the player store by now, from the global handler of this reply.
+    onReply(MessageId::ClickHomeResearchCenterReply, this, [this](const VQNet::GCClickHomeResearchCenterData& list) {
+        PlayerData& player = *GameData::shareInstance()->getPlayerData();
+        player.clearScienceVector();
+        for (const auto& science : list.science()) player.addScience(ScienceInfoData::fromWire(science));
         research_.remove();
         open(research_, [&](ResearchCenterResearchUI& screen) {
             const bool fromInventory = std::exchange(armyOpener_.fromInventory, false);
@@ -131,17 +135,26 @@ void GameUI::openResearchUI(const std::string& centerUUID, int centerLevel, std:
 }
 
 void GameUI::addCommanderMechaLayer() {
-    notBuiltYet("CommanderMechaUI");
+    open(commander_, [this](CommanderMechaUI& screen) {
+        screen.initData();
+        screen.setMainButton();
+        screen.setCommanderPanel();
+        screen.setDetailPanel();
+        if (commanderEnterType_ == 0) screen.equipCallback();
+    });
 }
 
 void GameUI::updateTaiNumberOnCommanderLayer() {
-    if (commander_) notBuiltYet("CommanderMechaUI");
+    if (commander_) commander_->updateTaiNumber();
 }
 
 void GameUI::openCommanderSkillPage() {
-    if (commander_) notBuiltYet("CommanderMechaUI");
+    if (commander_) commander_->skillCallback();
 }
 
 void GameUI::openMechaMainUI() {
-    notBuiltYet("MechaMainUI");
+    open(mecha_, [](MechaMainUI& screen) {
+        screen.initMechaData();
+        screen.setMechaDisplay();
+    });
 }

@@ -22,8 +22,9 @@ void GameUI::addChatLayer() {
         chat.setGameUIDelegate(this);
         chat.initData();
         chat.setPosition({0, -600});
-        chat.runAction(act::sequence({act::moveTo(0.1f, {0, -100}), act::back(engine::Ease::Out, act::moveTo(0.1f, {0, 0})),
-                                      act::call([this] { moveChatLayerCallback(); })}));
+        chat.runAction(
+            act::sequence({act::moveTo(0.1f, {0, -100}), act::back(engine::Ease::Out, act::moveTo(0.1f, {0, 0})),
+                           act::call([this] { moveChatLayerCallback(); })}));
     });
 }
 

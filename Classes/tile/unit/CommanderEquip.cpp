@@ -7,8 +7,8 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/record/ItemInfomation.h"
-#include "tile/unit/Commander.h"
 #include "engine/io/Files.h"
+#include "tile/unit/Commander.h"
 #include "util/TypeCast.h"
 
 namespace {
@@ -99,6 +99,10 @@ void Commander::attachMecha(const ItemInfomation& mecha) {
                 break;
             }
         }
+    }
+    // Empty slots offer nothing.
+    for (const auto& slot : skillSlots_) {
+        if (slot) addPassiveSkill(&*slot);
     }
 }
 

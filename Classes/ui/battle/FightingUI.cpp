@@ -5,15 +5,19 @@
 #include "EventManager.h"
 #include "GameUI.h"
 #include "MainScene.h"
-#include "controller/buff/BuffManager.h"
 #include "controller/battle/SendSoldierController.h"
+#include "controller/buff/BuffManager.h"
 #include "core/GridMapRender.h"
 #include "data/game/FightData.h"
 #include "data/game/GameData.h"
 #include "data/game/StageData.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Actions.h"
 #include "net/data/Radar.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/unit/Commander.h"
@@ -21,10 +25,6 @@
 #include "tutorial/TutorialStep.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/widget/CountDownTimer.h"
-#include "data/table/TextReader.h"
-#include "engine/core/Clock.h"
-#include "engine/io/Files.h"
-#include "engine/scene/Actions.h"
 #include "util/DrawUtils.h"
 #include "util/FontName.h"
 
@@ -84,13 +84,11 @@ void FightingUI::onExit() {
 }
 
 bool FightingUI::init() {
-    for (const VarnokEventType event : {VarnokEventType::CommanderSent, VarnokEventType::TutorialTouch,
-                                        VarnokEventType::StoryFinished, VarnokEventType::CommanderSkillCreated,
-                                        VarnokEventType::SkillButtonState}) {
-        EventManager::shareInstance()->regEvent(event, this,
-                                                [this](VarnokEventType type, int value) {
-                                                    onBusEvent(static_cast<int>(type), value);
-                                                });
+    for (const VarnokEventType event :
+         {VarnokEventType::CommanderSent, VarnokEventType::TutorialTouch, VarnokEventType::StoryFinished,
+          VarnokEventType::CommanderSkillCreated, VarnokEventType::SkillButtonState}) {
+        EventManager::shareInstance()->regEvent(
+            event, this, [this](VarnokEventType type, int value) { onBusEvent(static_cast<int>(type), value); });
     }
     fitToWindow();
     FightController::releaseInstance();
@@ -239,7 +237,8 @@ void FightingUI::attackCallback() {
     }
     GridMapRender* world = MainScene::shareInstance()->getMapRender();
     if (world) world->showLandRectEffect();
-    if (world && isTutorialRunning() && TutorialController::shareInstance()->getMainState() == TutorialGroup::FirstStage)
+    if (world && isTutorialRunning() &&
+        TutorialController::shareInstance()->getMainState() == TutorialGroup::FirstStage)
         world->focusLandingGround();
     MainScene::shareInstance()->setSubState(SubState::Fighting);
     setObjectUIVisible(false);
@@ -272,8 +271,8 @@ void FightingUI::setPrepareStartPanel() {
             layout_.widget(name).setActive(false);
         }
     } else {
-        deploymentTimer_ = startCountdown(deploymentTimer_, "FightTime", kDeploymentSeconds,
-                                          [this] { prepareTimeFinishCallback(); });
+        deploymentTimer_ =
+            startCountdown(deploymentTimer_, "FightTime", kDeploymentSeconds, [this] { prepareTimeFinishCallback(); });
     }
     layout_.button("EndFight").showText(TextReader::shareInstance()->getText("STR_BUTTON_END_FIGHT"));
     layout_.button("EndFight").onTap(Sound::Selected, [this] { retreatCallback(); });
@@ -291,6 +290,20 @@ void FightingUI::prepareTimeFinishCallback() {
 void FightingUI::messageHandle(std::string_view command) {
     engine::log("msgType:%s m_curSelectedTroopID:%d\n", command, curSelectedTroopID_);
     if (command == "CMD_START_FIGHTING") setFightingPanel();
+    if (command == "CMD_TROOP") subTroopsNum();
+}
+
+void FightingUI::subTroopsNum() {
+    if (curSelectedTroopID_ < 0) return;
+    const int index = curSelectedTroopID_ - FightItemTag::FirstAircraft;
+    if (TroopStruct* troop = UserData::shareInstance()->getTroopsWithIdx(index); troop && troop->count > 0) {
+        --troop->count;
+        setTroopsNum(curSelectedTroopID_, troop->count);
+    }
+    FightItem* item = controller().findItemWithTag(curSelectedTroopID_);
+    const bool used = item && item->isSelected && item->type == FightItemType::Aircraft;
+    if (used) item->number = std::max(item->number - 1, 0);
+    engine::log("item useResult:%d", used);
 }
 
 void FightingUI::setFightingPanel() {

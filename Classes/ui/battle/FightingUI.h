@@ -75,6 +75,8 @@ public:
     /// The commander died: its head greys and, when it was selected, its items are disabled.
     void disableMechaIcon();
     engine::Widget* getTroopWidgetWithItem(const FightItem* item) const;
+    /// One unit of the touched air row fewer.
+    void subTroopsNum();
 
     /// The landed commander, which the commander panel follows.
     void setCommander(Commander* commander);

@@ -69,7 +69,8 @@ void ChatUI::setChatEditVisiable(bool visible) {
     if (input_) return;
     const float scale = getTargetScale().x;
     engine::EditBox* box = makeInputBox(
-        "ChatInputBox", {.size = {412, 40}, .background = "wbk/ui/common/ui_pic_enter.png", .maxLength = kLongestLine}, scale);
+        "ChatInputBox", {.size = {412, 40}, .background = "wbk/ui/common/ui_pic_enter.png", .maxLength = kLongestLine},
+        scale);
     box->setPosition(kInputAt);
     layout_->addChild(box);
     input_ = box;
@@ -171,8 +172,7 @@ void ChatUI::fillLegionHeader() {
     layout_.label("Label_Legion_Level")->setVisible(member);
     if (!member) return;
     icon->loadTexture(legionlook::regiment(legion.badgeFloor));
-    layout_.image("ImageView_459")->loadTexture(
-        legionlook::glyph(legion.badgeGlyph));
+    layout_.image("ImageView_459")->loadTexture(legionlook::glyph(legion.badgeGlyph));
     layout_.label("Label_Legion_Level").showNumber(fmt::format("LV{}", legion.legionLevel));
     layout_.label("Label_Legion_Name").showText(chattext::shown(legion.legionName));
 }

@@ -41,11 +41,13 @@ void ChatUserInfoUI::setUserInfoPanel(engine::Vec2 point) {
         entry->setPosition({0, -kEntryGap * static_cast<float>(index) - above});
         above += entry->getContentSize().height;
         column->addChild(entry);
-        if (index + 1 < entries.size()) Layout(entry).onTap(Sound::Selected, [this, entry] { clickWidgetCallback(entry); });
+        if (index + 1 < entries.size())
+            Layout(entry).onTap(Sound::Selected, [this, entry] { clickWidgetCallback(entry); });
     }
     const float height = above + kEntryGap * static_cast<float>(entries.size()) + 70;
     card.image("BackGround")->setContentSize({card.image("BackGround")->getContentSize().width, height});
-    card->setPosition({std::min(point.x, kDesignSize.width - card->getContentSize().width), std::clamp(point.y + 50, height, kDesignSize.height)});
+    card->setPosition({std::min(point.x, kDesignSize.width - card->getContentSize().width),
+                       std::clamp(point.y + 50, height, kDesignSize.height)});
 }
 
 void ChatUserInfoUI::clickWidgetCallback(engine::Widget* entry) {

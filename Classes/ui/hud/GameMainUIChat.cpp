@@ -2,10 +2,11 @@
 
 #include "data/game/ChatData.h"
 #include "data/game/GameData.h"
+#include "ui/chat/ChatContent.h"
+#include "ui/chat/ChatText.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -30,10 +31,9 @@ std::string cutToStrip(const std::string& content) {
     return content;
 }
 
-/// The message's runs of text and emoticons.
+/// A label a character and a picture an emoticon.
 std::vector<engine::Widget*> piecesOf(const ChatMessage& message) {
-    if (!message.content.empty()) notBuiltYet("ChatContent");
-    return {};
+    return ChatContent::getWidgetVector(message.content, message.modType);
 }
 
 void lineUp(const std::vector<engine::Widget*>& pieces, engine::Vec2 start, engine::Node& holder) {
@@ -67,14 +67,15 @@ void GameMainUI::updateChatLayer() {
     const ChatData* chat = GameData::shareInstance()->getChatData();
     const ChatMessage legion = newestOf(chat->getArmyMsgDeque());
     const ChatMessage world = newestOf(chat->getWorldMsgDeque());
-    const ChatMessage& message = legion.lastChatTime < world.lastChatTime ? world : legion;
+    const bool worldIsNewer = chat->getArmyMsgDeque().empty() || legion.lastChatTime < world.lastChatTime;
+    const ChatMessage& message = worldIsNewer ? world : legion;
     GameData::shareInstance()->setLastChatMessage(message);
     showChatHeading(message, !chat->getArmyMsgDeque().empty() || !chat->getWorldMsgDeque().empty());
 
     renewChatHolder();
     chatHolder_->setFontName(FontName::getTextFont());
     chatHolder_->setFontSize(kFontSize);
-    chatHolder_->setText(cutToStrip(message.content));
+    chatHolder_->setText(cutToStrip(chattext::shown(message.content)));
     chatHolder_->setAnchorPoint({0, 0.5f});
     chatHolder_->setPosition(20, 0);
     chatHolder_->setVisible(!message.fromRoleName.empty());
@@ -87,7 +88,7 @@ void GameMainUI::showChatHeading(const ChatMessage& message, bool hasLine) {
     layout_.label("chatLevel")->setVisible(hasLine);
 
     const LabelHandle sender = layout_.label("chatName");
-    sender.showText(message.fromRoleName);
+    sender.showText(chattext::shown(message.fromRoleName));
     layout_.widget("ChatContent")->setPositionX(sender->getContentSize().width - 40);
 }
 

@@ -10,7 +10,6 @@
 #include "data/record/ItemInfomation.h"
 #include "data/table/TextReader.h"
 #include "ui/item/ItemLook.h"
-#include "ui/item/ItemOfMechaUI.h"
 #include "util/FontName.h"
 #include "util/TypeCast.h"
 
@@ -189,42 +188,3 @@ std::string ItemOfEquipUI::getPartName(int slot) {
     return ItemLook::slotName(slot);
 }
 
-void ItemOfEquipUI::openCardOver(engine::Node& screen, const ItemInfomation& item, std::string imagePath) {
-    constexpr int kOverScreen = 30;
-    const engine::Vec2 scale{screen.getScaleX(), screen.getScaleY()};
-    if (item.itemType == ItemKind::Equipment && item.itemDetailType == 5) {
-        ItemOfMechaUI* card = ItemOfMechaUI::create();
-        card->initData();
-        card->setScreenScaleX(scale.x);
-        card->setScreenScaleY(scale.y);
-        card->fillFrom(item);
-        if (!imagePath.empty()) card->setImagePath(std::move(imagePath));
-        card->setButtonUnvisible();
-        card->setRemoveCallback([card = engine::Weak<ItemOfMechaUI>(card)] {
-            if (ItemOfMechaUI* open = card.get()) open->removeFromParent();
-        });
-        screen.addChild(card, kOverScreen);
-        return;
-    }
-    ItemOfEquipUI* card = create();
-    card->initData();
-    card->setScreenScaleX(scale.x);
-    card->setScreenScaleY(scale.y);
-    card->setImagePath(imagePath.empty() ? ItemLook::iconPath(item) : std::move(imagePath));
-    card->setTitle(item.name.empty() ? text(item.nameStringId) : item.name);
-    card->setDescribe(item.describe.empty() ? text(item.descStringId) : item.describe);
-    card->setUserLevel(item.level);
-    card->setBaseHumanData(item.basePropertie);
-    card->setRandomHumanData(item.randomPropertie);
-    card->setUserPart(item.equipType);
-    card->setImage(item.quality);
-    card->setText(item.itemType, item.itemDetailType);
-    if (item.itemType == ItemKind::Equipment) card->setEquipPanel(item.itemDetailType, item.stoneUUID);
-    if (item.itemType == ItemKind::Spar) card->setSparPanel({});
-    if (item.itemType == ItemKind::Prop || item.itemType == ItemKind::Material) card->setMaterialPanel({});
-    card->setButtonUnVisible();
-    card->setRemoveCallback([card = engine::Weak<ItemOfEquipUI>(card)] {
-        if (ItemOfEquipUI* open = card.get()) open->removeFromParent();
-    });
-    screen.addChild(card, kOverScreen);
-}

@@ -67,9 +67,6 @@ public:
 
     static std::string getPartName(int slot);
 
-    /// Shows an item's card over a screen, without buttons: the mecha card for a mecha, else this card with the panel
-    /// of the item's kind. A touch outside closes it. `imagePath` replaces the icon that the record names.
-    static void openCardOver(engine::Node& screen, const ItemInfomation& item, std::string imagePath = {});
 
 private:
     void showBaseLine(const std::vector<std::pair<int, int>>& entries, bool spar);

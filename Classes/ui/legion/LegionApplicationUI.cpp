@@ -29,7 +29,8 @@ bool LegionApplicationUI::init() {
                                                          {"time", "STR_APPLY_TIME"}};
     for (const auto& [name, text] : heads) layout_.label(name).show(text);
     layout_.label("ApplyTitle").show("STR_APPLY_LIST");
-    for (const char* name : {"ApplyOutside", "CloseBtn"}) layout_.button(name).onTap(Sound::Close, [this] { hub().removeApplyUI(); });
+    for (const char* name : {"ApplyOutside", "CloseBtn"})
+        layout_.button(name).onTap(Sound::Close, [this] { hub().removeApplyUI(); });
     onReply(MessageId::AgreeApplyLegionReply, this, &LegionApplicationUI::agreeHandleCallback);
     return true;
 }

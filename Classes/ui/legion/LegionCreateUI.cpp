@@ -26,12 +26,15 @@ int numberIn(const std::string& text) {
 
 bool LegionCreateUI::init() {
     layout_ = loadCentred("wbk/ui/ui_legionCreateUI.json");
-    const std::pair<const char*, const char*> captions[] = {
-        {"LegionNameLbl", "STR_HINT_LEGION_NAME"},     {"LegionNameTipLbl", "STR_HINT_CHAR_LIMIT"},
-        {"LegionBadgeLbl", "STR_HINT_LEGION_BADGE"},   {"IntroduceLbl", "STR_HINT_LEGION_INTRODUCE"},
-        {"IntroduceTipInfo", "STR_HINT_CHAT_LIMIT1"},  {"JoinConditionLbl", "STR_HINT_JOIN_CONDITION"},
-        {"ReputationLimitLbl", "STR_HINIT_PRESTIGE_LIMIT"}, {"LevelLbl", "STR_COMMANDER_LEVEL"},
-        {"CostLabel", "STR_COST_MONEY"}};
+    const std::pair<const char*, const char*> captions[] = {{"LegionNameLbl", "STR_HINT_LEGION_NAME"},
+                                                            {"LegionNameTipLbl", "STR_HINT_CHAR_LIMIT"},
+                                                            {"LegionBadgeLbl", "STR_HINT_LEGION_BADGE"},
+                                                            {"IntroduceLbl", "STR_HINT_LEGION_INTRODUCE"},
+                                                            {"IntroduceTipInfo", "STR_HINT_CHAT_LIMIT1"},
+                                                            {"JoinConditionLbl", "STR_HINT_JOIN_CONDITION"},
+                                                            {"ReputationLimitLbl", "STR_HINIT_PRESTIGE_LIMIT"},
+                                                            {"LevelLbl", "STR_COMMANDER_LEVEL"},
+                                                            {"CostLabel", "STR_COST_MONEY"}};
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
     layout_.label("LevelLabel").showText("Lv");
     layout_.button("MakeBadgeBtn").show("STR_HINT_MAKE_BADGE");
@@ -41,12 +44,16 @@ bool LegionCreateUI::init() {
     });
     layout_.button("CreateBtn").show("STR_BUTTON_CREATE_LEGION");
     layout_.button("CreateBtn").onTap(Sound::Selected, [this] { createLegionBtnClk(); });
-    for (const char* name : {"DecreaseBtn", "Decrease"}) layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(-kPrestigeStep); });
-    for (const char* name : {"IncreaseBtn", "Increase"}) layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(kPrestigeStep); });
+    for (const char* name : {"DecreaseBtn", "Decrease"})
+        layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(-kPrestigeStep); });
+    for (const char* name : {"IncreaseBtn", "Increase"})
+        layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(kPrestigeStep); });
     layout_.label("ReputationLimitInfoLbl").showNumber(0);
 
     layout_.widget("JoinConditionInfoLbl")->setVisible(false);
-    layout_.button("JoinConditionBtn").onTap(Sound::Selected, [this] { openJoinList(!layout_.widget("JoinOptions")->isVisible()); });
+    layout_.button("JoinConditionBtn").onTap(Sound::Selected, [this] {
+        openJoinList(!layout_.widget("JoinOptions")->isVisible());
+    });
     for (int index = 0; index < kJoinConditions; ++index) {
         const ButtonHandle option = layout_.button(fmt::format("JoinOption{}", index + 1));
         option.show(legionlook::joinTypeText(index + 1));
@@ -55,12 +62,15 @@ bool LegionCreateUI::init() {
     selectJoinCondition(0);
 
     const float scale = hub().screenScale();
-    engine::EditBox* name = makeInputBox("LegionNameBox", {.size = {508, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestName}, scale);
+    engine::EditBox* name = makeInputBox(
+        "LegionNameBox", {.size = {508, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestName},
+        scale);
     name->setPosition(layout_.widget("NameBoxPlace")->getPosition());
     layout_->addChild(name);
     name_ = name;
     engine::EditBox* introduction = makeInputBox(
-        "LegionIntroduceBox", {.size = {508, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestIntroduction}, scale);
+        "LegionIntroduceBox",
+        {.size = {508, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestIntroduction}, scale);
     introduction->setPosition(layout_.widget("IntroduceBoxPlace")->getPosition());
     layout_->addChild(introduction);
     introduction_ = introduction;

@@ -52,16 +52,19 @@ bool LegionEnterUI::init() {
     layout_.label("LegionTitleLbl").show("STR_BUTTON_LEGION");
     layout_.button("SearchLegionBtn").show("STR_BUTTON_SEARCH_LEGION");
     layout_.button("SearchLegionBtn").setActive(false);
-    for (const char* name : {"LegionBtn", "Button_1463"}) layout_.button(name).onTap(Sound::Tab, [this] { MyOrListBtnClk(); });
-    for (const char* name : {"CreateLegionBtn", "Button_1464"}) layout_.button(name).onTap(Sound::Tab, [this] { CreateBtnClk(); });
-    for (const char* name : {"BackBtn", "Button_1466"}) layout_.button(name).onTap(Sound::Close, [this] { BackBtnClk(); });
+    for (const char* name : {"LegionBtn", "Button_1463"})
+        layout_.button(name).onTap(Sound::Tab, [this] { MyOrListBtnClk(); });
+    for (const char* name : {"CreateLegionBtn", "Button_1464"})
+        layout_.button(name).onTap(Sound::Tab, [this] { CreateBtnClk(); });
+    for (const char* name : {"BackBtn", "Button_1466"})
+        layout_.button(name).onTap(Sound::Close, [this] { BackBtnClk(); });
     layout_.button("BackBtn").setActive(false);
     layout_.button("ExitBtn").show("STR_EXIT_LEGION");
     layout_.button("ExitBtn").onTap(Sound::Close, [this] { exitLegion(); });
     layout_.button("ExitBtn").setActive(false);
     const std::pair<const char*, const char*> heads[] = {
-        {"TuanhuiLbl", "STR_HINT_LEAGUE_BADGE"},  {"LevelLbl", "STR_POPUP_LEVEL"},
-        {"LegionNameLbl", "STR_HINT_LEGION_NAME"}, {"RaputationLbl", "STR_PRESTIGE_IN_LEGION"},
+        {"TuanhuiLbl", "STR_HINT_LEAGUE_BADGE"},     {"LevelLbl", "STR_POPUP_LEVEL"},
+        {"LegionNameLbl", "STR_HINT_LEGION_NAME"},   {"RaputationLbl", "STR_PRESTIGE_IN_LEGION"},
         {"PopulationLbl", "STR_HINT_PERSON_NUMBER"}, {"DetailLbl", "STR_HINT_VIEW_DETAILS"}};
     for (const auto& [name, text] : heads) layout_.label(name).show(text);
     layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
@@ -76,7 +79,8 @@ bool LegionEnterUI::init() {
 
 void LegionEnterUI::setCloseHandler(std::function<void()> handler) {
     close_ = std::move(handler);
-    for (const char* name : {"CloseBtn", "Button_1461"}) layout_.button(name).onTap(Sound::Close, [this] { CloseBtnClk(); });
+    for (const char* name : {"CloseBtn", "Button_1461"})
+        layout_.button(name).onTap(Sound::Close, [this] { CloseBtnClk(); });
 }
 
 void LegionEnterUI::CloseBtnClk() {
@@ -95,11 +99,14 @@ void LegionEnterUI::initBtnTitle() {
 }
 
 void LegionEnterUI::showTabs(int front) {
-    static constexpr const char* kFronts[] = {"wbk/ui/common/ui_btn_green_normal01.png", "wbk/ui/common/ui_btn_green_normal02.png",
+    static constexpr const char* kFronts[] = {"wbk/ui/common/ui_btn_green_normal01.png",
+                                              "wbk/ui/common/ui_btn_green_normal02.png",
                                               "wbk/ui/common/ui_btn_green_normal02.png"};
-    static constexpr const char* kBacks[] = {"wbk/ui/common/ui_btn_blue_selected01.png", "wbk/ui/common/ui_btn_blue_selected02.png",
+    static constexpr const char* kBacks[] = {"wbk/ui/common/ui_btn_blue_selected01.png",
+                                             "wbk/ui/common/ui_btn_blue_selected02.png",
                                              "wbk/ui/common/ui_btn_blue_selected02.png"};
-    for (int tab = 0; tab < 3; ++tab) layout_.button(kTabs[tab])->loadTextureNormal(tab == front ? kFronts[tab] : kBacks[tab]);
+    for (int tab = 0; tab < 3; ++tab)
+        layout_.button(kTabs[tab])->loadTextureNormal(tab == front ? kFronts[tab] : kBacks[tab]);
 }
 
 void LegionEnterUI::showList(bool shown) {
@@ -200,15 +207,16 @@ void LegionEnterUI::listScrolled() {
 
 void LegionEnterUI::fillTableView() {
     engine::ListView* list = layout_.list("LegionList");
-    const float fromEnd = list->getOffset().y;
+    const float fromTop = list->getOffset().y - list->getMinOffset().y;
     if (view_ == View::List) {
         total_ = store().getLegionTotalNum();
         legions_ = GameData::shareInstance()->getLegionInfoData(false);
     }
     list->removeAllItems();
-    for (int index = 0; index < static_cast<int>(legions_.size()); ++index) addRow(legions_[static_cast<size_t>(index)], index);
+    for (int index = 0; index < static_cast<int>(legions_.size()); ++index)
+        addRow(legions_[static_cast<size_t>(index)], index);
     list->refresh();
-    list->setOffset({0, std::min(0.0f, std::max(list->getMinOffset().y, fromEnd))});
+    list->setOffset({0, std::min(0.0f, list->getMinOffset().y + fromTop)});
 }
 
 void LegionEnterUI::addRow(const LegionInfoMessage& legion, int index) {
@@ -219,14 +227,15 @@ void LegionEnterUI::addRow(const LegionInfoMessage& legion, int index) {
     row.label("LevelInfoLbl").showNumber(legion.level);
     row.label("NameInfoLbl").showText(chattext::shown(legion.name));
     row.label("ReputationInfoLbl").showNumber(legion.prestige);
-    row.label("PeopleInfoLbl").showNumber(
-        fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
+    row.label("PeopleInfoLbl")
+        .showNumber(fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
     row.onTap(Sound::Selected, [this, index] { toggleRow(index); });
     const Layout detail = row.widget("ItemMemberBg");
     engine::Widget* item = row;
     if (index == openIndex_) {
         const float detailHeight = detail->getContentSize().height;
-        auto* holder = engine::Panel::create({row->getContentSize().width, row->getContentSize().height + detailHeight});
+        auto* holder =
+            engine::Panel::create({row->getContentSize().width, row->getContentSize().height + detailHeight});
         row->setPosition({0, detailHeight});
         holder->addChild(row);
         detail.setPresent(true);
@@ -259,8 +268,8 @@ void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legi
     panel.label("limitLabel").show("STR_HINIT_PRESTIGE_LIMIT");
     panel.label("limitNum").showNumber(legion.prestigeLimit);
     panel.label("PersonLabel").show("STR_HINT_PERSON_NUMBER");
-    panel.label("PersonNum").showNumber(
-        fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
+    panel.label("PersonNum")
+        .showNumber(fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
     panel.label("joinLabel").show("STR_HINT_JOIN_CONDITION");
     if (const std::string_view condition = legionlook::joinTypeText(legion.applyLimit); !condition.empty()) {
         panel.label("joinCondition").show(condition);
@@ -268,8 +277,10 @@ void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legi
     panel.label("legionLabel").show("STR_HINT_LEGION_NOTICE");
     panel.label("LegionNotice").showText(chattext::shown(legion.desc));
     // Each value follows its caption.
-    const std::pair<const char*, const char*> chain[] = {{"prestigeLabel", "prestigeNum"}, {"limitLabel", "limitNum"},
-                                                         {"PersonLabel", "PersonNum"}, {"joinLabel", "joinCondition"}};
+    const std::pair<const char*, const char*> chain[] = {{"prestigeLabel", "prestigeNum"},
+                                                         {"limitLabel", "limitNum"},
+                                                         {"PersonLabel", "PersonNum"},
+                                                         {"joinLabel", "joinCondition"}};
     for (const auto& [caption, value] : chain) {
         const LabelHandle label = panel.label(caption);
         panel.label(value)->setPositionX(label->getPositionX() + label->getContentSize().width + 3);
@@ -289,7 +300,8 @@ void LegionEnterUI::checkIsCanJoinLegion() {
     if (quitTime_ <= 0) return;
     quitTime_ = std::max<int64_t>(0, quitTime_ - 1000);
     if (!joinButton_) return;
-    const Layout panel = joinButton_->getParent() ? Layout(dynamic_cast<engine::Widget*>(joinButton_->getParent())) : Layout();
+    const Layout panel =
+        joinButton_->getParent() ? Layout(dynamic_cast<engine::Widget*>(joinButton_->getParent())) : Layout();
     if (quitTime_ > 0) {
         panel.label("LimitTimeLbl").showNumber(fmt::format("{}s", quitTime_ / 1000));
         return;

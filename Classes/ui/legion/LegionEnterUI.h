@@ -103,7 +103,7 @@ private:
 
     std::vector<LegionInfoMessage> legions_;
     int total_ = 0;
-    int nextPage_ = 1;
+    int nextPage_ = 0;
     bool loadingPage_ = false;
     int openIndex_ = -1;
     int64_t quitTime_ = 0;

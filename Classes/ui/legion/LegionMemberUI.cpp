@@ -66,14 +66,16 @@ void LegionMemberUI::jobAdjustBtnClk(const LegionMemberInfoData& member, int pos
     if (position < kLegatus || position > kMember) return;
     const LegionMemberInfoData* own = store().getSelfLegionData();
     if (position == kLegatus && own && own->position == kLegatus) {
-        const std::string question = TextReader::shareInstance()->getText("STR_IS_GIVEUP_LEGATUS") + chattext::shown(member.name);
+        const std::string question =
+            TextReader::shareInstance()->getText("STR_IS_GIVEUP_LEGATUS") + chattext::shown(member.name);
         confirm(question, [this, id = member.humanUUID] { sendPosition(id, kLegatus); });
         return;
     }
     const LegionPositionTemplateData* rights = store().getPositionTemplate(position);
     const auto taken = store().getPositionPeopleNum();
     const auto held = taken.find(position);
-    if (!rights || (held != taken.end() && held->second >= rights->numberOfPositions)) return tip("STR_POSITION_PEOPLE_FULL");
+    if (!rights || (held != taken.end() && held->second >= rights->numberOfPositions))
+        return tip("STR_POSITION_PEOPLE_FULL");
     sendPosition(member.humanUUID, position);
 }
 
@@ -86,8 +88,7 @@ void LegionMemberUI::sendPosition(int64_t member, int position) {
 
 void LegionMemberUI::fireBtnClk(const LegionMemberInfoData& member) {
     TextReader& texts = *TextReader::shareInstance();
-    const std::string question =
-        texts.getText("STR_LEGION_FIRE_SURE") + chattext::shown(member.name) + "?";
+    const std::string question = texts.getText("STR_LEGION_FIRE_SURE") + chattext::shown(member.name) + "?";
     confirm(question, [id = member.humanUUID] {
         VQNet::CGFireLegionData request;
         request.set_humanuuid(id);

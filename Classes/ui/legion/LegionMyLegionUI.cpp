@@ -31,12 +31,15 @@ bool LegionMyLegionUI::init() {
     layout_ = loadCentred("wbk/ui/ui_legionMyLegionUI.json");
     onReply(MessageId::ViewLegionReply, this, &LegionMyLegionUI::viewLegionsDataHandleCallback);
     onReply(MessageId::ShowLegionApplysReply, this, &LegionMyLegionUI::showApplyHandleCallback);
-    const std::pair<const char*, const char*> captions[] = {
-        {"ReputationLbl", "STR_PRESTIGE_IN_LEGION"}, {"MembersLbl", "STR_HINT_PERSON_NUMBER"},
-        {"CoinLbl", "STR_FUND"},                    {"NoticeLbl", "STR_HINT_LEGION_NOTICE"},
-        {"ActivityLbl", "STR_LEGION_ACTIVITY"},     {"activityName1", "STR_LEGION_RES_CONTRIBUTE"},
-        {"activityName2", "STR_LEGION_REWARD"},     {"activityName3", "STR_LEGION_TECHNOLOGY"},
-        {"activityName4", "STR_LEGION_TASK"}};
+    const std::pair<const char*, const char*> captions[] = {{"ReputationLbl", "STR_PRESTIGE_IN_LEGION"},
+                                                            {"MembersLbl", "STR_HINT_PERSON_NUMBER"},
+                                                            {"CoinLbl", "STR_FUND"},
+                                                            {"NoticeLbl", "STR_HINT_LEGION_NOTICE"},
+                                                            {"ActivityLbl", "STR_LEGION_ACTIVITY"},
+                                                            {"activityName1", "STR_LEGION_RES_CONTRIBUTE"},
+                                                            {"activityName2", "STR_LEGION_REWARD"},
+                                                            {"activityName3", "STR_LEGION_TECHNOLOGY"},
+                                                            {"activityName4", "STR_LEGION_TASK"}};
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
     layout_.label("LevelLbl").showText("Lv");
     layout_.button("MembersBtn").show("STR_LEGION_MEMBER");
@@ -48,7 +51,9 @@ bool LegionMyLegionUI::init() {
     layout_.button("ApplyListBtn").onTap(Sound::Selected, [this] { applyListBtnClk(); });
     layout_.widget("ManageMenu").setPresent(false);
     for (int activity = kContribution; activity <= kTasks; ++activity) {
-        layout_.button(fmt::format("activityBtn{}", activity)).onTap(Sound::Selected, [this, activity] { activityBtnClk(activity); });
+        layout_.button(fmt::format("activityBtn{}", activity)).onTap(Sound::Selected, [this, activity] {
+            activityBtnClk(activity);
+        });
     }
     layout_.image("activityImg2")->loadTexture("wbk/ui/icon/item/prop/Icon_Box_supplie_3.png");
     layout_.widget("wanCheng1")->setVisible(false);
@@ -80,7 +85,8 @@ void LegionMyLegionUI::FillMyLegionData() {
     layout_.label("CoinInfoLbl").showNumber(legion.money);
     layout_.label("NoticeInfoLbl").showText(chattext::shown(legion.desc));
     if (const LegionLevelTemplateData* level = store().getLevelTemplate(legion.level)) {
-        layout_.label("MembersInfoLbl").showNumber(fmt::format("{}/{}", viewed.front().members.size(), level->population));
+        layout_.label("MembersInfoLbl")
+            .showNumber(fmt::format("{}/{}", viewed.front().members.size(), level->population));
     }
     hub().setBadgeRecord(legion.badgeFloor, legion.badgeGlyph);
     layout_.image("BadgeImg")->loadTexture(legionlook::regiment(legion.badgeFloor));
@@ -89,14 +95,16 @@ void LegionMyLegionUI::FillMyLegionData() {
 
 void LegionMyLegionUI::dealManagerBtn() {
     const LegionPositionTemplateData* rights = ownRights();
-    layout_.button("ManagerBtn").setActive(rights && (rights->accept || rights->fired || rights->upgrade || rights->flags));
+    layout_.button("ManagerBtn")
+        .setActive(rights && (rights->accept || rights->fired || rights->upgrade || rights->flags));
 }
 
 void LegionMyLegionUI::FillActivityList() {
     const auto& viewed = store().getViewLegionMsg();
     if (viewed.empty()) return;
     if (UserData::shareInstance()->getLanguageAllType() == 1) {
-        for (const char* mark : {"wanCheng1", "wanCheng2"}) layout_.image(mark)->loadTexture("wbk/ui/common/english/ui_pic_wancheng.png");
+        for (const char* mark : {"wanCheng1", "wanCheng2"})
+            layout_.image(mark)->loadTexture("wbk/ui/common/english/ui_pic_wancheng.png");
     }
     canContribute_ = viewed.front().canContribute;
     canGetReward_ = viewed.front().canReceive;

@@ -17,11 +17,14 @@ bool LegionResContributeUI::init() {
     for (const char* name : {"Button_close_big", "Button_close_small"}) {
         layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionResContributeUI(); });
     }
-    const std::pair<const char*, const char*> captions[] = {
-        {"Label_zi_contribute", "STR_ALREADY_CONTRIBUTE_NUM"}, {"Label_zi_ziyuan", "STR_RESOURCE_CONTRIBUTE"},
-        {"Label_zi_gaoji", "STR_HEIGH_CONTRIBUTE"},           {"Label_zi_crystalGeren", "STR_GET_PERSONAL_CONTRIBUTE"},
-        {"Label_zi_starstoneGeren", "STR_GET_PERSONAL_CONTRIBUTE"}, {"Label_zi_crystalGonghui", "STR_ADD_LEGION_MONEY"},
-        {"Label_zi_starstonelGonghui", "STR_ADD_LEGION_MONEY"}, {"Label_contributeSuccess", "STR_CONTRIBUTE_SUCCESS"}};
+    const std::pair<const char*, const char*> captions[] = {{"Label_zi_contribute", "STR_ALREADY_CONTRIBUTE_NUM"},
+                                                            {"Label_zi_ziyuan", "STR_RESOURCE_CONTRIBUTE"},
+                                                            {"Label_zi_gaoji", "STR_HEIGH_CONTRIBUTE"},
+                                                            {"Label_zi_crystalGeren", "STR_GET_PERSONAL_CONTRIBUTE"},
+                                                            {"Label_zi_starstoneGeren", "STR_GET_PERSONAL_CONTRIBUTE"},
+                                                            {"Label_zi_crystalGonghui", "STR_ADD_LEGION_MONEY"},
+                                                            {"Label_zi_starstonelGonghui", "STR_ADD_LEGION_MONEY"},
+                                                            {"Label_contributeSuccess", "STR_CONTRIBUTE_SUCCESS"}};
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
     layout_.button("Button_crystal").onTap(Sound::Buy, [this] { contribute(kCrystal); });
     layout_.button("Button_starstone").onTap(Sound::Buy, [this] { contribute(kStars); });
@@ -71,7 +74,8 @@ void LegionResContributeUI::refleshData() {
         }
         button.setAvailable(!spent);
     }
-    for (const char* name : {"Layer_ButtonCrystal", "Layer_ButtonStartone_already"}) layout_.widget(name)->setVisible(spent);
+    for (const char* name : {"Layer_ButtonCrystal", "Layer_ButtonStartone_already"})
+        layout_.widget(name)->setVisible(spent);
     layout_.widget("ImageView_contributeSuccess")->setVisible(spent);
     layout_.widget("Label_contributeSuccess")->setVisible(spent);
 }

@@ -29,7 +29,8 @@ GetItemData amountLine(const char* icon, int count, GetItemKind kind) {
 bool LegionRewardUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionRewardUI_1.json");
-    for (const char* name : {"closeBtn", "Button_39"}) layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionRewardUI(); });
+    for (const char* name : {"closeBtn", "Button_39"})
+        layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionRewardUI(); });
     layout_.button("getBtn").show("STR_BUTTON_RECEIVE");
     layout_.button("getBtn").onTap(Sound::UseItem, [this] { getBtnClk(); });
     layout_.image("rewardImg")->loadTexture("wbk/ui/icon/item/prop/Icon_Box_supplie_3.png");
@@ -46,7 +47,8 @@ bool LegionRewardUI::init() {
 
 void LegionRewardUI::loadData() {
     const LegionData& store = *GameData::shareInstance()->getLegionData();
-    const int commanderLevel = GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
+    const int commanderLevel =
+        GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
     needed_ = store.getNeedContributeWithLevel(commanderLevel);
     layout_.label("contributionNum").showNumber(needed_);
     const LabelHandle caption = layout_.label("needContribution");
@@ -61,10 +63,13 @@ void LegionRewardUI::getBtnClk() {
 
 std::vector<GetItemData> LegionRewardUI::giftLines(const VQNet::GCLegionReceiveGiftData& reply) {
     std::vector<GetItemData> lines;
-    if (reply.money()) lines.push_back(amountLine("wbk/ui/common/ui_icon_star_01.png", reply.money(), GetItemKind::Resource));
-    if (reply.atom()) lines.push_back(amountLine("wbk/ui/common/ui_icon_yuanzi.png", reply.atom(), GetItemKind::Resource));
+    if (reply.money())
+        lines.push_back(amountLine("wbk/ui/common/ui_icon_star_01.png", reply.money(), GetItemKind::Resource));
+    if (reply.atom())
+        lines.push_back(amountLine("wbk/ui/common/ui_icon_yuanzi.png", reply.atom(), GetItemKind::Resource));
     if (reply.ti()) lines.push_back(amountLine("wbk/ui/common/ui_icon_tai.png", reply.ti(), GetItemKind::Resource));
-    if (reply.honor()) lines.push_back(amountLine("wbk/ui/common/ui_icon_rongyu.png", reply.honor(), GetItemKind::Honour));
+    if (reply.honor())
+        lines.push_back(amountLine("wbk/ui/common/ui_icon_rongyu.png", reply.honor(), GetItemKind::Honour));
     for (const auto& item : reply.items()) {
         GetItemData line = amountLine(kFrame, item.value(), GetItemKind::Item);
         line.icon.clear();

@@ -75,7 +75,8 @@ void LegionTaskUI::loadLegionTask() {
         card->setName(fmt::format("TaskCard{}", position));
         card->setTag(position);
         card->setPosition({static_cast<float>(column) * (size.width + kColumnGap),
-                           grid->getInnerSize().height - static_cast<float>(row + 1) * size.height - static_cast<float>(row) * kRowGap});
+                           grid->getInnerSize().height - static_cast<float>(row + 1) * size.height -
+                               static_cast<float>(row) * kRowGap});
         fillCard(card, *task);
         grid->addChild(card);
     }
@@ -86,7 +87,8 @@ void LegionTaskUI::fillCard(Layout card, const LegionTaskData& task) {
     face.onTap(Sound::Selected, [this, position = task.position] { showTaskDetailUI(position); });
     face.label("title").showText(chattext::shown(task.name));
     const bool prestige = task.rewardType == kPrestigeReward;
-    face.image("rewImg")->loadTexture(prestige ? "wbk/ui/common/ui_icon_rank_normal.png" : "wbk/ui/common/ui_icon_zijin_b.png");
+    face.image("rewImg")->loadTexture(prestige ? "wbk/ui/common/ui_icon_rank_normal.png"
+                                               : "wbk/ui/common/ui_icon_zijin_b.png");
     face.label("rewLbl").show(prestige ? "STR_HINT_LEGION_PRESTIGE" : "STR_HINT_LEGION_MONEY");
     face.label("rewNum").showNumber(fmt::format("+{}", task.num));
     face.label("timeInfo1").showNumber(Time::setTimeToString(task.finishTime));
@@ -120,7 +122,8 @@ void LegionTaskUI::showTaskDetailUI(int position) {
     detail.label("contribution").show("STR_SELF_CONTRIBUTATION");
     detail.label("contriButeAdd").showNumber(fmt::format("+ {}", task->contribution));
     detail.label("costMoneyNum").showNumber(task->finishCost);
-    detail.label("timeLbl").showNumber(Time::setTimeToString(task->state == LegionTaskState::NotStarted ? task->finishTime : task->leftTime));
+    detail.label("timeLbl").showNumber(
+        Time::setTimeToString(task->state == LegionTaskState::NotStarted ? task->finishTime : task->leftTime));
     const bool running = task->state == LegionTaskState::Running;
     detail.widget("moneyImg")->setVisible(running);
     detail.widget("costMoneyNum")->setVisible(running);

@@ -41,7 +41,8 @@ bool EmailItemRewardUI::init() {
 }
 
 void EmailItemRewardUI::setCloseHandler(std::function<void()> handler) {
-    for (const char* name : {"closeBtn", "clickBtn", "DetailOutside"}) layout_.button(name).onTap(Sound::Close, handler);
+    for (const char* name : {"closeBtn", "clickBtn", "DetailOutside"})
+        layout_.button(name).onTap(Sound::Close, handler);
 }
 
 void EmailItemRewardUI::setDeleteHandler(std::function<void()> handler) {
@@ -94,7 +95,8 @@ std::vector<EmailItemRewardUI::Reward> EmailItemRewardUI::rewardsOf(const InBoxE
     for (const auto& [amount, reward] : amounts) {
         if (amount != 0) rewards.push_back(reward);
     }
-    for (const PropItemData& item : mail.item) rewards.push_back({itemIcon(item), item.itemNum, item.nameStringID, item.itemType});
+    for (const PropItemData& item : mail.item)
+        rewards.push_back({itemIcon(item), item.itemNum, item.nameStringID, item.itemType});
     return rewards;
 }
 

@@ -68,7 +68,8 @@ void EmailReportUI::fillSoldierScroll(ScrollHandle list, const std::vector<ArmyD
         auto* picture = engine::ImageView::create(PlayerFactory::getSoldierFightPath(troops[index].type, lost, true));
         const engine::Size size = picture->getContentSize();
         if (index == 0) {
-            const float needed = static_cast<float>(troops.size()) * size.width - kOverlap * static_cast<float>(troops.size() - 1);
+            const float needed =
+                static_cast<float>(troops.size()) * size.width - kOverlap * static_cast<float>(troops.size() - 1);
             if (needed > list->getContentSize().width) list->setInnerSize({needed, list->getContentSize().height});
         }
         picture->setScale(kIconScale);

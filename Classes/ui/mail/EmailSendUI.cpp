@@ -27,7 +27,8 @@ bool EmailSendUI::init() {
     layout_.textField("ToWhoTxtField")->onEvent([this](engine::TextField::Event) { ToWhoEvent(); });
     layout_.textField("ContentField")->setText("");
     layout_.textField("ContentField")->onEvent([this](engine::TextField::Event) { WriteContentEvent(); });
-    for (const char* name : {"CloseBtn", "clkBtn"}) layout_.button(name).onTap(Sound::Close, [this] { removeCallback(); });
+    for (const char* name : {"CloseBtn", "clkBtn"})
+        layout_.button(name).onTap(Sound::Close, [this] { removeCallback(); });
     layout_.button("SendEmailBtn").show("STR_BUTTON_SEND_EMAIL");
     layout_.button("SendEmailBtn").onTap(Sound::SendMail, [this] { SendEmailClk(); });
     layout_.widget("NameScrollView").setActive(false);

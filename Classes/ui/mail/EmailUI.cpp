@@ -57,8 +57,10 @@ void EmailUI::initLayer() {
         }
     }
     layout_.button("Send").show("STR_BUTTON_SEND_EMAIL");
-    for (const char* name : {"Send", "Button_1327"}) layout_.button(name).onTap(Sound::Tab, [this] { SendMailBtnClk(); });
-    for (const char* name : {"Button_Exit", "Button_1322"}) layout_.button(name).onTap(Sound::Close, [this] { closeCallback(); });
+    for (const char* name : {"Send", "Button_1327"})
+        layout_.button(name).onTap(Sound::Tab, [this] { SendMailBtnClk(); });
+    for (const char* name : {"Button_Exit", "Button_1322"})
+        layout_.button(name).onTap(Sound::Close, [this] { closeCallback(); });
 
     tab_ = MailList::Inbox;
     initData();
@@ -91,8 +93,10 @@ void EmailUI::enterCallback(MailList tab) {
 void EmailUI::updateEmailButton() {
     for (int tab = 0; tab < 3; ++tab) {
         const bool chosen = tab == static_cast<int>(tab_);
-        const char* face = tab == 0 ? (chosen ? "wbk/ui/common/ui_btn_green_normal01.png" : "wbk/ui/common/ui_btn_blue_selected01.png")
-                                    : (chosen ? "wbk/ui/common/ui_btn_green_normal02.png" : "wbk/ui/common/ui_btn_blue_selected02.png");
+        const char* face =
+            tab == 0
+                ? (chosen ? "wbk/ui/common/ui_btn_green_normal01.png" : "wbk/ui/common/ui_btn_blue_selected01.png")
+                : (chosen ? "wbk/ui/common/ui_btn_green_normal02.png" : "wbk/ui/common/ui_btn_blue_selected02.png");
         layout_.button(kTabButtons[tab])->loadTextureNormal(face);
     }
     switch (tab_) {
@@ -124,13 +128,16 @@ void EmailUI::loadDataForTableView() {
     int count = 0;
     if (tab_ == MailList::Inbox) {
         inbox_.assign(store().getInBoxDeque().begin(), store().getInBoxDeque().end());
-        std::stable_sort(inbox_.begin(), inbox_.end(), [](const auto& a, const auto& b) { return a->sendTime > b->sendTime; });
-        for (int row = 0; row < static_cast<int>(inbox_.size()); ++row) addInboxRow(*inbox_[static_cast<size_t>(row)], row);
+        std::stable_sort(inbox_.begin(), inbox_.end(),
+                         [](const auto& a, const auto& b) { return a->sendTime > b->sendTime; });
+        for (int row = 0; row < static_cast<int>(inbox_.size()); ++row)
+            addInboxRow(*inbox_[static_cast<size_t>(row)], row);
         count = static_cast<int>(inbox_.size());
     } else {
         const auto& reports = tab_ == MailList::BattleReports ? store().getFrontVector() : store().getDefenseVector();
         reports_.assign(reports.rbegin(), reports.rend());
-        for (int row = 0; row < static_cast<int>(reports_.size()); ++row) addReportRow(*reports_[static_cast<size_t>(row)], row);
+        for (int row = 0; row < static_cast<int>(reports_.size()); ++row)
+            addReportRow(*reports_[static_cast<size_t>(row)], row);
         count = static_cast<int>(reports_.size());
     }
     layout_.label("NoMailLbl")->setVisible(count == 0);
@@ -157,7 +164,8 @@ namespace {
 
 const char* inboxIcon(const InBoxEmail& mail) {
     const bool read = mail.state == kReadState;
-    if (!EmailUI::hasAttachment(mail)) return read ? "wbk/ui/common/ui_pic_email_open.png" : "wbk/ui/common/ui_pic_email_none.png";
+    if (!EmailUI::hasAttachment(mail))
+        return read ? "wbk/ui/common/ui_pic_email_open.png" : "wbk/ui/common/ui_pic_email_none.png";
     if (!read) return "wbk/ui/common/ui_pic_email_all.png";
     return mail.isReceived ? "wbk/ui/common/ui_pic_email_open.png" : "wbk/ui/common/ui_pic_email_goods.png";
 }
@@ -190,8 +198,9 @@ void EmailUI::addReportRow(const MailMessage& report, int row) {
     const bool defence = tab_ == MailList::DefenceReports;
     const char* title = defence ? (report.success ? "STR_DEFENSE_LOSE" : "STR_DEFENSE_WIN")
                                 : (report.success ? "STR_FIGHT_WIN" : "STR_FIGHT_LOSE");
-    const char* icon = defence ? (report.success ? "wbk/ui/common/ui_pic_defense_lose.png" : "wbk/ui/common/ui_pic_defense_win.png")
-                               : (report.success ? "wbk/ui/common/ui_pic_attack_win.png" : "wbk/ui/common/ui_pic_attack_lose.png");
+    const char* icon =
+        defence ? (report.success ? "wbk/ui/common/ui_pic_defense_lose.png" : "wbk/ui/common/ui_pic_defense_win.png")
+                : (report.success ? "wbk/ui/common/ui_pic_attack_win.png" : "wbk/ui/common/ui_pic_attack_lose.png");
     item.label("TitleLbl").show(title);
     item.image("Icon")->loadTexture(icon);
     item.widget("ContentLbl")->setVisible(false);

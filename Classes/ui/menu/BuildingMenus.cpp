@@ -27,6 +27,7 @@
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/WorkerInfoUI.h"
 #include "ui/menu/EnergyManageUI.h"
+#include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/ReplyFields.h"
 #include "util/Time.h"
 
@@ -358,7 +359,77 @@ void DoctorUI::studyCallback() {
 BunkerUI::BunkerUI(Building* building) : BuildingManageUI(building, *menuKindOf(BuildingEum::BUNKER)) {}
 
 void BunkerUI::garrisonTroopsCallback() {
-    if (building_) sendFor<VQNet::CGOpenStationTroopsPanelData>(record().buildingUUID);
+    if (!building_) return;
+    onReply(MessageId::OpenStationTroopsPanelReply, this, &BunkerUI::garrisonTroopsHandleCallback);
+    sendFor<VQNet::CGOpenStationTroopsPanelData>(record().buildingUUID);
+}
+
+void BunkerUI::garrisonTroopsHandleCallback(const Message& message) {
+    const auto& reply = static_cast<const VQNet::GCOpenStationTroopsPanelData&>(message);
+    if (isForeign(reply.buildinguuid())) return;
+    const CommonBuildingDetailInfo& bunker = record();
+    GarrisonTroopsUI* panel = GarrisonTroopsUI::create();
+    garrisonTroopsUI_ = panel;
+    panel->initData();
+    panel->setCloseButton([this] { closeCallback(); });
+    panel->setTitleName(bunker.namestringID);
+    panel->setGameUIDelegate(screensOf(building_.get()));
+    panel->setBuildingLevel(bunker.level);
+    panel->setGridMapRenderDelegate(building_->getMapRender());
+    panel->setEnglishTitle("BUNKER");
+    panel->setHpNumber(bunker.HP);
+    panel->setAttackNumber(bunker.attack);
+    panel->setOpenNumber(reply.openednum());
+    panel->setNeedLevel(reply.nextneedlevel());
+    panel->setBuildingUUID(bunker.buildingUUID);
+    panel->setText(TroopsType::Garrison);
+    panel->initTroopData();
+    panel->addExistingTroops();
+    panel->addOpenPosition(TroopsType::Garrison);
+    panel->addGarrisonTroops();
+    showScreen(panel);
+}
+
+void BunkerUI::closeOwnScreens() {
+    if (garrisonTroopsUI_) removeChild(garrisonTroopsUI_.get());
+    garrisonTroopsUI_.reset();
+}
+
+ElectromagneticGunUI::ElectromagneticGunUI(Building* building)
+    : DefenceMenuUI(building, *menuKindOf(BuildingEum::ELECTRO_MAGNETIC_GUN)) {}
+
+void ElectromagneticGunUI::electromagneticChargedCallback() {
+    if (!building_) return;
+    onReply(MessageId::OpenStationTroopsPanelReply, this, &ElectromagneticGunUI::electromagneticChargedHandleCallback);
+    sendFor<VQNet::CGOpenStationTroopsPanelData>(record().buildingUUID);
+}
+
+void ElectromagneticGunUI::electromagneticChargedHandleCallback(const Message& message) {
+    const auto& reply = static_cast<const VQNet::GCOpenStationTroopsPanelData&>(message);
+    if (isForeign(reply.buildinguuid())) return;
+    const CommonBuildingDetailInfo& gun = record();
+    GarrisonTroopsUI* panel = GarrisonTroopsUI::create();
+    garrisonTroopsUI_ = panel;
+    panel->initData();
+    panel->setCloseButton([this] { closeCallback(); });
+    panel->setEletroAttack(reply.attack());
+    panel->setTitleName(gun.namestringID);
+    panel->setBuildingUUID(gun.buildingUUID);
+    panel->setHpNumber(gun.HP);
+    panel->setBuildingLevel(gun.level);
+    panel->setEnglishTitle("ELECTROMAGNETICGUN");
+    panel->setText(TroopsType::ElectroCharged);
+    panel->setOpenNumber(reply.openednum());
+    panel->setNeedLevel(reply.nextneedlevel());
+    panel->addElectroTroops();
+    panel->addOpenPosition(TroopsType::ElectroCharged);
+    panel->addGarrisonTroops();
+    showScreen(panel);
+}
+
+void ElectromagneticGunUI::closeOwnScreens() {
+    if (garrisonTroopsUI_) removeChild(garrisonTroopsUI_.get());
+    garrisonTroopsUI_.reset();
 }
 
 // The gas collector shows what it knows, and asks nothing.
@@ -455,8 +526,10 @@ void RemainsUI::removeCallback() {
 }
 
 void RemainsUI::removeHandleCallback(const Message& /*reply*/) {
-    // The remains go with the server's next list of them; this popup only closes, and no fresh one opens.
+    // The remains go with the server's next list of them, which may have come first; this popup only closes, and no
+    // fresh one opens.
     if (building_) building_->closeBuildingUI(false);
+    if (getParent()) removeFromParent();
 }
 
 void RemainsUI::closeCallback() {

@@ -4,6 +4,7 @@
 
 class Building;
 class EnergyManageUI;
+class GarrisonTroopsUI;
 class WorkerInfoUI;
 
 /// The menu of a kind, with its bar; null for the kinds without one.
@@ -38,7 +39,21 @@ public:
 
 using AirDefenseMissileUI = PlainDefenceMenuUI<BuildingEum::AIR_DEFENSE_MISSILE>;
 using DestructionHugeCannonUI = PlainDefenceMenuUI<BuildingEum::DESTRUCTION_HUGE_CANNON>;
-using ElectromagneticGunUI = PlainDefenceMenuUI<BuildingEum::ELECTRO_MAGNETIC_GUN>;
+
+/// Also asks for the troops that charge the tower.
+class ElectromagneticGunUI : public DefenceMenuUI {
+public:
+    explicit ElectromagneticGunUI(Building* building);
+    /// No button leads here: the charging troops are asked for from elsewhere.
+    void electromagneticChargedCallback();
+
+protected:
+    void closeOwnScreens() override;
+
+private:
+    void electromagneticChargedHandleCallback(const Message& reply);
+    engine::Weak<GarrisonTroopsUI> garrisonTroopsUI_;
+};
 
 /// Also switches the cannon between ground and air targets.
 class CannonUI : public DefenceMenuUI {
@@ -208,6 +223,13 @@ public:
     explicit BunkerUI(Building* building);
     /// No button leads here: the garrison is asked for from elsewhere.
     void garrisonTroopsCallback();
+
+protected:
+    void closeOwnScreens() override;
+
+private:
+    void garrisonTroopsHandleCallback(const Message& reply);
+    engine::Weak<GarrisonTroopsUI> garrisonTroopsUI_;
 };
 
 /// Only shows the collector, from what the building knows.

@@ -19,6 +19,7 @@ namespace {
 constexpr int kPrestigeKey = 3014;
 constexpr int kScrollFromGrade = 3;
 constexpr int kFullScrollPast = 19;
+constexpr int kExplainTexts = 4;
 
 std::string percent(float bonus) {
     return fmt::format("+{:.0f}%", bonus * 100);
@@ -75,7 +76,6 @@ void MilitaryRankUI::viewNextInfoCallback(int position) {
     layout_.label("NextRankName").show(grade.nameStringId);
 }
 
-/// The explanation popup comes with the shared item and info cards.
 void MilitaryRankUI::explainCallback(TouchEvent event) {
     if (event == TouchEvent::Moved) return;
     if (event == TouchEvent::Pressed) GlobalUtils::playEffect(Sound::Selected);
@@ -83,14 +83,17 @@ void MilitaryRankUI::explainCallback(TouchEvent event) {
         ->loadTexture(
             RewardLook::common(event == TouchEvent::Pressed ? "ui_btn_detail_selected" : "ui_btn_detail_normal"));
     if (event != TouchEvent::Released || explain_) return;
-    std::vector<std::string> texts;
-    for (int n = 1; n <= 4; ++n) texts.push_back(text(fmt::format("STR_INFO_PRESTIGE_{}", n)));
+
     CommonExplainUI* popup = CommonExplainUI::create();
+    std::vector<std::string> texts;
+    for (int page = 1; page <= kExplainTexts; ++page) texts.push_back(text(fmt::format("STR_INFO_PRESTIGE_{}", page)));
     popup->loadTextData(texts);
     popup->setRemoveCallback([this] {
-        if (CommonExplainUI* open = explain_.get()) open->removeFromParent();
+        if (explain_) explain_->removeFromParent();
     });
-    addChild(popup, 30);
+    const engine::Size size = popup->getContentSize();
+    popup->setPosition({-size.width / 2, -size.height / 2});
+    layout_.image("Background")->addChild(popup);
     explain_ = popup;
 }
 

@@ -7,8 +7,6 @@
 #include "ui/BaseUI.h"
 
 /// The player's military rank: the grade, its bonuses, and a strip of every grade with the prestige reached.
-class CommonExplainUI;
-
 class MilitaryRankUI : public BaseUI {
 public:
     /// The width of one grade on the strip, and of its share of the progress bar.
@@ -38,5 +36,5 @@ private:
     Layout layout_;
     int prestige_ = 0;
     std::vector<CharacterRank> grades_;
-    engine::Weak<CommonExplainUI> explain_;
+    engine::Weak<BaseUI> explain_;
 };

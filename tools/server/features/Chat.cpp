@@ -52,27 +52,46 @@ void say(Player player, const VQNet::CGChatMsgData& request) {
         keep(*log.mutable_legion(), line);
     }
     for (Player listener : player.world().onlinePlayers()) {
-        const bool hears = request.chattype() == kWorld ||
-                           listener.state<Allegiance>().legion() == legion->info().legionuuid();
+        const bool hears =
+            request.chattype() == kWorld || listener.state<Allegiance>().legion() == legion->info().legionuuid();
         if (hears) listener.send(line);
     }
 }
 
-/// Everything a player may read, newest first, with the player's own legion.
+/// A few rivals have been talking before anybody arrives.
+void seedChat(World& world) {
+    const std::vector<Player> rivals = world.rivals();
+    const char* const lines[] = {"Anyone up for a raid on the northern ridge?", "Iron Comets are recruiting &&00",
+                                 "Watch out for the turrets near the gate."};
+    for (size_t index = 0; index < std::size(lines) && index < rivals.size(); ++index) {
+        const Player speaker = rivals[rivals.size() - 1 - index];
+        VQNet::GCChatMsgData line;
+        line.set_chattype(kWorld);
+        line.set_content(lines[index]);
+        line.set_frompassportid(speaker.id());
+        line.set_fromrolename(speaker.name());
+        line.set_lastchattime(world.now() / kSecond - 600 + 120 * static_cast<int64_t>(index));
+        line.set_level(speaker.get(Property::Level));
+        if (const LegionRecord* legion = legionOf(speaker)) *line.mutable_legion() = summaryOf(*legion);
+        keep(*world.state<ChatLog>().mutable_world(), line);
+    }
+}
+
+/// Everything a player may read, oldest first as the client files each line on top of the last.
 void pushChat(Player player) {
     const ChatLog& log = player.world().state<ChatLog>();
     VQNet::GCOpenChatPanelData panel;
-    for (int index = log.world_size() - 1; index >= 0; --index) {
+    for (const VQNet::GCChatMsgData& line : log.world()) {
         VQNet::ChatMsgInfo& entry = *panel.add_wordmsginfo();
-        entry.set_index(log.world_size() - 1 - index);
-        *entry.mutable_chatmsgdata() = log.world(index);
+        entry.set_index(panel.wordmsginfo_size() - 1);
+        *entry.mutable_chatmsgdata() = line;
     }
     if (const LegionRecord* legion = legionOf(player)) {
-        for (int index = log.legion_size() - 1; index >= 0; --index) {
-            if (log.legion(index).legion().legionuuid() != legion->info().legionuuid()) continue;
+        for (const VQNet::GCChatMsgData& line : log.legion()) {
+            if (line.legion().legionuuid() != legion->info().legionuuid()) continue;
             VQNet::ChatMsgInfo& entry = *panel.add_armymsginfo();
             entry.set_index(panel.armymsginfo_size() - 1);
-            *entry.mutable_chatmsgdata() = log.legion(index);
+            *entry.mutable_chatmsgdata() = line;
         }
         *panel.mutable_legion() = legion->info().badgeinfodata();
         panel.set_legionlevel(legion->info().level());
@@ -84,6 +103,7 @@ void pushChat(Player player) {
 }  // namespace
 
 void defineChat(Rules& rules) {
+    rules.onGenesis(seedChat);
     rules.on(say);
     rules.onLogin(pushChat);
 }

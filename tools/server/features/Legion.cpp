@@ -26,9 +26,9 @@ constexpr int kTasks = 6;
 enum ContributionType { kWithCrystal = 1, kWithStars = 2 };
 enum TaskState { kTaskWaiting = 0, kTaskRunning = 1, kTaskDone = 2, kTaskRewarded = 3 };
 
-const char* const kSeedNames[kSeededLegions] = {"Iron Comets", "Nebula Watch",  "Silent Orbit", "Red Horizon",
-                                                "Star Wardens", "Dust Lancers", "Void Choir",    "Solar Pact",
-                                                "Grey Talons",  "Aurora Guard", "Deep Anchor",   "Last Light"};
+const char* const kSeedNames[kSeededLegions] = {"Iron Comets",  "Nebula Watch", "Silent Orbit", "Red Horizon",
+                                                "Star Wardens", "Dust Lancers", "Void Choir",   "Solar Pact",
+                                                "Grey Talons",  "Aurora Guard", "Deep Anchor",  "Last Light"};
 
 int populationAt(int level) {
     return 10 + 5 * level;
@@ -46,10 +46,11 @@ std::string cleanName(const std::string& text) {
     return std::string(mended.begin(), end);
 }
 
-LegionRecord& newLegion(World& world, const std::string& name, int joinType, int floor, int glyph) {
+LegionRecord& newLegion(World& world, const std::string& uuid, const std::string& name, int joinType, int floor,
+                        int glyph) {
     LegionRecord& legion = *world.state<Legions>().add_legions();
     VQNet::LegionInfoData& info = *legion.mutable_info();
-    info.set_legionuuid(world.newUuid("legion"));
+    info.set_legionuuid(uuid);
     info.set_name(name);
     info.set_level(1);
     info.set_applylimit(joinType);
@@ -62,7 +63,9 @@ LegionRecord& newLegion(World& world, const std::string& name, int joinType, int
 void seedLegions(World& world) {
     const std::vector<Player> rivals = world.rivals();
     for (int index = 0; index < kSeededLegions; ++index) {
-        LegionRecord& legion = newLegion(world, kSeedNames[index], index % 3 + 1, index, kBadges - 1 - index);
+        // Seeded legions have ids that tests and scripts can name.
+        LegionRecord& legion = newLegion(world, fmt::format("legion-seed-{}", index + 1), kSeedNames[index],
+                                         index % 3 + 1, index, kBadges - 1 - index);
         legion.mutable_info()->set_prestige(4000 - 300 * index);
         legion.mutable_info()->set_money(1500 - 100 * index);
         legion.mutable_info()->set_desc("We hold the line.");
@@ -102,8 +105,8 @@ void showLegions(Player player, const VQNet::CGShowLegionsData& request) {
     VQNet::GCShowLegionsData reply;
     reply.set_page(request.page());
     reply.set_total(legions.size());
-    for (int index = request.page() * kPageSize; index >= 0 && index < legions.size() && index < (request.page() + 1) * kPageSize;
-         ++index) {
+    for (int index = request.page() * kPageSize;
+         index >= 0 && index < legions.size() && index < (request.page() + 1) * kPageSize; ++index) {
         *reply.add_legioninfodata() = summaryOf(legions[index]);
     }
     const LegionRecord* own = legionOf(player);
@@ -128,12 +131,12 @@ void createLegion(Player player, const VQNet::CGCreateLegionData& request) {
     for (const LegionRecord& other : player.world().state<Legions>().legions()) {
         require(other.info().name() != name, "That name is taken.");
     }
-    const int joinType = request.applylimit() >= kFreeJoin && request.applylimit() <= kJoinClosed ? request.applylimit()
-                                                                                                 : kFreeJoin;
+    const int joinType =
+        request.applylimit() >= kFreeJoin && request.applylimit() <= kJoinClosed ? request.applylimit() : kFreeJoin;
     charge(player, starStones(kFoundingPrice));
 
-    LegionRecord& legion = newLegion(player.world(), name, joinType, request.badgeinfodata().badgefloor(),
-                                     request.badgeinfodata().badgeglyph());
+    LegionRecord& legion = newLegion(player.world(), player.world().newUuid("legion"), name, joinType,
+                                     request.badgeinfodata().badgefloor(), request.badgeinfodata().badgeglyph());
     legion.mutable_info()->set_desc(cleanName(request.desc()));
     legion.mutable_info()->set_prestigelimit(std::max(0, request.reputationlimit()));
     enlist(player, legion, kLegatus);
@@ -186,8 +189,9 @@ void approve(Player player, const VQNet::CGAgreeApplyLegionData& request) {
     LegionRecord& legion = ownLegion(player);
     requireOfficer(ownMembership(player, legion));
     auto& applicants = *legion.mutable_applicants();
-    const auto found = std::find_if(applicants.begin(), applicants.end(),
-                                    [&](const LegionApplicant& applicant) { return applicant.player() == request.humanuuid(); });
+    const auto found = std::find_if(applicants.begin(), applicants.end(), [&](const LegionApplicant& applicant) {
+        return applicant.player() == request.humanuuid();
+    });
     require(found != applicants.end(), "That application is gone.");
     applicants.erase(found);
     require(legion.members_size() < populationAt(legion.info().level()), "The legion is full.");
@@ -314,7 +318,7 @@ VQNet::LegionTaskData describeTask(Player player, const LegionTask& task) {
     record.set_position(task.position());
     record.set_stringid(fmt::format("STR_LEGION_TASK_NAME_{}", task.template_id()));
     static const char* const kNames[kTasks] = {"Patrol the border", "Escort a convoy", "Survey the asteroid belt",
-                                                "Salvage a wreck",   "Guard the relay", "Scout the nebula"};
+                                               "Salvage a wreck",   "Guard the relay", "Scout the nebula"};
     record.set_name(kNames[(task.template_id() - 1 + kTasks) % kTasks]);
     record.set_star(task.position() % 3 + 1);
     record.set_type(task.template_id());
@@ -386,7 +390,8 @@ void rewardTask(Player player, const VQNet::CGRewardLegionTaskData& request) {
     task.set_state(kTaskRewarded);
     legion.mutable_info()->set_prestige(legion.info().prestige() + record.prestigerewards());
     legion.mutable_info()->set_money(legion.info().money() + record.moneyrewards());
-    if (LegionMember* member = memberOf(legion, player)) member->set_contributed(member->contributed() + record.contribution());
+    if (LegionMember* member = memberOf(legion, player))
+        member->set_contributed(member->contributed() + record.contribution());
     VQNet::GCRewardLegionTaskData reply;
     reply.set_issuccess(true);
     player.send(reply);

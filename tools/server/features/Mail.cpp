@@ -66,7 +66,8 @@ void notify(Player player, NoticeKind kind) {
 void openMailbox(Player player, const VQNet::CGOpenMailPannelData& request) {
     VQNet::GCOpenMailPannelData reply;
     for (const VQNet::MailData& mail : player.state<MailBag>().mails()) {
-        const bool wanted = request.mailtype() == kPrivate ? inInbox(mail.mailtype()) : mail.mailtype() == request.mailtype();
+        const bool wanted =
+            request.mailtype() == kPrivate ? inInbox(mail.mailtype()) : mail.mailtype() == request.mailtype();
         if (wanted) *reply.add_mails() = mail;
     }
     player.send(reply);

@@ -65,9 +65,10 @@ void enlist(Player player, LegionRecord& legion, LegionPosition position) {
     player.set(Property::InLegion, 1);
     for (LegionRecord& other : *player.world().state<Legions>().mutable_legions()) {
         auto& applicants = *other.mutable_applicants();
-        applicants.erase(std::remove_if(applicants.begin(), applicants.end(),
-                                        [&](const LegionApplicant& applicant) { return applicant.player() == player.id(); }),
-                         applicants.end());
+        applicants.erase(
+            std::remove_if(applicants.begin(), applicants.end(),
+                           [&](const LegionApplicant& applicant) { return applicant.player() == player.id(); }),
+            applicants.end());
     }
 }
 

@@ -1,0 +1,142 @@
+#include <fmt/format.h>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/LegionData.h"
+#include "net/data/Legion.pb.h"
+#include "tests/support/GameTest.h"
+#include "ui/legion/LegionEnterUI.h"
+
+/// The hub as the legion building's menu opens it, over the home base.
+class LegionHub : public GameTest {
+protected:
+    LegionHub() { play("login veteran \n seconds 1 \n forget"); }
+
+    static void openHub() { MainScene::shareInstance()->getGameUI()->openLegionEnter(); }
+    static LegionData& store() { return *GameData::shareInstance()->getLegionData(); }
+};
+
+TEST_F(LegionHub, ListsLegionsPageByPageAndJoinsAFreeOne) {
+    openHub();
+    play(R"(
+        expect-sent 4701 page: 0
+        wait LegionRow9
+        expect-no LegionRow10
+        shot legion-list.png
+        drag-by LegionRow5 0 700 0.3
+        expect-sent 4701 page: 1
+        wait LegionRow11
+        reveal LegionRow0
+        tap LegionRow0
+        wait JoinBtn
+        shot legion-list-open.png
+        tap JoinBtn
+        expect-sent 4707 legionUUID: "legion-seed-1"
+        wait MembersBtn
+        expect-sent 4703
+        expect NameInfoLbl Iron Comets
+    )");
+}
+
+TEST_F(LegionHub, FoundsALegionWithABadgeThenApprovesAndPromotes) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap CreateLegionBtn
+        wait CreateBtn
+        type LegionNameBox Night Owls
+        tap JoinConditionBtn
+        tap JoinOption2
+        tap IncreaseBtn
+        tap MakeBadgeBtn
+        wait BadgeBordBtn3
+        tap BadgeBordBtn3
+        tap ScaulptureBtn5
+        shot legion-badge.png
+        tap MakeBadgeBtn
+        wait-gone BadgeBordBtn3
+        shot legion-create.png
+        tap CreateBtn
+        expect-sent 4705 name: "Night Owls" applyLimit: 2 reputationLimit: 100
+        wait MembersBtn
+        expect NameInfoLbl Night Owls
+        tap ManagerBtn
+        tap ApplyListBtn
+        expect-sent 4713
+        wait ApplyRow2
+        shot legion-applications.png
+        tap ApplyRow0/agreeBtn
+        expect-sent 4709
+        expect-received 4710
+        wait-gone ApplyRow2
+        tap ApplyFrame/CloseBtn
+        tap MembersBtn
+        wait MemberRow1
+        shot legion-members-new.png
+        tap MemberRow1
+        wait jobBtn
+        tap jobBtn
+        wait posBtn3
+        shot legion-positions.png
+        tap posBtn3
+        expect-sent 4717 position: 3
+        expect-received 4718 position: 3
+        expect MemberRow1/BusinessInfoLbl Diplomat
+    )");
+}
+
+TEST_F(LegionHub, ARejoinCooldownEndsOnTheButtonThatShows) {
+    openHub();
+    play("wait LegionRow0 \n seconds 1 \n tap LegionRow0 \n wait JoinBtn");
+    VQNet::GCShowLegionsData reply;
+    reply.set_page(0);
+    reply.set_total(1);
+    *reply.add_legioninfodata() = VQNet::LegionInfoData();
+    reply.mutable_legioninfodata(0)->set_legionuuid("legion-seed-1");
+    reply.mutable_legioninfodata(0)->set_level(1);
+    reply.mutable_legioninfodata(0)->set_applylimit(1);
+    reply.set_exittime(2500);
+    store().clearItemVector();
+    LegionEnterUI* hub = MainScene::shareInstance()->getGameUI()->getLegionEnterUI();
+    hub->setCurPageNum(0);
+    hub->InitData();
+    deliver(reply);
+    // The row is drawn anew after the reply, with a new join button.
+    play("wait LimitTimeLbl");
+    EXPECT_FALSE(find<engine::Button>("JoinBtn")->isBright());
+    play("seconds 3");
+    EXPECT_TRUE(find<engine::Button>("JoinBtn")->isBright());
+    EXPECT_FALSE(find("LimitTimeLbl"));
+}
+
+TEST_F(LegionHub, AnApprovalRemovesTheApplicantItNames) {
+    openHub();
+    play(
+        "wait LegionRow0 \n tap CreateLegionBtn \n wait CreateBtn \n type LegionNameBox Owls \n tap CreateBtn \n wait "
+        "MembersBtn");
+    play("tap ManagerBtn \n tap ApplyListBtn \n wait ApplyRow2");
+    const std::vector<LegionApplyData> before = store().getLegionApplyData();
+    VQNet::GCAgreeApplyLegionData second;
+    second.set_humanuuid(before[1].member.humanUUID);
+    deliver(second);
+    const std::vector<LegionApplyData>& after = store().getLegionApplyData();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].member.humanUUID, before[0].member.humanUUID);
+    EXPECT_EQ(after[1].member.humanUUID, before[2].member.humanUUID);
+}
+
+TEST_F(LegionHub, TheTaskBoardShowsOnlyTheTasksSent) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    VQNet::GCOpenLegionTaskPanelData board;
+    for (int position : {0, 3}) {
+        VQNet::LegionTaskData& task = *board.add_legiontasks();
+        task.set_position(position);
+        task.set_name(fmt::format("Task {}", position));
+        task.set_rewardtype(1);
+    }
+    deliver(board);
+    play("expect TaskCard0 \n expect TaskCard3 \n expect-no TaskCard1 \n expect-no TaskCard5");
+}
