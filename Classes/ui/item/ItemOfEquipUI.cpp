@@ -187,4 +187,3 @@ void ItemOfEquipUI::fillFrom(const ItemInfomation& item) {
 std::string ItemOfEquipUI::getPartName(int slot) {
     return ItemLook::slotName(slot);
 }
-

@@ -67,7 +67,6 @@ public:
 
     static std::string getPartName(int slot);
 
-
 private:
     void showBaseLine(const std::vector<std::pair<int, int>>& entries, bool spar);
 
