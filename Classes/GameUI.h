@@ -38,6 +38,7 @@ class SearchPlayerUI;
 class SettingUI;
 class ShopUI;
 class SoldiersMakeUI;
+class StarryGateExploreUI;
 class StoreHouseUI;
 class TileNode;
 class ViewPlayerBuildingsUI;
@@ -166,7 +167,10 @@ public:
 
     // The screens of the troop buildings, opened through the menus' functions below.
     SoldiersMakeUI* getSoldiersMakeUI() const { return production_; }
-    void closeSoldiersMakeUI() { production_.remove(); }
+    void closeSoldiersMakeUI() {
+        production_.remove();
+        afterArmyScreen();
+    }
     MountTroopsUI* getMountTroopsUI() const { return loading_; }
     /// Also sends the troops aboard walking into the lander.
     void closeMountTroopsUI();
@@ -176,7 +180,19 @@ public:
     /// Over the inventory, with the research list that it asked for.
     void openResearchFromInventory(const std::string& centerUUID, int centerLevel,
                                    const VQNet::GCClickHomeResearchCenterData& reply);
-    void closeResearchUI() { research_.remove(); }
+    void closeResearchUI() {
+        research_.remove();
+        afterArmyScreen();
+    }
+    // The same screens asked for by a building's uuid: the request goes out here, and the screen opens on its reply.
+    // `close` runs once the screen has gone.
+    void openSoldiersMakeUI(const std::string& buildingUUID, std::function<void()> close = {});
+    void openMountTroopsUI(const std::string& landerUUID, std::function<void()> close = {});
+    void openPopulationManageUI(const std::string& stationUUID, std::string stationName,
+                                std::function<void()> close = {});
+    /// From the research centre's menu, or (`fromInventory`) over the inventory.
+    void openResearchUI(const std::string& centerUUID, int centerLevel, std::function<void()> close = {},
+                        bool fromInventory = false);
 
     // Items.
     ItemUI* getItemUI() const { return inventory_; }
@@ -384,6 +400,7 @@ private:
     ScreenSlot<ItemUI> inventory_;
     ScreenSlot<DoctorMainUI> workshop_;
     ScreenSlot<StoreHouseUI> store_;
+    ScreenSlot<StarryGateExploreUI> starGate_;
     ScreenSlot<GetItemUI> rewardPopup_;
     ScreenSlot<EmailUI> email_;
     ScreenSlot<ChatUI> chat_;
@@ -425,4 +442,9 @@ private:
     std::vector<HumanBaseInfo> foundPlayers_;
     int64_t humanUUID_ = 0;
     bool isSuccess_ = false;
+    /// Runs what the opener of the last army screen asked to run when it goes.
+    void afterArmyScreen() {
+        if (auto close = std::exchange(armyScreenClosed_, {})) close();
+    }
+    std::function<void()> armyScreenClosed_;
 };
