@@ -1,6 +1,8 @@
 // The screen host's mail, chat and legion screens.
 
 #include "GameUI.h"
+#include "data/game/GameData.h"
+#include "data/game/LegionData.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "ui/chat/ChatUI.h"
@@ -37,6 +39,7 @@ void GameUI::updateChatScreen() {
 }
 
 void GameUI::addLegionEnterLayer() {
+    GameData::shareInstance()->getLegionData()->initSelfTechnologyData();
     open(legion_, [this](LegionEnterUI& hub) {
         hub.setCloseHandler([this] { closeLegionEnter(); });
         hub.MyOrListBtnClk();
