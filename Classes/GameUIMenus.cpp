@@ -22,7 +22,3 @@ void GameUI::openResearch(Building* /*centre*/, const VQNet::GCClickHomeResearch
 void GameUI::openStarryGateExplore(Building* /*gate*/, const VQNet::GCOpenStarryGateData& /*reply*/) {
     notBuiltYet("StarryGateExploreUI");
 }
-
-void GameUI::openLegionMail() {
-    notBuiltYet("LegionSupportUI");
-}

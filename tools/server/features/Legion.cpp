@@ -5,6 +5,7 @@
 #include "net/data/Legion.pb.h"
 #include "server/core/Rules.h"
 #include "server/services/Legions.h"
+#include "server/services/Mailbox.h"
 #include "server/services/Wallet.h"
 
 namespace standin {
@@ -19,6 +20,7 @@ constexpr int kFoundingPrice = 100;  // star stones
 constexpr int64_t kRejoinWait = kHour;
 constexpr int kLongestName = 16;    // characters
 constexpr int kLongestNotice = 80;  // characters
+constexpr int kLongestMail = 100;   // characters
 constexpr int kBadges = 14;
 constexpr int kTechnologyTypes = 2;
 constexpr int kTechnologyLevels = 9;
@@ -217,6 +219,9 @@ void changePosition(Player player, const VQNet::CGChangeLegionPositionData& requ
     }
     require(target != nullptr && target->position() > own.position(), "Your position does not allow that.");
     target->set_position(request.position());
+    if (const auto promoted = player.world().findPlayer(target->player())) {
+        promoted->set(Property::MayMailLegion, request.position() <= kDiplomat ? 1 : 0);
+    }
 
     VQNet::GCChangeLegionPositionData reply;
     reply.set_humanuuid(request.humanuuid());
@@ -242,6 +247,7 @@ void leaveLegion(Player player, const VQNet::CGExitLegionData&) {
     player.state<Allegiance>().set_legion("");
     player.state<Allegiance>().set_left_at(player.now());
     player.set(Property::InLegion, 0);
+    player.set(Property::MayMailLegion, 0);
 
     VQNet::GCExitLegionData reply;
     reply.set_legionuuid(uuid);
@@ -331,6 +337,20 @@ void upgradeLegion(Player player, const VQNet::CGUpgradeLegionData&) {
     player.send(VQNet::GCUpgradeLegionData());
 }
 
+/// Every member finds the mail in the inbox, the sender too.
+void mailLegion(Player player, const VQNet::CGSendLegionEmailData& request) {
+    LegionRecord& legion = ownLegion(player);
+    requireOfficer(ownMembership(player, legion));
+    const std::string content = cleanText(request.content(), kLongestMail);
+    require(!content.empty(), "Write something first.");
+    for (const LegionMember& member : legion.members()) {
+        if (const auto reader = player.world().findPlayer(member.player())) {
+            fileLegionMail(*reader, player, summaryOf(legion), content);
+        }
+    }
+    player.send(VQNet::GCSendLegionEmailData());
+}
+
 void updateLegion(Player player, const VQNet::CGUpdateLegionData& request) {
     LegionRecord& legion = ownLegion(player);
     requireUpgradeRight(ownMembership(player, legion));
@@ -354,6 +374,7 @@ void dissolveLegion(Player player, const VQNet::CGDissolveLegionData&) {
         if (const auto former = player.world().findPlayer(member.player())) {
             former->state<Allegiance>().set_legion("");
             former->set(Property::InLegion, 0);
+            former->set(Property::MayMailLegion, 0);
         }
     }
     auto& legions = *player.world().state<Legions>().mutable_legions();
@@ -557,6 +578,7 @@ void defineLegion(Rules& rules) {
     rules.on(upgradeLegion);
     rules.on(dissolveLegion);
     rules.on(updateLegion);
+    rules.on(mailLegion);
     rules.on(contribute);
     rules.on(receiveGift);
     rules.on(openTasks);

@@ -72,6 +72,7 @@ void enlist(Player player, LegionRecord& legion, LegionPosition position) {
     member.set_joined_at(player.now());
     player.state<Allegiance>().set_legion(legion.info().legionuuid());
     player.set(Property::InLegion, 1);
+    player.set(Property::MayMailLegion, position <= kDiplomat ? 1 : 0);
     for (LegionRecord& other : *player.world().state<Legions>().mutable_legions()) {
         auto& applicants = *other.mutable_applicants();
         applicants.erase(
