@@ -6,7 +6,8 @@
 #include "ui/battle/FightingUI.h"
 
 void GameUI::addFightingLayer(bool visible, bool attackNow) {
-    FightingUI* hud = openIn(battleContainer_, battleHud_, [visible](FightingUI& screen) { screen.setVisible(visible); });
+    FightingUI* hud =
+        openIn(battleContainer_, battleHud_, [visible](FightingUI& screen) { screen.setVisible(visible); });
     if (hud && attackNow) hud->attackCallback();
 }
 

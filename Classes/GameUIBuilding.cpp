@@ -1,16 +1,21 @@
 // The screen host's building shop, and its info panel over a map object.
 
+#include "GameLayer.h"
 #include "GameUI.h"
 #include "MainScene.h"
+#include "core/GridMapRender.h"
 #include "data/game/GameData.h"
+#include "data/game/HumanData.h"
 #include "data/game/UserData.h"
+#include "engine/core/Log.h"
 #include "tile/building/Building.h"
+#include "tile/unit/Soldier.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/building/ViewPlayerBuildingsUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/shop/ShopUI.h"
-#include "util/NotBuiltYet.h"
 
 void GameUI::addShopLayer(bool visible) {
     if (shop_) return shop_.setVisible(visible);
@@ -39,7 +44,7 @@ void GameUI::addShopLayer(bool visible) {
         const uint32_t bunker = KindMaps::getBuildingTypeFromEum(BuildingEum::BUNKER);
         engine::Widget* card = shop->widgetWithBuildingType(static_cast<int>(bunker));
         TutorialView* view = TutorialController::shareInstance()->getViewDelegate();
-        if (card && view) view->setArrow(true, card->convertToWorldSpace(card->getContentSize().centre()));
+        if (card && view) view->highlight(*card);
     }
 }
 
@@ -63,7 +68,7 @@ void GameUI::closeShop() {
 }
 
 void GameUI::addViewObjectUI() {
-    notBuiltYet("ViewPlayerBuildingsUI");
+    if (ViewPlayerBuildingsUI* panel = openIn(this, objectPanel_)) panel->setVisible(false);
 }
 
 void GameUI::viewObjectUI(TileNode* object) {
@@ -75,18 +80,46 @@ void GameUI::viewObjectUI(TileNode* object) {
     schedule(&GameUI::forgetVanishedObject);
 }
 
-bool GameUI::fillObjectPanel(TileNode& /*object*/) {
-    notBuiltYet("ViewPlayerBuildingsUI");
-    return false;
+/// A soldier without a name has nothing to show.
+bool GameUI::fillObjectPanel(TileNode& object) {
+    if (!engine::softAssert(objectPanel_, "View player building UI must isn't null!")) return false;
+    switch (object.getClassType()) {
+        case OBJECT_CLASS_BUILDING: {
+            const auto& building = static_cast<Building&>(object);
+            const CommonBuildingDetailInfo& record = building.getCommonBuildingDetailInfo();
+            objectPanel_->setItem(&object, record.level, record.namestringID, object.GetHp(), record.attack);
+            return true;
+        }
+        case OBJECT_CLASS_COMMANDER: {
+            const std::string& name = GameData::shareInstance()->getHumanData()->getCommanderData().nameStringId;
+            objectPanel_->setCommanderItem(&object, name, object.GetHp(), static_cast<int>(object.GetAttack()),
+                                           object.GetDefense());
+            return true;
+        }
+        default: {
+            const auto* soldier = dynamic_cast<const Soldier*>(&object);
+            if (!soldier || soldier->getTroopInfo().name.empty()) return false;
+            const TroopInfo& troop = soldier->getTroopInfo();
+            objectPanel_->setItem(&object, troop.level, troop.name, troop.hp, troop.attack);
+            return true;
+        }
+    }
 }
 
 void GameUI::resetViewObjectUI() {
-    if (!objectPanel_ || !viewedObject_ || !MainScene::shareInstance()->getMapRender()) return;
-    notBuiltYet("ViewPlayerBuildingsUI");
+    GameLayer* layer = MainScene::shareInstance()->getGameLayer();
+    if (!objectPanel_ || !viewedObject_ || !layer || !layer->getMapRender()) return;
+    const engine::Vec2 local = viewedObject_->getCenterPoint();
+    const engine::Vec2 world = layer->getMapRender()->convertToWorldSpace(local);
+    const engine::Vec2 node = convertToNodeSpace(world);
+    const engine::Vec2 offset = objectPanel_->getOffset();
+    engine::log("Building localPoint:(%f, %f) nodePoint:(%f, %f) offset:(%f, %f)", local.x, local.y, node.x, node.y,
+                offset.x, offset.y);
+    objectPanel_->setPosition(node + offset);
 }
 
 void GameUI::setObjectUIVisible(bool visible) {
-    if (objectPanel_) notBuiltYet("ViewPlayerBuildingsUI");
+    if (objectPanel_) objectPanel_->setUIVisible(visible);
     if (visible) return;
 
     viewedObject_.reset();

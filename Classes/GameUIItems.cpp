@@ -3,8 +3,8 @@
 #include "GameUI.h"
 #include "ui/item/GetItemUI.h"
 #include "ui/item/ItemUI.h"
+#include "ui/store/StoreHouseUI.h"
 #include "ui/workshop/DoctorMainUI.h"
-#include "util/NotBuiltYet.h"
 
 void GameUI::addItemLayer() {
     open(inventory_, [](ItemUI& inventory) { inventory.initData(); });
@@ -20,11 +20,16 @@ void GameUI::addDoctorLayer() {
 }
 
 void GameUI::addStoreLayer() {
-    notBuiltYet("StoreHouseUI");
+    open(store_, [](StoreHouseUI& store) {
+        store.initData();
+        store.updateStarNumber();
+        store.setAllItemButton();
+        store.addItem(0);
+    });
 }
 
 void GameUI::updateStarNumberOnStoreLayer() {
-    if (store_) notBuiltYet("StoreHouseUI");
+    if (store_) store_->updateStarNumber();
 }
 
 void GameUI::addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "MainScene.h"
+#include "controller/battle/FightController.h"
+#include "controller/buff/BuffManager.h"
 #include "core/GridMapRender.h"
 #include "data/game/FightData.h"
 #include "data/game/GameData.h"
@@ -14,8 +16,6 @@
 #include "tile/unit/Commander.h"
 #include "tile/unit/Soldier.h"
 #include "tutorial/TutorialStep.h"
-#include "controller/battle/FightController.h"
-#include "controller/buff/BuffManager.h"
 #include "ui/battle/FightingUI.h"
 
 namespace act = engine::act;
@@ -72,8 +72,8 @@ bool isEveryUnitSent() {
 }
 
 FightState hudState() {
-    const FightingUI* hud = FightController::hasInstance() ? FightController::shareInstance()->getFightingUIDelegate()
-                                                           : nullptr;
+    const FightingUI* hud =
+        FightController::hasInstance() ? FightController::shareInstance()->getFightingUIDelegate() : nullptr;
     return hud ? hud->getCurFigthState() : FightState::View;
 }
 

@@ -72,7 +72,7 @@ TEST_F(ArmyTest, AQueueTrainsOneUnitAPeriodAndFinishesAtOnceForStarStones) {
     EXPECT_EQ(client.got<GCFinishBuildTroopsData>().troopinfodata_size(), 3);
     EXPECT_LT(client.property(Property::Stars), stars);
     passSeconds(3 * kTrooperSeconds);
-    EXPECT_THAT(client.ids(), Not(Contains(3806)));
+    EXPECT_THAT(client.ids(), Contains(3806).Times(1));
 }
 
 TEST_F(ArmyTest, OrdersThatDoNotFitAreRefusedWithAnEmptyReply) {
@@ -92,7 +92,10 @@ TEST_F(ArmyTest, OrdersThatDoNotFitAreRefusedWithAnEmptyReply) {
         EXPECT_THAT(client.refusal(), HasSubstr(each.refusal)) << each.fields;
         EXPECT_EQ(client.got<GCBuildTroopsData>().num(), 0) << each.fields;
     }
-    for (int i = 0; i < 100 && client.refusal().empty(); ++i) client.ask<CGBuildTroopsData>(barracks + " troopType: 7 num: 1");
+    for (int i = 0; i < 100; ++i) {
+        client.ask<CGBuildTroopsData>(barracks + " troopType: 7 num: 1");
+        if (!client.refusal().empty()) break;
+    }
     EXPECT_THAT(client.refusal(), HasSubstr("queue is full"));
 }
 

@@ -13,7 +13,7 @@ constexpr MessageId kRequests[] = {
 const std::set<MessageId> kNeverSent = {
     MessageId::ClickMailButton, MessageId::PutEquipToUpgradePanel, MessageId::UpgradeEquip,
     MessageId::BuyRaids,        MessageId::OpenSetPanel,           MessageId::AlterMusic,
-    MessageId::AlterSound,      MessageId::OpenRadarSearchPanel,   MessageId::RadarSearch,
+    MessageId::AlterSound,
 };
 
 TEST(Coverage, EveryRequestThatTheClientSendsHasAHandler) {

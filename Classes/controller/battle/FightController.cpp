@@ -33,7 +33,8 @@ bool isCommanderItem(const FightItem& item) {
 
 /// Before this step of the opening battle the commander cannot land.
 bool isCommanderLocked() {
-    return isTutorialRunning() && static_cast<int>(currentTutorialStep()) < static_cast<int>(TutorialStep::LandCommander);
+    return isTutorialRunning() &&
+           static_cast<int>(currentTutorialStep()) < static_cast<int>(TutorialStep::LandCommander);
 }
 
 bool checkItem(const FightItem* item) {
@@ -74,7 +75,8 @@ FightItem* FightController::addFightItem(std::unique_ptr<FightItem> item) {
 
 int FightController::removeFightItem(const FightItem* item) {
     if (!checkItem(item)) return 0;
-    const auto found = std::find_if(items_.begin(), items_.end(), [item](const auto& own) { return own.get() == item; });
+    const auto found =
+        std::find_if(items_.begin(), items_.end(), [item](const auto& own) { return own.get() == item; });
     if (found == items_.end()) return 0;
     // Callers may still hold the item: it lives on, unlisted, until the controller goes.
     removed_.push_back(std::move(*found));
@@ -330,7 +332,8 @@ void FightController::aimSkill(FightItem& item, TileNode* object, Vec2 point) {
 
     constexpr int kAimedAtPoint = 2;
     constexpr int kAimedAtObject = 3;
-    const bool fits = skill->typeWay == kAimedAtPoint || (object && skill->typeWay == kAimedAtObject && isAlive(object));
+    const bool fits =
+        skill->typeWay == kAimedAtPoint || (object && skill->typeWay == kAimedAtObject && isAlive(object));
     if (!fits) return;
 
     commander->touchSkillTarget(object, point, item.skillIndex);

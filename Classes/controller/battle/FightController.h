@@ -29,8 +29,14 @@ enum class FightState : int { View = 0, Return = 1, Deployment = 2, Fighting = 3
 
 /// Tags of the items, which are also the tags of their widgets.
 namespace FightItemTag {
-enum : int { Commander = 100, FirstLander = 200, FirstAircraft = 300, FirstSkill = 400, CommanderOrder = 500,
-             FireFocus = 600 };
+enum : int {
+    Commander = 100,
+    FirstLander = 200,
+    FirstAircraft = 300,
+    FirstSkill = 400,
+    CommanderOrder = 500,
+    FireFocus = 600
+};
 }
 
 /// One thing on the battle HUD that the player can deploy or order. Flags only move forward during a battle.

@@ -137,11 +137,11 @@ void LanderSender::send(Vec2 point) {
         [this](engine::MovementEvent event, const std::string& movement) { onLanderMovement(event, movement); });
     // The armature keeps its sender alive until it has landed.
     const engine::Ref<LanderSender> self(this);
-    lander->runAction(act::sequence({act::moveTo(kApproachSeconds, render->tileToPixel(tile + kLanderApproach)),
-                                     act::call([self] {
-                                         if (engine::Armature* armature = self->armature_) armature->play("fall_01_02");
-                                     }),
-                                     act::moveTo(kFallSeconds, point)}));
+    lander->runAction(
+        act::sequence({act::moveTo(kApproachSeconds, render->tileToPixel(tile + kLanderApproach)), act::call([self] {
+                           if (engine::Armature* armature = self->armature_) armature->play("fall_01_02");
+                       }),
+                       act::moveTo(kFallSeconds, point)}));
     GlobalUtils::playEffect(Sound::Lander);
     if (completeTutorialStep(TutorialStep::LandTroops)) UserData::shareInstance()->setGuideMapMoveLock(false);
 }
@@ -246,9 +246,8 @@ void CommanderSender::send(Vec2 point) {
         render->addChild(craft, kOverMapDepth);
         craft->setPosition(point);
         const engine::Ref<CommanderSender> self(this);
-        craft->setMovementListener([self](engine::MovementEvent event, const std::string&) {
-            self->onCraftMovement(event);
-        });
+        craft->setMovementListener(
+            [self](engine::MovementEvent event, const std::string&) { self->onCraftMovement(event); });
         craft->play("land_01");
     }
     GlobalUtils::playEffect(Sound::LandingCraft);

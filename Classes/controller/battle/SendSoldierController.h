@@ -6,8 +6,8 @@
 
 #include "data/record/BuildingRecords.h"
 #include "data/record/TroopRecords.h"
-#include "engine/core/Geometry.h"
 #include "engine/anim/Armature.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Schedulable.h"
 
 class Commander;

@@ -73,7 +73,8 @@ BuffManager* BuffManager::shareInstance() {
 
 void BuffManager::AddBuffToPosition(int buffId, float sp, engine::Vec2 point, float range, ObjectCampType camp) {
     const std::vector<MechaBuff> records = GameData::shareInstance()->getAllItemData()->getBuffVector();
-    const auto record = std::find_if(records.begin(), records.end(), [buffId](const auto& buff) { return buff.id == buffId; });
+    const auto record =
+        std::find_if(records.begin(), records.end(), [buffId](const auto& buff) { return buff.id == buffId; });
     if (record == records.end()) return;
 
     std::unique_ptr<BaseBuff> buff;

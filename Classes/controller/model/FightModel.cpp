@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "GameUI.h"
+#include "controller/battle/FightController.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "engine/core/Log.h"
 #include "tile/TileNode.h"
-#include "controller/battle/FightController.h"
 #include "ui/battle/FightingUI.h"
 
 using engine::Touch;

@@ -53,7 +53,8 @@ std::vector<TileNode*> SkillBase::search(bool friends, engine::Vec2 point) const
 }
 
 void SkillBase::hitEnemiesAt(engine::Vec2 point, double damage) const {
-    for (TileNode* enemy : search(false, point)) enemy->skillHurt(owner_->getObjectUID(), static_cast<uint32_t>(damage));
+    for (TileNode* enemy : search(false, point))
+        enemy->skillHurt(owner_->getObjectUID(), static_cast<uint32_t>(damage));
 }
 
 void SkillBase::showEffect(const std::string& name, int layer, engine::Vec2 point, float seconds, bool follow) const {

@@ -67,7 +67,7 @@ private:
     std::vector<engine::Weak<TileNode>> targets_;
 };
 
-/// Faster attacks and steps, for friends (4101001) or, as a slow, for enemies (4104001).
+/// Faster attacks and steps, for friends or, as a slow, for enemies.
 class SpeedAura : public AuraSkill {
 public:
     using AuraSkill::AuraSkill;
@@ -84,10 +84,22 @@ protected:
     }
 };
 
-/// Less damage taken by friends (4109001).
-class GuardAura : public AuraSkill {
+/// Faster friends (4101001).
+class Skill1 : public SpeedAura {
 public:
-    GuardAura() : AuraSkill(true, Sound::SkillFortify) {}
+    Skill1() : SpeedAura(true, Sound::SkillHaste) {}
+};
+
+/// Slower enemies (4104001).
+class Skill4 : public SpeedAura {
+public:
+    Skill4() : SpeedAura(false, Sound::SkillSlow) {}
+};
+
+/// Less damage taken by friends (4109001).
+class Skill9 : public AuraSkill {
+public:
+    Skill9() : AuraSkill(true, Sound::SkillFortify) {}
 
 protected:
     void showEffects() override {
@@ -100,9 +112,9 @@ protected:
 };
 
 /// Enemies attack harder but take damage every second (4110001).
-class WeakenAura : public AuraSkill {
+class Skill10 : public AuraSkill {
 public:
-    WeakenAura() : AuraSkill(false, Sound::SkillWeaken) {}
+    Skill10() : AuraSkill(false, Sound::SkillWeaken) {}
 
 protected:
     void showEffects() override {
@@ -145,8 +157,20 @@ private:
     Sound sound_;
 };
 
+/// Heals round the commander (4105001).
+class Skill5 : public HealSkill {
+public:
+    Skill5() : HealSkill(false, Sound::SkillHeal) {}
+};
+
+/// Heals the soldiers round the aimed point (4117001).
+class Skill16 : public HealSkill {
+public:
+    Skill16() : HealSkill(true, Sound::Button) {}
+};
+
 /// A shield that soaks damage until it breaks or the time is up (4103001).
-class ShieldSkill : public SkillBase {
+class Skill3 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -179,7 +203,7 @@ public:
 };
 
 /// A blast that follows its delay, then leaves the skill's debuff (4106001).
-class DelayedBlast : public SkillBase {
+class Skill6 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -203,7 +227,7 @@ public:
 };
 
 /// A copy of the commander that fights beside it for a while (4107001).
-class CopySkill : public SkillBase {
+class Skill7 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -229,7 +253,8 @@ private:
     void makeCopy() {
         Commander& caster = *owner();
         GridMapRender* world = caster.getMapRender();
-        auto* copy = world ? dynamic_cast<Commander*>(PlayerFactory::shareInstance()->createCommander(world, 1)) : nullptr;
+        auto* copy =
+            world ? dynamic_cast<Commander*>(PlayerFactory::shareInstance()->createCommander(world, 1)) : nullptr;
         if (!copy) return;
         const GridMap& map = *world->getGridMap();
         const Vec2 tile = map.pixelToTile(caster.getPosition());
@@ -243,7 +268,8 @@ private:
         copy->setIsReplica(true);
         copy->initData();
         const auto share = static_cast<float>(scaled(record_.puppetProperties));
-        copy->setBaseAttack(static_cast<int>(static_cast<unsigned>(static_cast<float>(caster.getBaseAttack()) * share)));
+        copy->setBaseAttack(
+            static_cast<int>(static_cast<unsigned>(static_cast<float>(caster.getBaseAttack()) * share)));
         copy->setBaseDefense(static_cast<int>(static_cast<float>(caster.getBaseDefense()) * share));
         copy->setBaseHp(static_cast<int>(static_cast<float>(caster.getBaseHp()) * share));
         copy->setBaseSp(static_cast<int>(static_cast<float>(caster.getBaseSp()) * share));
@@ -258,7 +284,7 @@ private:
 };
 
 /// A strong shot at a marked target after the delay (4111001).
-class MarkedShot : public SkillBase {
+class Skill11 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -289,8 +315,9 @@ public:
         if (!target || target->getIsDie() || !gun) return;
         const double power = std::pow(static_cast<double>(owner()->getBaseSp()), 0.9) * record_.engineryCoefficient;
         gun->setTarget(target);
-        gun->shootBullet(static_cast<uint32_t>(record_.bulletID),
-                         static_cast<uint32_t>(static_cast<double>(owner()->GetAttack()) * ((1 + record_.attack) + power)));
+        gun->shootBullet(
+            static_cast<uint32_t>(record_.bulletID),
+            static_cast<uint32_t>(static_cast<double>(owner()->GetAttack()) * ((1 + record_.attack) + power)));
         gun->stopShoot();
     }
     void StopSkill() override {
@@ -300,7 +327,7 @@ public:
 };
 
 /// Unseen until the first hit, which is a strong one (4112001).
-class CloakSkill : public SkillBase {
+class Skill12 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -331,7 +358,7 @@ private:
 };
 
 /// A field that leaves the skill's debuff on the enemies in it (4113001).
-class DebuffField : public SkillBase {
+class Skill13 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -342,7 +369,7 @@ public:
 };
 
 /// Three bombers fly over the aimed point (4115001).
-class BombingRun : public SkillBase {
+class Skill15 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -386,7 +413,7 @@ private:
 };
 
 /// A strike that falls on the aimed point after its delay (4120001).
-class DelayedStrike : public SkillBase {
+class Skill20 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -411,7 +438,7 @@ public:
 };
 
 /// Fires on the commander's next attack frame (4130001); the commander's frame event does the shooting.
-class NextFrameShot : public SkillBase {
+class Skill21 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -425,7 +452,7 @@ public:
 };
 
 /// A quick shot at the target (4140001).
-class QuickShot : public SkillBase {
+class Skill22 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
@@ -439,7 +466,8 @@ public:
             BulletManager* gun = owner()->getBulletManager();
             if (target && !target->getIsDie() && gun) {
                 gun->setTarget(target);
-                gun->shootBullet(static_cast<uint32_t>(record_.bulletID), static_cast<uint32_t>(scaled(record_.damage)));
+                gun->shootBullet(static_cast<uint32_t>(record_.bulletID),
+                                 static_cast<uint32_t>(scaled(record_.damage)));
                 gun->stopShoot();
             }
         }
@@ -453,32 +481,35 @@ private:
     bool fired_ = false;
 };
 
+/// Behaves as the base, and no id creates it.
+class Skill2 : public SkillBase {};
+
 }  // namespace
 
 std::unique_ptr<SkillBase> Commander::createSkillFromId(int id) {
     switch (id) {
-        case 4101001: return std::make_unique<SpeedAura>(true, Sound::SkillHaste);
-        case 4103001: return std::make_unique<ShieldSkill>();
-        case 4104001: return std::make_unique<SpeedAura>(false, Sound::SkillSlow);
-        case 4105001: return std::make_unique<HealSkill>(false, Sound::SkillHeal);
-        case 4106001: return std::make_unique<DelayedBlast>();
-        case 4107001: return std::make_unique<CopySkill>();
-        case 4109001: return std::make_unique<GuardAura>();
-        case 4110001: return std::make_unique<WeakenAura>();
-        case 4111001: return std::make_unique<MarkedShot>();
-        case 4112001: return std::make_unique<CloakSkill>();
-        case 4113001: return std::make_unique<DebuffField>();
-        case 4115001: return std::make_unique<BombingRun>();
-        case 4117001: return std::make_unique<HealSkill>(true, Sound::Button);
-        case 4120001: return std::make_unique<DelayedStrike>();
-        case 4130001: return std::make_unique<NextFrameShot>();
-        case 4140001: return std::make_unique<QuickShot>();
+        case 4101001: return std::make_unique<Skill1>();
+        case 4103001: return std::make_unique<Skill3>();
+        case 4104001: return std::make_unique<Skill4>();
+        case 4105001: return std::make_unique<Skill5>();
+        case 4106001: return std::make_unique<Skill6>();
+        case 4107001: return std::make_unique<Skill7>();
+        case 4109001: return std::make_unique<Skill9>();
+        case 4110001: return std::make_unique<Skill10>();
+        case 4111001: return std::make_unique<Skill11>();
+        case 4112001: return std::make_unique<Skill12>();
+        case 4113001: return std::make_unique<Skill13>();
+        case 4115001: return std::make_unique<Skill15>();
+        case 4117001: return std::make_unique<Skill16>();
+        case 4120001: return std::make_unique<Skill20>();
+        case 4130001: return std::make_unique<Skill21>();
+        case 4140001: return std::make_unique<Skill22>();
         default: return nullptr;
     }
 }
 
 void Commander::hitWhileInvisible(const std::string& enemyId) {
     for (const auto& skill : skills_) {
-        if (auto* cloak = dynamic_cast<CloakSkill*>(skill.get())) cloak->attack(enemyId);
+        if (auto* cloak = dynamic_cast<Skill12*>(skill.get())) cloak->attack(enemyId);
     }
 }

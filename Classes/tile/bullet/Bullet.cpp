@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "controller/buff/BuffManager.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -11,7 +12,6 @@
 #include "util/Chance.h"
 #include "util/GameMath.h"
 #include "util/GlobalUtils.h"
-#include "controller/buff/BuffManager.h"
 
 using engine::Vec2;
 
@@ -115,8 +115,8 @@ void Bullet::arrive() {
     TileNode* target = target_;
     if (target) hitTarget(*target, getBaseAttack(), isSkill_);
     if (buff_.id != 0) {
-        BuffManager::shareInstance()->AddBuffToPosition(buff_.id, static_cast<float>(buff_.sp), getPosition(), buff_.range,
-                                                        enemyCampOf(getCampType()));
+        BuffManager::shareInstance()->AddBuffToPosition(buff_.id, static_cast<float>(buff_.sp), getPosition(),
+                                                        buff_.range, enemyCampOf(getCampType()));
     }
     if (!target || getHitEffectName().empty()) return;
     target->setHitEffect(getHitEffectName());

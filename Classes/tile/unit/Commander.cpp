@@ -16,7 +16,9 @@
 #include "engine/anim/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+#include "tile/building/Building.h"
 #include "tile/bullet/BulletManager.h"
 #include "tutorial/TutorialStep.h"
 #include "util/FontName.h"
@@ -45,6 +47,7 @@ constexpr int kAimedAtObject = 3;
 constexpr int kCopySkillId = 4107001;
 constexpr int kMultishotId = 4102001;
 constexpr int kProcShotId = 4114001;
+constexpr int kBoostedShotId = 4108001;
 constexpr int kDeathBombId = 4118001;
 constexpr int kNextFrameShotId = 4130001;
 
@@ -71,6 +74,7 @@ Commander::~Commander() {
 bool Commander::init() {
     Soldier::init();
     setMainState(ObjectMainState::None);
+    initPatrolData();
     setCanFocus(true);
     setClassType(OBJECT_CLASS_COMMANDER);
     return true;
@@ -89,7 +93,18 @@ void Commander::onExit() {
 
 void Commander::update(float dt) {
     Soldier::update(dt);
-    if (getMainState() == ObjectMainState::None) setMainState(ObjectMainState::Patrolling);
+    const ObjectMainState state = getMainState();
+    if (state == ObjectMainState::Fighting || state == ObjectMainState::Skill || state == ObjectMainState::Resting)
+        return;
+    if (state == ObjectMainState::Patrolling) {
+        if (MainScene::shareInstance()->getMainState() != MainState::HomeBase) return;
+        updatePatrol(dt);
+        // The soldier's update walks only in a fight; a patrol walks too.
+        Player::update(dt);
+        return;
+    }
+    setMainState(ObjectMainState::Patrolling);
+    startPatrol();
 }
 
 // ---- Set-up ----
@@ -141,7 +156,10 @@ bool Commander::initData(const TroopInfo* /*record*/) {
         apply(2024, [this](int v) { setArmorType(v); });
         apply(2028, [this](int v) { setCurBulletId(static_cast<uint32_t>(v)); });
     }
-    if (!isAttacker) baseMp_ = kDefenderStartMp;
+    if (!isAttacker) {
+        baseMp_ = kDefenderStartMp;
+        addViewRange();
+    }
     refreshEquip(isAttacker ? game->getAttackCommanderEquip() : game->getDefenseCommanderEquip());
 
     setMaxHp(getBaseHp());
@@ -281,6 +299,10 @@ void Commander::excuteDefault() {
 
 void Commander::getMovePathPointList() {
     beginPathSearch();
+    if (getMainState() == ObjectMainState::Patrolling) {
+        followPath({getPosition(), getPosition(), gridMap_->tileToPixel(getRandomPatrolBorderPoint())});
+        return;
+    }
     const bool engaged = getMainState() == ObjectMainState::Fighting || getMainState() == ObjectMainState::Skill;
     const TileNode* enemy = getEnemy();
     if (engaged && enemy && !moveToTargetPoint(getApproachPoint(*enemy))) forcedMove_ = false;
@@ -335,9 +357,11 @@ void Commander::fireMultishot() {
     if (bounds.empty()) return;
     const int least = bounds.front();
     const int most = bounds.size() > 1 ? bounds[1] : least;
-    const auto shots = static_cast<int>(static_cast<float>(least) + GlobalUtils::getRandom01() * static_cast<float>(most - least));
+    const auto shots =
+        static_cast<int>(static_cast<float>(least) + GlobalUtils::getRandom01() * static_cast<float>(most - least));
     const auto damage = static_cast<uint32_t>(static_cast<double>(skill->damage) + skillPower(*skill));
-    for (int shot = 0; shot < shots; ++shot) bulletManager_->shootBullet(static_cast<uint32_t>(skill->bulletID), damage);
+    for (int shot = 0; shot < shots; ++shot)
+        bulletManager_->shootBullet(static_cast<uint32_t>(skill->bulletID), damage);
 }
 
 bool Commander::fireProcShot() {
@@ -348,6 +372,16 @@ bool Commander::fireProcShot() {
                                 static_cast<float>(skill->effectRange));
     setAttachAttack(getAttachAttack() - skill->attack);
     return true;
+}
+
+void Commander::fireBoostedShot() {
+    boostedShot_ = false;
+    const MechaSkill* skill = findPassive(kBoostedShotId);
+    if (!skill) return;
+    const auto bonus = static_cast<float>(static_cast<double>(skill->attack) + skillPower(*skill));
+    setAttachAttack(getAttachAttack() + bonus);
+    bulletManager_->shootBullet(0, 0, skill->quoteBuffID, getBaseSp(), 0);
+    setAttachAttack(getAttachAttack() - bonus);
 }
 
 void Commander::detonateDeathBomb(float dt) {
@@ -371,6 +405,7 @@ void Commander::onFrameEvent() {
     }
     setShotPending(false);
     fireMultishot();
+    if (boostedShot_) return fireBoostedShot();
     if (fireProcShot()) return;
     if (getState() == UnitState::Skill) {
         for (const auto& skill : skills_) {
@@ -503,8 +538,8 @@ void Commander::createSkillFromIndex(int slot, TileNode* target, Vec2 point) {
     // An empty slot, or an id without a skill, casts nothing and costs nothing.
     const MechaSkill* record = getSkillSlot(slot);
     if (!record || baseMp_ < static_cast<float>(record->costEnergy) || cannotAct()) return;
-    if (record->id != kCopySkillId &&
-        std::any_of(skills_.begin(), skills_.end(), [record](const auto& skill) { return skill->getId() == record->id; }))
+    if (record->id != kCopySkillId && std::any_of(skills_.begin(), skills_.end(),
+                                                  [record](const auto& skill) { return skill->getId() == record->id; }))
         return;
     std::unique_ptr<SkillBase> skill = createSkillFromId(record->id);
     if (!skill) return;
@@ -581,8 +616,8 @@ void Commander::showSkillTouchTip(int kind) {
         skillTip_->setName("put");
         skillTip_->setPosition({engine::Director::instance().getWindowSize().width / 2, kTipY});
     }
-    skillTip_->setText(TextReader::shareInstance()->getText(kind == kAimedAtPoint ? "STR_SKILL_PUT_AREA"
-                                                                                   : "STR_SKILL_PUT_TARGET"));
+    skillTip_->setText(
+        TextReader::shareInstance()->getText(kind == kAimedAtPoint ? "STR_SKILL_PUT_AREA" : "STR_SKILL_PUT_TARGET"));
     if (TopEffectLayer* layer = MainScene::shareInstance()->getTopEffectLayer()) {
         layer->RemoveEffect(skillTip_);
         layer->AddSprite(skillTip_);
@@ -591,4 +626,63 @@ void Commander::showSkillTouchTip(int kind) {
 
 void Commander::hideSkillTip() {
     if (skillTip_) skillTip_->removeFromParent();
+}
+
+// ---- The patrol ----
+
+engine::Rect Commander::getPatrolTileRect() const {
+    constexpr float kLoneMargin = 5;
+    const engine::Rect area = gridMap_->getBuildingTileRect();
+    const std::vector<Building*> buildings = mapRender_->getBuildinges();
+    engine::Rect box = area;
+    if (buildings.size() == 1) {
+        const Vec2 tile = gridMap_->pixelToTile(buildings.front()->getPosition());
+        const engine::Size size = buildings.front()->getSize();
+        const Vec2 centre = tile + Vec2(size.width / 2, size.height / 2);
+        box = {centre - Vec2(kLoneMargin, kLoneMargin), {2 * kLoneMargin, 2 * kLoneMargin}};
+    } else if (buildings.size() > 1) {
+        Vec2 low{1e9f, 1e9f};
+        Vec2 high{-1e9f, -1e9f};
+        for (const Building* building : buildings) {
+            const Vec2 tile = gridMap_->pixelToTile(building->getPosition());
+            low = {std::min(low.x, tile.x), std::min(low.y, tile.y)};
+            high = {std::max(high.x, tile.x + building->getSize().width),
+                    std::max(high.y, tile.y + building->getSize().height)};
+        }
+        box = {low, {high.x - low.x, high.y - low.y}};
+    }
+    const float right = std::min(box.maxX(), area.maxX());
+    const float top = std::min(box.maxY(), area.maxY());
+    return {box.origin, {right - box.origin.x, top - box.origin.y}};
+}
+
+Vec2 Commander::getRandomPatrolBorderPoint() {
+    const engine::Rect range = getPatrolTileRect();
+    setPatrolRange(range);
+    const float u = GlobalUtils::getRandom01();
+    switch (GlobalUtils::getRangeRandom(0, 3)) {
+        case 0: return {range.origin.x, range.origin.y + u * range.size.height};
+        case 1: return {range.origin.x + u * range.size.width, range.origin.y};
+        case 2: return {range.maxX(), range.origin.y + u * range.size.height};
+        default: return {range.origin.x + u * range.size.width, range.maxY()};
+    }
+}
+
+// ---- Passives and the defender's sight ----
+
+void Commander::addPassiveSkill(const MechaSkill* skill) {
+    constexpr std::array kPassives = {kMultishotId, kBoostedShotId, kProcShotId, kDeathBombId, 4119001};
+    if (!skill || std::find(kPassives.begin(), kPassives.end(), skill->id) == kPassives.end()) return;
+    // The passives are read from the skill slots, where the mecha put them.
+    engine::log("passive skill:%d", skill->id);
+}
+
+void Commander::addViewRange() {
+    auto* ring = engine::Sprite::create("wbk/map/buildingMap/DefArea.png");
+    if (!ring) return;
+    const float width = static_cast<float>(2 * kDefenderViewRange * gridMap_->getTileWidth());
+    const float height = static_cast<float>(kDefenderViewRange * gridMap_->getTileWidth());
+    ring->setScaleX(width / ring->getContentSize().width);
+    ring->setScaleY(height / ring->getContentSize().height);
+    addChild(ring, kSkillRangeDepth);
 }

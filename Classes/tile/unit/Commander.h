@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/record/MechaRecords.h"
+#include "tile/unit/PatrollingObject.h"
 #include "tile/unit/Soldier.h"
 
 class SkillBase;
@@ -18,7 +19,7 @@ class Label;
 /// The hero unit: a soldier with energy (MP) that it earns by shooting, by being hit, by time and by the fall of
 /// defenders, and spends on the skills of its mecha. The player orders it with `touchTileOrPoint` and aims its skills
 /// with `touchSkillTarget`.
-class Commander : public Soldier {
+class Commander : public Soldier, public PatrollingObject {
 public:
     static constexpr int kSkillSlots = 3;
     static constexpr int kDefaultMaxMp = 200;
@@ -111,6 +112,25 @@ public:
     void setIsReplica(bool replica) { isReplica_ = replica; }
     int getCurrentSkillIndex() const { return currentSkillIndex_; }
 
+    /// Fires the extra bullets of the multishot passive, when it rolls; part of every shot frame.
+    void fireMultishot();
+    // The patrol round the home base.
+    void executePatrolMove() override { setState(UnitState::FindPath); }
+    void stopPatrolMove() override {}
+    void executePatrolIdle() override {}
+    void stopPatrolIdle() override {}
+    void calculatePatrolRange() override {}
+    /// A point on the edge of the patrol rectangle, in tiles.
+    engine::Vec2 getRandomPatrolBorderPoint() override;
+    /// Round the base's buildings, within the building area; in tiles.
+    engine::Rect getPatrolTileRect() const;
+    std::vector<engine::Vec2> getPatrolTilePath() const { return {}; }
+
+    /// Stores a passive of the mecha in its place; other skills are not passives.
+    void addPassiveSkill(const MechaSkill* skill);
+    /// The defender's ring of sight.
+    void addViewRange();
+
     /// The first hit out of invisibility ends it, with a strong blow.
     void hitWhileInvisible(const std::string& enemyId);
     /// The energy that one normal shot earns.
@@ -129,7 +149,6 @@ public:
     void setAnimation(Facing facing, UnitState state) override;
 
 protected:
-
 private:
     void addMpEvent(int value);
     void skillAttack();
@@ -140,9 +159,10 @@ private:
     void attachMecha(const ItemInfomation& mecha);
     const MechaSkill* findPassive(int id) const;
     double skillPower(const MechaSkill& skill) const;
-    void fireMultishot();
     /// True when the proc shot replaced the normal one.
     bool fireProcShot();
+    /// The shot of the boosted attack animation, in place of the normal one.
+    void fireBoostedShot();
     void detonateDeathBomb(float dt);
     void attachEquipment(const ItemInfomation& item);
 
@@ -168,6 +188,8 @@ private:
     std::array<std::optional<MechaSkill>, kSkillSlots> skillSlots_;
     bool isReplica_ = false;
     bool deathBombFired_ = false;
+    /// Set when the boosted attack animation was rolled.
+    bool boostedShot_ = false;
     float deathBombTimer_ = 0;
     /// The commander's animations are looked up by these; a mecha changes them.
     int animationTableId_ = 1;

@@ -33,7 +33,7 @@ PlayerData& playerData() {
 }  // namespace
 
 bool PopulationManageUI::init() {
-    makeModal(1);
+    makeModal();
     dimBackground();
     return true;
 }
@@ -49,6 +49,7 @@ void PopulationManageUI::initTroopData() {
 
 void PopulationManageUI::initData(std::string_view layoutPath) {
     layout_ = loadFitted(layoutPath);
+    onReply(MessageId::DestroyTroopsReply, this, &PopulationManageUI::destroyHandleCallback);
     layout_.image("BackGround")->addChild(EffectFactory::shareInstance()->getSpecialBgArmature());
     layout_.label("Title").show("STR_POPUP_POPULATION_MANAGEMENT");
     layout_.label("Label_98").show("STR_BUTTON_DESTRUCTION");

@@ -200,9 +200,13 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
     for (const std::string_view entry : split(science.propID, ':')) {
         const std::vector<std::string_view> parts = split(entry, ';');
         Material material;
-        if (parts.size() == 2 && readNumber(parts[0], material.templateId) && readNumber(parts[1], material.needed)) {
-            material.owned = GameData::shareInstance()->getAllItemData()->getItemNumber(material.templateId);
-            if (ItemRef item = materialTemplate(material.templateId)) material.name = text(item->nameStringId);
+        int id = 0;
+        int needed = 0;
+        if (parts.size() == 2 && readNumber(parts[0], id) && readNumber(parts[1], needed)) {
+            material.templateId = id;
+            material.needed = needed;
+            material.owned = GameData::shareInstance()->getAllItemData()->getItemNumber(id);
+            if (ItemRef item = materialTemplate(id)) material.name = text(item->nameStringId);
         }
         materials_.push_back(material);
     }

@@ -7,19 +7,19 @@
 #include "data/game/FightData.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
 #include "data/game/StageData.h"
 #include "data/game/UserData.h"
-#include "data/game/ItemData.h"
+#include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/hud/GameMainUI.h"
-#include "data/table/TextReader.h"
-#include "engine/core/Clock.h"
-#include "engine/io/Files.h"
-#include "engine/scene/Actions.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
@@ -177,7 +177,7 @@ void FightResultUI::addGainItem(int slot, const std::string& icon, int64_t value
     cell->addChild(picture);
     auto* number = engine::Label::create(std::to_string(value), FontName::getNumberFont(), 20);
     number->setColor(kValueColour);
-    number->setPosition({0, -cell->getContentSize().height / 2 + 14});
+    number->setPosition({0, -cell->getContentSize().height / 2 - 12});
     cell->addChild(number);
     if (engine::Armature* light = EffectFactory::shareInstance()->getWinSmallArmature(false)) cell->addChild(light);
     panel->addChild(cell);
@@ -287,9 +287,9 @@ void FightResultUI::setBackCallback() {
         return;
     }
     const StageMainType type = GameData::shareInstance()->getStageData()->getCurStageMainType();
-    const bool toStages = scene->getMainState() == MainState::Stage ||
-                          (scene->getMainState() == MainState::Attack &&
-                           (type == StageMainType::Stage || type == StageMainType::Bounty));
+    const bool toStages =
+        scene->getMainState() == MainState::Stage ||
+        (scene->getMainState() == MainState::Attack && (type == StageMainType::Stage || type == StageMainType::Bounty));
     if (!toStages) return host->FightCityToMainCity();
     scene->setMainState(MainState::StageChapter);
     if (GameMainUI* hud = scene->getGameMainUI()) hud->mapCallback(nullptr, engine::TouchEvent::Released);

@@ -75,6 +75,8 @@ public:
     /// The commander died: its head greys and, when it was selected, its items are disabled.
     void disableMechaIcon();
     engine::Widget* getTroopWidgetWithItem(const FightItem* item) const;
+    /// One unit of the touched air row fewer.
+    void subTroopsNum();
 
     /// The landed commander, which the commander panel follows.
     void setCommander(Commander* commander);
@@ -87,6 +89,12 @@ public:
 
 private:
     void initData();
+    /// The opening battle: the camera shows the base and the landing ground, and four landers come down.
+    void startCameraSweep();
+    void sendGuideLanders();
+    /// The opening battle ends in its story, ten seconds after the first skill.
+    void guideEndFight();
+    void guideBlackFight();
     void setButton();
     void setText();
     void setGainResources();

@@ -8,16 +8,16 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/PlayerData.h"
+#include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "tile/unit/Commander.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/battle/FightingUI.h"
-#include "data/table/TextReader.h"
-#include "engine/core/Clock.h"
-#include "engine/io/Files.h"
-#include "engine/scene/Actions.h"
 #include "util/FontName.h"
 
 using engine::Vec2;
@@ -415,8 +415,8 @@ void FightingUI::setCommanderControlUi() {
     if (!mecha) return;
     schedule(&FightingUI::skillUiHandle, kGaugeSeconds);
     for (int slot = 0; slot < Commander::kSkillSlots; ++slot) {
-        const auto found = mecha->randomPropertie.find(kSkillKeys.at(static_cast<size_t>(slot)));
-        if (found != mecha->randomPropertie.end()) addSkillButton(slot, found->second);
+        const auto found = mecha->skillPropertie.find(kSkillKeys.at(static_cast<size_t>(slot)));
+        if (found != mecha->skillPropertie.end()) addSkillButton(slot, found->second);
     }
 }
 
@@ -464,8 +464,7 @@ void FightingUI::commanderHpAndMpHandle(float /*dt*/) {
     };
     fill("ImageView_commonder_hp_icon",
          static_cast<double>(commander->getBaseHp()) / std::max(commander->getMaxHp(), 1));
-    fill("ImageView_commonder_mp_icon",
-         std::floor(commander->getBaseMp()) / std::max(commander->getMaxMp(), 1));
+    fill("ImageView_commonder_mp_icon", std::floor(commander->getBaseMp()) / std::max(commander->getMaxMp(), 1));
 }
 
 void FightingUI::SetSkillState(int slot, int state) {

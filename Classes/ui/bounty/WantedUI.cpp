@@ -57,7 +57,7 @@ bool WantedUI::init() {
             layout_.button(name).onTap(Sound::Close, [this] { closeTouchCallback(); });
         }
     }
-    layout_.button("cancelBtn").onTap(Sound::Close, [this] { setBuyPanel(false); });
+    layout_.button("cancelBtn").onTap(Sound::Close, [this] { buyCancelBtnClk(); });
     layout_.button("okBtn").onTap(Sound::Buy, [this] { buyOkBtnClk(); });
     layout_.button("addBtn").onTouch([this](engine::Widget*, TouchEvent event) { addTimeBtnCallback(event); });
     updateWantedContent();
@@ -226,6 +226,10 @@ void WantedUI::initBuyPanel() {
     placeAfter(panel.label("haveBuyNum"), panel.label("haveBuyTime"));
     panel.button("cancelBtn")->setTouchEnabled(false);
     panel.button("okBtn")->setTouchEnabled(false);
+}
+
+void WantedUI::buyCancelBtnClk() {
+    setBuyPanel(false);
 }
 
 void WantedUI::buyOkBtnClk() {

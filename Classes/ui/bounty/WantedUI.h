@@ -33,6 +33,7 @@ private:
     void refreshTouchCallback();
     void addTimeBtnCallback(engine::TouchEvent event);
     void buyOkBtnClk();
+    void buyCancelBtnClk();
     void closeTouchCallback();
     /// A reply's target replaces the stored one, and the HUD's reminder follows its challenges.
     void takeTarget(const VQNet::WantedInfoData& target, bool challengesChanged);

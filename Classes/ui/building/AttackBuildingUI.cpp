@@ -115,7 +115,8 @@ void AttackBuildingUI::setText() {
     layout_.label("PersonLimitLabel").showText(engryLableText_);
     layout_.label("PersonLabel").showText(attackLableText_);
     if (isResearchCenter_) {
-        for (const char* name : {"PersonLabel", "PersonLimitLabel", "ImageView_1750", "PersonNum", "WorkerNum"}) {
+        for (const char* name :
+             {"PersonLabel", "PersonLimitLabel", "ImageView_1750", "PersonNum", "WorkerNum", "RowB", "RowC"}) {
             layout_.widget(name)->setVisible(false);
         }
     }
@@ -140,6 +141,7 @@ void AttackBuildingUI::setEnergyLabel(int energy, int nextEnergy) {
 }
 
 void AttackBuildingUI::setThreeTextUnVisible() {
+    layout_.widget("RowC")->setVisible(false);
     layout_.label("PersonLabel")->setVisible(false);
     layout_.label("WorkerNum")->setVisible(false);
 }

@@ -6,8 +6,8 @@
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/table/TextReader.h"
+#include "ui/army/SoldierInfoViewUI.h"
 #include "util/FontName.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -66,6 +66,7 @@ void BuildingInfoUI::setEnergyLabel(int energy) {
 }
 
 void BuildingInfoUI::setWorkerTextUnVisible() {
+    layout_.widget("RowC")->setVisible(false);
     layout_.label("PersonLabel")->setVisible(false);
     layout_.label("WorkerNum")->setVisible(false);
 }
@@ -77,7 +78,7 @@ void BuildingInfoUI::setMakePanel() {
     panel.label("AttackDistance").show("STR_POPUP_ATTACK_RANGE");
     panel.label("GoalType").show("STR_POPUP_TARGET_TYPE");
     panel.label("attackSpeedNum").showText(fmt::format("{:.1f}{}", attackSpeedNum_, text("STR_HINT_SECONDS")));
-    panel.label("AttackDistanceNumber").showText(attackRangeNum_ + text("STR_POPUP_GRID"));
+    panel.label("AttackDistanceNumber").showText(fmt::format("{} {}", attackRangeNum_, text("STR_POPUP_GRID")));
     // Any type but ground or air alone reads as both.
     const std::string_view targets = targetsTextId(goalType_);
     panel.label("GoalTypeNumber")
@@ -141,8 +142,16 @@ Layout BuildingInfoUI::makeTroopSlot(int troopType, int count) {
     return row;
 }
 
-void BuildingInfoUI::viewInformationCallback(const TroopInfo& /*troop*/) {
-    notBuiltYet("SoldierInfoViewUI");
+void BuildingInfoUI::viewInformationCallback(const TroopInfo& troop) {
+    constexpr std::string_view kView = "SoldierView";
+    if (getChildByName(kView)) return;
+    SoldierInfoViewUI* view = SoldierInfoViewUI::create();
+    view->setName(std::string(kView));
+    view->setTroop(troop);
+    view->setReturnButton([this, kView] {
+        if (engine::Node* shown = getChildByName(kView)) shown->removeFromParent();
+    });
+    addChild(view);
 }
 
 void BuildingInfoUI::setProtectedText(float share) {

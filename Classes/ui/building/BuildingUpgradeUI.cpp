@@ -114,6 +114,7 @@ void BuildingUpgradeUI::setEnergyLabel(int energy, int nextEnergy) {
 }
 
 void BuildingUpgradeUI::setWorkerTextUnVisible() {
+    layout_.widget("RowC")->setVisible(false);
     layout_.label("PersonLabel")->setVisible(false);
     layout_.label("AddPerson")->setVisible(false);
 }

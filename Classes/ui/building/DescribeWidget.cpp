@@ -10,6 +10,7 @@
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "ui/building/DialogParts.h"
 #include "util/FontName.h"
@@ -57,6 +58,24 @@ bool DescribeWidget::init() {
 
 void DescribeWidget::onEnter() {
     engine::Layer::onEnter();
+    keepInWindow();
+}
+
+/// Moves the card by as much as it sticks out of the window, in its parent's space.
+void DescribeWidget::keepInWindow() {
+    if (!getParent()) return;
+    const engine::Vec2 low = convertToWorldSpace({0, 0});
+    const engine::Vec2 high = convertToWorldSpace({getContentSize().width, getContentSize().height});
+    const engine::Size window = engine::windowSize();
+    engine::Vec2 shift;
+    if (high.x > window.width) shift.x = window.width - high.x;
+    if (low.x + shift.x < 0) shift.x = -low.x;
+    if (low.y < 0) shift.y = -low.y;
+    if (high.y + shift.y > window.height) shift.y = window.height - high.y;
+    if (shift == engine::Vec2()) return;
+    const engine::Vec2 from = getParent()->convertToNodeSpace(low);
+    const engine::Vec2 to = getParent()->convertToNodeSpace(low + shift);
+    setPosition(getPosition() + (to - from));
 }
 
 bool DescribeWidget::handleTouchBegan(const engine::Touch&) {

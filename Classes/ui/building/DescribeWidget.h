@@ -59,7 +59,7 @@ private:
     ImageHandle showCard(std::string_view name);
     /// Adds a bare card whose children count from its lower left corner.
     engine::Node* addCard(std::string_view picture);
-    void wrap(engine::Node& card);
+    void keepInWindow();
 
     Layout layout_;
     std::function<void()> removed_;

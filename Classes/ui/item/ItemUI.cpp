@@ -25,7 +25,6 @@
 #include "ui/item/TenOpenItemUI.h"
 #include "ui/workshop/DoctorMainUI.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 #include "util/TypeCast.h"
 
 using engine::Vec2;
@@ -251,13 +250,13 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     Handle<engine::Button>(cell).onTap(Sound::Selected, [this, index] { viewInfoCallback(index); });
     grid.addChild(cell);
 
-    // A button's children count from its centre.
+    // The cell is anchored at its corner, from which its children count.
     const engine::Size size = cell->getContentSize();
-    const Vec2 corner = -size.centre();
-    ItemLook::addImage(*cell, ItemLook::iconPath(item), {0.5f, 0.5f}, {0, 0})->setScale(0.6f);
+    const Vec2 corner{0, 0};
+    ItemLook::addImage(*cell, ItemLook::iconPath(item), {0.5f, 0.5f}, size.centre())->setScale(0.6f);
     if (!item.isClick) ItemLook::addImage(*cell, "wbk/ui/common/ui_pic_new.png", {0, 0}, corner + Vec2(-2, 0), 4);
     engine::Label* name =
-        ItemLook::addLabel(*cell, item.name, false, 20, {0.5f, 1}, corner + Vec2(size.width / 2, size.height - 1));
+        ItemLook::addLabel(*cell, item.name, false, 16, {0.5f, 1}, corner + Vec2(size.width / 2, size.height - 3));
     name->setMaxWidth(size.width - 6);
     if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {
         engine::Label* level =
@@ -427,7 +426,8 @@ void ItemUI::materialItemUserHandleCallback(const VQNet::GCClickHomeResearchCent
         player->addScienceToMap(science);
     }
     removeCallback();
-    notBuiltYet("ResearchCenterResearchUI");
+    if (GameUI* host = MainScene::shareInstance()->getGameUI())
+        host->openResearchFromInventory(researchCentreUuid_, researchCentreLevel_, reply);
 }
 
 void ItemUI::sendPropUseMessage(int index, int count) {

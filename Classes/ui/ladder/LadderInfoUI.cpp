@@ -1,5 +1,6 @@
 #include "ui/ladder/LadderInfoUI.h"
 
+#include <array>
 #include <set>
 #include "MainScene.h"
 
@@ -9,13 +10,17 @@
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Controls.h"
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/building/DescribeWidget.h"
+#include "ui/item/ItemOfEquipUI.h"
+#include "ui/item/ItemOfMechaUI.h"
 #include "ui/ladder/LadderMainUI.h"
-#include "util/NotBuiltYet.h"
+#include "util/Chance.h"
 
 namespace {
 
@@ -28,6 +33,14 @@ constexpr float kCupGap = 15;
 constexpr float kCupWidth = 83;
 constexpr int kManyCups = 6;
 constexpr int kFigureTag = 0;
+constexpr int kArmourKind = 2024;
+constexpr int kWeaponKind = 2023;
+constexpr std::array<const char*, 5> kArmourPictures = {
+    nullptr, "wbk/ui/common/ui_icon_qingjia.png", "wbk/ui/common/ui_icon_hujia.png", "wbk/ui/common/ui_icon_jixie.png",
+    "wbk/ui/common/ui_icon_hejin.png"};
+constexpr std::array<const char*, 5> kWeaponPictures = {
+    nullptr, "wbk/ui/common/ui_icon_penjian.png", "wbk/ui/common/ui_icon_bazha.png",
+    "wbk/ui/common/ui_icon_zhendang.png", "wbk/ui/common/ui_icon_maichong.png"};
 /// Mechas whose figure stands a little apart.
 const std::set<int> kMechaFigureAt{3503001, 3503002, 3503003, 3503004};
 
@@ -65,6 +78,9 @@ bool LadderInfoUI::init() {
         sparks->setPosition({0, -sparks->getContentSize().height / 3});
         layout_.image("XiaoGuoBG")->addChild(sparks);
     }
+    const ImageHandle figure = layout_.image("PlayerImg");
+    figure->setOpacity(0);
+    figure.onTap([this] { viewDifferentArmature(); });
     setItemDeque();
     return true;
 }
@@ -196,6 +212,9 @@ void LadderInfoUI::showFigure(int level) {
 }
 
 void LadderInfoUI::setCommanderIcon() {
+    const HumanData* commander = GameData::shareInstance()->getCommanderHumanData();
+    int armour = commander ? commander->getPropertyValues(kArmourKind) : 0;
+    int weapon = commander ? commander->getPropertyValues(kWeaponKind) : 0;
     for (const ItemInfomation& item : items_) {
         const int slot = item.itemDetailType;
         if (slot < 1 || slot > kMecha || !engine::files::isPlainName(item.icon)) continue;
@@ -207,11 +226,89 @@ void LadderInfoUI::setCommanderIcon() {
         layout_.image(fmt::format("EquipText{}", k))->setVisible(false);
         const ButtonHandle& button = slots_[k];
         button->setName(item.itemUUID);
-        button.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        const std::string uuid = item.itemUUID;
+        button.onTap(Sound::Selected, [this, uuid] { viewInformationCallback(uuid); });
         if (const std::string frame = qualityFrame(item.quality, slot == kMecha); !frame.empty()) {
             button->loadTextures(frame, frame);
         }
+        if (slot == kMecha && item.randomHumanData) {
+            armour = item.randomHumanData->getPropertyValues(kArmourKind);
+            weapon = item.randomHumanData->getPropertyValues(kWeaponKind);
+        }
     }
+    showKind(layout_.image("HuJiaImg"), armour, kArmourPictures, "STR_ARMOR_TYPE", "STR_ARMOR_TYPE_{}",
+             "STR_ARMOR_TYPE_DESCRIBE{}");
+    showKind(layout_.image("WuQiImg"), weapon, kWeaponPictures, "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE_{}",
+             "STR_WEAPON_TYPE_DESCRIBE{}");
+}
+
+void LadderInfoUI::showKind(const ImageHandle& icon, int kind, const std::array<const char*, 5>& pictures,
+                            const char* title, const char* typeLine, const char* description) {
+    icon->setVisible(true);
+    icon->setTag(kind);
+    const bool known = kind >= 1 && kind < static_cast<int>(pictures.size());
+    if (known) icon->loadTexture(pictures[kind]);
+    icon.onTap(Sound::Selected, [this, icon, kind, known, title, typeLine, description] {
+        if (detail_) return;
+        DescribeWidget* card = DescribeWidget::create();
+        card->initItemData();
+        card->setTitle(text(title));
+        if (known) {
+            card->settypeNumber(text(fmt::format(fmt::runtime(typeLine), kind)));
+            card->setDescribeLabel(text(fmt::format(fmt::runtime(description), kind)));
+        }
+        card->setDescribePanel();
+        card->setRemoveCallback([this] { removeItemInfo(); });
+        const engine::Vec2 at = layout_->convertToNodeSpace(icon->convertToWorldSpace({}));
+        card->setPosition(at - engine::Vec2(25, card->getContentSize().height - 40));
+        detail_ = card;
+        layout_->addChild(card);
+    });
+}
+
+void LadderInfoUI::viewInformationCallback(const std::string& uuid) {
+    const auto item = std::ranges::find(items_, uuid, &ItemInfomation::itemUUID);
+    if (item == items_.end()) return;
+    const auto addCard = [this](auto* card) {
+        card->setScreenScaleX(getTargetScale().x);
+        card->setScreenScaleY(getTargetScale().y);
+        card->setRemoveCallback([this] { removeItemInfo(); });
+        addChild(card);
+    };
+    if (item->itemDetailType != kMecha) {
+        if (equipmentCard_) return;
+        ItemOfEquipUI* card = ItemOfEquipUI::create();
+        card->initData();
+        card->fillFrom(*item);
+        card->setEquipPanel(item->itemDetailType, item->stoneUUID);
+        card->setButtonUnVisible();
+        addCard(card);
+        equipmentCard_ = card;
+        return;
+    }
+    if (mechaCard_) return;
+    ItemOfMechaUI* card = ItemOfMechaUI::create();
+    card->initData();
+    card->fillFrom(*item);
+    card->setButtonUnvisible();
+    addCard(card);
+    mechaCard_ = card;
+}
+
+void LadderInfoUI::removeItemInfo() {
+    for (engine::Node* card : {static_cast<engine::Node*>(equipmentCard_), static_cast<engine::Node*>(mechaCard_),
+                               static_cast<engine::Node*>(detail_)}) {
+        if (card) card->removeFromParent();
+    }
+}
+
+void LadderInfoUI::viewDifferentArmature() {
+    auto* figure = layout_.image("XiaoGuoBG")->getChildByTag<engine::Armature>(kFigureTag);
+    if (!figure) return;
+    constexpr const char* kMoves[] = {"idle_01_01",  "move_01_01",  "attack_01_01",
+                                      "skill_01_01", "skill_02_01", "skill_03_01"};
+    const auto pick = randomIndex(std::size(kMoves));
+    figure->play(kMoves[pick], pick < 2 ? engine::Loop::AsData : engine::Loop::Forever);
 }
 
 void LadderInfoUI::setBGKuangVisible(bool on) {

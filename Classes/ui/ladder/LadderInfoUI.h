@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "data/record/ItemInfomation.h"
 #include "ui/BaseUI.h"
 
+class DescribeWidget;
+class ItemOfEquipUI;
+class ItemOfMechaUI;
 class LadderMainUI;
 namespace VQNet {
 class GCPersonalInfoData;
@@ -42,10 +46,19 @@ private:
     void selfMatchInfoHandle(const VQNet::GCPersonalInfoData& reply);
     void setCommanderIcon();
     void showFigure(int level);
+    /// An armour or weapon kind's icon, which explains the kind when tapped.
+    void showKind(const ImageHandle& icon, int kind, const std::array<const char*, 5>& pictures, const char* title,
+                  const char* typeLine, const char* description);
+    void viewDifferentArmature();
+    void viewInformationCallback(const std::string& uuid);
+    void removeItemInfo();
 
     Layout layout_;
     LadderMainUI* hub_ = nullptr;
     std::vector<ItemInfomation> items_;
     /// The equipment buttons, 0 the mecha's; each is named by the item that it shows.
     std::vector<ButtonHandle> slots_;
+    engine::Weak<ItemOfEquipUI> equipmentCard_;
+    engine::Weak<ItemOfMechaUI> mechaCard_;
+    engine::Weak<DescribeWidget> detail_;
 };

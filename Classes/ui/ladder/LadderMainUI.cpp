@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/item/CommonExplainUI.h"
 #include "ui/ladder/LadderHistoryUI.h"
 #include "ui/ladder/LadderInfoUI.h"
 #include "ui/ladder/LadderPromote.h"
@@ -16,7 +17,6 @@
 #include "ui/ladder/LadderSearchUI.h"
 #include "ui/ladder/LadderShopUI.h"
 #include "ui/widget/CountDownTimer.h"
-#include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"
 
 namespace {
@@ -329,14 +329,13 @@ void LadderMainUI::explainCallback(engine::TouchEvent event) {
     picture->loadTexture("wbk/ui/common/ui_btn_detail_normal.png");
     if (event != engine::TouchEvent::Released || explain_) return;
 
-    TipDialogUI* rules = confirm("", {});
-    if (!rules) return;
     std::vector<std::string> lines;
-    std::vector<int> breaks;
-    for (int k = 1; k <= kExplainLines; ++k) {
-        if (k > 1) breaks.push_back(static_cast<int>(lines.size()));
-        lines.push_back(text(fmt::format("STR_INFO_LADDER_LEAGUE_{}", k)));
-    }
-    rules->setContent(lines, {}, {}, breaks);
+    for (int k = 1; k <= kExplainLines; ++k) lines.push_back(text(fmt::format("STR_INFO_LADDER_LEAGUE_{}", k)));
+    CommonExplainUI* rules = CommonExplainUI::create();
+    rules->loadTextData(lines);
+    rules->setRemoveCallback([this] {
+        if (explain_) explain_->removeFromParent();
+    });
     explain_ = rules;
+    addChild(rules);
 }

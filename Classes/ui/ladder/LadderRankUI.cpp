@@ -9,8 +9,8 @@
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/ladder/LadderMainUI.h"
+#include "ui/mail/EmailSendUI.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 using engine::Vec2;
 
@@ -223,5 +223,14 @@ void LadderRankUI::viewInfoCallback() {
 
 void LadderRankUI::sendMailCallback() {
     if (menu_) menu_->removeFromParent();
-    if (!selectedName_.empty()) notBuiltYet("EmailSendUI");
+    if (selectedName_.empty() || getChildByName("EmailUI")) return;
+    EmailSendUI* mail = EmailSendUI::create();
+    mail->setName("EmailUI");
+    mail->setAddress(0, selectedName_);
+    mail->setFromUUID(0);
+    mail->SetSubNodeTouchEnbled(true);
+    mail->setRemoveCallback([this] {
+        if (engine::Node* open = getChildByName("EmailUI")) open->removeFromParent();
+    });
+    addChild(mail);
 }

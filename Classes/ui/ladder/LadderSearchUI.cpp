@@ -9,6 +9,7 @@
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "net/data/Match.pb.h"
+#include "net/data/Player.pb.h"
 #include "net/data/Radar.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
@@ -212,6 +213,11 @@ void LadderSearchUI::sendCallback() {
     request.set_type(kLadderVisit);
     send(request);
     UserData::shareInstance()->setAttackPlayerUUID(selectedUuid_);
+    // A refusal comes as a system message, and no base follows: the transition must not stay closed.
+    onReply(MessageId::SystemMessage, this, [this](const VQNet::GCSystemMessageData&) {
+        offReply(MessageId::SystemMessage, this);
+        MainScene::shareInstance()->stopLoading();
+    });
 }
 
 void LadderSearchUI::selectedHandleCallback(const VQNet::GCVisitHumanData& reply) {

@@ -13,9 +13,9 @@
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
 #include "ui/hud/GameMainUI.h"
-#include "ui/widget/TipDialogUI.h"
+#include "ui/item/BuyNumUI.h"
+#include "ui/item/ItemOfEquipUI.h"
 #include "ui/widget/UseStarDialog.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void LadderShopUI::showSlot(int slot, const MatchStoreSaleData& offer) {
         frame.image("qualityImg")->loadTexture(qualityFrame(offer.quality));
         picture->loadTexture(iconOf(offer));
         picture->setTag(slot + 1);
-        picture.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        picture.onTap(Sound::Selected, [this, slot] { checkInfoCallback(slot); });
     }
     frame.image("OutOfStockImg")->setVisible(offer.isLack);
     frame->setTouchEnabled(!offer.isLack);
@@ -132,6 +132,29 @@ void LadderShopUI::showSlot(int slot, const MatchStoreSaleData& offer) {
     }
 }
 
+void LadderShopUI::checkInfoCallback(int slot) {
+    if (card_ || slot < 0 || slot >= static_cast<int>(records_.size())) return;
+    const MatchStoreSaleData& offer = records_[slot];
+    if (!engine::files::isPlainName(offer.icon)) return;
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    const char* folder = offer.type == 3 ? "material" : "prop";
+    card->setImagePath(fmt::format("wbk/ui/icon/item/{}/{}.png", folder, offer.icon));
+    card->setImage(offer.quality);
+    card->setDescribe(text(offer.description));
+    card->setTitle(text(offer.name));
+    card->setText(offer.type, offer.itemDetailType);
+    card->setRemoveCallback([this] {
+        if (card_) card_->removeFromParent();
+    });
+    card->setMaterialPanel({});
+    card->setButtonUnVisible();
+    card_ = card;
+    addChild(card);
+}
+
 void LadderShopUI::refreshBtnClk() {
     confirmStarUse(UseStarType::Refresh, kRefreshPrice, [this] {
         const int64_t stars = UserData::shareInstance()->getStarNum();
@@ -145,26 +168,39 @@ void LadderShopUI::refreshHandleCallBack(const VQNet::GCRefreshMatchStoreData& r
 }
 
 void LadderShopUI::sellItemBtnClk(int slot) {
-    if (!canBuy_ || slot < 0 || slot >= static_cast<int>(records_.size())) return;
+    if (!canBuy_ || slot < 0 || slot >= static_cast<int>(records_.size()) || quantity_) return;
     selected_ = slot;
-    const MatchStoreSaleData offer = records_[slot];
-    const int price = static_cast<int>(offer.num * offer.price);
+    const MatchStoreSaleData& offer = records_[slot];
     const int64_t balance = offer.priceType == kHonourPrice ? honour_
                             : offer.priceType == kStarPrice ? UserData::shareInstance()->getStarNum()
                                                             : 0;
-    const std::string question = fmt::format("{} {} x{} ({} {})", text("STR_BUY"), text(offer.name), offer.num, price,
-                                             text(offer.priceType == kHonourPrice ? "STR_HONOR" : "STR_STAR_STONE"));
-    TipDialogUI* dialog = confirm("", [this, offer, price, balance] {
-        if (balance >= price) {
-            canBuy_ = false;
-            VQNet::CGBuyItemInMatchStoreData request;
-            request.set_position(selected_);
-            return send(request);
-        }
-        if (offer.priceType == kHonourPrice) return showTip("STR_HONOR_NOT_ENOUGH");
-        if (offer.priceType == kStarPrice) openShortage(price - balance);
+    BuyNumUI* dialog = BuyNumUI::create();
+    dialog->setBuyItem(offer.icon, text(offer.name), offer.quality, offer.type, offer.num);
+    dialog->setBatch(false);
+    dialog->setPriceTypeAndCanUseNum(static_cast<int>(offer.num * offer.price), offer.priceType, balance);
+    dialog->setAddBtnAndCutBtnDisplay();
+    dialog->setRemoveCallback([this] {
+        if (quantity_) quantity_->removeFromParent();
     });
-    if (dialog) dialog->setContent(question);
+    dialog->getOkBtn().onTap(Sound::Buy, [this] { buyNumUIOkBtnClk(); });
+    quantity_ = dialog;
+    addChild(dialog);
+}
+
+void LadderShopUI::buyNumUIOkBtnClk() {
+    BuyNumUI* dialog = quantity_;
+    if (!dialog) return;
+    const int64_t left = dialog->getLeftNum();
+    const int priceType = dialog->getPriceType();
+    dialog->removeFromParent();
+    if (left >= 0) {
+        canBuy_ = false;
+        VQNet::CGBuyItemInMatchStoreData request;
+        request.set_position(selected_);
+        return send(request);
+    }
+    if (priceType == kHonourPrice) return showTip("STR_HONOR_NOT_ENOUGH");
+    if (priceType == kStarPrice) openShortage(-left);
 }
 
 void LadderShopUI::buyDataHanle(const VQNet::GCBuyItemInMatchStoreData& reply) {

@@ -5,6 +5,8 @@
 
 #include "ui/BaseUI.h"
 
+class BuyNumUI;
+class ItemOfEquipUI;
 namespace VQNet {
 class GCBuyItemInMatchStoreData;
 class GCOpenMatchStoreData;
@@ -43,6 +45,8 @@ private:
     void refreshBtnClk();
     void refreshHandleCallBack(const VQNet::GCRefreshMatchStoreData& reply);
     void sellItemBtnClk(int slot);
+    void buyNumUIOkBtnClk();
+    void checkInfoCallback(int slot);
     void buyDataHanle(const VQNet::GCBuyItemInMatchStoreData& reply);
     void openShortage(int64_t missing);
     int honour() const { return honour_; }
@@ -52,4 +56,6 @@ private:
     int selected_ = -1;
     bool canBuy_ = true;
     int honour_ = 0;
+    engine::Weak<BuyNumUI> quantity_;
+    engine::Weak<ItemOfEquipUI> card_;
 };

@@ -15,8 +15,9 @@
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/item/ItemPopup.h"
+#include "ui/reward/RewardCards.h"
 #include "ui/reward/RewardLook.h"
-#include "util/NotBuiltYet.h"
 #include "util/Time.h"
 
 namespace {
@@ -39,7 +40,7 @@ const char* NoticeShowItem::layoutOf(int noticeType) {
 }
 
 /// Shows up to three reward lines; a reward without any line shows no slot at all.
-void NoticeShowItem::setItemContent(const ResourceData& reward) {
+void NoticeShowItem::setObjectIntoItem(const ResourceData& reward, const OpenCard& open) {
     const std::vector<GetItemData> lines = NoticeData::getGetItemDatas(reward);
     for (int slot = 1; slot <= kSlots; ++slot) {
         const ImageHandle frame = row.image(fmt::format("ImageView_kuang_{}", slot));
@@ -52,8 +53,10 @@ void NoticeShowItem::setItemContent(const ResourceData& reward) {
         frame->loadTexture(line.frame);
         icon->loadTexture(line.icon);
         frame->setTag(slot);
-        if (line.kind == GetItemKind::Item) {
-            frame.onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        // The lines list the resources first, then the items.
+        const size_t item = static_cast<size_t>(slot - 1) - (lines.size() - reward.item.size());
+        if (line.kind == GetItemKind::Item && item < reward.item.size()) {
+            frame.onTap(Sound::Selected, [open, item = reward.item[item]] { open(item); });
         } else {
             frame->setTouchEnabled(false);
             icon->setScale(1);
@@ -196,6 +199,9 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     rows->removeAllChildren();
     rows_.clear();
     pendingRow_ = -1;
+    const NoticeShowItem::OpenCard openCard = [this](const ItemInfomation& item) {
+        openRewardCard(*this, item, card_);
+    };
     const auto make = [&](int kind) {
         NoticeShowItem item;
         item.row = readLayout(NoticeShowItem::layoutOf(notice.noticeType));
@@ -209,13 +215,13 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     float rowsHeight = 0;
     if (notice.noticeType == 1) {
         NoticeShowItem item = make(NoticeShowItem::kReward);
-        item.setItemContent(notice.welfare.resourceData);
+        item.setObjectIntoItem(notice.welfare.resourceData, openCard);
         item.refleshContentInfo(notice.welfare.isReceived);
         addRow(std::move(item), {0, 0});
         rowsHeight = NoticeShowItem::kHeight;
     } else if (notice.noticeType == 2) {
         NoticeShowItem item = make(NoticeShowItem::kOffer);
-        item.setItemContent(notice.buyItem.resourceData);
+        item.setObjectIntoItem(notice.buyItem.resourceData, openCard);
         item.price = notice.buyItem.price;
         item.row.label("Label_consum_num").showNumber(item.price);
         item.refleshContentInfo(notice.buyItem.isBuy);
@@ -234,7 +240,7 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
             const ConditionsData& goal = notice.conditions[i];
             NoticeShowItem item = make(NoticeShowItem::kGoal);
             item.goalId = goal.id;
-            item.setItemContent(goal.resourceData);
+            item.setObjectIntoItem(goal.resourceData, openCard);
             item.row.label("Label_description").showText(goal.conditionTitle);
             if (goal.isOpen == 1) {
                 item.refleshContentInfo(goal.isReceived);
@@ -264,9 +270,11 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
 void NoticeBoardUI::bindRow(const NoticeShowItem& item, size_t index) {
     // Each kind of row has its own buttons and pictures.
     const Layout& row = item.row;
-    if (row.has("Button_get")) row.button("Button_get").onTap(Sound::Achievement, [this, index] { claim(index); });
-    if (row.has("Button_buy")) row.button("Button_buy").onTap(Sound::Buy, [this, index] { buy(index); });
-    if (row.has("Button_purchase")) row.button("Button_purchase").onTap(Sound::Buy, [this] { openShopCallBack(); });
+    if (row.has("Button_get"))
+        row.button("Button_get").onTap(Sound::Achievement, [this, index] { getBottonCallback(index); });
+    if (row.has("Button_buy")) row.button("Button_buy").onTap(Sound::Buy, [this, index] { buyButtonCallback(index); });
+    if (row.has("Button_purchase"))
+        row.button("Button_purchase").onTap(Sound::Buy, [this] { purchaseBottonCallback(); });
     if (RewardLook::english()) {
         const auto picture = [&row](const char* name, const char* file) {
             if (row.has(name)) row.image(name)->loadTexture(RewardLook::common(file, true));
@@ -286,7 +294,7 @@ void NoticeBoardUI::addRow(NoticeShowItem item, engine::Vec2 position) {
     rows_.push_back(std::move(item));
 }
 
-void NoticeBoardUI::claim(size_t row) {
+void NoticeBoardUI::getBottonCallback(size_t row) {
     if (row >= rows_.size()) return;
     const NoticeShowItem& item = rows_[row];
     VQNet::CGReceiveActivityNoticeData request;
@@ -297,7 +305,7 @@ void NoticeBoardUI::claim(size_t row) {
     send(request);
 }
 
-void NoticeBoardUI::buy(size_t row) {
+void NoticeBoardUI::buyButtonCallback(size_t row) {
     if (row >= rows_.size()) return;
     const NoticeShowItem& item = rows_[row];
     const int64_t stars = UserData::shareInstance()->getStarNum();
@@ -318,6 +326,10 @@ void NoticeBoardUI::receiveHandleCallback(const VQNet::GCReceiveActivityNoticeDa
 void NoticeBoardUI::showLackStar(int missing) {
     if (shortage_) return;
     shortage_ = LackStarStoneUI::open(*this, missing, [this] { openShopCallBack(); });
+}
+
+void NoticeBoardUI::purchaseBottonCallback() {
+    openShopCallBack();
 }
 
 void NoticeBoardUI::openShopCallBack() {

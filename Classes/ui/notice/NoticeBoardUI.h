@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "ui/BaseUI.h"
 
 class GameUI;
+class ItemPopup;
 class LackStarStoneUI;
 namespace VQNet {
 class GCOpenActivityNoticePannelData;
@@ -30,7 +32,8 @@ struct NoticeShowItem {
     int price = 0;
     NoticeTimeState timeState = NoticeTimeState::Over;
 
-    void setItemContent(const ResourceData& reward);
+    using OpenCard = std::function<void(const ItemInfomation&)>;
+    void setObjectIntoItem(const ResourceData& reward, const OpenCard& open);
     void refleshContentInfo(int done);
 };
 
@@ -55,9 +58,11 @@ private:
     float contentHeight(const std::string& content);
     void bindRow(const NoticeShowItem& item, size_t index);
     void addRow(NoticeShowItem item, engine::Vec2 position);
-    void claim(size_t row);
-    void buy(size_t row);
+    void getBottonCallback(size_t row);
+    void buyButtonCallback(size_t row);
     void showLackStar(int missing);
+    /// A goal row's way to the star-stone store.
+    void purchaseBottonCallback();
     void openShopCallBack();
     void closeBtnClk();
 
@@ -71,4 +76,5 @@ private:
     /// The row whose claim or purchase awaits its answer; only it applies the answer.
     int pendingRow_ = -1;
     engine::Weak<LackStarStoneUI> shortage_;
+    engine::Weak<ItemPopup> card_;
 };

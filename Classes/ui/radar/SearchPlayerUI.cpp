@@ -25,6 +25,28 @@ constexpr float kCardShiftLeft = -50;
 constexpr float kCardShiftRight = 80;
 constexpr float kCardAbove = 30;
 constexpr float kCardBelow = -120;
+constexpr int kPlacingAttempts = 12;
+constexpr engine::Size kCardSize{170, 96};
+
+/// Where the card of a blip at (x, y) goes, with `other` the offset of the cards' reference point.
+Vec2 cardPlace(float x, float y, Vec2 centre, Vec2 other, DistributePositon& side) {
+    side = DistributePositon::Right;
+    if (x < centre.x && y < centre.y) {
+        side = DistributePositon::Left;
+        return {x + other.x + kCardShiftLeft, y + other.y + kCardBelow};
+    }
+    if (x < centre.x && y > centre.y) {
+        side = DistributePositon::Left;
+        return {x + other.x + kCardShiftLeft, y + other.y + kCardAbove};
+    }
+    if (x > centre.x && y > centre.y) return {x + other.x + kCardShiftRight, y + other.y + kCardAbove};
+    return {x + other.x + kCardShiftRight, y + other.y + kCardBelow};
+}
+
+/// The card's origin is its lower left corner; its side of the blip decides which way it extends.
+Vec2 cardOrigin(Vec2 place, DistributePositon side) {
+    return side == DistributePositon::Left ? place - Vec2(kCardSize.width, 0) : place;
+}
 
 }  // namespace
 
@@ -175,14 +197,30 @@ void SearchPlayerUI::clearPlayers() {
     blips_.clear();
 }
 
+engine::Rect SearchPlayerUI::cardRect(float x, float y, Vec2 other) const {
+    DistributePositon side = DistributePositon::Right;
+    return {cardOrigin(cardPlace(x, y, radarCentre_, other, side), side), kCardSize};
+}
+
 void SearchPlayerUI::addPlayerInformation() {
     const Vec2 centre = radarCentre_;
     const Vec2 other = layout_.widget("RadarOther")->getPosition() - centre;
     std::vector<PlayerShowItemUI*> cards;
     std::vector<engine::Sprite*> blips;
+    std::vector<engine::Rect> taken;
     for (const HumanBaseInfo& player : players_) {
-        const float x = GlobalUtils::getRandom01() * kBlipSpread + (centre.x - kBlipSpread / 2) + 0.5f;
-        const float y = GlobalUtils::getRandom01() * kBlipSpread + (centre.y - kBlipSpread / 2) + 0.5f;
+        // Blips are drawn again, a few times, while their card would lie on another one.
+        float x = 0;
+        float y = 0;
+        for (int attempt = 0; attempt < kPlacingAttempts; ++attempt) {
+            x = GlobalUtils::getRandom01() * kBlipSpread + (centre.x - kBlipSpread / 2) + 0.5f;
+            y = GlobalUtils::getRandom01() * kBlipSpread + (centre.y - kBlipSpread / 2) + 0.5f;
+            const engine::Rect card = cardRect(x, y, other);
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&card](const engine::Rect& rect) { return rect.intersects(card); }))
+                break;
+        }
+        taken.push_back(cardRect(x, y, other));
         if (auto* blip = engine::Sprite::create("wbk/ui/common/ui_pic_players_s.png")) {
             blip->setPosition({x, y});
             blips.push_back(blip);
@@ -191,26 +229,17 @@ void SearchPlayerUI::addPlayerInformation() {
         card->setName(fmt::format("PlayerCard{}", player.humanUUID));
         card->setPlayer(player);
         DistributePositon side = DistributePositon::Right;
-        Vec2 at{x + other.x + kCardShiftRight, y + other.y + kCardBelow};
-        if (x < centre.x && y < centre.y) {
-            side = DistributePositon::Left;
-            at = {x + other.x + kCardShiftLeft, y + other.y + kCardBelow};
-        } else if (x < centre.x && y > centre.y) {
-            side = DistributePositon::Left;
-            at = {x + other.x + kCardShiftLeft, y + other.y + kCardAbove};
-        } else if (x > centre.x && y > centre.y) {
-            at = {x + other.x + kCardShiftRight, y + other.y + kCardAbove};
-        }
+        const Vec2 at = cardPlace(x, y, centre, other, side);
         card->initData(side);
         card->setItem(side);
-        // The card's origin is its lower left corner; its side of the blip decides which way it extends.
-        card->setPosition(side == DistributePositon::Left ? at - Vec2(card->getContentSize().width, 0) : at);
+        card->setPosition(cardOrigin(at, side));
         card->setViewCallback([this](int64_t uuid) { viewSelectedPlayer(uuid); });
         cards.push_back(card);
     }
-    for (PlayerShowItemUI* card : cards) {
-        layout_->addChild(card);
-        cards_.emplace_back(card);
+    // The first players listed, the closest match, are drawn over the others.
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        layout_->addChild(*card);
+        cards_.emplace_back(*card);
     }
     for (engine::Sprite* blip : blips) {
         addChild(blip, 1);
@@ -225,8 +254,8 @@ void SearchPlayerUI::searchCallback() {
     replyReceived_ = false;
     turning_ = true;
     if (engine::Sprite* beam = beam_) {
-        beam->runAction(act::sequence({act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees),
-                                       act::call([this] { onRotationDone(); })}));
+        beam->runAction(act::sequence(
+            {act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees), act::call([this] { onRotationDone(); })}));
     } else {
         onRotationDone();
     }
@@ -242,8 +271,8 @@ void SearchPlayerUI::onRotationDone() {
         setSearchButton();
         return;
     }
-    beam->runAction(act::sequence({act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees),
-                                   act::call([this] { onRotationDone(); })}));
+    beam->runAction(act::sequence(
+        {act::rotateBy(kTurnSeconds, kTurnSeconds * kTurnDegrees), act::call([this] { onRotationDone(); })}));
 }
 
 void SearchPlayerUI::searchHandleCallback(const VQNet::GCRadarSearchData& reply) {

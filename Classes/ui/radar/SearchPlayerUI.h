@@ -85,6 +85,7 @@ private:
     void searchHandleCallback(const VQNet::GCRadarSearchData& reply);
     void selectedHandleCallback(const VQNet::GCVisitHumanData& reply);
     void clearPlayers();
+    engine::Rect cardRect(float x, float y, engine::Vec2 other) const;
 
     Layout layout_;
     engine::Weak<GameUI> host_;

@@ -8,9 +8,9 @@
 #include "data/game/PlayerData.h"
 #include "data/table/TextReader.h"
 #include "engine/scene/Sprite.h"
+#include "ui/item/CommonExplainUI.h"
 #include "ui/reward/RewardLook.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 using engine::TouchEvent;
 
@@ -19,6 +19,7 @@ namespace {
 constexpr int kPrestigeKey = 3014;
 constexpr int kScrollFromGrade = 3;
 constexpr int kFullScrollPast = 19;
+constexpr int kExplainTexts = 4;
 
 std::string percent(float bonus) {
     return fmt::format("+{:.0f}%", bonus * 100);
@@ -75,14 +76,25 @@ void MilitaryRankUI::viewNextInfoCallback(int position) {
     layout_.label("NextRankName").show(grade.nameStringId);
 }
 
-/// The explanation popup comes with the shared item and info cards.
 void MilitaryRankUI::explainCallback(TouchEvent event) {
     if (event == TouchEvent::Moved) return;
     if (event == TouchEvent::Pressed) GlobalUtils::playEffect(Sound::Selected);
     layout_.image("detailImg")
         ->loadTexture(
             RewardLook::common(event == TouchEvent::Pressed ? "ui_btn_detail_selected" : "ui_btn_detail_normal"));
-    if (event == TouchEvent::Released) notBuiltYet("CommonExplainUI");
+    if (event != TouchEvent::Released || explain_) return;
+
+    CommonExplainUI* popup = CommonExplainUI::create();
+    std::vector<std::string> texts;
+    for (int page = 1; page <= kExplainTexts; ++page) texts.push_back(text(fmt::format("STR_INFO_PRESTIGE_{}", page)));
+    popup->loadTextData(texts);
+    popup->setRemoveCallback([this] {
+        if (explain_) explain_->removeFromParent();
+    });
+    const engine::Size size = popup->getContentSize();
+    popup->setPosition({-size.width / 2, -size.height / 2});
+    layout_.image("Background")->addChild(popup);
+    explain_ = popup;
 }
 
 MilitaryRankUI::Progress MilitaryRankUI::progressOf(const std::vector<CharacterRank>& grades, int prestige,

@@ -36,4 +36,5 @@ private:
     Layout layout_;
     int prestige_ = 0;
     std::vector<CharacterRank> grades_;
+    engine::Weak<BaseUI> explain_;
 };

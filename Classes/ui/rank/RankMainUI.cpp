@@ -10,9 +10,10 @@
 #include "net/data/Human.pb.h"
 #include "net/data/Ranking.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/ladder/LadderRankUI.h"
+#include "ui/mail/EmailSendUI.h"
 #include "ui/reward/RewardLook.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 using engine::TouchEvent;
 
@@ -23,6 +24,7 @@ constexpr float kTableDrop = 40;
 constexpr engine::Size kTableSize{822, 348};
 constexpr engine::Vec2 kMenuPosition{600, 115};
 constexpr int kMenuDepth = 10;
+constexpr const char* kMailName = "EmailUI";
 
 struct TabLook {
     const char* button;
@@ -272,19 +274,14 @@ void RankMainUI::showViewInfoMenu(const std::string& uuid, const std::string& na
     selectedUuid_ = uuid;
     selectedName_ = name;
     if (playerMenu_) return;
-    const Layout menu = readLayout("wbk/ui/ui_rankPlayerMenu.json");
-    menu.label("NameLbl").showText(name);
-    menu.button("InfoBtn")->setTitleText(text("STR_BUTTON_PERSONAL_INFO"));
-    menu.button("InfoBtn").onTap(Sound::Selected, [this] { viewInfoCallback(); });
-    menu.button("MailBtn")->setTitleText(text("STR_BUTTON_SEND_MAIL"));
-    menu.button("MailBtn").onTap(Sound::Selected, [this] { sendMailCallback(); });
-    menu.button("MenuCloseBtn").onTap(Sound::Close, [this] { removeViewInfoMenu(); });
+    ViewInfoMenu* menu = ViewInfoMenu::create();
+    menu->getNameLbl().showText(name);
+    menu->getInfoBtn().onTap(Sound::Selected, [this] { viewInfoCallback(); });
+    menu->getMailBtn().onTap(Sound::Selected, [this] { sendMailCallback(); });
+    menu->setRemoveCallback([this] { removeViewInfoMenu(); });
     menu->setPosition(kMenuPosition);
-    // Over the table, which takes its own touches, only a group of its own is asked first.
-    engine::TouchGroup* holder = engine::TouchGroup::create();
-    holder->addChild(menu);
-    getTouchGroup()->addChild(holder, kMenuDepth);
-    playerMenu_ = holder;
+    getTouchGroup()->addChild(menu, kMenuDepth);
+    playerMenu_ = menu;
 }
 
 void RankMainUI::viewInfoCallback() {
@@ -295,10 +292,19 @@ void RankMainUI::viewInfoCallback() {
     MainScene::shareInstance()->startLoginLoading();
 }
 
-/// The compose-mail popup comes with the mailbox.
 void RankMainUI::sendMailCallback() {
     removeViewInfoMenu();
-    if (!selectedName_.empty()) notBuiltYet("EmailSendUI");
+    if (selectedName_.empty()) return;
+    EmailSendUI* mail = EmailSendUI::create();
+    mail->setName(kMailName);
+    addChild(mail);
+    mail->setAddress(0, selectedName_);
+    mail->setFromUUID(0);
+    mail->setVisible(true);
+    mail->SetSubNodeTouchEnbled(true);
+    mail->setRemoveCallback([this] {
+        if (engine::Node* open = getChildByName(kMailName)) open->removeFromParent();
+    });
 }
 
 void RankMainUI::removeViewInfoMenu() {

@@ -13,9 +13,10 @@
 #include "engine/io/Files.h"
 #include "net/data/Activity.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/item/ItemPopup.h"
+#include "ui/reward/RewardCards.h"
 #include "ui/reward/RewardLook.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -168,11 +169,18 @@ void ActivityUI::addStrip(const Layout& strip, const ActivityDetailData& record,
         icon->setScale(0.5f);
         icon->setName(fmt::format("{}", row));
         icon->setTag(static_cast<int>(k));
-        ImageHandle(icon).onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        ImageHandle(icon).onTap(Sound::Selected, [this, row, k] { viewInformationCallback(row, k); });
         frame->addChild(icon);
         addCount(frame, item.num);
     }
     scroll->setInnerSize({static_cast<float>(entries) * (frameWidth + kStripGap), scroll->getInnerSize().height});
+}
+
+/// An icon past the end of its row's items opens nothing.
+void ActivityUI::viewInformationCallback(int row, size_t item) {
+    if (row < 0 || row >= static_cast<int>(records_.size())) return;
+    const std::vector<ItemInfomation>& items = records_[static_cast<size_t>(row)].award.items;
+    if (item < items.size()) openRewardCard(*this, items[item], card_);
 }
 
 void ActivityUI::receiveCallback(int row) {

@@ -6,6 +6,7 @@
 #include "data/record/ProgressRecords.h"
 #include "ui/BaseUI.h"
 
+class ItemPopup;
 namespace VQNet {
 class GCOpenActivityPannelData;
 class GCReceiveLevelRewardData;
@@ -30,6 +31,7 @@ public:
 
 private:
     void addStrip(const Layout& strip, const ActivityDetailData& record, int row);
+    void viewInformationCallback(int row, size_t item);
     void receiveCallback(int row);
     void applyClaim(const std::string& id, bool success);
     void showGetItemUI(const ActivityDetailData& record);
@@ -44,4 +46,5 @@ private:
     bool mayAskTab_ = true;
     int tab_ = 1;
     int selected_ = 0;
+    engine::Weak<ItemPopup> card_;
 };

@@ -13,6 +13,8 @@
 #include "net/data/Activity.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/item/ItemPopup.h"
+#include "ui/reward/RewardCards.h"
 #include "ui/reward/RewardLook.h"
 
 namespace {
@@ -117,9 +119,12 @@ void ContinueLoginUI::receiveReward(int day) {
     }
 }
 
-/// The item card belongs to the inventory, which shows it in its own screens.
 void ContinueLoginUI::checkDetail(int day) {
     engine::log("check detail: id = %d", day);
+    const auto found = days_.find(day);
+    if (found != days_.end() && !found->second.award.items.empty()) {
+        openRewardCard(*this, found->second.award.items.front(), card_);
+    }
 }
 
 void ContinueLoginUI::receiveHandleCallback(const VQNet::GCReceiveSigninRewardData& reply) {

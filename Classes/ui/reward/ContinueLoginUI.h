@@ -6,6 +6,7 @@
 #include "ui/BaseUI.h"
 
 class GameUI;
+class ItemPopup;
 namespace VQNet {
 class GCOpenActivityPannelData;
 class GCReceiveSigninRewardData;
@@ -44,4 +45,5 @@ private:
     int curId_ = 0;
     /// The day of the last claim sent; a reply that names no known day applies to it.
     int claimedDay_ = 0;
+    engine::Weak<ItemPopup> card_;
 };

@@ -7,8 +7,9 @@
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "ui/item/ItemPopup.h"
+#include "ui/reward/RewardCards.h"
 #include "ui/reward/RewardLook.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void FirstRechargeUI::addRewardItem() {
         icon->setPosition({0, item.itemType == ItemKind::Equipment ? -10.0f : 0.0f});
         icon->setName(fmt::format("RewardIcon{}", i));
         icon->setTag(i);
-        ImageHandle(icon).onTap(Sound::Selected, [] { notBuiltYet("ItemOfEquipUI"); });
+        ImageHandle(icon).onTap(Sound::Selected, [this, i] { viewInformationCallback(i); });
         cell->addChild(icon, 2);
 
         engine::Label* count = engine::Label::create(fmt::format("{}", item.num), "", 22);
@@ -100,6 +101,12 @@ void FirstRechargeUI::addRewardItem() {
         cell->addChild(count, 3);
         ++i;
     }
+}
+
+void FirstRechargeUI::viewInformationCallback(int cell) {
+    const ItemData* reward = GameData::shareInstance()->getRewardItem();
+    if (!reward || cell < 0 || cell >= static_cast<int>(reward->getItemDeque().size())) return;
+    openRewardCard(*this, *reward->getItemDeque()[static_cast<size_t>(cell)], card_);
 }
 
 void FirstRechargeUI::setCloseButton(std::function<void()> close) {

@@ -4,6 +4,8 @@
 
 #include "ui/BaseUI.h"
 
+class ItemPopup;
+
 /// The reward for the first star-stone purchase, with one button: to the store before it, to claim after it.
 class FirstRechargeUI : public BaseUI {
 public:
@@ -17,5 +19,8 @@ public:
     void setDischargeButton(std::function<void()> action);
 
 private:
+    void viewInformationCallback(int cell);
+
     Layout layout_;
+    engine::Weak<ItemPopup> card_;
 };

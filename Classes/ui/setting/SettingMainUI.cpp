@@ -7,9 +7,9 @@
 #include "engine/io/Files.h"
 #include "net/data/Set.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/item/KeyUI.h"
 #include "ui/setting/SettingUI.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 bool SettingMainUI::init() {
     layout_ = loadLayout("wbk/ui/ui_settingMainUI.json");
@@ -76,7 +76,15 @@ void SettingMainUI::turnTo(SettingPage page) {
 }
 
 void SettingMainUI::KeyCallBack() {
-    if (!giftCodePopup_) notBuiltYet("KeyUI");
+    if (giftCodePopup_) return;
+    KeyUI* popup = KeyUI::create();
+    popup->initData();
+    popup->setButton();
+    popup->setRemoveCallback([this] {
+        if (engine::Node* open = giftCodePopup_.get()) open->removeFromParent();
+    });
+    getSettingUI()->addChild(popup, 10);
+    giftCodePopup_ = popup;
 }
 
 void SettingMainUI::InitData() {

@@ -154,6 +154,18 @@ void ShopUI::requestTab(Tab tab) {
     layout_.button(info.secondButton).onTap(Sound::Tab, ask);
 }
 
+void ShopUI::resourceButtonLight() {
+    setTabButton(Tab::Resources);
+}
+
+void ShopUI::defenseButtonLight() {
+    setTabButton(Tab::Defense);
+}
+
+void ShopUI::armyButtonLight() {
+    setTabButton(Tab::Army);
+}
+
 /// Highlights the tab's button and dims the others.
 void ShopUI::setTabButton(Tab selected) {
     for (const Tab tab : {Tab::Resources, Tab::Defense, Tab::Army}) {
@@ -300,47 +312,53 @@ void ShopUI::showPrices(const Layout& card, const CommonBuildingInfo& building) 
                              : priceColor(user->getGasTotalNum(), gas));
 }
 
+/// Turns the card over: the front spins away, and the description takes its place.
 void ShopUI::viewCallback(engine::Widget* sender) {
     engine::Node* front = sender->getParent() ? sender->getParent()->getParent() : nullptr;
-    if (!front) return;
+    if (!front || !front->getParent()) return;
     const size_t index = static_cast<size_t>(sender->getTag() - kViewButtonTag);
-    engine::Weak<engine::Node> card = front->getParent();
+    const engine::Weak<engine::Widget> card = static_cast<engine::Widget*>(front->getParent());
     front->setRotationY(180);
-    front->runAction(act::sequence({act::rotateY(kFlipSeconds, 0, 180), act::call([this, card, front, index] {
-                                        if (!card || index >= offers_.size()) return;
-                                        const Layout back(static_cast<engine::Widget*>(card.get()));
-                                        front->setVisible(false);
-                                        const ButtonHandle description = back.button("DescribeBg");
-                                        description->setTag(static_cast<int>(index));
-                                        description.onTap(Sound::Close,
-                                                          [this, description] { removeViewCallback(description); });
-                                        description->setVisible(true);
-                                        description->setZOrder(1);
-                                        back.widget("NeedLevelBg")->setVisible(false);
-                                        back.widget("ToMaxBg")->setVisible(false);
-                                        description.label("Label_85").show(offers_[index].buildingInfo.descstringID);
+    front->runAction(act::sequence({act::rotateY(kFlipSeconds, 0, 180), act::call([this, card, index] {
+                                        if (card) viewRotationDone(Layout(card.get()), index);
                                     })}));
 }
 
+void ShopUI::viewRotationDone(const Layout& card, size_t index) {
+    if (index >= offers_.size()) return;
+    card.widget("Bg")->setVisible(false);
+    const ButtonHandle description = card.button("DescribeBg");
+    description->setTag(static_cast<int>(index));
+    description.onTap(Sound::Close, [this, description] { removeViewCallback(description); });
+    description->setVisible(true);
+    description->setZOrder(1);
+    card.widget("NeedLevelBg")->setVisible(false);
+    card.widget("ToMaxBg")->setVisible(false);
+    description.label("Label_85").show(offers_[index].buildingInfo.descstringID);
+}
+
 void ShopUI::removeViewCallback(engine::Widget* sender) {
-    engine::Weak<engine::Node> card = sender->getParent();
+    if (!sender->getParent()) return;
+    const engine::Weak<engine::Widget> card = static_cast<engine::Widget*>(sender->getParent());
     const size_t index = static_cast<size_t>(sender->getTag());
-    engine::Weak<engine::Widget> description = sender;
     sender->setRotationY(180);
-    sender->runAction(act::sequence({act::rotateY(kFlipSeconds, 0, 180), act::call([this, card, description, index] {
-                                         if (!card || !description || index >= offers_.size()) return;
-                                         const Layout back(static_cast<engine::Widget*>(card.get()));
-                                         back.widget("Bg")->setVisible(true);
-                                         description->setVisible(false);
-                                         description->setTouchEnabled(false);
-                                         description->setZOrder(0);
-                                         const StoreBuildingsInfo& offer = offers_[index];
-                                         if (offer.levelLimit) {
-                                             back.widget("NeedLevelBg")->setVisible(true);
-                                         } else if (offer.isToMax) {
-                                             back.widget("ToMaxBg")->setVisible(true);
-                                         }
+    sender->runAction(act::sequence({act::rotateY(kFlipSeconds, 0, 180), act::call([this, card, index] {
+                                         if (card) removeRotationDone(Layout(card.get()), index);
                                      })}));
+}
+
+void ShopUI::removeRotationDone(const Layout& card, size_t index) {
+    if (index >= offers_.size()) return;
+    card.widget("Bg")->setVisible(true);
+    const ButtonHandle description = card.button("DescribeBg");
+    description->setVisible(false);
+    description->setTouchEnabled(false);
+    description->setZOrder(0);
+    if (offers_[index].levelLimit) {
+        card.widget("NeedLevelBg")->setVisible(true);
+    } else if (offers_[index].isToMax) {
+        card.widget("ToMaxBg")->setVisible(true);
+    }
 }
 
 engine::Widget* ShopUI::widgetWithBuildingType(int typeId) const {

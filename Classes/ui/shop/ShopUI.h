@@ -44,7 +44,12 @@ public:
     void openFirstTab();
     static Tab firstTab(int resources, int defense, int army);
     Tab getTabIndex() const { return tabIndex_; }
+    void setTabIndex(Tab tab) { tabIndex_ = tab; }
     const std::vector<StoreBuildingsInfo>& getStoreBuildingVector() const { return offers_; }
+    void setStoreBuildingVector(std::vector<StoreBuildingsInfo> offers) { offers_ = std::move(offers); }
+    void resourceButtonLight();
+    void defenseButtonLight();
+    void armyButtonLight();
 
     void setResourcesButton();
     void setDefenseButton();
@@ -71,7 +76,9 @@ private:
     void fillCard(const Layout& card, size_t index);
     void showPrices(const Layout& card, const CommonBuildingInfo& building);
     void viewCallback(engine::Widget* sender);
+    void viewRotationDone(const Layout& card, size_t index);
     void removeViewCallback(engine::Widget* sender);
+    void removeRotationDone(const Layout& card, size_t index);
 
     // Buying and placing.
     void shopCallback(size_t index);

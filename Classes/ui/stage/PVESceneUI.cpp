@@ -16,6 +16,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/LayoutReader.h"
+#include "net/data/Player.pb.h"
 #include "net/data/Stage.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tutorial/TutorialController.h"
@@ -506,6 +507,13 @@ void PVESceneUI::CheckDetail(int mapId) {
     VQNet::CGStageDetailInfoData request;
     request.set_mapid(mapId);
     send(request);
+    // A refusal comes as a system message, and no detail follows: the transition must not stay closed.
+    onReply(MessageId::SystemMessage, this, [this](const VQNet::GCSystemMessageData&) {
+        offReply(MessageId::SystemMessage, this);
+        entryStarted_ = false;
+        MainScene::shareInstance()->stopLoading();
+        if (GameMainUI* hud = MainScene::shareInstance()->getGameMainUI()) hud->setPVEUIBackButton(true);
+    });
     stages().setCurStageMainType(StageMainType::Stage);
 
     const StageInfoMessage* stage = stages().getStagetInfo(mapId);
@@ -513,7 +521,9 @@ void PVESceneUI::CheckDetail(int mapId) {
     stageFile_ = stage->filename;
     detailMapId_ = mapId;
     stages().setCurStageType(static_cast<StageType>(stage->stageType));
-    GameData::shareInstance()->setCurStageName(stage->name);
+    // The battle shows this name as it stands, so a stage's own name goes there in the player's words.
+    const bool rival = static_cast<StageKind>(stage->stageType) == StageKind::RivalBase;
+    GameData::shareInstance()->setCurStageName(rival ? stage->name : text(stage->name));
     GameData::shareInstance()->setCurStageLevel(stage->level);
     if (static_cast<StageKind>(stage->stageType) == StageKind::RivalBase) {
         stages().setStartFight(attack_);
@@ -524,6 +534,7 @@ void PVESceneUI::CheckDetail(int mapId) {
 }
 
 void PVESceneUI::checkDetailHandleCallback(const VQNet::GCStageDetailInfoData& reply) {
+    offReply(MessageId::SystemMessage, this);
     GameData::shareInstance()->setStageDetailData(reply);
     if (stages().getCurStageType() == StageType::Treasure) {
         if (PVEUI* marker = markerOf(currentMapId_)) marker->setVisible(false);

@@ -72,7 +72,7 @@ void DailyTaskUI::loadDailyTaskUIPanel() {
         if (event == TouchEvent::Pressed) GlobalUtils::playEffect(Sound::Close);
         panelClose->loadTexture(
             RewardLook::common(event == TouchEvent::Pressed ? "ui_btn_dele_selected (2)" : "ui_btn_dele"));
-        if (event == TouchEvent::Released) closeRewardPanel();
+        if (event == TouchEvent::Released) rewardPanelcloseBtnClk();
     });
     layout_.widget("rewardPanel").setPresent(false);
 }
@@ -249,7 +249,7 @@ void DailyTaskUI::rewardHandleCallback(const VQNet::GCFinishAwardData& reply) {
     if (host_) host_->addGetItemUI(lines);
 }
 
-void DailyTaskUI::closeRewardPanel() {
+void DailyTaskUI::rewardPanelcloseBtnClk() {
     layout_.widget("rewardPanel").setPresent(false);
 }
 

@@ -32,7 +32,7 @@ private:
     void showBoxRewardUI(int boxId);
     void taskguideCallBack(int quickguide);
     void receiveRewardCallBack(int boxId);
-    void closeRewardPanel();
+    void rewardPanelcloseBtnClk();
     void closeBtnClk();
 
     void requestHandleCallback(const VQNet::GCDayTaskData& reply);

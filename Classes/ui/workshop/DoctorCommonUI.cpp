@@ -183,12 +183,14 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             engine::Button* cell = engine::Button::create("wbk/ui/common/ui_table_04.png");
             cell->setName(fmt::format("Card{}", tag));
             cell->setAnchorPoint({0, 0});
+            // From the top, however few the rows.
+            const float top = list->getInnerSize().height;
             cell->setPosition({static_cast<float>((c + 1) * 4) + static_cast<float>(c) * card.width,
-                               static_cast<float>(rows - r - 1) * (card.height + kRowGap)});
+                               top - static_cast<float>(r + 1) * card.height - static_cast<float>(r) * kRowGap});
             cell->setTag(tag);
             list->getInnerContainer()->addChild(cell);
 
-            const Vec2 corner = -card.centre();
+            const Vec2 corner{0, 0};
             engine::Label* name =
                 ItemLook::addLabel(*cell, "", false, 18, {0.5f, 1}, corner + Vec2(card.width / 2, card.height - 4));
             name->setTag(kCardName);
@@ -201,6 +203,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             icon->setName("touchSprite");
             icon->setTag(kCardIcon);
             icon->setVisible(false);
+            icon->setPosition(card.centre());
             icon->addTouchEventListener([this](DoctorSprite& sprite, DoctorSprite::Event event) {
                 onListIcon(sprite, static_cast<int>(event));
             });
@@ -237,9 +240,10 @@ void DoctorCommonUI::SetItemSellData(bool sort) {
 
 void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item, int index) {
     auto& card = static_cast<engine::Button&>(widget);
+    card.setName(fmt::format("Piece{}", item.templateId));
     card.loadTextureNormal(ItemLook::cellFrame(item.quality));
     const engine::Size size = card.getContentSize();
-    const Vec2 corner = -size.centre();
+    const Vec2 corner{0, 0};
     auto* name = card.getChildByTag<engine::Label>(kCardName);
     name->setText(item.name);
     name->setVisible(true);
@@ -574,6 +578,11 @@ void DoctorCommonUI::updataYuanZiNum(int delta) {
     layout_.label("YuanZiNum").showNumber(atoms_);
     host_->setCurrentYuanZi(atoms_);
     host_->getDoctorInfoLbl().showNumber(atoms_);
+}
+
+void DoctorCommonUI::setAtoms(int atoms) {
+    atoms_ = atoms;
+    layout_.label("YuanZiNum").showNumber(atoms_);
 }
 
 void DoctorCommonUI::addToastWidget(std::string_view textId) {

@@ -48,6 +48,7 @@ public:
     void SetItemSellData(bool sort);
     /// Adds to the atom counter; a result below 0 changes nothing.
     void updataYuanZiNum(int delta);
+    void setAtoms(int atoms);
     void addToastWidget(std::string_view textId);
     /// The cards of the item list, in the order shown.
     const std::vector<ItemRef>& shownList() const;
@@ -200,6 +201,7 @@ private:
         int socket;
         std::string piece;
         std::string stone;
+        int price;
     };
     std::optional<Pending> pendingStone_;
 

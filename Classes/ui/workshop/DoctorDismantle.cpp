@@ -174,13 +174,11 @@ void DoctorCommonUI::setDestoryScrollview(const std::vector<GetItemData>& lines)
         button->setPosition({static_cast<float>(i) * (cell.width + kStripGap), 0});
         strip->getInnerContainer()->addChild(button);
         if (i >= lines.size()) continue;
-        const engine::Vec2 centre{0, 0};
-        engine::ImageView* icon = ItemLook::addImage(*button, lines[i].icon, {0.5f, 0.5f}, centre);
+        engine::ImageView* icon = ItemLook::addImage(*button, lines[i].icon, {0.5f, 0.5f}, cell.centre());
         const engine::Size size = icon->getContentSize();
         if (size.width > 0)
             icon->setScale(std::min(0.8f * cell.width / size.width, lines[i].itemType == 2 ? 0.5f : 1.0f));
-        ItemLook::addLabel(*button, std::to_string(lines[i].count), true, 18, {1, 0},
-                           {cell.width / 2 - 4, -cell.height / 2 + 2})
+        ItemLook::addLabel(*button, std::to_string(lines[i].count), true, 18, {1, 0}, {cell.width - 4, 2})
             ->setOutline(engine::colors::black, 1);
         if (engine::Armature* shine = EffectFactory::shareInstance()->getDestroyResultArmature())
             button->addChild(shine);

@@ -194,8 +194,9 @@ void DoctorCommonUI::improveBtnCallback(int socket) {
 
 void DoctorCommonUI::sendImproveMsg(int socket) {
     const std::string stone = stoneSockets_[socket].icon->uuid;
-    if (atoms_ < bag().getItemFromMap(stone)->transformCost) return addToastWidget("STR_DOCTOR_YUANZI_NOTENOUGH");
-    pendingStone_ = Pending{socket, equipSocket_.icon->uuid, stone};
+    const int price = bag().getItemFromMap(stone)->transformCost;
+    if (atoms_ < price) return addToastWidget("STR_DOCTOR_YUANZI_NOTENOUGH");
+    pendingStone_ = Pending{socket, equipSocket_.icon->uuid, stone, price};
     onReply(MessageId::ImproveItemReply, this, &DoctorCommonUI::improveHandle);
     VQNet::CGImproveItemData request;
     request.set_itemuuid(pendingStone_->piece);
@@ -234,9 +235,8 @@ void DoctorCommonUI::improveHandle(const VQNet::GCImproveItemData& reply) {
     icon.uuid = reply.stoneuuid();
     writeSocket(sent->piece, sent->socket, reply.stoneuuid());
     placed_.erase(sent->stone);
-    const int price = bag().getItemFromMap(reply.stoneuuid())->transformCost;
-    updataYuanZiNum(-price);
-    setImproveStone(sent->socket, price, false, false);
+    updataYuanZiNum(-sent->price);
+    setImproveStone(sent->socket, sent->price, false, false);
     if (engine::Armature* effect = EffectFactory::shareInstance()->getImproveArmature()) {
         stoneSockets_[sent->socket].button->addChild(effect, 5);
     }
@@ -249,8 +249,9 @@ void DoctorCommonUI::removeStoneSure(int socket) {
     const std::vector<std::string> parts = stringSplit(piece->stoneUUID, ";");
     if (socket >= static_cast<int>(parts.size()) || parts[socket].empty()) return;
     const std::string stone = parts[socket];
-    if (atoms_ < bag().getItemFromMap(stone)->transformCost) return addToastWidget("STR_DOCTOR_YUANZI_NOTENOUGH");
-    pendingStone_ = Pending{socket, piece->itemUUID, stone};
+    const int price = bag().getItemFromMap(stone)->transformCost;
+    if (atoms_ < price) return addToastWidget("STR_DOCTOR_YUANZI_NOTENOUGH");
+    pendingStone_ = Pending{socket, piece->itemUUID, stone, price};
     onReply(MessageId::RemoveStoneReply, this, &DoctorCommonUI::removeStoneHandle);
     VQNet::CGRemoveStoneData request;
     request.set_itemuuid(piece->itemUUID);
@@ -265,7 +266,6 @@ void DoctorCommonUI::removeStoneHandle(const VQNet::GCRemoveStoneData& reply) {
     if (!reply.issuccess()) {
         InitItemData();
     } else {
-        const ItemInfomation stone = *bag().getItemFromMap(sent->stone);
         writeSocket(sent->piece, sent->socket, "");
         DoctorSprite& icon = *stoneSockets_[sent->socket].icon;
         std::erase_if(sparTypes_, [&sent](const auto& entry) { return entry.second == sent->socket; });
@@ -275,7 +275,8 @@ void DoctorCommonUI::removeStoneHandle(const VQNet::GCRemoveStoneData& reply) {
         icon.touchable = false;
         setImproveStone(sent->socket, 0, true, true);
         setQualityImg(stoneSockets_[sent->socket], 0, false);
-        updataYuanZiNum(-stone.transformCost);
+        // The server has already taken the stone's record away: its price is the one that was asked.
+        updataYuanZiNum(-sent->price);
         if (engine::Armature* effect = EffectFactory::shareInstance()->getRemoveStoneArmature()) {
             stoneSockets_[sent->socket].button->addChild(effect, 5);
         }

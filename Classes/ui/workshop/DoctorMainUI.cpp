@@ -90,6 +90,8 @@ void DoctorMainUI::openDoctorDataHanle(const VQNet::GCOpenDoctorPannelData& repl
     count->setVisible(true);
     count.showNumber(atoms_);
     if (DoctorDocUI* store = store_.get()) store->SetSellItemInfo(reply.store().atomstore(), reply.time());
+    // A panel opened before the reply, from the inventory, counts from it too.
+    if (DoctorCommonUI* panel = panel_.get()) panel->setAtoms(atoms_);
 }
 
 void DoctorMainUI::showSelected(DoctorPage page) {

@@ -62,7 +62,7 @@ protected:
 TEST_F(Builders, ASpeedUpShowsTheCrewsSpeedAndKeepsTheFirstBuilder) {
     list({builder("a", "site", 0.1f), builder("b", "site", 0.25f), builder("c", "")});
     speedUp("site");
-    play("expect SpeedNum 115.0");
+    play("expect SpeedNum 115.0 \n shot panel-speed-up.png");
     EXPECT_EQ(find("WorkerStrip/a"), nullptr);
     EXPECT_NE(find("WorkerStrip/b"), nullptr);
     play("expect EmptySlot2 \n expect-no EmptySlot1");
@@ -97,6 +97,7 @@ TEST_F(Builders, FinishingNowIsPricedFromTheRunningCountdown) {
     panel->setNeedLevel(3);
     panel->addWorker();
     panel->setText();
+    play("shot panel-builders.png");
     game_.skip(1800);
     UserData::shareInstance()->setStarNum(5000);
     play("tap WorkerRow0/Button_38");

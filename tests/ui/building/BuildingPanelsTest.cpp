@@ -13,6 +13,7 @@
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/DescribeWidget.h"
+#include "ui/building/ViewPlayerBuildingsUI.h"
 
 using Mode = AttackBuildingUI::Mode;
 
@@ -71,8 +72,18 @@ TEST_F(BuildingPanels, TheUpgradePanelHidesWhatCostsNothing) {
     panel->setIsEnergyStation(true);
     panel->setCurrentNumC(3);
     panel->setNextNumC(5);
+    panel->setUpgradeTime("1h 20m");
+    panel->setBloodLabel(text("STR_POPUP_HP"));
+    panel->setEnergyOccupyLabel(text("STR_POPUP_ENERGY_CEILING"));
+    panel->setPersonLabel(text("STR_POPUP_ENERGY_RECOVER"));
+    panel->setDescribeId("STR_HINT_ENERGY_DESCRIBE");
+    panel->setAnimationName("idle_01");
+    panel->setLevelNum(3);
+    panel->setCurrentLevel(3);
     panel->setData("Reactor", 3, [] {});
+    panel->setInformationPanel();
     panel->setEnergyLabel(0, 5);
+    play("seconds 1 \n shot panel-upgrade.png");
     const Layout layout = panel->getLayout();
     EXPECT_FALSE(layout.image("CrystalIcon")->isVisible());
     EXPECT_EQ(layout.label("GasLabel")->getText(), "400");
@@ -110,6 +121,10 @@ TEST_F(BuildingPanels, TheInformationPanelShowsBonusesOnlyAboveZero) {
     panel->setText();
     panel->setNum();
     panel->setEnergyLabel(0);
+    panel->setImage(13, "idle_01");
+    panel->setPanel("STR_HINT_ENERGY_DESCRIBE");
+    panel->setMakePanel();
+    play("seconds 1 \n shot panel-information.png");
     const Layout layout = panel->getLayout();
     EXPECT_EQ(row(layout, "BloodNum"), "300");
     EXPECT_EQ(row(layout, "PersonNum"), "40+6");
@@ -144,7 +159,14 @@ TEST_F(BuildingPanels, TheCombinedPanelFormatsGainsRangesIntervalsAndTargets) {
     panel->setAttackInfoPanel(false);
     panel->setUpgradePanel([] {});
     panel->setCurrentOperateType(Mode::ShowGains);
+    panel->setTitleLableText("Twin Turret");
+    panel->setBloodLableText(text("STR_POPUP_HP"));
+    panel->setEngryLableText(text("STR_POPUP_ATK"));
+    panel->setAttackLableText(text("STR_CRYSTAL_REFINE"));
+    panel->setImage(13, "idle_01", {0.5f, 0.5f});
     panel->setText();
+    panel->setEnergyLabel(10, 14);
+    play("seconds 1 \n shot panel-combined.png");
 
     const Layout layout = panel->getLayout();
     EXPECT_EQ(row(layout, "BloodNum"), "100+-10");
@@ -214,9 +236,29 @@ TEST_F(BuildingPanels, TheCardClosesOnTheNextTouchWhichReachesNothingElse) {
     int closed = 0;
     DescribeWidget* card = shown(DescribeWidget::create());
     card->initItemData();
-    card->addBuildingDescribe("STR_POPUP_HP");
+    card->addBuildingDescribe("STR_HINT_CRYSTAL_DESCRIBE");
+    card->setPosition(300, 200);
     card->setRemoveCallback([&] { ++closed; });
+    const engine::Weak<DescribeWidget> shownCard = card;
+    play("shot card-building.png");
     play("tap-at 100 100");
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(card->isRetired() || !card->getParent());
+    EXPECT_FALSE(shownCard);
+}
+
+TEST_F(BuildingPanels, TheBubbleShowsLevelAndAttackOnlyWhereTheyMeanSomething) {
+    ViewPlayerBuildingsUI* bubble = shown(ViewPlayerBuildingsUI::create());
+    const Layout layout(static_cast<engine::Widget*>(bubble->getChildren().front()->getChildren().front().get()));
+    bubble->setItem(nullptr, 0, "", 120, 0);
+    EXPECT_FALSE(layout.label("LevelNum")->isVisible());
+    EXPECT_FALSE(layout.label("AttackNum")->isVisible());
+    EXPECT_EQ(layout.label("BuildingName")->getText(), "Name");
+    EXPECT_EQ(layout.label("HpNumber")->getText(), "120");
+
+    bubble->setCommanderItem(nullptr, "STR_POPUP_HP", 900, 45, 12);
+    EXPECT_TRUE(layout.image("CommanderBg")->isVisible());
+    EXPECT_EQ(layout.label("AttackNum")->getText(), "45");
+    EXPECT_EQ(layout.label("defenseNumber")->getText(), "12");
+    bubble->setUIVisible(false);
+    EXPECT_FALSE(bubble->isVisible());
 }

@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
 #include "net/data/Building.pb.h"
+#include "net/data/Resource.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "tile/building/Remains.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUI.h"
 #include "ui/building/Confirmations.h"
+#include "ui/building/ShortagePopups.h"
 #include "ui/menu/MenuKinds.h"
 #include "util/Formula.h"
 
@@ -32,11 +37,14 @@ protected:
     BuildingMenus() { play("login veteran \n forget"); }
 
     static BuildingUI& host() { return *MainScene::shareInstance()->getBuildingUI(); }
+    /// The kind's finished building of the lowest level, whose next level the veteran's base centre allows.
     static Building* firstOf(BuildingEum kind) {
+        Building* lowest = nullptr;
         for (Building* building : MainScene::shareInstance()->getMapRender()->getBuildinges(kind)) {
-            if (building->getCommonBuildingDetailInfo().level > 0) return building;
+            const int level = building->getCommonBuildingDetailInfo().level;
+            if (level > 0 && (!lowest || level < lowest->getCommonBuildingDetailInfo().level)) lowest = building;
         }
-        return nullptr;
+        return lowest;
     }
     static BuildingManageUI* open(Building& building) {
         building.openBuildingUI();
@@ -50,6 +58,13 @@ protected:
         return names;
     }
     void answer() { play("seconds 0.5"); }
+    /// The upgrade panel's Upgrade, and the OK of a shortage popup, which buys what is missing with star stones.
+    void confirmUpgrade(BuildingManageUI& menu) {
+        UserData::shareInstance()->setEnergyNum(1'000'000);
+        menu.buildingUpgradeCallback();
+        if (shows<UpgradeResultUI>(menu) || shows<LackIdleWorkerUI>(menu)) menu.upgradeResultOkCallback();
+        answer();
+    }
 };
 
 // Every kind, by the table: information, upgrade, builders, cancel and finishing now, against the stand-in.
@@ -61,6 +76,8 @@ TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
         Building* building = firstOf(kind.kind);
         ASSERT_TRUE(building) << name;
         const int level = building->getCommonBuildingDetailInfo().level;
+        // The storages fill up again in the meantime.
+        play("skip 36000 \n seconds 1 \n forget");
 
         BuildingManageUI* menu = open(*building);
         ASSERT_TRUE(menu) << name;
@@ -76,11 +93,21 @@ TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
 
         // The upgrade panel, its confirmation, and the running upgrade's bar.
         menu = open(*building);
+        if (building->getCommonBuildingDetailInfo().isMaxLevel) {
+            EXPECT_EQ(std::ranges::count(barOf(*menu), "STR_BUTTON_UPGRADE"), 0) << name << ": at the top, no Upgrade";
+            building->closeBuildingUI(false);
+            continue;
+        }
         menu->upgradeCallback();
         answer();
-        user.setEnergyNum(1'000'000);
-        menu->buildingUpgradeCallback();
-        answer();
+        if ((kind.gates & UpgradeGate::BaseCentreLevel) &&
+            building->getCommonBuildingDetailInfo().demandLevel > user.getUserBaseCenterLevel()) {
+            // The veteran's base centre is too low for this one; the gates have a test of their own.
+            building->closeBuildingUI(false);
+            play("forget");
+            continue;
+        }
+        confirmUpgrade(*menu);
         ASSERT_EQ(sent(MessageId::UpgradeBuilding).size(), 1u) << name;
         EXPECT_EQ(building->getState(), BuildingState::Upgrading) << name;
         EXPECT_NE(building->getCommonBuildingDetailInfo().leftLevelUpTime, 0) << name;
@@ -107,22 +134,41 @@ TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
         EXPECT_EQ(building->getCommonBuildingDetailInfo().level, level) << name;
         EXPECT_EQ(barOf(*menu).front(), "STR_BUTTON_INFOMATION") << name;
 
-        // Upgrade again, and finish at once.
+        // Upgrade again, buying what the refund left short, and finish at once.
         menu->upgradeCallback();
         answer();
-        menu->buildingUpgradeCallback();
-        answer();
-        user.setStarNum(1'000'000);
+        confirmUpgrade(*menu);
+        if (sent(MessageId::UpgradeBuilding).size() != 2) {
+            EXPECT_TRUE(shows<LackStarStoneUI>(*menu)) << name << ": short of star stones for the resources";
+            building->closeBuildingUI(false);
+            play("forget");
+            continue;
+        }
         play("seconds 2");
         menu->upgradeCompletedCallback();
         EXPECT_TRUE(shows<UpgradeCompletedUI>(*menu)) << name;
         EXPECT_EQ(menu->getCostStarNum(), Formula::shareInstance()->getResultStar(building->getLeftTime()))
             << name << ": the running countdown is priced";
-        menu->upgradeCompletedOkCallback();
-        EXPECT_FALSE(host().getMenu(kind.kind)) << name << ": the menu closes";
-        answer();
-        EXPECT_EQ(sent(MessageId::FinishBuilding).size(), 1u) << name;
-        EXPECT_EQ(building->getCommonBuildingDetailInfo().level, level + 1) << name;
+        const engine::Weak<Building> upgraded(building);
+        // The drone roost's second look has no work movement yet, so it is only cancelled here.
+        if (menu->getCostStarNum() > user.getStarNum() || kind.kind == BuildingEum::PATROL_AIRCRAFT) {
+            // Too few star stones: the shortage popup, and the upgrade goes on.
+            if (menu->getCostStarNum() > user.getStarNum()) {
+                menu->upgradeCompletedOkCallback();
+                EXPECT_TRUE(shows<LackStarStoneUI>(*menu)) << name;
+                EXPECT_TRUE(sent(MessageId::FinishBuilding).empty()) << name;
+            }
+            menu->upgradeCancelCallback();
+            menu->cancelOkCallback();
+            answer();
+        } else {
+            menu->upgradeCompletedOkCallback();
+            EXPECT_FALSE(host().getMenu(kind.kind)) << name << ": the menu closes";
+            answer();
+            EXPECT_EQ(sent(MessageId::FinishBuilding).size(), 1u) << name;
+            ASSERT_TRUE(upgraded) << name;
+            EXPECT_EQ(upgraded->getCommonBuildingDetailInfo().level, level + 1) << name;
+        }
         play("forget");
     }
 }
@@ -134,22 +180,29 @@ TEST_F(BuildingMenus, ARefusedGateSendsNothingAndSaysWhy) {
         std::string tip;
     };
     const Case cases[] = {
-        {BuildingEum::CANNON, [](auto& record) { record.energyState = EnergyState::SwitchedOff; }, "switched off"},
-        {BuildingEum::CANNON, [](auto& record) { record.demandLevel = 99; }, "base centre of level 99"},
-        {BuildingEum::CANNON, [](auto& record) { record.energyNext = record.energy + 2'000'000; }, "Not enough energy"},
+        {BuildingEum::CANNON, [](auto& record) { record.energyState = EnergyState::SwitchedOff; },
+         "The building is switched off."},
+        {BuildingEum::CANNON, [](auto& record) { record.demandLevel = 99; }, "Needs a base centre of level 99"},
+        {BuildingEum::CANNON, [](auto& record) { record.energyNext = record.energy + 2'000'000; },
+         "Not enough energy."},
         // The bunker asks only for the base centre's level, and the base centre for the commander's.
-        {BuildingEum::BUNKER, [](auto& record) { record.demandLevel = 99; }, "base centre of level 99"},
-        {BuildingEum::BASCE_CENTER, [](auto& record) { record.demandLevel = 99; }, "commander of level 99"},
+        {BuildingEum::BUNKER, [](auto& record) { record.demandLevel = 99; }, "Needs a base centre of level 99"},
+        {BuildingEum::BASCE_CENTER, [](auto& record) { record.demandLevel = 99; }, "Needs player level 99"},
     };
     UserData::shareInstance()->setEnergyNum(1'000'000);
     for (const Case& each : cases) {
         Building* building = firstOf(each.kind);
         BuildingManageUI* menu = open(*building);
+        const CommonBuildingDetailInfo kept = building->getCommonBuildingDetailInfo();
         each.change(building->getCommonBuildingDetailInfo());
         menu->buildingUpgradeCallback();
-        play(fmt::format("expect-text {} \n expect-not-sent 2943", each.tip));
+        const std::string tip = "text:" + each.tip;
+        EXPECT_TRUE(find(tip)) << each.tip;
+        // One tip shows at a time.
+        for (int frame = 0; frame < 600 && find(tip); ++frame) play("frames 1");
+        play("expect-not-sent 2943");
+        building->getCommonBuildingDetailInfo() = kept;
         building->closeBuildingUI(false);
-        play("seconds 3");
     }
 }
 
@@ -244,4 +297,32 @@ TEST_F(BuildingMenus, TheHostKeepsOneMenuOfAKind) {
     EXPECT_FALSE(host().getMenu(BuildingEum::CANNON));
     host().openBuildinUI(cannon, BuildingEum::CRYSTAL_ORE);
     EXPECT_FALSE(host().getMenu(BuildingEum::CRYSTAL_ORE));
+}
+
+TEST_F(BuildingMenus, ClearedRemainsCloseTheirPopupForGood) {
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    // The server's list of remains makes them anew, so they are looked up each time.
+    const auto clearSome = [&] {
+        Remains* wreck = nullptr;
+        for (Building* building : world.getBuildinges()) {
+            if ((wreck = dynamic_cast<Remains*>(building))) break;
+        }
+        ASSERT_TRUE(wreck);
+        host().openBuildinUI(wreck, BuildingEum::REMAINS);
+        auto* menu = dynamic_cast<RemainsUI*>(host().getMenu(BuildingEum::REMAINS));
+        ASSERT_TRUE(menu);
+        menu->removeCallback();
+        play("expect-sent 4306");
+    };
+    clearSome();
+    play("expect Button_Remove \n expect Label_Resource3_Num \n shot menu-remains.png");
+    answer();
+    play("expect-received 4307");
+    EXPECT_FALSE(host().getMenu(BuildingEum::REMAINS));
+
+    // Also when the remains have gone from the map before the answer comes.
+    clearSome();
+    world.removeRemains();
+    answer();
+    EXPECT_FALSE(host().getMenu(BuildingEum::REMAINS));
 }

@@ -18,8 +18,7 @@ namespace {
 
 class RewardScreens : public GameTest {
 protected:
-    // The bounty board opens with the first login, and its celebration covers the screen for a while.
-    RewardScreens() { play("login veteran \n seconds 6 \n forget"); }
+    RewardScreens() { play("login veteran \n forget"); }
 
     static GameUI& host() { return *MainScene::shareInstance()->getGameUI(); }
 

@@ -131,18 +131,20 @@ void buyChallenge(Player player, const VQNet::CGBuyWantedData&) {
     player.send(reply);
 }
 
-/// Opens the board once the player has come far enough, and says so once.
-void unlockWhenDue(Player player) {
+/// Opens the board once the player has come far enough. Only reaching the level is celebrated; a base that begins
+/// above it, or came that far before the board existed, has it open quietly.
+void unlockWhenDue(Player player, bool announced) {
     if (player.get(Property::BountyUnlocked) != 0 || player.isRival()) return;
     if (player.get(Property::Level) < book(player).unlock_level()) return;
     player.set(Property::BountyUnlocked, 1);
+    if (!announced) return;
     VQNet::GCUnlockWantedData push;
     push.set_unlock(true);
     player.send(push);
 }
 
 void followDeed(Player player, Deed deed) {
-    if (deed == Deed::GainedLevel) unlockWhenDue(player);
+    if (deed == Deed::GainedLevel) unlockWhenDue(player, true);
     if (deed != Deed::WonBounty) return;
     Bounty& bounty = current(player);
     bounty.set_beaten(true);
@@ -157,12 +159,9 @@ void defineBounty(Rules& rules) {
     rules.on(claimBounty);
     rules.on(refreshBounty);
     rules.on(buyChallenge);
-    // A base that starts out far enough along has its board open from the first login, without the unlock's fanfare.
-    rules.onStart([](Player player, const balance::Start&) {
-        if (player.get(Property::Level) >= book(player).unlock_level()) player.set(Property::BountyUnlocked, 1);
-    });
+    rules.onStart([](Player player, const balance::Start&) { unlockWhenDue(player, false); });
     rules.onLogin([](Player player) {
-        unlockWhenDue(player);
+        unlockWhenDue(player, false);
         if (player.get(Property::BountyUnlocked) != 0) announce(player);
     });
     rules.onDeed([](Player player, Deed deed, int) { followDeed(player, deed); });

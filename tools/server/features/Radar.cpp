@@ -33,16 +33,22 @@ VQNet::HumanBaseInfoData describeFound(Player found) {
     return record;
 }
 
-/// Rivals in a random order; never the player itself.
+/// A few rivals at random, the closest in level first; never the player itself.
 std::vector<Player> targetsFor(Player player) {
     std::vector<Player> targets;
     for (const Player& rival : player.world().rivals()) {
         if (rival != player) targets.push_back(rival);
     }
     for (size_t index = targets.size(); index > 1; --index) {
-        std::swap(targets[index - 1], targets[static_cast<size_t>(player.world().random(0, static_cast<int>(index) - 1))]);
+        std::swap(targets[index - 1],
+                  targets[static_cast<size_t>(player.world().random(0, static_cast<int>(index) - 1))]);
     }
     if (targets.size() > kPlayersFound) targets.erase(targets.begin() + kPlayersFound, targets.end());
+    // The closest match in level comes first.
+    const int level = player.get(Property::Level);
+    std::stable_sort(targets.begin(), targets.end(), [level](const Player& a, const Player& b) {
+        return std::abs(a.get(Property::Level) - level) < std::abs(b.get(Property::Level) - level);
+    });
     return targets;
 }
 

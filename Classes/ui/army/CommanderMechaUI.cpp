@@ -1,0 +1,681 @@
+#include "ui/army/CommanderMechaUI.h"
+
+#include <fmt/format.h>
+
+#include "GameUI.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
+#include "data/game/UserData.h"
+#include "data/record/MechaRecords.h"
+#include "data/record/PropertyKey.h"
+#include "data/table/TextReader.h"
+#include "engine/ui/Label.h"
+#include "net/data/Item.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/item/ItemOfEquipCompareUI.h"
+#include "ui/item/ItemOfEquipUI.h"
+#include "ui/item/ItemOfMechaUI.h"
+#include "util/FontName.h"
+#include "util/GlobalUtils.h"
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kCardsOver = 30;
+constexpr int kSockets = 3;
+constexpr engine::Color kValueColor{15, 222, 248};
+constexpr engine::Color kAddedColor{101, 213, 8};
+constexpr engine::Color kShortColor{255, 0, 0};
+constexpr engine::Color kYellow{255, 255, 0};
+
+/// A slot's widgets, by the `itemDetailType` that it holds.
+struct Slot {
+    int detailType;
+    const char* image;
+    const char* button;
+    std::array<const char*, kSockets> sockets;
+    const char* empty;
+};
+
+constexpr Slot kSlots[] = {
+    {1, "equipThree", "EquopButtonThree", {"ThreeSpar0", "ThreeSpar1", "ThreeSpar2"}, "ui_pic_zhub.png"},
+    {2, "equipFive", "EquipButtonFive", {"FiveSpar0", "FiveSpar1", "FiveSpar2"}, "ui_pic_zhub.png"},
+    {3, "equipOne", "EquopButtonOne", {"OneStar0", "OneStar1", "OneStar2"}, "ui_pic_zhub.png"},
+    {4, "equipFour", "EquopButtonFour", {"FourStar0", "FourStar1", "FourStar2"}, "ui_pic_zhub.png"},
+    {5, "equipTwo", "EquopButtonTwo", {nullptr, nullptr, nullptr}, "ui_pic_jijia.png"},
+};
+
+struct TabButtons {
+    CommanderMechaUI::Tab tab;
+    const char* button;
+    const char* hitArea;
+    const char* title;
+};
+
+constexpr TabButtons kTabs[] = {
+    {CommanderMechaUI::Tab::Detail, "DetailButton", "Button_1004", "STR_HINT_VIEW_DETAILS"},
+    {CommanderMechaUI::Tab::Equip, "EquipButton", "Button_1005", "STR_BUTTON_EQUIP"},
+    {CommanderMechaUI::Tab::Intensify, "IntensifyButton", "Button_1006", "STR_BUTTON_STRENGTHENING"},
+    {CommanderMechaUI::Tab::Skill, "SkillButton", "Button_1007", "STR_BUTTON_SKILL"},
+};
+
+const char* const kArmourIcons[] = {"ui_icon_qingjia", "ui_icon_hujia", "ui_icon_jixie", "ui_icon_hejin"};
+const char* const kWeaponIcons[] = {"ui_icon_penjian", "ui_icon_bazha", "ui_icon_zhendang", "ui_icon_maichong"};
+
+ItemData& bag() {
+    return *GameData::shareInstance()->getAllItemData();
+}
+
+int own(int key) {
+    const HumanData* own = GameData::shareInstance()->getHumanData();
+    return own ? own->getPropertyValues(key) : 0;
+}
+
+int commander(int key) {
+    const HumanData* commander = GameData::shareInstance()->getCommanderHumanData();
+    return commander ? commander->getPropertyValues(key) : 0;
+}
+
+int valueOf(const std::map<int, int>& properties, int key) {
+    const auto found = properties.find(key);
+    return found == properties.end() ? 0 : found->second;
+}
+
+std::string equipIcon(const ItemInfomation& item) {
+    return fmt::format("wbk/ui/icon/item/equip/{}.png", item.icon);
+}
+
+/// The stone uuids of the sockets; a socket without a stone is an empty entry. Only three sockets exist.
+std::vector<std::string> socketsOf(const std::string& stones) {
+    std::vector<std::string> sockets;
+    if (stones.empty()) return sockets;
+    size_t start = 0;
+    while (sockets.size() < kSockets) {
+        const size_t end = stones.find(';', start);
+        sockets.push_back(stones.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return sockets;
+}
+
+std::string frameOf(int quality, bool mecha) {
+    const char* names[] = {"ui_pic_kuang_white", "ui_pic_kuang_white",  "ui_pic_kuang_green",
+                           "ui_pic_kuang",       "ui_pic_kuang_purple", "ui_pic_kuang_yellow"};
+    const char* name = names[std::clamp(quality, 0, 5)];
+    return fmt::format("wbk/ui/common/{}{}.png", name, mecha ? "01" : "");
+}
+
+engine::Color qualityColour(int quality) {
+    constexpr engine::Color colours[] = {{255, 255, 255}, {255, 255, 255}, {124, 252, 0},
+                                         {15, 222, 248},  {187, 103, 210}, {253, 250, 8}};
+    return colours[std::clamp(quality, 0, 5)];
+}
+
+engine::Label* addLabel(engine::Node& parent, std::string_view content, const char* font, engine::Color colour, float x,
+                        float y, float size = 22) {
+    engine::Label* label = engine::Label::create(content, font, size);
+    label->setAnchorPoint({0, 0});
+    label->setColor(colour);
+    label->setPosition({x, y});
+    parent.addChild(label);
+    return label;
+}
+
+std::string targetText(int type) {
+    switch (type) {
+        case 1: return text("STR_POPUP_GROUND_UNITS");
+        case 2: return text("STR_POPUP_AIR_UNITS");
+        case 3: return text("STR_POPUP_GROUND_AIR_UNITS");
+        default: return {};
+    }
+}
+
+}  // namespace
+
+bool CommanderMechaUI::init() {
+    makeModal();
+    dimBackground();
+    setItemDeque();
+    return true;
+}
+
+void CommanderMechaUI::setItemDeque() {
+    worn_.clear();
+    bagEquipment_.clear();
+    for (const ItemRef& item : bag().getItemDeque()) {
+        if (!item || item->itemType != ItemKind::Equipment) continue;
+        (item->isInDress ? worn_ : bagEquipment_).push_back(item);
+    }
+}
+
+ItemRef CommanderMechaUI::wornIn(int slot) const {
+    for (const ItemRef& item : worn_) {
+        if (item->itemDetailType == slot) return item;
+    }
+    return nullptr;
+}
+
+void CommanderMechaUI::initData() {
+    layout_ = loadFitted("wbk/ui/ui_commanderUI.json");
+    layout_.button("DressButton").setActive(false);
+}
+
+void CommanderMechaUI::setMainButton() {
+    for (const TabButtons& each : kTabs) {
+        for (const char* name : {each.button, each.hitArea}) {
+            ButtonHandle button = layout_.button(name);
+            if (name == each.button) button.show(each.title);
+            const Tab tab = each.tab;
+            button.onTap(Sound::Tab, [this, tab] {
+                if (tab == Tab::Detail) detailCallback();
+                if (tab == Tab::Equip) equipCallback();
+                if (tab == Tab::Skill) skillCallback();
+            });
+        }
+    }
+    // No tab opens the intensify panel; the Skill tab takes its place while a mecha is worn.
+    layout_.button("IntensifyButton").setActive(false);
+    layout_.button("Button_1006").setActive(false);
+    layout_.button("SkillButton").setActive(wornMecha() != nullptr);
+    layout_.button("Button_1007").setActive(wornMecha() != nullptr);
+    for (const char* name : {"DeleteButton", "Button_781"}) {
+        layout_.button(name).onTap(Sound::Close, [this] {
+            if (host_) return host_->closeCommanderMechaLayer();
+            removeFromParent();
+        });
+    }
+    selectTab(Tab::Detail);
+}
+
+void CommanderMechaUI::selectTab(Tab tab) {
+    tab_ = tab;
+    for (const TabButtons& each : kTabs) {
+        ButtonHandle button = layout_.button(each.button);
+        const bool selected = each.tab == tab;
+        const char* picture =
+            selected ? "wbk/ui/common/ui_btn_green_selected_main.png" : "wbk/ui/common/ui_btn_blue_selected_main.png";
+        button->loadTextures(picture, picture);
+        button->setTitleColor(selected ? engine::Color{255, 255, 255} : kValueColor);
+    }
+    layout_.widget("DetailPanel").setPresent(tab == Tab::Detail);
+    layout_.widget("EquipPanel").setPresent(tab == Tab::Equip);
+    layout_.widget("SkillPanel").setPresent(tab == Tab::Skill);
+    layout_.button("DressButton").setActive(tab == Tab::Equip);
+}
+
+// The commander panel ----------------------------------------------------------------------------------------------
+
+void CommanderMechaUI::setCommanderPanel() {
+    layout_.label("LevelNumber").showNumber(own(PropertyKey::CommanderLevel));
+    const int progress = own(PropertyKey::CommanderExp);
+    const int target = own(PropertyKey::CommanderExpNeeded);
+    ImageHandle bar = layout_.image("HpTopLoading");
+    const engine::Size size = bar->getContentSize();
+    const bool full = target == -1;
+    layout_.label("CurrentHp")->setVisible(!full);
+    layout_.label("MaxHp")->setVisible(!full);
+    layout_.label("Label_42")->setVisible(full);
+    if (full) {
+        layout_.label("Label_42").showNumber(progress);
+    } else {
+        const int total = target == 0 ? 1 : target;
+        if (total >= progress) {
+            const float width = static_cast<float>(progress * static_cast<int>(size.width) / total);
+            bar->setTextureRect(engine::Rect({0, 0}, {width, size.height}));
+        }
+        layout_.label("CurrentHp").showNumber(progress);
+        layout_.label("MaxHp").showNumber(target);
+    }
+    showStage();
+    int armour = commander(PropertyKey::ArmourType);
+    int weapon = commander(PropertyKey::WeaponType);
+    setCommanderIcon(armour, weapon);
+    showFightMark(own(PropertyKey::FightMark));
+    updateTaiNumber();
+}
+
+void CommanderMechaUI::showStage() {
+    const ItemRef mecha = wornMecha();
+    layout_.image("ImageView_866")
+        ->loadTexture(mecha ? equipIcon(*mecha) : std::string("wbk/ui/icon/mecha/Commander.png"));
+}
+
+void CommanderMechaUI::showFightMark(int fightMark) {
+    layout_.atlas("SynithNum")->setText(std::to_string(fightMark));
+}
+
+void CommanderMechaUI::updateTaiNumber() {
+    const int titanium = own(PropertyKey::Titanium);
+    layout_.label("taiNumber").showNumber(titanium);
+    LabelHandle needed = layout_.label("NeedNumbers");
+    needed.showNumber(neededTitanium_);
+    needed->setColor(titanium < neededTitanium_ ? kShortColor : kValueColor);
+}
+
+void CommanderMechaUI::setCommanderIcon(int armourType, int weaponType) {
+    for (const Slot& slot : kSlots) {
+        layout_.image(slot.image)->loadTexture(fmt::format("wbk/ui/common/{}", slot.empty));
+        layout_.image(slot.image)->setScale(1);
+        ButtonHandle button = layout_.button(slot.button);
+        button->setTouchEnabled(false);
+        button->loadTextures(frameOf(1, slot.detailType == kMechaSlot), frameOf(1, slot.detailType == kMechaSlot));
+        for (const char* socket : slot.sockets) {
+            if (socket) layout_.image(socket)->setVisible(false);
+        }
+    }
+    for (const ItemRef& item : worn_) {
+        const auto slot = std::ranges::find(kSlots, item->itemDetailType, &Slot::detailType);
+        if (slot == std::end(kSlots)) continue;
+        const bool mecha = slot->detailType == kMechaSlot;
+        layout_.image(slot->image)->loadTexture(equipIcon(*item));
+        layout_.image(slot->image)->setScale(0.5f);
+        ButtonHandle button = layout_.button(slot->button);
+        button->loadTextures(frameOf(item->quality, mecha), frameOf(item->quality, mecha));
+        const std::string uuid = item->itemUUID;
+        button.onTap(Sound::Selected, [this, uuid] { openWornPieceCard(uuid); });
+        if (mecha) {
+            armourType = valueOf(item->randomPropertie, PropertyKey::ArmourType);
+            weaponType = valueOf(item->randomPropertie, PropertyKey::WeaponType);
+            continue;
+        }
+        const std::vector<std::string> sockets = socketsOf(item->stoneUUID);
+        for (size_t n = 0; n < sockets.size(); ++n) {
+            if (sockets[n].empty()) continue;
+            const ItemRef stone = bag().getItemFromMap(sockets[n]);
+            if (!stone) continue;
+            ImageHandle socket = layout_.image(slot->sockets[n]);
+            socket->loadTexture(fmt::format("wbk/ui/icon/inlaySpar/UI_{}.png", stone->icon));
+            socket->setVisible(true);
+        }
+    }
+    for (const int type : std::exchange(slotAnimations_, {})) {
+        const auto slot = std::ranges::find(kSlots, type, &Slot::detailType);
+        if (slot != std::end(kSlots)) GlobalUtils::playEffect(Sound::Selected);
+    }
+    if (armourType >= 1 && armourType <= 4)
+        layout_.image("Hujia")->loadTexture(fmt::format("wbk/ui/common/{}.png", kArmourIcons[armourType - 1]));
+    if (weaponType >= 1 && weaponType <= 4)
+        layout_.image("Wuqi")->loadTexture(fmt::format("wbk/ui/common/{}.png", kWeaponIcons[weaponType - 1]));
+}
+
+// The Detail tab ---------------------------------------------------------------------------------------------------
+
+void CommanderMechaUI::detailCallback() {
+    selectTab(Tab::Detail);
+    setDetailPanel();
+}
+
+void CommanderMechaUI::setPropertyData() {
+    const HumanData* commanderStore = GameData::shareInstance()->getCommanderHumanData();
+    const float attackBonus = static_cast<float>(commander(PropertyKey::CommanderAttackBonus)) / 1000;
+    const float lifeBonus = static_cast<float>(commander(PropertyKey::CommanderLifeBonus)) / 1000;
+    setItemDeque();
+    float attackSpeed = 0;
+    float moveSpeed = 0;
+    for (const ItemRef& item : worn_) {
+        attackSpeed += static_cast<float>(valueOf(item->randomPropertie, PropertyKey::AttackSpeedBonus));
+        moveSpeed += static_cast<float>(valueOf(item->randomPropertie, PropertyKey::MoveSpeedBonus));
+    }
+    ItemData& totals = bag();
+    totals.initPropertyData();
+    if (commanderStore) {
+        for (const KeyValuesData& pair : commanderStore->getKeyValueVector())
+            totals.setCommanderPropertyData(pair, lifeBonus, attackBonus, attackSpeed, moveSpeed);
+    }
+    for (const ItemRef& item : worn_) {
+        const auto add = [&](int key, double value, float attack = 0, float shield = 0, float speed = 0,
+                             float move = 0) {
+            totals.setPropertyData({key, static_cast<float>(value)}, attack, shield, speed, move);
+        };
+        for (const auto& [key, value] : item->basePropertie) {
+            add(key, value, static_cast<float>(valueOf(item->randomPropertie, PropertyKey::AttackBonus)),
+                static_cast<float>(valueOf(item->randomPropertie, PropertyKey::DefenceBonus)));
+        }
+        for (const auto& [key, value] : item->randomPropertie) add(key, value, 0, 0, attackSpeed, moveSpeed);
+        // A growth line that the server left out counts as none.
+        for (const auto& [key, qualification] : item->qualificationPropertie) {
+            const int growth = valueOf(item->growthPropertie, key);
+            add(key, qualification / 1000.0 * growth / 1000.0 * item->level * 0.4);
+        }
+        for (const std::string& uuid : socketsOf(item->stoneUUID)) {
+            const ItemRef stone = uuid.empty() ? nullptr : bag().getItemFromMap(uuid);
+            if (!stone) continue;
+            for (const auto& [key, value] : stone->basePropertie) add(key, value);
+            for (const auto& [key, value] : stone->randomPropertie)
+                add(key, key == PropertyKey::LifeRestore ? value / 1000.0 : value);
+        }
+    }
+}
+
+void CommanderMechaUI::setDetailPanel() {
+    setPropertyData();
+    const HumanData* commanderStore = GameData::shareInstance()->getCommanderHumanData();
+    std::string attackType = commanderStore ? commanderStore->getCommanderData().attackType : "";
+    if (commanderStore) layout_.label("CommanderDescribe").show(commanderStore->getCommanderData().describeStringID);
+    if (const ItemRef mecha = wornMecha()) attackType = mecha->attackType;
+
+    ScrollHandle list = layout_.scroll("PropertyScrollView");
+    list->getInnerContainer()->removeAllChildren();
+    const std::vector<PropertyData> lines = bag().getDetailData(attackType);
+    for (size_t j = 0; j < lines.size(); ++j) showPropertyLine(lines[j], static_cast<int>(j), *list);
+}
+
+void CommanderMechaUI::showPropertyLine(const PropertyData& line, int index, engine::ScrollView& list) {
+    engine::ImageView* background = engine::ImageView::create("wbk/ui/common/ui_pic_xianshi01.png");
+    const engine::Size size = background->getContentSize();
+    const int rows = (static_cast<int>(bag().getDetailData("").size()) + 1) / 2;
+    list.setInnerSize({list.getContentSize().width, std::max((size.height + 10) * static_cast<float>(rows), 0.0f)});
+    const int row = index / 2;
+    const int column = index % 2;
+    background->setAnchorPoint({0, 0});
+    background->setPosition(
+        {static_cast<float>(column) * size.width,
+         list.getInnerSize().height - size.height - 10 - static_cast<float>(row) * (size.height + 10)});
+    list.addChild(background);
+
+    // Labels of an image count from its anchor, its lower left corner here.
+    const char* textFont = FontName::getTextFont();
+    const char* numberFont = FontName::getNumberFont();
+    float x = 30;
+    x += addLabel(*background, line.name, textFont, {255, 255, 255}, x, 5)->getContentSize().width + 10;
+    const bool percent = line.kind == PropertyFormat::Percentage;
+    std::string value;
+    switch (line.kind) {
+        case PropertyFormat::WholeNumber: value = fmt::format("{:.0f}", line.value); break;
+        case PropertyFormat::OneDecimal: value = fmt::format("{:.1f}", line.value); break;
+        case PropertyFormat::Percentage: value = fmt::format("{:.0f}%", line.value / 10); break;
+        default: value = targetText(static_cast<int>(line.value)); break;
+    }
+    if (line.value != 0) x += addLabel(*background, value, textFont, kValueColor, x, 5)->getContentSize().width;
+    if (line.sum == 0) return;
+    std::string added;
+    switch (line.kind) {
+        case PropertyFormat::WholeNumber: added = fmt::format("+{:.0f}", line.sum); break;
+        case PropertyFormat::OneDecimal: added = fmt::format("+{:.2f}", line.sum); break;
+        default: added = fmt::format("+{:.1f}{}", percent ? line.sum / 10 : line.sum, percent ? "%" : ""); break;
+    }
+    addLabel(*background, added, numberFont, kAddedColor, x + 5, 5);
+}
+
+// The Equip tab ----------------------------------------------------------------------------------------------------
+
+void CommanderMechaUI::equipCallback() {
+    selectTab(Tab::Equip);
+    layout_.button("DressButton").show("STR_BUTTON_AUTO_DRESS");
+    layout_.button("DressButton").onTap(Sound::Selected, [this] { autoDress(); });
+    setMechaEquipPanel();
+}
+
+void CommanderMechaUI::setMechaEquipPanel() {
+    setItemDeque();
+    std::ranges::sort(bagEquipment_, {}, &ItemInfomation::templateId);
+    ScrollHandle grid = layout_.scroll("MechaScrollView");
+    grid->getInnerContainer()->removeAllChildren();
+    const int cells = std::max(bag().getCellNum(), static_cast<int>(bagEquipment_.size()));
+    const int rows = (cells + kColumns - 1) / kColumns;
+    // Empty cells fill the places that the pieces leave.
+    for (int j = 0; j < cells; ++j) {
+        const Layout cell = readLayout("wbk/ui/ui_gridItem.json");
+        const engine::Size size = cell->getContentSize();
+        grid->setInnerSize({grid->getContentSize().width, (size.height + 10) * static_cast<float>(rows)});
+        if (j < static_cast<int>(bagEquipment_.size())) continue;
+        cell->setAnchorPoint({0, 0});
+        cell->setPosition(
+            {static_cast<float>(j % kColumns) * (size.width + 5),
+             grid->getInnerSize().height - size.height - static_cast<float>(j / kColumns) * (size.height + 10)});
+        grid->addChild(cell);
+    }
+    for (size_t i = 0; i < bagEquipment_.size(); ++i) addPiece(*bagEquipment_[i], static_cast<int>(i), *grid);
+}
+
+void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid) {
+    engine::ImageView* frame = engine::ImageView::create(frameOf(item.quality, false));
+    const engine::Size size = frame->getContentSize();
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition(
+        {static_cast<float>(index % kColumns) * (size.width + 5),
+         grid.getInnerSize().height - size.height - static_cast<float>(index / kColumns) * (size.height + 10)});
+    frame->setName(fmt::format("GridCell{}", index));
+    grid.addChild(frame);
+
+    // A widget's children count from its anchor, the lower left corner here.
+    ImageHandle icon = engine::ImageView::create(equipIcon(item));
+    icon->setName(fmt::format("GridPiece{}", index));
+    icon->setScale(0.6f);
+    icon->setPosition({size.width / 2, size.height / 2 + 8});
+    frame->addChild(icon);
+    const std::string uuid = item.itemUUID;
+    icon.onTap(Sound::Selected, [this, uuid] { openBagPieceCard(uuid); });
+    if (item.itemDetailType == kMechaSlot) {
+        engine::Label* level =
+            addLabel(*frame, fmt::format("+{}", item.level), FontName::getNumberFont(), kYellow, 0, 0, 23);
+        level->setAnchorPoint({1, 1});
+        level->setPosition({size.width - 10, size.height - 5});
+    }
+    for (size_t n = 0; const std::string& uuid : socketsOf(item.stoneUUID)) {
+        const ItemRef stone = uuid.empty() ? nullptr : bag().getItemFromMap(uuid);
+        if (stone) {
+            engine::ImageView* socket =
+                engine::ImageView::create(fmt::format("wbk/ui/icon/inlaySpar/UI_{}.png", stone->icon));
+            socket->setAnchorPoint({0, 0});
+            socket->setPosition({static_cast<float>(n) * 42, 0});
+            frame->addChild(socket);
+        }
+        ++n;
+    }
+    engine::Label* name =
+        addLabel(*frame, text(item.nameStringId), FontName::getTextFont(), qualityColour(item.quality), 0, 0, 16);
+    name->setAnchorPoint({0.5f, 0});
+    name->setPosition({size.width / 2, 4});
+}
+
+// The cards --------------------------------------------------------------------------------------------------------
+
+template <class Card>
+void CommanderMechaUI::present(Card* card, engine::Weak<Card>& slot) {
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->setRemoveCallback([this] { removeCards(); });
+    addChild(card, kCardsOver);
+    slot = card;
+}
+
+void CommanderMechaUI::removeCards() {
+    if (itemCard_) itemCard_->removeFromParent();
+    if (mechaCard_) mechaCard_->removeFromParent();
+    if (compareCard_) compareCard_->removeFromParent();
+}
+
+/// A piece of equipment is compared with the worn one of its slot, if there is one; a mecha with the worn mecha.
+void CommanderMechaUI::openBagPieceCard(const std::string& uuid) {
+    const ItemRef item = bag().getItemFromMap(uuid);
+    if (!item) return;
+    const auto putOn = [this, uuid] { dress(uuid); };
+    if (item->itemDetailType == kMechaSlot) {
+        if (mechaCard_) return;
+        ItemOfMechaUI* card = ItemOfMechaUI::create();
+        card->initData();
+        card->fillFrom(*item);
+        if (const ItemRef worn = wornMecha(); worn && worn->itemUUID != uuid) {
+            card->setDressIntensifyLevel(worn->level);
+            card->setdressQualificationHumanData(worn->qualificationPropertie);
+            card->setDressGrowthHumanData(worn->growthPropertie);
+            card->setDressRandomHumanData(worn->randomPropertie);
+            card->setDressBaseHumanData(worn->basePropertie);
+            card->setDressItemAttackType(worn->attackType);
+            card->setDressGrowthNumber(worn->growth);
+            card->setProperty();
+            card->sestCompareText();
+        }
+        card->setOneButton("STR_BUTTON_DRESS", putOn);
+        return present(card, mechaCard_);
+    }
+    if (const ItemRef worn = wornIn(item->itemDetailType)) {
+        removeCards();
+        ItemOfEquipCompareUI* card = ItemOfEquipCompareUI::create();
+        card->initData();
+        card->setImagePath(equipIcon(*item));
+        card->setDressImagePath(equipIcon(*worn));
+        card->setTitle(text(item->nameStringId));
+        card->setDressTitle(text(worn->nameStringId));
+        card->setUserLevel(item->levelLimit);
+        card->setDressUserLevel(worn->levelLimit);
+        card->setBaseHumanData(item->basePropertie);
+        card->setRandomHumanData(item->randomPropertie);
+        card->setDressBaseHumanData(worn->basePropertie);
+        card->setDressRandomHumanData(worn->randomPropertie);
+        card->setImage(worn->quality, item->quality);
+        card->setText(worn->itemDetailType, item->itemDetailType);
+        card->setEquipPanel(worn->stoneUUID, item->stoneUUID);
+        card->setButton(putOn);
+        return present(card, compareCard_);
+    }
+    removeCards();
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->fillFrom(*item);
+    card->setEquipPanel(item->itemDetailType, item->stoneUUID);
+    card->setOneButton("STR_BUTTON_DRESS", putOn);
+    present(card, itemCard_);
+}
+
+void CommanderMechaUI::openWornPieceCard(const std::string& uuid) {
+    const ItemRef item = bag().getItemFromMap(uuid);
+    if (!item) return;
+    const auto takeOff = [this, uuid] { discharge(uuid); };
+    if (item->itemDetailType == kMechaSlot) {
+        if (mechaCard_) return;
+        ItemOfMechaUI* card = ItemOfMechaUI::create();
+        card->initData();
+        card->fillFrom(*item);
+        card->setOneButton("STR_BUTTON_DISCHARGE", takeOff);
+        return present(card, mechaCard_);
+    }
+    if (itemCard_) return;
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->fillFrom(*item);
+    card->setEquipPanel(item->itemDetailType, item->stoneUUID);
+    card->setOneButton("STR_BUTTON_DISCHARGE", takeOff);
+    present(card, itemCard_);
+}
+
+void CommanderMechaUI::dress(const std::string& uuid) {
+    const ItemRef item = bag().getItemFromMap(uuid);
+    if (!item) return;
+    slotAnimations_ = {item->itemDetailType};
+    if (own(PropertyKey::CommanderLevel) < item->levelLimit) return showToast("STR_HINT_COMMANDER_LEVEL");
+    onReply(MessageId::PutOnEquipReply, this, &CommanderMechaUI::commanderDressHandleCallback);
+    VQNet::CGPutOnEquipData request;
+    request.add_itemuuid(uuid);
+    send(request);
+    removeCards();
+}
+
+/// For each slot, the piece that the commander may wear with the highest use level, then quality, then base values
+/// (a mecha: intensify level). Nothing is sent when every slot already wears its best.
+void CommanderMechaUI::autoDress() {
+    setItemDeque();
+    const int level = own(PropertyKey::CommanderLevel);
+    const auto score = [](const ItemInfomation& item) {
+        int base = item.level;
+        if (item.itemDetailType != kMechaSlot) {
+            base = 0;
+            for (const auto& [key, value] : item.basePropertie) base += value;
+        }
+        return std::tuple(item.levelLimit, item.quality, base);
+    };
+    VQNet::CGPutOnEquipData request;
+    slotAnimations_.clear();
+    for (int slot = 1; slot <= kMechaSlot; ++slot) {
+        ItemRef best = wornIn(slot);
+        for (const ItemRef& item : bagEquipment_) {
+            if (item->itemDetailType != slot || item->levelLimit > level) continue;
+            if (!best || score(*item) > score(*best)) best = item;
+        }
+        if (!best || best->isInDress) continue;
+        request.add_itemuuid(best->itemUUID);
+        slotAnimations_.push_back(slot);
+    }
+    if (request.itemuuid().empty()) return;
+    onReply(MessageId::PutOnEquipReply, this, &CommanderMechaUI::commanderDressHandleCallback);
+    send(request);
+}
+
+void CommanderMechaUI::commanderDressHandleCallback(const VQNet::GCPutOnEquipData& reply) {
+    for (const std::string& uuid : reply.downitemuuid()) GameData::setDressItemData(bag().getItemDeque(), uuid, "");
+    for (const std::string& uuid : reply.onitemuuid()) GameData::setDressItemData(bag().getItemDeque(), uuid, "");
+    setItemDeque();
+    const bool mecha = wornMecha() != nullptr;
+    layout_.button("SkillButton").setActive(mecha);
+    layout_.button("Button_1007").setActive(mecha);
+    showStage();
+    setMechaEquipPanel();
+    setCommanderIcon(commander(PropertyKey::ArmourType), commander(PropertyKey::WeaponType));
+    showFightMark(reply.fightmark());
+}
+
+void CommanderMechaUI::discharge(const std::string& uuid) {
+    onReply(MessageId::PutDownEquipReply, this, &CommanderMechaUI::equipDischargeHandleCallback);
+    VQNet::CGPutDownEquipData request;
+    request.set_itemuuid(uuid);
+    send(request);
+    removeCards();
+}
+
+void CommanderMechaUI::equipDischargeHandleCallback(const VQNet::GCPutDownEquipData& reply) {
+    showFightMark(reply.fightmark());
+    const ItemRef item = bag().getItemFromMap(reply.downitemuuid());
+    if (!item || !item->isInDress) return;
+    GameData::setDressItemData(bag().getItemDeque(), reply.downitemuuid(), "");
+    const bool mecha = item->itemDetailType == kMechaSlot;
+    setItemDeque();
+    if (mecha) {
+        showStage();
+        layout_.button("SkillButton").setActive(false);
+        layout_.button("Button_1007").setActive(false);
+    }
+    if (tab_ == Tab::Detail || (tab_ == Tab::Skill && mecha)) detailCallback();
+    if (tab_ == Tab::Equip) setMechaEquipPanel();
+    slotAnimations_.clear();
+    setCommanderIcon(commander(PropertyKey::ArmourType), commander(PropertyKey::WeaponType));
+}
+
+// The Skill tab ----------------------------------------------------------------------------------------------------
+
+void CommanderMechaUI::skillCallback() {
+    if (!wornMecha()) return;
+    selectTab(Tab::Skill);
+    showSkills();
+}
+
+void CommanderMechaUI::showSkills() {
+    const ItemRef mecha = wornMecha();
+    ScrollHandle list = layout_.scroll("SkillScrollView");
+    list->getInnerContainer()->removeAllChildren();
+    if (!mecha) return;
+    setPropertyData();
+    const auto& table = bag().getPropertyData();
+    float attack = 0;
+    for (const PropertyData& line : table) {
+        if (line.name == text("STR_POPUP_ATTACK")) attack = line.value + line.sum;
+    }
+    const PropertyData& function = table[3];
+    int index = 0;
+    for (const auto& [key, skillId] : mecha->skillPropertie) {
+        const MechaSkill skill = bag().getSkillFromMap(skillId);
+        const SkillProperty shown = ItemData::getSkillProperty(skill, function.value + function.sum, attack);
+        const Layout row = readLayout("wbk/ui/ui_skillItem.json");
+        const float height = row->getContentSize().height;
+        list->setInnerSize(
+            {list->getContentSize().width, (height + 5) * static_cast<float>(mecha->skillPropertie.size())});
+        row->setPosition({0, list->getInnerSize().height - height - static_cast<float>(index) * (height + 5)});
+        row.image("SkillIcon")->loadTexture(fmt::format("wbk/ui/icon/skill/{}.png", shown.icon));
+        row.label("SkillName").showText(shown.name);
+        row.label("SkillDescribe").showText(shown.description);
+        list->addChild(row);
+        ++index;
+    }
+}

@@ -1,0 +1,589 @@
+#include "ui/army/MechaMainUI.h"
+
+#include <fmt/format.h>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "core/EffectFactory.h"
+#include "core/PlayerFactory.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
+#include "data/game/UserData.h"
+#include "data/record/MechaRecords.h"
+#include "data/record/PropertyKey.h"
+#include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
+#include "engine/io/Files.h"
+#include "net/data/Mecha.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/army/MechaImproveResultUI.h"
+#include "ui/army/MechaSkillDetailUI.h"
+#include "ui/building/ShortagePopups.h"
+#include "ui/widget/TipDialogUI.h"
+#include "util/GlobalUtils.h"
+
+namespace {
+
+constexpr int kMechaSlot = 5;
+constexpr int kMaxLevel = 25;
+constexpr int kMaxGrowth = 100;
+constexpr int kHighestQuality = 5;
+constexpr int kImproveLevel = 20;
+constexpr int kStars = 5;
+constexpr int kSkills = 3;
+constexpr int kGeneralSlice = 3890000;
+constexpr int kFirstKind = 1;
+constexpr int kLastKind = 6;
+constexpr int kKindDigit = 3;
+constexpr int kIconGap = 12;
+constexpr int kAdvanceGlowTag = 110;
+constexpr int kLeftEffectTag = 1099;
+constexpr int kIntensifyEffectTag = 1100;
+constexpr int kRightEffectTag = 1101;
+constexpr int kImproveEffectTag = 1200;
+constexpr int kAdvanceEffectTag = 1300;
+constexpr engine::Color kRed{255, 0, 0};
+constexpr engine::Color kWhite{255, 255, 255};
+constexpr engine::Color kYellow{255, 255, 0};
+
+const char* const kEffectFiles = "UI_Strengthening_Mecha_01";
+const char* const kAdvanceFiles = "UI_Advanced_01";
+
+ItemData& bag() {
+    return *GameData::shareInstance()->getAllItemData();
+}
+
+int own(int key) {
+    const HumanData* store = GameData::shareInstance()->getHumanData();
+    return store ? store->getPropertyValues(key) : 0;
+}
+
+int countOf(int templateId) {
+    const ItemRef item = templateId > 0 ? bag().getItemWithTemplateID(templateId) : nullptr;
+    return item ? item->num : 0;
+}
+
+int valueOf(const std::map<int, int>& properties, int key) {
+    const auto found = properties.find(key);
+    return found == properties.end() ? 0 : found->second;
+}
+
+/// The kind of mecha, 1 to 6, is the fourth digit of its template id; a shorter id or another digit names none.
+int kindOf(const ItemInfomation& mecha) {
+    const std::string id = std::to_string(mecha.templateId);
+    if (id.size() <= kKindDigit) return 0;
+    const int kind = id[kKindDigit] - '0';
+    return kind >= kFirstKind && kind <= kLastKind ? kind : 0;
+}
+
+bool sitsLower(const ItemInfomation& mecha) {
+    return mecha.templateId >= 3503001 && mecha.templateId <= 3503004;
+}
+
+const char* qualityName(int quality) {
+    const char* const names[] = {"STR_HINT_TYPE_NORMOL", "STR_HINT_TYPE_FINE", "STR_HINT_TYPE_SUPER",
+                                 "STR_HINT_TYPE_RARE", "STR_HINT_TYPE_TALE"};
+    return names[std::clamp(quality, 1, 5) - 1];
+}
+
+struct ValueLine {
+    const char* caption;
+    const char* text;
+    const char* value;
+    int key;
+};
+
+constexpr ValueLine kBaseLines[] = {
+    {"HP", "STR_POPUP_LIFE", "HPNum", PropertyKey::Life},
+    {"defence", "STR_BUTTON_SHIELD", "defenceNum", PropertyKey::Shield},
+    {"attack", "STR_POPUP_ATTACK", "attackNum", PropertyKey::Attack},
+    {"function", "STR_BUTTON_FUNCTION", "functionNum", PropertyKey::Function},
+};
+
+}  // namespace
+
+bool MechaMainUI::init() {
+    makeModal();
+    dimBackground();
+    layout_ = loadFitted("wbk/ui/ui_mechaMainUI.json");
+    onReply(MessageId::MechaUpgradePanel, this, &MechaMainUI::upgradePanelHandleCallback);
+    onReply(MessageId::MechaUpgradeReply, this, &MechaMainUI::intensifyHandleCallback);
+    onReply(MessageId::MechaImproveReply, this, &MechaMainUI::improveHandleCallback);
+    onReply(MessageId::MechaGrowthPanel, this, &MechaMainUI::growthPanelHandleCallback);
+    onReply(MessageId::MechaBlessReply, this, &MechaMainUI::blessHandleCallback);
+    onReply(MessageId::MechaAdvanceReply, this, &MechaMainUI::advanceHandleCallback);
+
+    layout_.button("closeBtn").onTap(Sound::Close, [this] {
+        if (host_) return host_->closeMechaMainUI();
+        removeFromParent();
+    });
+    layout_.widget("LevelPanel").label("level").show("STR_POPUP_LEVEL");
+    layout_.widget("LevelPanel").label("growth").show("STR_EQUIP_GROWTH");
+    layout_.button("advanceBtn").show("STR_BUTTON_ADVANCED");
+    layout_.button("advanceBtn").onTap(Sound::Buy, [this] { advanceTapped(); });
+    const std::pair<const char*, Page> tabs[] = {{"attributeBtn", Page::Attributes},
+                                                 {"skillBtn", Page::Skills},
+                                                 {"improveBtn", Page::Improve},
+                                                 {"intensifyBtn", Page::Intensify}};
+    const char* const titles[] = {"STR_BASE_PROPERTY", "STR_BUTTON_SKILL", "STR_DOCTOR_IMPROVE_IMPROVE",
+                                  "STR_BUTTON_STRENGTHENING"};
+    for (size_t i = 0; i < std::size(tabs); ++i) {
+        const Page page = tabs[i].second;
+        layout_.button(tabs[i].first).show(titles[i]);
+        layout_.button(tabs[i].first).onTap(Sound::Tab, [this, page] {
+            if (page == Page::Attributes && page_ == Page::Attributes) return;
+            if (page == Page::Improve && own(PropertyKey::CommanderLevel) < kImproveLevel)
+                return showToast(fmt::format("{}{}", text("STR_NEED_PLAYER_LEVEL"), kImproveLevel));
+            setCurPageType(page);
+        });
+    }
+    layout_.button("intensifyButton").onTap(Sound::Buy, [this] { intensifyTapped(); });
+    layout_.button("improveButton").onTap(Sound::Buy, [this] { improveTapped(); });
+    layout_.button("blessBtn").onTap(Sound::Selected, [this] { blessTapped(); });
+    return true;
+}
+
+// The list ---------------------------------------------------------------------------------------------------------
+
+void MechaMainUI::initMechaData() {
+    std::vector<ItemRef> mechas;
+    for (const ItemRef& item : bag().getItemDeque()) {
+        if (item && item->itemType == ItemKind::Equipment && item->itemDetailType == kMechaSlot) mechas.push_back(item);
+    }
+    std::ranges::stable_sort(mechas, [](const ItemRef& a, const ItemRef& b) {
+        return std::tuple(!a->isInDress, -a->quality, -a->level, a->templateId) <
+               std::tuple(!b->isInDress, -b->quality, -b->level, b->templateId);
+    });
+    mechas_.clear();
+    for (const ItemRef& mecha : mechas) mechas_.push_back(mecha->itemUUID);
+}
+
+void MechaMainUI::setMechaDisplay() {
+    ScrollHandle list = layout_.scroll("mechaScroll");
+    list->setDirection(engine::ScrollView::Direction::Horizontal);
+    icons_.clear();
+    for (size_t i = 0; i < mechas_.size(); ++i) {
+        const ItemRef mecha = bag().getItemFromMap(mechas_[i]);
+        if (!mecha) continue;
+        const int kind = kindOf(*mecha);
+        const Layout icon = readLayout("wbk/ui/ui_mechaHeadItem.json");
+        icon->setName(fmt::format("MechaHead{}", i));
+        icon.image("Head")->loadTexture(kind ? fmt::format("wbk/ui/icon/fight/Icon_Head_Machd_{}.png", kind)
+                                             : std::string("wbk/ui/icon/fight/Icon_Head_Machd_0.png"));
+        icon.label("levelNum").showNumber(fmt::format("+{}", mecha->level));
+        const engine::Size size = icon->getContentSize();
+        icon->setPosition({(size.width + kIconGap) * static_cast<float>(i), 0});
+        icon.onTap(Sound::Selected, [this, i] { select(static_cast<int>(i)); });
+        list->addChild(icon);
+        icons_.push_back(icon);
+        const float width = (size.width + kIconGap) * static_cast<float>(mechas_.size()) - kIconGap;
+        if (width > list->getContentSize().width) list->setInnerSize({width, list->getContentSize().height});
+    }
+    if (!icons_.empty()) select(0);
+}
+
+ItemRef MechaMainUI::selected() const {
+    if (selectedIndex_ < 0 || selectedIndex_ >= static_cast<int>(mechas_.size())) return nullptr;
+    return bag().getItemFromMap(mechas_[static_cast<size_t>(selectedIndex_)]);
+}
+
+void MechaMainUI::select(int index) {
+    selectedIndex_ = index;
+    for (size_t i = 0; i < icons_.size(); ++i) icons_[i].widget("Selection")->setVisible(static_cast<int>(i) == index);
+    if (const ItemRef mecha = selected()) setSelectedMecha(*mecha);
+}
+
+void MechaMainUI::setSelectedMecha(const ItemInfomation& mecha) {
+    layout_.widget("LevelPanel").label("levelNum").showNumber(mecha.level);
+    layout_.widget("LevelPanel").label("growthNum").showNumber(mecha.growth);
+    for (int n = 1; n <= kStars; ++n) {
+        ImageHandle star = layout_.image(fmt::format("star{}", n));
+        star->setVisible(true);
+        star->loadTexture(n <= mecha.star ? "wbk/ui/common/ui_pic_star_0.png" : "wbk/ui/common/ui_pic_star_1.png");
+    }
+    layout_.label("mechaName").showText(mecha.name.empty() ? text(mecha.nameStringId) : mecha.name);
+    layout_.image("qualityImg")
+        ->loadTexture(fmt::format("wbk/ui/common/ui_pic_wupin_s0{}.png", std::clamp(mecha.quality, 1, 5)));
+    layout_.label("qualityLbl").show(qualityName(mecha.quality));
+    showSlices(mecha);
+    showFigure(mecha);
+    setCurPageType(page_);
+}
+
+void MechaMainUI::showSlices(const ItemInfomation& mecha) {
+    Handle<engine::LoadingBar> bar = layout_.bar("LoadingBarSlice");
+    LabelHandle caption = bar.label("mechaSlice");
+    LabelHandle count = bar.label("sliceNum");
+    ButtonHandle advance = layout_.button("advanceBtn");
+    engine::Node* glow = advance->getChildByTag(kAdvanceGlowTag);
+    if (mecha.quality >= kHighestQuality) {
+        caption.show("STR_MECHA_IS_HIGHEST_QUALITY");
+        count->setVisible(false);
+        bar->setPercent(100);
+        if (glow) glow->setVisible(false);
+        return;
+    }
+    const int kind = kindOf(mecha);
+    const int general = countOf(kGeneralSlice);
+    const int total = (kind ? countOf(kGeneralSlice + kind) : 0) + general;
+    caption.showText((mecha.name.empty() ? text(mecha.nameStringId) : mecha.name) + text("STR_MECHA_SLICE"));
+    count->setVisible(true);
+    count.showNumber(fmt::format("{}(+{})/{}", total, general, mecha.needDebris));
+    // A mecha that needs no slices is full at once.
+    const int percent =
+        mecha.needDebris <= 0 ? 100 : std::min(100, static_cast<int>(std::lround(100.0 * total / mecha.needDebris)));
+    bar->setPercent(percent);
+    slicesShort_ = total < mecha.needDebris;
+    if (!slicesShort_ && !glow) {
+        engine::Armature* armature = EffectFactory::load(kAdvanceFiles);
+        armature->play("jinjieanniu_1");
+        armature->setTag(kAdvanceGlowTag);
+        // A widget's children count from its anchor, the centre here.
+        armature->setPosition({0, 0});
+        advance->addChild(armature);
+        glow = armature;
+    }
+    if (glow) glow->setVisible(!slicesShort_);
+}
+
+void MechaMainUI::showFigure(const ItemInfomation& mecha) {
+    engine::Widget& stage = *layout_.image("mechaImg");
+    for (engine::Node* child : std::vector(stage.getChildren())) {
+        if (child->getTag() < kLeftEffectTag) child->removeFromParent();
+    }
+    if (!engine::files::isPlainName(mecha.animationIndex)) return;
+    PlayerFactory::shareInstance()->loadingEquipAnimation(mecha.animationIndex);
+    engine::Armature* figure = engine::Armature::create(mecha.animationIndex);
+    figure->play("idle_01_01");
+    figure->setScale(1.5f);
+    figure->setPosition({20, sitsLower(mecha) ? -100.0f : -70.0f});
+    stage.addChild(figure);
+}
+
+// Pages ------------------------------------------------------------------------------------------------------------
+
+void MechaMainUI::setCurPageType(Page page) {
+    page_ = page;
+    const std::pair<const char*, Page> panels[] = {{"Panel_attribute", Page::Attributes},
+                                                   {"Panel_skill", Page::Skills},
+                                                   {"Panel_improve", Page::Improve},
+                                                   {"Panel_intensify", Page::Intensify}};
+    const char* const tabs[] = {"attributeBtn", "skillBtn", "improveBtn", "intensifyBtn"};
+    for (size_t i = 0; i < std::size(panels); ++i) {
+        const bool shown = panels[i].second == page;
+        layout_.widget(panels[i].first).setPresent(shown);
+        const char* picture =
+            i == 0 ? (shown ? "ui_btn_sele" : "ui_btn_normal") : (shown ? "ui_btn_sele01" : "ui_btn_normal01");
+        const std::string path = fmt::format("wbk/ui/common/{}.png", picture);
+        layout_.button(tabs[i])->loadTextures(path, path);
+    }
+    const ItemRef mecha = selected();
+    if (!mecha) return;
+    switch (page) {
+        case Page::Attributes: return setMechaAttribute(*mecha);
+        case Page::Skills: return setMechaSkill(*mecha);
+        case Page::Improve: pendingTitanium_ = 0; return sendSelected(MessageId::MechaOpenGrowthPanel, false);
+        case Page::Intensify: return sendSelected(MessageId::MechaOpenUpgradePanel, false);
+    }
+}
+
+void MechaMainUI::showBaseValues(Layout page, const ItemInfomation& mecha, const std::array<int, 4>& shownMinus) {
+    for (size_t i = 0; i < std::size(kBaseLines); ++i) {
+        const ValueLine& line = kBaseLines[i];
+        page.label(line.caption).show(line.text);
+        page.label(line.value).showNumber(valueOf(mecha.basePropertie, line.key) - shownMinus[i]);
+    }
+}
+
+void MechaMainUI::showGains(Layout page, const std::array<int, 4>& gains) {
+    for (size_t i = 0; i < std::size(kBaseLines); ++i) {
+        LabelHandle value = page.label(kBaseLines[i].value);
+        LabelHandle added = value.label("addNum");
+        added.showNumber(fmt::format("+{}", gains[i]));
+        // A label's children count from its anchor, its left middle here.
+        added->setPosition({value->getContentSize().width + 8, 0});
+    }
+}
+
+void MechaMainUI::setMechaAttribute(const ItemInfomation& mecha) {
+    const Layout page = layout_.widget("Panel_attribute");
+    page.label("describe").show("STR_HINT_VIEW_DETAILS");
+    page.label("describeInfo").show(mecha.descStringId);
+    page.label("baseAttribute").show("STR_BASE_PROPERTY");
+    showBaseValues(page, mecha);
+    page.label("attackSpeed").show("STR_POPUP_ATTACK_SPEED");
+    page.label("attSpeedNum")
+        .showNumber(fmt::format("{:.1f}", valueOf(mecha.randomPropertie, PropertyKey::AttackSpeed) / 1000.0));
+    page.label("attackRange").show("STR_POPUP_ATTACK_RANGE");
+    page.label("attRangeNum").showNumber(valueOf(mecha.randomPropertie, PropertyKey::AttackDistance));
+    page.label("moveSpeed").show("STR_POPUP_MOVE_SPEED");
+    page.label("moveSpeedNum").showNumber(valueOf(mecha.randomPropertie, PropertyKey::MoveSpeed));
+    page.label("goalType").show("STR_POPUP_TARGET_TYPE");
+    if (mecha.attackType == "0") page.label("goalTypeInfo").show("STR_POPUP_GROUND_UNITS");
+    if (mecha.attackType == "1") page.label("goalTypeInfo").show("STR_POPUP_AIR_UNITS");
+    if (mecha.attackType == "0;1") page.label("goalTypeInfo").show("STR_POPUP_GROUND_AIR_UNITS");
+}
+
+void MechaMainUI::setMechaSkill(const ItemInfomation& mecha) {
+    const Layout page = layout_.widget("Panel_skill");
+    const auto& table = bag().getPropertyData();
+    const PropertyData& function = table[3];
+    float attack = 0;
+    for (const PropertyData& line : bag().getDetailData(mecha.attackType)) {
+        if (line.name == text("STR_POPUP_ATTACK")) attack = line.value + line.sum;
+    }
+    int n = 0;
+    for (const auto& [key, skillId] : mecha.skillPropertie) {
+        // The page has room for three skills.
+        if (++n > kSkills) break;
+        const SkillProperty skill =
+            ItemData::getSkillProperty(bag().getSkillFromMap(skillId), function.value + function.sum, attack);
+        const Layout item = page.widget(fmt::format("skillItem{}", n));
+        item->setVisible(true);
+        item.image("skillIcon")->loadTexture(fmt::format("wbk/ui/icon/skill/{}.png", skill.icon));
+        item.label("skillName").showText(skill.name);
+        LabelHandle effects = item.label("skillEffect");
+        effects.showText("");
+        effects->removeAllChildren();
+        MechaSkillDetailUI::addEffectLines(*effects, skill);
+        item.image("skillIcon").onTap(Sound::Selected, [this, skill] { showSkillDetailUI(skill); });
+    }
+    for (int hidden = n + 1; hidden <= kSkills; ++hidden)
+        page.widget(fmt::format("skillItem{}", hidden))->setVisible(false);
+}
+
+// Requests ---------------------------------------------------------------------------------------------------------
+
+void MechaMainUI::sendSelected(MessageId id, bool wait) {
+    const ItemRef mecha = selected();
+    if (!mecha) return;
+    // Every mecha request carries the uuid alone; the classes differ only in name.
+    VQNet::CGMechaUpgradeData request;
+    request.set_itemuuid(mecha->itemUUID);
+    send(id, request);
+    if (wait) MainScene::shareInstance()->startLoginLoading();
+}
+
+void MechaMainUI::intensifyTapped() {
+    const ItemRef mecha = selected();
+    if (!mecha) return;
+    if (mecha->level >= kMaxLevel) return showToast("STR_INDENSTIY_MAXLEVEL");
+    if (intensifyShort_ || levelTooLow_) return showToast("STR_CANNOT_INTENSIFY_MECHA");
+    sendSelected(MessageId::MechaUpgrade, true);
+}
+
+void MechaMainUI::improveTapped() {
+    const ItemRef mecha = selected();
+    if (!mecha) return;
+    if (mecha->growth >= kMaxGrowth) return showToast("STR_MECHA_IS_HIGHEST_GROWTH");
+    if (improveShort_) return showToast("STR_CANNOT_IMPROVE_MECHA");
+    sendSelected(MessageId::MechaImprove, true);
+}
+
+void MechaMainUI::blessTapped() {
+    if (blessCount_ >= blessLimit_) return showToast("STR_BLESS_USEUP");
+    const std::string question =
+        fmt::format("{} {} {}{}{:.0f}% {}\n{} {}/{}", text("STR_INFO_ACCOUNT_COST"), blessCost_,
+                    text("STR_STAR_STONES"), text("STR_UPGRADE"), fixRate_ * 100, text("STR_DOCTOR_SUCCESS_RATE"),
+                    text("STR_CUR_BLESS_TIMES"), blessCount_, blessLimit_);
+    TipDialogUI* dialog = confirm("", [this] {
+        const int64_t stars = UserData::shareInstance()->getStarNum();
+        if (stars >= blessCost_) return sendSelected(MessageId::MechaBless, false);
+        LackStarStoneUI::open(*this, blessCost_ - stars);
+    });
+    if (dialog) dialog->setContent(question);
+}
+
+void MechaMainUI::advanceTapped() {
+    const ItemRef mecha = selected();
+    if (!mecha) return;
+    if (mecha->quality >= kHighestQuality) return showToast("STR_MECHA_IS_HIGHEST_QUALITY");
+    if (slicesShort_) return showToast("STR_MECHA_SLICE_NOT_ENOUGH");
+    sendSelected(MessageId::MechaAdvance, true);
+}
+
+// Replies ----------------------------------------------------------------------------------------------------------
+
+void MechaMainUI::showMaterial(Layout page, int templateId, int needed, int titaniumNeeded, bool& short_) {
+    const int owned = countOf(templateId);
+    const int titanium = own(PropertyKey::Titanium) - pendingTitanium_;
+    page.image("crystalImg")->setVisible(templateId != 0);
+    page.label("crystalNum")->setVisible(templateId != 0);
+    if (const ItemRef material = templateId ? bag().getItemWithTemplateID(templateId) : nullptr)
+        page.image("crystalImg")->loadTexture(ItemData::getItemIconPath(material->icon, material->itemType));
+    page.label("crystalNum").showNumber(fmt::format("{}/{}", owned, needed));
+    page.label("crystalNum")->setColor(owned < needed ? kRed : kWhite);
+    page.label("taiNum").showNumber(fmt::format("{}/{}", titanium, titaniumNeeded));
+    page.label("taiNum")->setColor(titanium < titaniumNeeded ? kRed : kWhite);
+    short_ = owned < needed || titanium < titaniumNeeded;
+    pendingTitanium_ = titaniumNeeded;
+}
+
+void MechaMainUI::upgradePanelHandleCallback(const VQNet::GCMechaUpgradePanelData& panel) {
+    pendingTitanium_ = 0;
+    setMechaIntensify(panel);
+}
+
+void MechaMainUI::setMechaIntensify(const VQNet::GCMechaUpgradePanelData& panel) {
+    const ItemRef mecha = selected();
+    if (!mecha) return;
+    const Layout page = layout_.widget("Panel_intensify");
+    page.label("baseAttribute").show("STR_MECHA_BASE_ATTRIBUTE");
+    showBaseValues(page, *mecha);
+    showGains(page, {panel.hp(), panel.defense(), panel.attack(), panel.mp()});
+    page.label("intensifyRequire").show("STR_INDENSTIY_NEED");
+    page.label("requireLevel").show("STR_COMMANDER_LEVEL");
+    LabelHandle level = page.label("requireLevelNum");
+    level.showNumber(panel.commanderlevel());
+    levelTooLow_ = own(PropertyKey::CommanderLevel) < panel.commanderlevel();
+    level->setColor(levelTooLow_ ? kRed : kYellow);
+    page.button("intensifyButton").show("STR_BUTTON_STRENGTHENING");
+    showMaterial(page, panel.item().key(), panel.item().value(), panel.ti(), intensifyShort_);
+}
+
+void MechaMainUI::intensifyHandleCallback(const VQNet::GCMechaUpgradeData& reply) {
+    MainScene::shareInstance()->stopLoginLoading();
+    const ItemRef mecha = selected();
+    if (!reply.issuccess() || !mecha) return;
+    layout_.widget("LevelPanel").label("levelNum").showNumber(mecha->level);
+    if (selectedIndex_ < static_cast<int>(icons_.size()))
+        icons_[static_cast<size_t>(selectedIndex_)].label("levelNum").showNumber(fmt::format("+{}", mecha->level));
+    // The titanium just paid is still counted until the properties arrive.
+    setMechaIntensify(reply.panel());
+    playIntensifyEffect();
+}
+
+void MechaMainUI::growthPanelHandleCallback(const VQNet::GCMechaGrowthPanelData& panel) {
+    pendingTitanium_ = 0;
+    blessBonus_ = 0;
+    setMechaImprove(panel, false, false);
+}
+
+void MechaMainUI::setMechaImprove(const VQNet::GCMechaGrowthPanelData& panel, bool afterImprove, bool afterBless) {
+    const ItemRef mecha = selected();
+    if (!mecha) return;
+    blessCount_ = panel.blesscount();
+    blessCost_ = panel.blesscost();
+    blessLimit_ = panel.blesslimit();
+    fixRate_ = panel.fixrate();
+    const Layout page = layout_.widget("Panel_improve");
+    page.label("growthInfo1").show("STR_GROWTH_PROMOTE");
+    page.label("growthInfo2").show("STR_MECHA_IMPROVE_TIPS");
+    page.label("baseAttribute").show("STR_ATTRIBUTE_ADD");
+    page.label("improveRequire").show("STR_MECHA_IMPROVE_COST");
+    page.label("successRate").show("STR_DOCTOR_SUCCESS_RATE");
+    page.button("blessBtn").show("STR_BLESS");
+    page.button("improveButton").show("STR_DOCTOR_IMPROVE_IMPROVE");
+    if (!afterImprove) showBaseValues(page, *mecha);
+    for (const ValueLine& line : kBaseLines) page.label(line.value).label("addNum").showText("");
+    page.label("rateBase").showNumber(fmt::format("{:.0f}%", panel.successrate() * 100));
+    page.label("rateAdd").showText("");
+    if (afterBless) {
+        blessBonus_ += panel.fixrate();
+        if (panel.successrate() + blessBonus_ > 1) page.label("rateBase").showNumber("100%");
+        page.label("rateAdd").showNumber(fmt::format("(+{:.0f}%)", blessBonus_ * 100));
+    }
+    page.bar("LoadingBarBack")->setPercent(0);
+    page.bar("LoadingBarFront")->setPercent(mecha->growth);
+    page.label("growthNum").showNumber(mecha->growth);
+    page.label("growthAdd").showText("");
+    showMaterial(page, panel.item().key(), panel.item().value(), panel.ti(), improveShort_);
+}
+
+void MechaMainUI::blessHandleCallback(const VQNet::GCMechaBlessData& reply) {
+    if (reply.issuccess()) setMechaImprove(reply.panel(), false, true);
+}
+
+void MechaMainUI::improveHandleCallback(const VQNet::GCMechaImproveData& reply) {
+    MainScene::shareInstance()->stopLoginLoading();
+    const ItemRef mecha = selected();
+    if (!mecha) return;
+    layout_.widget("LevelPanel").label("growthNum").showNumber(mecha->growth);
+    lastOutcome_ = reply.stats();
+    blessBonus_ = 0;
+    setMechaImprove(reply.panel(), true, false);
+
+    const Layout page = layout_.widget("Panel_improve");
+    const std::array<int, 4> gains{reply.hp(), reply.defense(), reply.attack(), reply.mp()};
+    showBaseValues(page, *mecha, gains);
+    showGains(page, gains);
+    page.bar("LoadingBarBack")->setPercent(mecha->growth);
+    page.bar("LoadingBarFront")->setPercent(mecha->growth - reply.growth());
+    page.label("growthNum").showNumber(mecha->growth - reply.growth());
+    page.label("growthAdd").showNumber(fmt::format("+{}", reply.growth()));
+    playImproveEffect();
+}
+
+void MechaMainUI::advanceHandleCallback(const VQNet::GCMechaAdvanceData& reply) {
+    MainScene::shareInstance()->stopLoginLoading();
+    const ItemRef mecha = selected();
+    if (!reply.issuccess() || !mecha) return;
+    setSelectedMecha(*mecha);
+    effect(kAdvanceEffectTag, kAdvanceFiles, {12, -10})->play("jinjiejineng_1", engine::Loop::Once);
+}
+
+// Effects ----------------------------------------------------------------------------------------------------------
+
+engine::Armature* MechaMainUI::effect(int tag, std::string_view file, engine::Vec2 position) {
+    engine::Widget& stage = *layout_.image("mechaImg");
+    if (auto* existing = dynamic_cast<engine::Armature*>(stage.getChildByTag(tag))) {
+        existing->setVisible(true);
+        return existing;
+    }
+    engine::Armature* armature = EffectFactory::load(file);
+    armature->setTag(tag);
+    armature->setPosition(position);
+    stage.addChild(armature, 5);
+    return armature;
+}
+
+void MechaMainUI::playIntensifyEffect() {
+    engine::Armature* centre = effect(kIntensifyEffectTag, kEffectFiles, {6, -17});
+    centre->setMovementListener([this](engine::MovementEvent event, const std::string&) {
+        if (event != engine::MovementEvent::Complete) return;
+        for (const int tag : {kLeftEffectTag, kRightEffectTag}) {
+            if (engine::Node* side = layout_.image("mechaImg")->getChildByTag(tag)) side->setVisible(false);
+        }
+    });
+    centre->play("jijiaxitongqianghua_3", engine::Loop::Once);
+    effect(kLeftEffectTag, kEffectFiles, {-130, -27})->play("jijiaxitongqianghua_1", engine::Loop::Once);
+    effect(kRightEffectTag, kEffectFiles, {146, -25})->play("jijiaxitongqianghua_2", engine::Loop::Once);
+}
+
+void MechaMainUI::playImproveEffect() {
+    // Its own armature, so that an advance's effect cannot stand in for it and leave the result unshown.
+    engine::Armature* centre = effect(kImproveEffectTag, kEffectFiles, {6, -17});
+    centre->setMovementListener([this](engine::MovementEvent event, const std::string&) {
+        if (event != engine::MovementEvent::Complete) return;
+        for (const int tag : {kLeftEffectTag, kRightEffectTag}) {
+            if (engine::Node* side = layout_.image("mechaImg")->getChildByTag(tag)) side->setVisible(false);
+        }
+        if (page_ == Page::Improve) showImproveResult(lastOutcome_);
+    });
+    centre->play("jijiaxitonggaijin_1", engine::Loop::Once);
+    effect(kLeftEffectTag, kEffectFiles, {-130, -27})->play("jijiaxitongqianghua_1", engine::Loop::Once);
+    effect(kRightEffectTag, kEffectFiles, {146, -25})->play("jijiaxitongqianghua_2", engine::Loop::Once);
+}
+
+void MechaMainUI::showSkillDetailUI(const SkillProperty& skill) {
+    if (skillDetail_) return;
+    MechaSkillDetailUI* popup = MechaSkillDetailUI::create();
+    popup->loadSkillData(skill);
+    popup->setRemoveCallback([this] {
+        if (skillDetail_) skillDetail_->removeFromParent();
+    });
+    addChild(popup, 20);
+    skillDetail_ = popup;
+}
+
+void MechaMainUI::showImproveResult(int outcome) {
+    if (resultPopup_) return;
+    MechaImproveResultUI* popup = MechaImproveResultUI::create();
+    popup->setResultType(outcome);
+    popup->setRemoveCallback([this] {
+        if (resultPopup_) resultPopup_->removeFromParent();
+    });
+    addChild(popup, 20);
+    resultPopup_ = popup;
+}

@@ -1,0 +1,105 @@
+// The home base of a developed account, as the real game runs it, and the searches and dispatch beneath it.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "MainScene.h"
+#include "core/GridMap.h"
+#include "core/GridMapRender.h"
+#include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Director.h"
+#include "net/data/Legion.pb.h"
+#include "net/messages/MessageManager.h"
+#include "net/messages/NetDataTranslater.h"
+#include "tools/drive/Game.h"
+#include "util/path/AStarSearch.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+/// One game a process: the veteran's base, logged in once and kept for every benchmark here.
+drive::Game& veteranBase() {
+    static drive::Game game = [] {
+        drive::Options options;
+        options.tolerant = true;
+        return drive::Game(options);
+    }();
+    static const bool loggedIn = (game.play("login veteran\nseconds 5"), true);
+    (void)loggedIn;
+    return game;
+}
+
+void VeteranBaseFrame(benchmark::State& state) {
+    veteranBase();
+    size_t drawCalls = 0;
+    for (auto _ : state) {
+        engine::Director::instance().step(kFrame);
+        drawCalls = engine::Director::instance().record().getBatches().size();
+    }
+    state.counters["draw calls"] = static_cast<double>(drawCalls);
+}
+BENCHMARK(VeteranBaseFrame)->Unit(benchmark::kMillisecond);
+
+/// From one corner of the built area to the other, round every building.
+void PathAcrossTheBase(benchmark::State& state) {
+    veteranBase();
+    GridMap& map = *MainScene::shareInstance()->getMapRender()->getGridMap();
+    const engine::Vec2 low = map.getMinPathPoint();
+    const engine::Vec2 high = map.getMaxPathPoint();
+    size_t steps = 0;
+    for (auto _ : state) {
+        const auto path = AStarSearch::findPath(map, static_cast<int>(low.x), static_cast<int>(low.y),
+                                                static_cast<int>(high.x), static_cast<int>(high.y));
+        steps = path ? path->size() : 0;
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+}
+BENCHMARK(PathAcrossTheBase)->Unit(benchmark::kMicrosecond);
+
+/// A page of the legion list: a reply that no screen of the base listens to, so that only the way to the handler
+/// is measured.
+std::string legionPage() {
+    VQNet::GCShowLegionsData page;
+    page.set_total(10);
+    for (int i = 0; i < 10; ++i) {
+        VQNet::LegionInfoData& legion = *page.add_legioninfodata();
+        legion.set_legionuuid("legion-" + std::to_string(i));
+        legion.set_name("Iron Vanguard " + std::to_string(i));
+        legion.set_level(1 + i);
+        legion.set_prestige(1000 * i);
+        legion.set_desc("We raid at dawn and hold the frontier until dusk.");
+        for (int t = 0; t < 9; ++t) legion.add_technologies(8000 + t);
+    }
+    return page.SerializePartialAsString();
+}
+
+void ReceivedBytesToTheHandler(benchmark::State& state) {
+    veteranBase();
+    engine::Ref<engine::Node> listener = engine::Node::create();
+    int delivered = 0;
+    VQNet::MessageManager::shareInstance()->addHandleCallBack(
+        MessageId::ShowLegionsReply, listener.get(), [&delivered](const VQNet::GCShowLegionsData&) { ++delivered; });
+    const std::string frame = VQNet::NetDataTranslater::createSendData(MessageId::ShowLegionsReply, legionPage());
+    // The script player's record of the traffic is no part of the game.
+    VQNet::MessageManager::shareInstance()->setReceiveObserver(nullptr);
+    engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError);
+    for (auto _ : state) VQNet::MessageManager::shareInstance()->receiveMsg(frame);
+    state.counters["delivered"] = delivered;
+    VQNet::MessageManager::shareInstance()->removeHandleCallBack(MessageId::ShowLegionsReply, listener.get());
+}
+BENCHMARK(ReceivedBytesToTheHandler)->Unit(benchmark::kMicrosecond);
+
+void BareParseOfTheSameBody(benchmark::State& state) {
+    const std::string body = legionPage();
+    for (auto _ : state) {
+        VQNet::GCShowLegionsData page;
+        benchmark::DoNotOptimize(page.ParseFromString(body));
+    }
+}
+BENCHMARK(BareParseOfTheSameBody)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

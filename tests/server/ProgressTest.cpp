@@ -1,0 +1,160 @@
+#include "ServerTest.h"
+#include "net/data/Achievement.pb.h"
+#include "net/data/Activity.pb.h"
+#include "net/data/DayTask.pb.h"
+#include "net/data/Notice.pb.h"
+#include "net/data/Ranking.pb.h"
+#include "net/data/Wanted.pb.h"
+
+namespace {
+
+using namespace VQNet;
+using standin::Property;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using ProgressTest = ServerTest;
+
+constexpr int64_t kDay = 24 * 3600;
+
+std::vector<int> openDays(WireClient& client) {
+    client.ask<CGOpenActivityPannelData>("activityType: 7");
+    const auto reply = client.got<GCOpenActivityPannelData>();
+    std::vector<int> days;
+    for (const ActivityData& day : reply.activitydata()) {
+        if (day.isopen() && !day.isreceived()) days.push_back(std::stoi(day.uuid()));
+    }
+    return days;
+}
+
+TEST_F(ProgressTest, SignInDaysAreClaimedOneADayInOrder) {
+    WireClient& client = veteran();
+    EXPECT_THAT(openDays(client), ElementsAre(1));
+    client.ask<CGReceiveSigninRewardData>("id: '2'");
+    EXPECT_FALSE(client.refusal().empty());
+    const int crystal = client.property(Property::Crystal);
+    client.ask<CGReceiveSigninRewardData>("id: '1'");
+    EXPECT_TRUE(client.got<GCReceiveSigninRewardData>().success());
+    EXPECT_GT(client.property(Property::Crystal), crystal);
+    client.ask<CGReceiveSigninRewardData>("id: '1'");
+    EXPECT_FALSE(client.got<GCReceiveSigninRewardData>().success());
+    EXPECT_THAT(openDays(client), IsEmpty());
+
+    passSeconds(kDay);
+    EXPECT_THAT(openDays(client), ElementsAre(2));
+    client.ask<CGReceiveSigninRewardData>("id: 'two'");
+    EXPECT_FALSE(client.refusal().empty());
+}
+
+TEST_F(ProgressTest, AnAchievementIsClaimedOnceAndTheNextOfItsSeriesFollows) {
+    WireClient& client = veteran();
+    client.ask<CGOpenAchievementPannelData>("humanUUID: 0");
+    const auto listed = client.got<GCOpenAchievementPannelData>().achievement();
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed[0].id(), 1001);
+    EXPECT_GE(listed[0].currentvalue(), listed[0].goalvalue());
+
+    client.ask<CGReceiveAchivementData>("id: 1001");
+    const auto claimed = client.got<GCReceiveAchivementData>();
+    EXPECT_TRUE(claimed.issuccess());
+    ASSERT_EQ(claimed.achievement_size(), 1);
+    EXPECT_EQ(claimed.achievement(0).id(), 1002);
+    client.ask<CGReceiveAchivementData>("id: 1001");
+    EXPECT_FALSE(client.got<GCReceiveAchivementData>().issuccess());
+    client.ask<CGReceiveAchivementData>("id: 3001");
+    EXPECT_EQ(client.refusal(), "That achievement is not reached yet.");
+}
+
+TEST_F(ProgressTest, ADailyBoxOpensOnceEnoughTasksAreDone) {
+    WireClient& client = veteran();
+    client.ask<CGfinishAwardData>("awardId: 1");
+    EXPECT_FALSE(client.got<GCFinishAwardData>().issucceed());
+
+    client.ask<CGReceiveSigninRewardData>("id: '1'");
+    client.ask<CGBuyWantedData>();
+    client.ask<CGDayTaskData>();
+    const auto tasks = client.got<GCDayTaskData>();
+    const auto finished =
+        std::ranges::count_if(tasks.daytasks(), [](const DayTaskInfo& task) { return task.isfinish(); });
+    EXPECT_EQ(finished, 3);
+
+    const int stars = client.property(Property::Stars);
+    client.ask<CGfinishAwardData>("awardId: 1");
+    EXPECT_TRUE(client.got<GCFinishAwardData>().issucceed());
+    EXPECT_TRUE(client.got<GCRefreshDayTaskData>().taskawards(0).isaward());
+    EXPECT_EQ(client.property(Property::Stars), stars + 5);
+    client.ask<CGfinishAwardData>("awardId: 1");
+    EXPECT_FALSE(client.got<GCFinishAwardData>().issucceed());
+
+    // A new day starts every count again.
+    passSeconds(kDay);
+    client.ask<CGDayTaskData>();
+    EXPECT_FALSE(client.got<GCDayTaskData>().taskawards(0).isaward());
+}
+
+TEST_F(ProgressTest, RankingsComeInSlicesWithEveryTotal) {
+    WireClient& client = veteran();
+    client.ask<CGOpenRankingPannelData>("rankingType: 0 from: 0 to: 3");
+    const auto first = client.got<GCOpenRankingPannelData>();
+    ASSERT_EQ(first.leveranking_size(), 3);
+    EXPECT_EQ(first.leveranking(0).index(), 1);
+    EXPECT_GE(first.leveranking(0).level(), first.leveranking(2).level());
+    EXPECT_GT(first.levelrankingnum(), 3);
+    EXPECT_EQ(first.reputationnum(), first.levelrankingnum());
+
+    client.ask<CGOpenRankingPannelData>("rankingType: 1 from: 3 to: 4");
+    const auto slice = client.got<GCOpenRankingPannelData>();
+    ASSERT_EQ(slice.reputation_size(), 1);
+    EXPECT_EQ(slice.reputation(0).index(), 4);
+    client.ask<CGOpenRankingPannelData>("rankingType: 0 from: 100000 to: -5");
+    EXPECT_EQ(client.got<GCOpenRankingPannelData>().leveranking_size(), 0);
+}
+
+TEST_F(ProgressTest, BountyChallengesAreBoughtUpToTheLimit) {
+    WireClient& client = veteran();
+    client.ask<CGOpenWantedPanelData>();
+    const WantedInfoData target = client.got<GCOpenWantedPanelData>().wanted();
+    EXPECT_EQ(target.state(), 1);
+    EXPECT_EQ(target.lefttimes(), 5);
+
+    const int stars = client.property(Property::Stars);
+    for (int bought = 1; bought <= target.buymax(); ++bought) {
+        client.ask<CGBuyWantedData>();
+        EXPECT_EQ(client.got<GCBuyWantedData>().wanted().buytimes(), bought);
+    }
+    client.ask<CGBuyWantedData>();
+    EXPECT_EQ(client.refusal(), "No more challenges can be bought today.");
+    EXPECT_EQ(client.property(Property::Stars), stars - target.buymax() * target.buycost());
+    EXPECT_EQ(client.property(Property::BountyChallenges), 5 + target.buymax());
+
+    client.ask<CGGainWantedRewardData>();
+    EXPECT_EQ(client.refusal(), "Beat the target first.");
+    for (int free = 0; free < 3; ++free) client.ask<CGRefreshWantedData>();
+    const int before = client.property(Property::Stars);
+    client.ask<CGRefreshWantedData>();
+    EXPECT_EQ(client.got<GCRefreshWantedData>().wanted().refreshtime(), 0);
+    EXPECT_EQ(client.property(Property::Stars), before - target.costmoney());
+}
+
+TEST_F(ProgressTest, ANoticeRewardIsTakenOnceAndAnOfferIsPaidFor) {
+    WireClient& client = veteran();
+    client.ask<CGOpenActivityNoticePannelData>("serverId: '1'");
+    EXPECT_EQ(client.got<GCOpenActivityNoticePannelData>().activitynoticegcdata_size(), 4);
+
+    client.ask<CGReceiveActivityNoticeData>("uuid: 'supply-drop' noticeType: 1");
+    EXPECT_TRUE(client.got<GCReceiveActivityNoticeData>().success());
+    client.ask<CGReceiveActivityNoticeData>("uuid: 'supply-drop' noticeType: 1");
+    EXPECT_FALSE(client.got<GCReceiveActivityNoticeData>().success());
+
+    const int stars = client.property(Property::Stars);
+    client.ask<CGReceiveActivityNoticeData>("uuid: 'armoury-sale' noticeType: 2");
+    EXPECT_TRUE(client.got<GCReceiveActivityNoticeData>().success());
+    EXPECT_EQ(client.property(Property::Stars), stars - 50);
+
+    client.ask<CGReceiveActivityNoticeData>("uuid: 'star-bonus' noticeType: 3 conditionId: 1");
+    EXPECT_EQ(client.refusal(), "That goal is not reached yet.");
+    client.ask<CGReceiveActivityNoticeData>("uuid: 'welcome' noticeType: 0");
+    EXPECT_EQ(client.refusal(), "There is nothing to claim there.");
+}
+
+}  // namespace

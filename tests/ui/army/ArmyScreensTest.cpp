@@ -1,0 +1,100 @@
+#include <fmt/format.h>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "core/GridMapRender.h"
+#include "data/game/GameData.h"
+#include "data/game/PlayerData.h"
+#include "data/game/UserData.h"
+#include "net/data/Troops.pb.h"
+#include "tests/support/GameTest.h"
+#include "tile/building/Building.h"
+
+class ArmyScreens : public GameTest {
+protected:
+    ArmyScreens() { play("login veteran \n forget"); }
+
+    static UserData& user() { return *UserData::shareInstance(); }
+    static PlayerData& player() { return *GameData::shareInstance()->getPlayerData(); }
+    static GameUI& host() { return *MainScene::shareInstance()->getGameUI(); }
+    static Building* firstCentre() {
+        return MainScene::shareInstance()->getMapRender()->getBuildinges(BuildingEum::RESEARCH_CENTER).front();
+    }
+
+    void openProduction() { play("tap-building BARRACKS \n tap STR_BUTTON_MAKE \n expect-received 3808"); }
+};
+
+TEST_F(ArmyScreens, AnOrderThatIsNotSentLeavesTheNextOneFree) {
+    openProduction();
+    // Short of energy: a toast, and the next order may still go once there is energy.
+    const int64_t energy = user().getEnergyNum();
+    user().setEnergyNum(0);
+    play("tap SoldierCard0 \n expect-not-sent 3801");
+    EXPECT_EQ(user().getIsUpdateResource(), 1);
+
+    // Short of crystal: the priced popup, closed, or given up for lack of star stones.
+    user().setEnergyNum(energy);
+    const int64_t crystal = user().getCrystalUserNum();
+    const int64_t stored = user().getCrystalStoreNum();
+    user().setCrystalUserNum(0);
+    user().setCrystalStoreNum(0);
+    play("tap SoldierCard0 \n expect-not-sent 3801 \n expect Okbutton");
+    EXPECT_EQ(user().getIsUpdateResource(), 1);
+    const int64_t stars = user().getStarNum();
+    user().setStarNum(0);
+    play("tap Okbutton \n expect-not-sent 3801");
+    EXPECT_EQ(user().getIsUpdateResource(), 1);
+
+    user().setStarNum(stars);
+    user().setCrystalUserNum(crystal);
+    user().setCrystalStoreNum(stored);
+    play("tap Button_30 \n tap SoldierCard0 \n expect-sent 3801");
+}
+
+TEST_F(ArmyScreens, ARefusedReorderPutsTheCardsBack) {
+    play("tap-building LANDER \n tap STR_BUTTON_MOUNT \n expect-received 3827");
+    const engine::Vec2 first = find("AboardCard0")->getPosition();
+    VQNet::GCMoveTroopPositionData refused;
+    refused.set_issuccess(false);
+    play("drag-by AboardCard1 -140 0 \n seconds 1.5 \n expect-sent 3830");
+    deliver(refused);
+    // The list is built again in the server's order: the first card is where it was, with its own troops.
+    ASSERT_NE(find("AboardCard0"), nullptr);
+    EXPECT_EQ(find("AboardCard0")->getPosition(), first);
+    play("expect AboardCard1");
+}
+
+TEST_F(ArmyScreens, DismissalFreesTheSpaceOfTheTroopsTheServerRemoved) {
+    play("tap-building SPACE_STATION \n tap STR_POPUP_POPULATION_MANAGEMENT \n expect-received 3810");
+    // Three of a kind with space 3 are chosen, but the server removes only one.
+    TroopBuildedBaseInfo dismissed;
+    for (const TroopBuildedBaseInfo& troop : player().getTroopBuildedVector()) {
+        if (troop.stationUUID == troop.buildingUUID) dismissed = troop;
+    }
+    const int space = player().getTroopTemplateFromMap(dismissed.type).provideSpace;
+    const int64_t before = user().getRemainPerson();
+    VQNet::GCDestroyTroopsData reply;
+    reply.add_uuid(dismissed.uuid);
+    reply.add_uuid("troop-nobody-has");
+    deliver(reply);
+    EXPECT_EQ(user().getRemainPerson(), before + space);
+    EXPECT_TRUE(player().getTroopBuildierFromMap(dismissed.uuid).uuid.empty());
+}
+
+TEST_F(ArmyScreens, ResearchWithoutLinesOrWithBrokenMaterialsShowsNoPanelOrNoMaterial) {
+    play("tap-building RESEARCH_CENTER \n tap STR_BUTTON_RESEARCH \n expect-received 3824");
+    host().openResearch(firstCentre(), VQNet::GCClickHomeResearchCenterData());
+    play("expect ResearchCard0 \n expect-no UpgradeButton \n tap Button_close");
+
+    VQNet::GCClickHomeResearchCenterData broken;
+    for (const char* materials : {"3700001;x:;;", "3700001", ""}) {
+        VQNet::ScienceInfoData& science = *broken.add_science();
+        science.set_sciencetype(1);
+        science.set_scienceicon("Icon_Upgrade_1");
+        science.set_unlock(true);
+        science.set_propid(materials);
+    }
+    host().openResearch(firstCentre(), broken);
+    play("expect oneNumber 0/0 \n expect TwoNumber 0/0 \n expect-no PropOne \n tap ResearchButton1");
+    play("expect oneNumber 0/0 \n expect-no PropTwo");
+}

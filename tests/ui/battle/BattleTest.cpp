@@ -1,0 +1,286 @@
+#include "EventManager.h"
+#include "GameUI.h"
+#include "MainScene.h"
+#include "controller/battle/FightController.h"
+#include "controller/battle/SendSoldierController.h"
+#include "controller/buff/BuffManager.h"
+#include "core/GridMapRender.h"
+#include "core/PlayerFactory.h"
+#include "data/game/FightData.h"
+#include "data/game/GameData.h"
+#include "data/game/ItemData.h"
+#include "net/data/Radar.pb.h"
+#include "tests/support/GameTest.h"
+#include "tile/building/Building.h"
+#include "tile/bullet/BulletManager.h"
+#include "tile/unit/Commander.h"
+#include "ui/battle/FightResultUI.h"
+#include "ui/battle/FightingUI.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int kGunnerType = 1;
+
+class BattleTest : public GameTest {
+protected:
+    void SetUp() override { play("login veteran"); }
+
+    /// A small base to attack: a base centre and a cannon.
+    void enterRaid() {
+        view(BuildingEum::BASCE_CENTER, 40, 40);
+        view(BuildingEum::CANNON, 50, 40);
+        scene_.setMainState(MainState::Attack);
+        play("frames 2");
+    }
+    void view(BuildingEum kind, int x, int y) {
+        CommonBuildingDetailInfo& record = store_.getViewedPlayerBuildingInfo().emplace_back();
+        record.buildingUUID = "viewed" + std::to_string(store_.getViewedPlayerBuildingInfo().size());
+        record.buildingId = static_cast<int>(GameData::getBuildingTypeFromEum(kind));
+        record.level = 1;
+        record.grid = "3;3";
+        record.HP = 1000;
+        record.X = x;
+        record.Y = y;
+    }
+
+    FightingUI& hud() { return *scene_.getGameUI()->getFightingUI(); }
+    GridMapRender& world() { return *scene_.getMapRender(); }
+    FightController& controller() { return *FightController::shareInstance(); }
+    FightData& tally() { return *store_.getFightData(); }
+
+    /// A pixel point of the map on which ground troops may land.
+    Vec2 landingPoint() {
+        const GridMap& map = *world().getGridMap();
+        for (int x = 0; x < 200; ++x) {
+            for (int y = 0; y < 200; ++y) {
+                if (map.isGroundforceLandingArea(x, y) && map.isAirforceLandingArea(x, y))
+                    return world().tileToPixel(x, y);
+            }
+        }
+        ADD_FAILURE() << "the map has no landing area";
+        return {};
+    }
+
+    Soldier* addSoldier(ObjectCampType camp, Vec2 point, const std::string& uid) {
+        auto* soldier = dynamic_cast<Soldier*>(PlayerFactory::shareInstance()->createPlayer(&world(), kGunnerType, 1));
+        soldier->setPosition(point);
+        if (camp == OBJECT_CAMP_DEFENDER) {
+            world().addDefender(soldier);
+        } else {
+            world().addAttacker(soldier);
+        }
+        soldier->bindUID(uid);
+        soldier->initData();
+        return soldier;
+    }
+
+    Commander* addCommander(Vec2 point) {
+        auto* commander = dynamic_cast<Commander*>(PlayerFactory::shareInstance()->createCommander(&world(), 1));
+        commander->setPosition(point);
+        world().addAttacker(commander);
+        commander->initData();
+        commander->setMainState(ObjectMainState::Fighting);
+        return commander;
+    }
+
+    static MechaSkill skill(int id, int cost) {
+        MechaSkill record;
+        record.id = id;
+        record.costEnergy = cost;
+        record.duration = 1;
+        return record;
+    }
+
+    MainScene& scene_ = *MainScene::shareInstance();
+    GameData& store_ = *GameData::shareInstance();
+};
+
+TEST_F(BattleTest, ReturningFromTheViewOrFromTheDeploymentReportsNothing) {
+    enterRaid();
+    EXPECT_EQ(hud().getCurFigthState(), FightState::View);
+    hud().returnCallback();
+    play("frames 2");
+    EXPECT_EQ(scene_.getMainState(), MainState::HomeBase);
+
+    enterRaid();
+    hud().attackCallback();
+    EXPECT_EQ(hud().getCurFigthState(), FightState::Deployment);
+    hud().endFight();
+    play("frames 2");
+    EXPECT_EQ(scene_.getMainState(), MainState::HomeBase);
+    EXPECT_TRUE(sent(MessageId::AttackRadarSearchHuman).empty());
+    EXPECT_TRUE(sent(MessageId::FinishAttackRadarSearchHuman).empty());
+}
+
+TEST_F(BattleTest, ALanderLandsOnlyOnTheLandingAreaAndStartsTheFight) {
+    enterRaid();
+    hud().attackCallback();
+    FightItem* lander = controller().findItemWithType(FightItemType::Lander);
+    ASSERT_NE(lander, nullptr);
+    controller().select(lander);
+
+    controller().focus(FightState::Deployment, &world(), world().getBuilding(BuildingEum::BASCE_CENTER)->getPosition());
+    EXPECT_FALSE(lander->isLanding);
+    EXPECT_EQ(hud().getCurFigthState(), FightState::Deployment);
+
+    controller().select(lander);
+    controller().focus(FightState::Deployment, &world(), landingPoint());
+    EXPECT_TRUE(lander->isLanding);
+    EXPECT_EQ(hud().getCurFigthState(), FightState::Fighting);
+    EXPECT_EQ(sent(MessageId::AttackRadarSearchHuman).size(), 1u);
+    EXPECT_FALSE(controller().isAllSoldierSend());
+
+    // The lander drops its troops one by one, each counted as sent.
+    play("seconds 8");
+    const LanderSender& sender = *controller().getSenderSoldierController()->getLanderSender(lander->uuid);
+    size_t carried = 0;
+    for (const localTroopData& troop : sender.getTroops()) carried += static_cast<size_t>(troop.count);
+    EXPECT_EQ(tally().getSendToopUUID().size(), carried);
+}
+
+TEST_F(BattleTest, ADeadUnitTakesNoFurtherHitsAndGivesOneReward) {
+    enterRaid();
+    const engine::Ref<engine::Node> listener = engine::make<engine::Node>();
+    int rewards = 0;
+    EventManager::shareInstance()->regEvent(VarnokEventType::CommanderEnergyGain, listener,
+                                            [&rewards](VarnokEventType, int) { ++rewards; });
+    Soldier* defender = addSoldier(OBJECT_CAMP_DEFENDER, landingPoint(), "defender");
+    for (int hit = 0; hit < 3; ++hit) defender->hurt("", 10'000'000);
+    play("frames 2");
+    EXPECT_TRUE(defender->getIsDie());
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(BattleTest, OnlyASkillThatExistsIsCastAndPaidFor) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    struct Case {
+        std::optional<MechaSkill> slot;
+        float mpAfter;
+        size_t running;
+    };
+    const Case cases[] = {
+        {std::nullopt, 100, 0},         // an empty slot
+        {skill(4102001, 30), 100, 0},   // a passive: no class casts it
+        {skill(9999999, 30), 100, 0},   // an id without a skill
+        {skill(4113001, 300), 100, 0},  // too dear
+        {skill(4113001, 30), 70, 1},    // the debuff field
+    };
+    for (const Case& each : cases) {
+        commander->setSkillSlot(0, each.slot);
+        commander->setBaseMp(100);
+        commander->createSkillFromIndex(0, nullptr, commander->getPosition());
+        EXPECT_EQ(commander->getBaseMp(), each.mpAfter);
+        EXPECT_EQ(commander->getRunningSkills().size(), each.running);
+    }
+}
+
+TEST_F(BattleTest, MultishotReadsOneOrTwoNumbersAndFiresNothingWithout) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    Soldier* target = addSoldier(OBJECT_CAMP_DEFENDER, landingPoint() + Vec2(80, 0), "target");
+    commander->getBulletManager()->setTarget(target);
+    const std::pair<const char*, size_t> cases[] = {{"3", 3}, {"2;2", 2}, {"", 0}};
+    for (const auto& [numbers, shots] : cases) {
+        MechaSkill multishot = skill(4102001, 0);
+        multishot.probability = 1;
+        multishot.userNumber = numbers;
+        commander->setSkillSlot(1, multishot);
+        const size_t before = world().getAttackerBullets().size();
+        commander->fireMultishot();
+        EXPECT_EQ(world().getAttackerBullets().size() - before, shots) << numbers;
+    }
+}
+
+TEST_F(BattleTest, AWalkThatCannotStartLetsTheCommanderFightOn) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    addSoldier(OBJECT_CAMP_DEFENDER, landingPoint() + Vec2(56, 0), "near");
+    commander->touchTileOrPoint(nullptr, commander->getPosition());
+    commander->checkAttackStatus();
+    EXPECT_FALSE(commander->getEnemyID().empty());
+}
+
+TEST_F(BattleTest, TheCommanderAndItsCopyAreNoLostTroops) {
+    enterRaid();
+    Commander* copy = addCommander(landingPoint());
+    copy->setIsReplica(true);
+    copy->bindUID("replicationCommander");
+    Soldier* soldier = addSoldier(OBJECT_CAMP_ATTACKER, landingPoint(), "troop-1");
+    world().removeAttacker(copy);
+    world().removeAttacker(soldier);
+    EXPECT_EQ(tally().getLostToopUUID(), std::set<std::string>{"troop-1"});
+}
+
+TEST_F(BattleTest, FireFocusTakesOnlyADefender) {
+    enterRaid();
+    hud().attackCallback();
+    hud().setFightingPanel();
+    FightItem* fire = controller().findItemWithType(FightItemType::FireFocus);
+    ASSERT_NE(fire, nullptr);
+    Soldier* own = addSoldier(OBJECT_CAMP_ATTACKER, landingPoint(), "own");
+    controller().select(fire);
+    controller().focus(FightState::Fighting, &world(), own->getPosition());
+    EXPECT_TRUE(fire->isSelected);
+
+    controller().focus(FightState::Fighting, &world(), world().getBuilding(BuildingEum::CANNON)->getPosition());
+    EXPECT_FALSE(fire->isSelected);
+}
+
+TEST_F(BattleTest, TheCopyLeavesTheAttackersWhenItsTimeIsUp) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    MechaSkill copy = skill(4107001, 0);
+    copy.duration = 2;
+    copy.puppetProperties = 0.5f;
+    commander->setSkillSlot(0, copy);
+    commander->createSkillFromIndex(0, nullptr, commander->getPosition());
+    play("seconds 1");
+    EXPECT_EQ(world().getAttackers().size(), 2u);
+    play("seconds 3");
+    EXPECT_EQ(world().getAttackers().size(), 1u);
+    EXPECT_TRUE(tally().getLostToopUUID().empty());
+}
+
+TEST_F(BattleTest, AWinWithoutExperienceShowsPlusNothing) {
+    enterRaid();
+    for (const int experience : {0, -5, 30}) {
+        store_.getWillGain().exp = experience;
+        scene_.getGameUI()->setIsSuccess(true);
+        scene_.getGameUI()->FightCityShowResult();
+        FightResultUI& result = *scene_.getGameUI()->getFightResultUI();
+        EXPECT_EQ(result.isExpAnimating(), experience > 0) << experience;
+        if (experience <= 0) play("expect experience +0");
+        scene_.getGameUI()->closeFightResult();
+        play("frames 1");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleTest, AStopBuffFreezesItsTargetsForItsLifetime) {
+    enterRaid();
+    // The balance's first buff stops for two seconds.
+    const MechaBuff stop = store_.getAllItemData()->getBuffVector().at(0);
+    ASSERT_NE(stop.stagnation, 0);
+    ASSERT_EQ(stop.duration, 2);
+
+    Soldier* near = addSoldier(OBJECT_CAMP_DEFENDER, landingPoint(), "near");
+    Soldier* own = addSoldier(OBJECT_CAMP_ATTACKER, landingPoint(), "own");
+    BuffManager::shareInstance()->AddBuffToPosition(stop.id, 0, landingPoint(), 2, OBJECT_CAMP_DEFENDER);
+    BuffManager::shareInstance()->AddBuffToPosition(4242, 0, landingPoint(), 2, OBJECT_CAMP_DEFENDER);
+    EXPECT_TRUE(near->getStopEffect());
+    EXPECT_FALSE(own->getStopEffect());
+    EXPECT_EQ(BuffManager::shareInstance()->getBuffCount(), 1u);
+    play("seconds 1.9");
+    EXPECT_TRUE(near->getStopEffect());
+    play("seconds 0.3");
+    EXPECT_FALSE(near->getStopEffect());
+    EXPECT_EQ(BuffManager::shareInstance()->getBuffCount(), 0u);
+}
+
+}  // namespace

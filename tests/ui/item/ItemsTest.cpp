@@ -1,0 +1,154 @@
+#include <fmt/format.h>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/ItemData.h"
+#include "data/game/StoreData.h"
+#include "net/data/Doctor.pb.h"
+#include "net/data/Item.pb.h"
+#include "tests/support/GameTest.h"
+#include "ui/item/BuyNumUI.h"
+#include "ui/item/ItemLook.h"
+#include "ui/item/ItemOfMechaUI.h"
+#include "ui/item/ItemUI.h"
+#include "ui/item/StarryGateUI.h"
+#include "ui/workshop/DoctorMainUI.h"
+
+using ItemLook::Panel;
+
+TEST(ItemLook, WritesEachKeyAsItsPanelDoes) {
+    struct Case {
+        int key;
+        int value;
+        Panel panel;
+        bool stone;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2002, 35, Panel::Equipment, false, "35"},      {2032, 100, Panel::Equipment, false, "10.0"},
+        {2014, 1500, Panel::Equipment, false, "1.5"},   {2014, 1500, Panel::Spar, false, "1500"},
+        {2014, 1500, Panel::Comparison, false, "1500"}, {2013, 1500, Panel::Comparison, false, "1.5"},
+        {2010, 2500, Panel::Equipment, false, "2500"},  {2010, 2500, Panel::Equipment, true, "2.5"},
+        {2010, 2500, Panel::Spar, false, "2.5"},        {2035, 125, Panel::Refine, false, "12.5"},
+        {2038, 30, Panel::Spar, false, "3.0%"},         {2050, 4000, Panel::Equipment, false, "4.0"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(ItemLook::formatValue(each.key, each.value, each.panel, each.stone), each.shown) << each.key;
+    }
+}
+
+TEST(ItemLook, KnowsOnlyFiveQualities) {
+    EXPECT_EQ(ItemLook::quality(0), nullptr);
+    EXPECT_EQ(ItemLook::quality(6), nullptr);
+    EXPECT_STREQ(ItemLook::quality(1)->background, ItemLook::quality(3)->background);
+    EXPECT_EQ(ItemLook::cellFrame(7), "");
+    EXPECT_TRUE(ItemLook::listHolds("1;3;4", 3));
+    EXPECT_FALSE(ItemLook::listHolds("1;3;4", 2));
+}
+
+TEST(BuyNumUI, CountsByOnesToTenThenByTensToNinetyNine) {
+    std::vector<int> counts{1};
+    while (counts.back() < 99) counts.push_back(BuyNumUI::nextCount(counts.back()));
+    EXPECT_EQ(counts, (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 70, 80, 90, 99}));
+    EXPECT_EQ(BuyNumUI::nextCount(95), 99);
+}
+
+TEST(ItemOfMechaUI, AddsTheIntensifyBonusToTheBase) {
+    const std::map<int, int> base{{2001, 1000}};
+    EXPECT_FLOAT_EQ(ItemOfMechaUI::displayedBase(2001, base, {{2001, 1500}}, {{2001, 1200}}, 10), 1007.2f);
+    EXPECT_FLOAT_EQ(ItemOfMechaUI::displayedBase(2001, base, {{2001, 1500}}, {{2001, 1200}}, 0), 1000);
+}
+
+TEST(GetMechaEffectUI, PlaysTheShowOfTheMechasLook) {
+    EXPECT_EQ(GetMechaEffectUI::showAnimation("Character_C_01"), "Character_C_01");
+    EXPECT_EQ(GetMechaEffectUI::showAnimation("wbk/Character_F_02"), "Character_F_01");
+    EXPECT_EQ(GetMechaEffectUI::showAnimation("Bespoke"), "Bespoke");
+}
+
+class Items : public GameTest {
+protected:
+    Items() { play("login veteran \n tap MOVETO \n wait MOVEBACK \n seconds 1 \n forget"); }
+
+    static GameUI& host() { return *MainScene::shareInstance()->getGameUI(); }
+};
+
+TEST_F(Items, AUseReplyWithoutEntriesShowsNothingButRedrawsTheBag) {
+    play("tap BagButton \n tap PropButton \n tap Item3810001 \n tap UseButton \n expect-received 4417");
+    play("expect Button_27 \n tap Button_27 \n expect-no Button_27");
+    VQNet::GCUseItemData empty;
+    empty.set_count(1);
+    empty.set_success(true);
+    deliver(empty);
+    play("seconds 1 \n expect-no Button_27 \n expect Item3810001");
+    // The use is answered, so another may go out.
+    play("tap Item3810002 \n tap UseButton \n expect-sent 4416");
+}
+
+TEST_F(Items, TheWorkshopDeductsAtomsOnlyForARefineThatHappened) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    DoctorMainUI& workshop = *host().getDoctorMainUI();
+    workshop.RefineBtnClk();
+    VQNet::GCRefreshItemData refused;
+    refused.set_issuccess(false);
+    refused.set_itemuuid(GameData::shareInstance()->getAllItemData()->getItemDeque().front()->itemUUID);
+    VQNet::GCRefreshItemData unknown;
+    unknown.set_issuccess(true);
+    unknown.set_itemuuid("no such item");
+    play("drag Piece3301001 refineItem \n tap refineBtn \n expect-received 5122");
+    const int atoms = workshop.getCurrentYuanZi();
+    deliver(refused);
+    deliver(unknown);
+    EXPECT_EQ(workshop.getCurrentYuanZi(), atoms);
+}
+
+TEST_F(Items, AShorterListOfGoodsBlanksTheSlotsBeyondIt) {
+    host().openDoctor();
+    play("expect-received 5102 \n expect ShopBtn5/BuyBtn");
+    VQNet::GCRefreshAtomStoreData reply;
+    reply.set_atom(100);
+    for (int id : {3700001, 3700002}) {
+        VQNet::AtomStoreBaseData& good = *reply.mutable_store()->add_atomstore();
+        good.set_id(id);
+        good.set_type(3);
+        good.set_num(1);
+        good.set_price(5);
+        good.set_pricetype(5);
+        good.set_name("Good");
+        good.set_icon("Icon_Material_1");
+        good.set_quality(1);
+    }
+    deliver(reply);
+    play("expect ShopBtn1/BuyBtn \n expect-no ShopBtn2/BuyBtn \n expect-no ShopBtn5/BuyBtn");
+}
+
+TEST_F(Items, AMechaRevealLightsAtMostFiveStars) {
+    StarryGateExploreUI* gate = StarryGateExploreUI::create();
+    host().addChild(gate, 50);
+    play("seconds 1");
+    ItemInfomation mecha;
+    mecha.itemType = 1;
+    mecha.itemDetailType = 5;
+    mecha.name = "Vanguard";
+    mecha.animationIndex = "Character_A_01";
+    mecha.star = 9;
+    gate->showGetMechaEffectUI(mecha);
+    play("seconds 6 \n expect name Vanguard");
+    int lit = 0;
+    for (int star = 1; star <= GetMechaEffectUI::kStars; ++star) {
+        lit += find(fmt::format("star{}", star))->getChildren().empty() ? 0 : 1;
+    }
+    EXPECT_EQ(lit, 5);
+}
+
+TEST_F(Items, AStarPackWithoutAPlatformProductHasNoPriceAndCannotBeBought) {
+    StoreData& store = *GameData::shareInstance()->getStoreData();
+    const std::vector<StoreProductInfo> products = store.getStoreProductInofes();
+    store.clearIAPInfo();
+    for (size_t i = 0; i + 1 < products.size(); ++i) store.addInfo(products[i]);
+    play("tap StoneButton \n expect Offer106 \n expect Buy101");
+    EXPECT_TRUE(find<engine::Button>("Buy101")->isTouchEnabled());
+    EXPECT_FALSE(find<engine::Button>("Buy106")->isTouchEnabled());
+    play("tap-at Buy106 \n seconds 1 \n expect-not-sent 5401");
+}

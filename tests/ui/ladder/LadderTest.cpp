@@ -1,0 +1,76 @@
+#include "GameUI.h"
+#include "MainScene.h"
+#include "net/data/Match.pb.h"
+#include "tests/support/GameTest.h"
+#include "ui/ladder/LadderMainUI.h"
+
+class Ladder : public GameTest {
+protected:
+    Ladder() { play("login veteran \n tap LadderButton \n expect-received 5308"); }
+
+    static VQNet::GCOpenMatchPannelData summary(std::initializer_list<int> marks) {
+        VQNet::GCOpenMatchPannelData reply;
+        for (const int mark : marks) {
+            VQNet::MatchInfoData& league = *reply.add_match();
+            league.set_mark(mark);
+            league.set_name("STR_LADDER_GROUP_NAME_1");
+            league.set_icon("Icon_Medals_Bronze");
+        }
+        return reply;
+    }
+};
+
+TEST_F(Ladder, AScoreBelongsToTheLeagueWhoseMarkItHasReached) {
+    deliver(summary({0, 100, 200, 300, 400, 500, 600}));
+    const LadderMainUI* ladder = MainScene::shareInstance()->getGameUI()->getLadderMainUI();
+    ASSERT_NE(ladder, nullptr);
+    const std::pair<int, int> cases[] = {{-5, 0}, {0, 0}, {99, 0}, {100, 1}, {599, 5}, {600, 6}, {900, 6}};
+    for (const auto& [score, league] : cases) EXPECT_EQ(ladder->getSelfGroupInfo(score), league) << score;
+
+    deliver(summary({50, 100}));
+    EXPECT_EQ(ladder->getSelfGroupInfo(10), 0);
+}
+
+TEST_F(Ladder, LeaguesBeyondTheSeventhHaveNoRowAndChangeNothing) {
+    VQNet::GCOpenMatchPannelData reply = summary({0, 200, 500, 900, 1400, 2000, 2800, 5000, 9000});
+    reply.mutable_match(8)->set_receiveable(true);
+    deliver(reply);
+    play("expect Num7 2800 \n expect RewardBtn7/rewardState Not reached");
+
+    VQNet::GCMatchReceiveAwardData unknown;
+    unknown.set_group(9);
+    unknown.set_diamond(5);
+    deliver(unknown);
+    play("tap 100 100 \n expect RewardBtn7/rewardState Not reached");
+}
+
+TEST_F(Ladder, OpponentsBeyondThePicturesAreLeftOut) {
+    play("tap SearchBtn \n expect-received 5315");
+    VQNet::GCOpenOpponentData reply;
+    reply.set_currentnum(3);
+    for (int index = 1; index <= 5; ++index) {
+        VQNet::OpponentInfo& opponent = *reply.add_opponent();
+        opponent.set_humanuuid(index);
+        opponent.set_name("Rival " + std::to_string(index));
+    }
+    deliver(reply);
+    play("expect tag:1003/name Rival 3 \n expect-no text:\"Rival 4\"");
+}
+
+TEST_F(Ladder, AShorterListOfOffersLeavesNoOldSlotToBuy) {
+    play("tap ShopBtn \n expect-received 5313 \n expect ShopBtn6/BuyBtn");
+    VQNet::GCRefreshMatchStoreData reply;
+    for (int index = 0; index < 4; ++index) {
+        VQNet::MatchStoreInfoData& offer = *reply.mutable_store()->add_matchstore();
+        offer.set_id(3810001);
+        offer.set_type(2);
+        offer.set_num(1);
+        offer.set_price(10);
+        offer.set_pricetype(7);
+        offer.set_icon("Icon_Prop_Crystal_1");
+        offer.set_position(index);
+    }
+    deliver(reply);
+    play("expect ShopBtn4/BuyBtn \n expect-no ShopBtn5 \n expect-no ShopBtn6");
+    EXPECT_EQ(find("ShopBtn6/BuyBtn"), nullptr);
+}

@@ -1,0 +1,200 @@
+// Intensifying, improving, blessing and advancing a mecha. The changed item goes out before each reply.
+#include "balance/Catalog.h"
+#include "net/data/Mecha.pb.h"
+#include "server/core/Rules.h"
+#include "server/features/MechaBlessings.pb.h"
+#include "server/services/Bag.h"
+#include "server/services/Wallet.h"
+
+namespace standin {
+namespace {
+
+constexpr int kMaxLevel = 25;
+constexpr int kMaxGrowth = 100;
+constexpr int kIntensifyMaterial = 3820001;
+constexpr int kImproveMaterial = 3830001;
+constexpr int kGeneralSlice = 3890000;
+constexpr int kSlicesPerQuality = 10;
+constexpr int kBlessCost = 20;
+constexpr int kBlessLimit = 3;
+constexpr int kBlessPercent = 10;
+constexpr int kGrowthStep = 5;
+
+const balance::Item& kindOf(Player player, const BagItem& item) {
+    return player.catalog().item(item.id());
+}
+
+BagItem& ownMecha(Player player, const std::string& uuid) {
+    BagItem& item = ownItem(player, uuid);
+    const balance::Item& kind = kindOf(player, item);
+    require(kind.type() == balance::Item::EQUIPMENT && kind.detail() == balance::kMechaSlot, "That is no mecha.");
+    return item;
+}
+
+int titaniumToIntensify(const BagItem& mecha) {
+    return 100 * (mecha.level() + 1);
+}
+int materialToIntensify(const BagItem& mecha) {
+    return 1 + mecha.level() / 5;
+}
+int titaniumToImprove(const BagItem& mecha) {
+    return 150 + 5 * mecha.growth();
+}
+int materialToImprove(const BagItem& mecha) {
+    return 1 + mecha.growth() / 25;
+}
+int successPercent(const BagItem& mecha) {
+    return std::max(20, 60 - mecha.growth() * 2 / 5);
+}
+
+int blessingsOf(Player player, const BagItem& mecha) {
+    const auto& blessings = player.state<MechaBlessings>().count();
+    return blessings.contains(mecha.uuid()) ? blessings.at(mecha.uuid()) : 0;
+}
+
+/// What one more level adds to a base property, as the client reckons a mecha's values.
+int gainOf(Player player, const BagItem& mecha, Property key) {
+    const balance::Item& kind = kindOf(player, mecha);
+    for (const balance::KeyedValue& base : kind.base()) {
+        if (base.key() != static_cast<int>(key)) continue;
+        const double qualification = 1.0 + kind.star() / 10.0;
+        return static_cast<int>(base.value() * (100 + mecha.growth()) / 1000.0 * qualification * 0.4);
+    }
+    return 0;
+}
+
+template <class Panel>
+void describeGains(Player player, const BagItem& mecha, Panel& panel) {
+    panel.set_attack(gainOf(player, mecha, Property::Attack));
+    panel.set_defense(gainOf(player, mecha, Property::Shield));
+    panel.set_hp(gainOf(player, mecha, Property::Life));
+    panel.set_mp(gainOf(player, mecha, Property::SkillPower));
+}
+
+VQNet::GCMechaUpgradePanelData describeUpgrade(Player player, const BagItem& mecha) {
+    VQNet::GCMechaUpgradePanelData panel;
+    panel.set_itemuuid(mecha.uuid());
+    panel.set_commanderlevel(mecha.level() + 1);
+    panel.set_ti(titaniumToIntensify(mecha));
+    panel.mutable_item()->set_key(kIntensifyMaterial);
+    panel.mutable_item()->set_value(materialToIntensify(mecha));
+    describeGains(player, mecha, panel);
+    return panel;
+}
+
+VQNet::GCMechaGrowthPanelData describeGrowth(Player player, const BagItem& mecha) {
+    VQNet::GCMechaGrowthPanelData panel;
+    panel.set_itemuuid(mecha.uuid());
+    panel.set_ti(titaniumToImprove(mecha));
+    panel.mutable_item()->set_key(kImproveMaterial);
+    panel.mutable_item()->set_value(materialToImprove(mecha));
+    panel.set_successrate(static_cast<float>(successPercent(mecha)) / 100);
+    panel.set_fixrate(static_cast<float>(kBlessPercent) / 100);
+    panel.set_blesscount(blessingsOf(player, mecha));
+    panel.set_blesscost(kBlessCost);
+    panel.set_blesslimit(kBlessLimit);
+    return panel;
+}
+
+void openUpgrade(Player player, const VQNet::CGMechaOpenUpgradePanelData& request) {
+    player.send(describeUpgrade(player, ownMecha(player, request.itemuuid())));
+}
+
+void intensify(Player player, const VQNet::CGMechaUpgradeData& request) {
+    BagItem& mecha = ownMecha(player, request.itemuuid());
+    require(mecha.level() < kMaxLevel, "That mecha is at its highest level.");
+    require(player.get(Property::CommanderLevel) > mecha.level(), "Your commander's level is too low.");
+    takeItems(player, kIntensifyMaterial, materialToIntensify(mecha));
+    Goods price;
+    price.set_titanium(titaniumToIntensify(mecha));
+    charge(player, price);
+    BagItem& upgraded = ownMecha(player, request.itemuuid());
+    upgraded.set_level(upgraded.level() + 1);
+    announceItem(player, upgraded);
+
+    VQNet::GCMechaUpgradeData reply;
+    reply.set_issuccess(true);
+    *reply.mutable_panel() = describeUpgrade(player, upgraded);
+    player.send(reply);
+}
+
+void openGrowth(Player player, const VQNet::CGMechaOpenGrowthPanelData& request) {
+    player.send(describeGrowth(player, ownMecha(player, request.itemuuid())));
+}
+
+void bless(Player player, const VQNet::CGMechaBlessData& request) {
+    const BagItem& mecha = ownMecha(player, request.itemuuid());
+    require(blessingsOf(player, mecha) < kBlessLimit, "No more blessings for now.");
+    charge(player, starStones(kBlessCost));
+    (*player.state<MechaBlessings>().mutable_count())[mecha.uuid()] = blessingsOf(player, mecha) + 1;
+    VQNet::GCMechaBlessData reply;
+    reply.set_issuccess(true);
+    *reply.mutable_panel() = describeGrowth(player, mecha);
+    player.send(reply);
+}
+
+void improve(Player player, const VQNet::CGMechaImproveData& request) {
+    BagItem& mecha = ownMecha(player, request.itemuuid());
+    require(mecha.growth() < kMaxGrowth, "That mecha cannot grow any more.");
+    const int chance = successPercent(mecha) + kBlessPercent * blessingsOf(player, mecha);
+    const int titanium = titaniumToImprove(mecha);
+    takeItems(player, kImproveMaterial, materialToImprove(mecha));
+    Goods price;
+    price.set_titanium(titanium);
+    charge(player, price);
+    player.state<MechaBlessings>().mutable_count()->erase(request.itemuuid());
+
+    BagItem& improved = ownMecha(player, request.itemuuid());
+    const int roll = player.world().random(1, 100);
+    const int stats = roll > chance ? 0 : roll <= chance / 5 ? 2 : 1;
+    const int gained = std::min(kMaxGrowth - improved.growth(), stats * kGrowthStep);
+    VQNet::GCMechaImproveData reply;
+    describeGains(player, improved, reply);
+    improved.set_growth(improved.growth() + gained);
+    // The gains are those of the growth just made, at the mecha's level.
+    reply.set_attack(reply.attack() * improved.level() * gained / 100);
+    reply.set_defense(reply.defense() * improved.level() * gained / 100);
+    reply.set_hp(reply.hp() * improved.level() * gained / 100);
+    reply.set_mp(reply.mp() * improved.level() * gained / 100);
+    announceItem(player, improved);
+    reply.set_stats(stats);
+    reply.set_growth(gained);
+    *reply.mutable_panel() = describeGrowth(player, improved);
+    player.send(reply);
+}
+
+/// Spends the mecha's own slices first, then general ones, and turns it into the next grade of its kind.
+void advance(Player player, const VQNet::CGMechaAdvanceData& request) {
+    BagItem& mecha = ownMecha(player, request.itemuuid());
+    const balance::Item& kind = kindOf(player, mecha);
+    const balance::Item* next = player.catalog().findItem(mecha.id() + 1);
+    require(next && next->detail() == balance::kMechaSlot && next->quality() > kind.quality(),
+            "That mecha is of the highest quality.");
+    const int kindDigit = (mecha.id() / 1000) % 10;
+    const int ownSlice = kGeneralSlice + kindDigit;
+    int needed = kind.quality() * kSlicesPerQuality;
+    const int fromOwn = std::min(needed, countItems(player, ownSlice));
+    if (fromOwn > 0) takeItems(player, ownSlice, fromOwn);
+    needed -= fromOwn;
+    if (needed > 0) takeItems(player, kGeneralSlice, needed);
+
+    BagItem& advanced = ownMecha(player, request.itemuuid());
+    advanced.set_id(next->id());
+    announceItem(player, advanced);
+    VQNet::GCMechaAdvanceData reply;
+    reply.set_issuccess(true);
+    player.send(reply);
+}
+
+}  // namespace
+
+void defineMecha(Rules& rules) {
+    rules.on(openUpgrade);
+    rules.on(intensify).orReply<VQNet::GCMechaUpgradeData>();
+    rules.on(openGrowth);
+    rules.on(bless).orReply<VQNet::GCMechaBlessData>();
+    rules.on(improve);
+    rules.on(advance).orReply<VQNet::GCMechaAdvanceData>();
+}
+
+}  // namespace standin
