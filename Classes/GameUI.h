@@ -25,6 +25,7 @@ class ItemUI;
 class LadderInfoUI;
 class LadderMainUI;
 class LegionEnterUI;
+class LegionSupportUI;
 class MainLoginLayer;
 class MechaMainUI;
 class MountTroopsUI;
@@ -382,6 +383,7 @@ private:
 
     void updateChatScreen();
     void moveChatLayerCallback();
+    void hideHudBehind(AnyScreenSlot& slot);
     /// False for an object that has nothing to show.
     bool fillObjectPanel(TileNode& object);
     void forgetVanishedObject();
@@ -405,6 +407,7 @@ private:
     ScreenSlot<EmailUI> email_;
     ScreenSlot<ChatUI> chat_;
     ScreenSlot<LegionEnterUI> legion_;
+    ScreenSlot<LegionSupportUI> legionMail_;
     ScreenSlot<LadderMainUI> ladder_;
     ScreenSlot<RankMainUI> ranking_;
     ScreenSlot<LadderInfoUI> profile_;
