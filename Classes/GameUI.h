@@ -39,13 +39,23 @@ class SearchPlayerUI;
 class SettingUI;
 class ShopUI;
 class SoldiersMakeUI;
+class StarryGateExploreUI;
 class StoreHouseUI;
 class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
+class Building;
 struct GetItemData;
 namespace VQNet {
 class GCClickHomeResearchCenterData;
+}  // namespace VQNet
+
+namespace VQNet {
+class GCClickHomeResearchCenterData;
+class GCOpenBuildTroopsPanelData;
+class GCOpenLoadingSpaceButtonData;
+class GCOpenPopulationManagerPanelData;
+class GCOpenStarryGateData;
 }  // namespace VQNet
 
 /// How the building shop is being opened.
@@ -170,7 +180,10 @@ public:
 
     // The screens of the troop buildings, opened through the menus' functions below.
     SoldiersMakeUI* getSoldiersMakeUI() const { return production_; }
-    void closeSoldiersMakeUI() { production_.remove(); }
+    void closeSoldiersMakeUI() {
+        production_.remove();
+        afterArmyScreen();
+    }
     MountTroopsUI* getMountTroopsUI() const { return loading_; }
     /// Also sends the troops aboard walking into the lander.
     void closeMountTroopsUI();
@@ -180,7 +193,19 @@ public:
     /// Over the inventory, with the research list that it asked for.
     void openResearchFromInventory(const std::string& centerUUID, int centerLevel,
                                    const VQNet::GCClickHomeResearchCenterData& reply);
-    void closeResearchUI() { research_.remove(); }
+    void closeResearchUI() {
+        research_.remove();
+        afterArmyScreen();
+    }
+    // The same screens asked for by a building's uuid: the request goes out here, and the screen opens on its reply.
+    // `close` runs once the screen has gone.
+    void openSoldiersMakeUI(const std::string& buildingUUID, std::function<void()> close = {});
+    void openMountTroopsUI(const std::string& landerUUID, std::function<void()> close = {});
+    void openPopulationManageUI(const std::string& stationUUID, std::string stationName,
+                                std::function<void()> close = {});
+    /// From the research centre's menu, or (`fromInventory`) over the inventory.
+    void openResearchUI(const std::string& centerUUID, int centerLevel, std::function<void()> close = {},
+                        bool fromInventory = false);
 
     // Items.
     ItemUI* getItemUI() const { return inventory_; }
@@ -340,6 +365,13 @@ public:
     void setObjectUIVisible(bool visible);
     void clearViewObject() { setObjectUIVisible(false); }
 
+    // The screens that a building's menu opens with the server's answer; the menu closes behind them.
+    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply);
+    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
+    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
+    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
+
     /// The mail to the whole legion, from the legion building's menu, which closes behind it.
     void openLegionMail();
 
@@ -389,6 +421,7 @@ private:
     ScreenSlot<ItemUI> inventory_;
     ScreenSlot<DoctorMainUI> workshop_;
     ScreenSlot<StoreHouseUI> store_;
+    ScreenSlot<StarryGateExploreUI> starGate_;
     ScreenSlot<GetItemUI> rewardPopup_;
     ScreenSlot<EmailUI> email_;
     ScreenSlot<ChatUI> chat_;
@@ -431,4 +464,9 @@ private:
     std::vector<HumanBaseInfo> foundPlayers_;
     int64_t humanUUID_ = 0;
     bool isSuccess_ = false;
+    /// Runs what the opener of the last army screen asked to run when it goes.
+    void afterArmyScreen() {
+        if (auto close = std::exchange(armyScreenClosed_, {})) close();
+    }
+    std::function<void()> armyScreenClosed_;
 };
