@@ -46,9 +46,6 @@ class ViewPlayerBuildingsUI;
 class WantedUI;
 class Building;
 struct GetItemData;
-namespace VQNet {
-class GCClickHomeResearchCenterData;
-}  // namespace VQNet
 
 namespace VQNet {
 class GCClickHomeResearchCenterData;

@@ -19,8 +19,8 @@
 #include "ui/legion/LegionMyLegionUI.h"
 #include "ui/legion/LegionPictures.h"
 #include "ui/legion/LegionResContributeUI.h"
-#include "ui/legion/LegionSearchUI.h"
 #include "ui/legion/LegionRewardUI.h"
+#include "ui/legion/LegionSearchUI.h"
 #include "ui/legion/LegionTaskUI.h"
 #include "ui/legion/LegionTechnologyUI.h"
 #include "ui/legion/LegionUpgradeUI.h"
@@ -56,7 +56,8 @@ bool LegionEnterUI::init() {
     hasLegion_ = property(PropertyKey::InLegion) == 1;
     layout_.label("LegionTitleLbl").show("STR_BUTTON_LEGION");
     layout_.button("SearchLegionBtn").show("STR_BUTTON_SEARCH_LEGION");
-    for (const char* name : {"SearchLegionBtn", "Button_1465"}) layout_.button(name).onTap(Sound::Tab, [this] { SearchBtnClk(); });
+    for (const char* name : {"SearchLegionBtn", "Button_1465"})
+        layout_.button(name).onTap(Sound::Tab, [this] { SearchBtnClk(); });
     for (const char* name : {"LegionBtn", "Button_1463"})
         layout_.button(name).onTap(Sound::Tab, [this] { MyOrListBtnClk(); });
     for (const char* name : {"CreateLegionBtn", "Button_1464"})
@@ -238,7 +239,9 @@ void LegionEnterUI::fillTableView() {
 }
 
 void LegionEnterUI::addRow(const LegionInfoMessage& legion, int index) {
-    layout_.list("LegionList")->addItem(legionRow(legion, index, index == openIndex_, [this, index] { toggleRow(index); }));
+    layout_.list("LegionList")->addItem(legionRow(legion, index, index == openIndex_, [this, index] {
+        toggleRow(index);
+    }));
 }
 
 engine::Widget* LegionEnterUI::legionRow(const LegionInfoMessage& legion, int index, bool open,
@@ -250,14 +253,15 @@ engine::Widget* LegionEnterUI::legionRow(const LegionInfoMessage& legion, int in
     row.label("LevelInfoLbl").showNumber(legion.level);
     row.label("NameInfoLbl").showText(chattext::shown(legion.name));
     row.label("ReputationInfoLbl").showNumber(legion.prestige);
-    row.label("PeopleInfoLbl").showNumber(
-        fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
+    row.label("PeopleInfoLbl")
+        .showNumber(fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
     row.onTap(Sound::Selected, std::move(toggle));
     const Layout detail = row.widget("ItemMemberBg");
     engine::Widget* item = row;
     if (open) {
         const float detailHeight = detail->getContentSize().height;
-        auto* holder = engine::Panel::create({row->getContentSize().width, row->getContentSize().height + detailHeight});
+        auto* holder =
+            engine::Panel::create({row->getContentSize().width, row->getContentSize().height + detailHeight});
         row->setPosition({0, detailHeight});
         holder->addChild(row);
         detail.setPresent(true);

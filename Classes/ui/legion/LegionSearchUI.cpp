@@ -18,9 +18,10 @@ bool LegionSearchUI::init() {
     layout_.button("SearchBtn").show("STR_BUTTON_SEARCH_LEGION");
     layout_.button("SearchBtn").onTap(Sound::Search, [this] { SearchBtnClk(); });
     layout_.label("InputTipLbl").show("STR_HINT_LEGION_REMINDER");
-    engine::EditBox* name = makeInputBox(
-        "LegionSearchBox", {.size = {508, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestName},
-        hub().screenScale());
+    engine::EditBox* name =
+        makeInputBox("LegionSearchBox",
+                     {.size = {508, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestName},
+                     hub().screenScale());
     layout_.widget("LegionNameBgImg")->addChild(name);
     name->setPosition(layout_.widget("LegionNameBgImg")->getContentSize().centre());
     name_ = name;
