@@ -20,10 +20,9 @@ bool LegionSearchUI::init() {
     layout_.label("InputTipLbl").show("STR_HINT_LEGION_REMINDER");
     engine::EditBox* name =
         makeInputBox("LegionSearchBox",
-                     {.size = {508, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestName},
+                     {.size = {440, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestName},
                      hub().screenScale());
     layout_.widget("LegionNameBgImg")->addChild(name);
-    name->setPosition(layout_.widget("LegionNameBgImg")->getContentSize().centre());
     name_ = name;
     onReply(MessageId::SearchLegionsReply, this, &LegionSearchUI::searchLegionsDataHandleCallback);
     Clear();

@@ -215,6 +215,7 @@ TEST_F(LegionHub, SearchesByNameAndJoinsFromTheResults) {
         wait LegionRow0
         tap SearchLegionBtn
         wait SearchBtn
+        shot legion-search-empty.png
         tap SearchBtn
         expect-text Type a legion's name
         expect-not-sent 4715
