@@ -65,3 +65,9 @@ int GameMath::addSaturated(int a, int b) {
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
     return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
+
+int GameMath::multiplySaturated(int a, int b) {
+    int product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
