@@ -45,6 +45,9 @@ class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
 struct GetItemData;
+namespace VQNet {
+class GCClickHomeResearchCenterData;
+}  // namespace VQNet
 
 /// How the building shop is being opened.
 enum class ShopEnterType { FromHud = 0, LackOfStars = 1 };
