@@ -44,9 +44,15 @@ class StoreHouseUI;
 class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
+class Building;
 struct GetItemData;
+
 namespace VQNet {
 class GCClickHomeResearchCenterData;
+class GCOpenBuildTroopsPanelData;
+class GCOpenLoadingSpaceButtonData;
+class GCOpenPopulationManagerPanelData;
+class GCOpenStarryGateData;
 }  // namespace VQNet
 
 /// How the building shop is being opened.
@@ -355,6 +361,13 @@ public:
     void resetViewObjectUI();
     void setObjectUIVisible(bool visible);
     void clearViewObject() { setObjectUIVisible(false); }
+
+    // The screens that a building's menu opens with the server's answer; the menu closes behind them.
+    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply);
+    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
+    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
+    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
 
     /// The mail to the whole legion, from the legion building's menu, which closes behind it.
     void openLegionMail();
