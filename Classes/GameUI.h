@@ -25,6 +25,7 @@ class ItemUI;
 class LadderInfoUI;
 class LadderMainUI;
 class LegionEnterUI;
+class LegionSupportUI;
 class MainLoginLayer;
 class MechaMainUI;
 class MountTroopsUI;
@@ -38,12 +39,14 @@ class SearchPlayerUI;
 class SettingUI;
 class ShopUI;
 class SoldiersMakeUI;
+class StarryGateExploreUI;
 class StoreHouseUI;
 class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
-struct GetItemData;
 class Building;
+struct GetItemData;
+
 namespace VQNet {
 class GCClickHomeResearchCenterData;
 class GCOpenBuildTroopsPanelData;
@@ -174,7 +177,10 @@ public:
 
     // The screens of the troop buildings, opened through the menus' functions below.
     SoldiersMakeUI* getSoldiersMakeUI() const { return production_; }
-    void closeSoldiersMakeUI() { production_.remove(); }
+    void closeSoldiersMakeUI() {
+        production_.remove();
+        afterArmyScreen();
+    }
     MountTroopsUI* getMountTroopsUI() const { return loading_; }
     /// Also sends the troops aboard walking into the lander.
     void closeMountTroopsUI();
@@ -184,7 +190,19 @@ public:
     /// Over the inventory, with the research list that it asked for.
     void openResearchFromInventory(const std::string& centerUUID, int centerLevel,
                                    const VQNet::GCClickHomeResearchCenterData& reply);
-    void closeResearchUI() { research_.remove(); }
+    void closeResearchUI() {
+        research_.remove();
+        afterArmyScreen();
+    }
+    // The same screens asked for by a building's uuid: the request goes out here, and the screen opens on its reply.
+    // `close` runs once the screen has gone.
+    void openSoldiersMakeUI(const std::string& buildingUUID, std::function<void()> close = {});
+    void openMountTroopsUI(const std::string& landerUUID, std::function<void()> close = {});
+    void openPopulationManageUI(const std::string& stationUUID, std::string stationName,
+                                std::function<void()> close = {});
+    /// From the research centre's menu, or (`fromInventory`) over the inventory.
+    void openResearchUI(const std::string& centerUUID, int centerLevel, std::function<void()> close = {},
+                        bool fromInventory = false);
 
     // Items.
     ItemUI* getItemUI() const { return inventory_; }
@@ -350,7 +368,8 @@ public:
     void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
     void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
     void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
-    /// The mail to the whole legion.
+
+    /// The mail to the whole legion, from the legion building's menu, which closes behind it.
     void openLegionMail();
 
 private:
@@ -380,6 +399,7 @@ private:
 
     void updateChatScreen();
     void moveChatLayerCallback();
+    void hideHudBehind(AnyScreenSlot& slot);
     /// False for an object that has nothing to show.
     bool fillObjectPanel(TileNode& object);
     void forgetVanishedObject();
@@ -398,10 +418,12 @@ private:
     ScreenSlot<ItemUI> inventory_;
     ScreenSlot<DoctorMainUI> workshop_;
     ScreenSlot<StoreHouseUI> store_;
+    ScreenSlot<StarryGateExploreUI> starGate_;
     ScreenSlot<GetItemUI> rewardPopup_;
     ScreenSlot<EmailUI> email_;
     ScreenSlot<ChatUI> chat_;
     ScreenSlot<LegionEnterUI> legion_;
+    ScreenSlot<LegionSupportUI> legionMail_;
     ScreenSlot<LadderMainUI> ladder_;
     ScreenSlot<RankMainUI> ranking_;
     ScreenSlot<LadderInfoUI> profile_;
@@ -439,4 +461,9 @@ private:
     std::vector<HumanBaseInfo> foundPlayers_;
     int64_t humanUUID_ = 0;
     bool isSuccess_ = false;
+    /// Runs what the opener of the last army screen asked to run when it goes.
+    void afterArmyScreen() {
+        if (auto close = std::exchange(armyScreenClosed_, {})) close();
+    }
+    std::function<void()> armyScreenClosed_;
 };

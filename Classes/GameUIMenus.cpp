@@ -3,10 +3,3 @@
 #include "GameUI.h"
 #include "util/NotBuiltYet.h"
 
-void GameUI::openStarryGateExplore(Building* /*gate*/, const VQNet::GCOpenStarryGateData& /*reply*/) {
-    notBuiltYet("StarryGateExploreUI");
-}
-
-void GameUI::openLegionMail() {
-    notBuiltYet("LegionSupportUI");
-}
