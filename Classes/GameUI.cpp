@@ -13,7 +13,6 @@ GameUI::~GameUI() {
 
 bool GameUI::init() {
     addViewObjectUI();
-    listenForArmyPanels();
     return true;
 }
 

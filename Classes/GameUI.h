@@ -44,14 +44,6 @@ class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
 struct GetItemData;
-class Building;
-namespace VQNet {
-class GCClickHomeResearchCenterData;
-class GCOpenBuildTroopsPanelData;
-class GCOpenLoadingSpaceButtonData;
-class GCOpenPopulationManagerPanelData;
-class GCOpenStarryGateData;
-}  // namespace VQNet
 
 /// How the building shop is being opened.
 enum class ShopEnterType { FromHud = 0, LackOfStars = 1 };
@@ -173,24 +165,18 @@ public:
     void openMechaMainUI();
     void closeMechaMainUI() { mecha_.remove(); }
 
-    // The screens of the troop buildings. Each `open` asks the server for the building's panel, and the screen opens
-    // on the reply, whoever asked. `close` is the menu's own handler, which the screen's close buttons run after the
-    // screen has gone.
+    // The screens of the troop buildings, opened through the menus' functions below.
     SoldiersMakeUI* getSoldiersMakeUI() const { return production_; }
-    void openSoldiersMakeUI(const std::string& buildingUUID, std::function<void()> close = {});
     void closeSoldiersMakeUI() { production_.remove(); }
     MountTroopsUI* getMountTroopsUI() const { return loading_; }
-    void openMountTroopsUI(const std::string& landerUUID, std::function<void()> close = {});
     /// Also sends the troops aboard walking into the lander.
     void closeMountTroopsUI();
     PopulationManageUI* getPopulationManageUI() const { return population_; }
-    void openPopulationManageUI(const std::string& stationUUID, std::string stationName,
-                                std::function<void()> close = {});
     void closePopulationManageUI();
     ResearchCenterResearchUI* getResearchUI() const { return research_; }
-    /// From the research centre's menu, or (`fromInventory`) over the inventory.
-    void openResearchUI(const std::string& centerUUID, int centerLevel, std::function<void()> close = {},
-                        bool fromInventory = false);
+    /// Over the inventory, with the research list that it asked for.
+    void openResearchFromInventory(const std::string& centerUUID, int centerLevel,
+                                   const VQNet::GCClickHomeResearchCenterData& reply);
     void closeResearchUI() { research_.remove(); }
 
     // Items.
@@ -351,13 +337,7 @@ public:
     void setObjectUIVisible(bool visible);
     void clearViewObject() { setObjectUIVisible(false); }
 
-    // The screens that a building's menu opens with the server's answer; the menu closes behind them.
-    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply);
-    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
-    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
-    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
-    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
-    /// The mail to the whole legion.
+    /// The mail to the whole legion, from the legion building's menu, which closes behind it.
     void openLegionMail();
 
 private:
@@ -390,7 +370,6 @@ private:
     /// False for an object that has nothing to show.
     bool fillObjectPanel(TileNode& object);
     void forgetVanishedObject();
-    void listenForArmyPanels();
 
     engine::Weak<engine::Layer> baseContainer_;
     engine::Weak<engine::Layer> battleContainer_;
@@ -448,12 +427,4 @@ private:
     std::vector<HumanBaseInfo> foundPlayers_;
     int64_t humanUUID_ = 0;
     bool isSuccess_ = false;
-    /// What the opener of an army screen left for the panel reply.
-    struct ArmyOpener {
-        std::function<void()> close;
-        std::string name;
-        int level = 0;
-        bool fromInventory = false;
-    };
-    ArmyOpener armyOpener_;
 };

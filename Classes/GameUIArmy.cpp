@@ -7,118 +7,87 @@
 #include "data/record/BuildingRecords.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
+#include "tile/building/Building.h"
 #include "ui/army/CommanderMechaUI.h"
 #include "ui/army/MechaMainUI.h"
 #include "ui/army/MountTroopsUI.h"
 #include "ui/army/PopulationManageUI.h"
 #include "ui/army/ResearchCenterResearchUI.h"
 #include "ui/army/SoldiersMakeUI.h"
+#include "ui/building/BuildingUI.h"
 
 namespace {
 
-constexpr int kResearchCenterType = 10;
-
-/// The research centre of the base, for a list that somebody else asked for.
-const CommonBuildingDetailInfo* ownResearchCenter() {
-    for (const CommonBuildingDetailInfo& building : GameData::shareInstance()->getOwnBuildingData()) {
-        if (building.buildingId == kResearchCenterType) return &building;
-    }
-    return nullptr;
+/// Keeps the research list that the server just sent; the screen reads it from the player store.
+void storeResearch(const VQNet::GCClickHomeResearchCenterData& reply) {
+    PlayerData& player = *GameData::shareInstance()->getPlayerData();
+    player.clearScienceVector();
+    for (const auto& science : reply.science()) player.addScience(ScienceInfoData::fromWire(science));
 }
 
-/// The close buttons run this: the screen goes, then the opener hears of it.
-std::function<void()> closer(std::function<void()> remove, std::function<void()> opener) {
-    return [remove = std::move(remove), opener = std::move(opener)] {
-        remove();
-        if (opener) opener();
-    };
+/// The menu that opened an army screen would still take the touches under it.
+void putMenuAway(Building* building) {
+    BuildingUI* menus = MainScene::shareInstance()->getBuildingUI();
+    if (building && menus) menus->closeBuildingUI(static_cast<BuildingEum>(building->getTypeEnum()), false);
+}
+
+/// The closing menu gives the HUD its buttons back after the screen has opened, so they are taken again a frame later.
+void keepHudInert(GameUI& host) {
+    host.scheduleOnce("army-hud", 0, [&host] { host.setMainButtonTouchable(false); });
 }
 
 }  // namespace
 
-void GameUI::listenForArmyPanels() {
-    onReply(MessageId::OpenBuildTroopsPanelReply, this, [this](const VQNet::GCOpenBuildTroopsPanelData& panel) {
-        production_.remove();
-        open(production_, [&](SoldiersMakeUI& screen) {
-            screen.fill(panel, closer([this] { closeSoldiersMakeUI(); }, std::exchange(armyOpener_.close, {})));
-        });
-    });
-    onReply(MessageId::OpenLoadingSpaceButtonReply, this, [this](const VQNet::GCOpenLoadingSpaceButtonData& panel) {
-        loading_.remove();
-        open(loading_, [&](MountTroopsUI& screen) {
-            screen.setLanderTroopInfo(LanderSpaceData::fromWire(panel.landertroopinfo()));
-            screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
-            screen.initData();
-            screen.setTroopVector();
-            screen.setLocalVector();
-            screen.setCloseButton(closer([this] { closeMountTroopsUI(); }, std::exchange(armyOpener_.close, {})));
-            screen.setText();
-            screen.setCountButton();
-            screen.addGarrisonTroops();
-            screen.addExistingTroops();
-            screen.removeLander();
-        });
-    });
-    onReply(MessageId::OpenPopulationManagerPanelReply, this, [this](const VQNet::GCOpenPopulationManagerPanelData&) {
-        population_.remove();
-        open(population_, [&](PopulationManageUI& screen) {
-            setMainButtonTouchable(false);
-            screen.setBuildingName(armyOpener_.name);
-            screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
-            screen.initTroopData();
-            screen.initData("wbk/ui/ui_spaceStation.json");
-            screen.addPerson();
-            screen.setCloseButton(closer([this] { closePopulationManageUI(); }, std::exchange(armyOpener_.close, {})));
-        });
-    });
-    onReply(MessageId::ClickHomeResearchCenterReply, this, [this](const VQNet::GCClickHomeResearchCenterData& list) {
-        PlayerData& player = *GameData::shareInstance()->getPlayerData();
-        player.clearScienceVector();
-        for (const auto& science : list.science()) player.addScience(ScienceInfoData::fromWire(science));
-        research_.remove();
-        open(research_, [&](ResearchCenterResearchUI& screen) {
-            const bool fromInventory = std::exchange(armyOpener_.fromInventory, false);
-            screen.setObjectTag(fromInventory ? ResearchCenterResearchUI::kFromInventory
-                                              : ResearchCenterResearchUI::kFromMenu);
-            screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
-            screen.setButton(closer([this] { closeResearchUI(); }, std::exchange(armyOpener_.close, {})));
-            screen.setText();
-            const CommonBuildingDetailInfo* center = ownResearchCenter();
-            if (armyOpener_.name.empty() && center)
-                armyOpener_ = {.name = center->buildingUUID, .level = center->level};
-            screen.setBuildingUUID(std::exchange(armyOpener_.name, {}));
-            screen.setBuildingLevel(armyOpener_.level);
-            screen.setData();
-            screen.setUpgradePanel(0);
+void GameUI::openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply) {
+    putMenuAway(factory);
+    keepHudInert(*this);
+    production_.remove();
+    open(production_, [&](SoldiersMakeUI& screen) {
+        screen.fill(reply, [this] {
+            closeSoldiersMakeUI();
+            setMainButtonTouchable(true);
         });
     });
 }
 
-void GameUI::openSoldiersMakeUI(const std::string& buildingUUID, std::function<void()> close) {
-    armyOpener_ = {.close = std::move(close)};
-    VQNet::CGOpenBuildTroopsPanelData request;
-    request.set_buildinguuid(buildingUUID);
-    send(request);
-}
-
-void GameUI::openMountTroopsUI(const std::string& landerUUID, std::function<void()> close) {
-    armyOpener_ = {.close = std::move(close)};
-    VQNet::CGOpenLoadingSpaceButtonData request;
-    request.set_buildinguuid(landerUUID);
-    send(request);
+void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply) {
+    putMenuAway(lander);
+    keepHudInert(*this);
+    loading_.remove();
+    open(loading_, [&](MountTroopsUI& screen) {
+        screen.setLanderTroopInfo(LanderSpaceData::fromWire(reply.landertroopinfo()));
+        screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
+        screen.initData();
+        screen.setTroopVector();
+        screen.setLocalVector();
+        screen.setCloseButton([this] { closeMountTroopsUI(); });
+        screen.setText();
+        screen.setCountButton();
+        screen.addGarrisonTroops();
+        screen.addExistingTroops();
+        screen.removeLander();
+    });
 }
 
 void GameUI::closeMountTroopsUI() {
     if (loading_) loading_->startLander();
     loading_.remove();
+    setMainButtonTouchable(true);
 }
 
-void GameUI::openPopulationManageUI(const std::string& stationUUID, std::string stationName,
-                                    std::function<void()> close) {
-    armyOpener_ = {.close = std::move(close), .name = std::move(stationName)};
-    VQNet::CGOpenPopulationManagerPanelData request;
-    request.set_buildinguuid(stationUUID);
-    send(request);
+void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& /*reply*/) {
+    putMenuAway(station);
+    keepHudInert(*this);
+    population_.remove();
+    open(population_, [&](PopulationManageUI& screen) {
+        setMainButtonTouchable(false);
+        if (station) screen.setBuildingName(station->getCommonBuildingDetailInfo().namestringID);
+        screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
+        screen.initTroopData();
+        screen.initData("wbk/ui/ui_spaceStation.json");
+        screen.addPerson();
+        screen.setCloseButton([this] { closePopulationManageUI(); });
+    });
 }
 
 void GameUI::closePopulationManageUI() {
@@ -126,12 +95,42 @@ void GameUI::closePopulationManageUI() {
     setMainButtonTouchable(true);
 }
 
-void GameUI::openResearchUI(const std::string& centerUUID, int centerLevel, std::function<void()> close,
-                            bool fromInventory) {
-    armyOpener_ = {.close = std::move(close), .name = centerUUID, .level = centerLevel, .fromInventory = fromInventory};
-    VQNet::CGClickHomeResearchCenterData request;
-    request.set_buildinguuid(centerUUID);
-    send(request);
+void GameUI::openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply) {
+    if (!centre) return;
+    putMenuAway(centre);
+    keepHudInert(*this);
+    const CommonBuildingDetailInfo& record = centre->getCommonBuildingDetailInfo();
+    storeResearch(reply);
+    research_.remove();
+    open(research_, [&](ResearchCenterResearchUI& screen) {
+        screen.setObjectTag(ResearchCenterResearchUI::kFromMenu);
+        screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
+        screen.setButton([this] {
+            closeResearchUI();
+            setMainButtonTouchable(true);
+        });
+        screen.setText();
+        screen.setBuildingUUID(record.buildingUUID);
+        screen.setBuildingLevel(record.level);
+        screen.setData();
+        screen.setUpgradePanel(0);
+    });
+}
+
+void GameUI::openResearchFromInventory(const std::string& centerUUID, int centerLevel,
+                                       const VQNet::GCClickHomeResearchCenterData& reply) {
+    storeResearch(reply);
+    research_.remove();
+    open(research_, [&](ResearchCenterResearchUI& screen) {
+        screen.setObjectTag(ResearchCenterResearchUI::kFromInventory);
+        screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
+        screen.setButton([this] { closeResearchUI(); });
+        screen.setText();
+        screen.setBuildingUUID(centerUUID);
+        screen.setBuildingLevel(centerLevel);
+        screen.setData();
+        screen.setUpgradePanel(0);
+    });
 }
 
 void GameUI::addCommanderMechaLayer() {

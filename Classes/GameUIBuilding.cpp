@@ -44,7 +44,7 @@ void GameUI::addShopLayer(bool visible) {
         const uint32_t bunker = KindMaps::getBuildingTypeFromEum(BuildingEum::BUNKER);
         engine::Widget* card = shop->widgetWithBuildingType(static_cast<int>(bunker));
         TutorialView* view = TutorialController::shareInstance()->getViewDelegate();
-        if (card && view) view->setArrow(true, card->convertToWorldSpace(card->getContentSize().centre()));
+        if (card && view) view->highlight(*card);
     }
 }
 

@@ -102,6 +102,26 @@ bool highlightBuilding(const GridMapRender& world, Anchor which) {
     return true;
 }
 
+engine::Node* findNamed(engine::Node& node, std::string_view name) {
+    if (node.getName() == name) return &node;
+    for (const auto& child : node.getOwnChildren()) {
+        if (engine::Node* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// Opens the touch window over the OK button of the building that the player is placing.
+void guideToPlacement(GridMapRender* world) {
+    Building* building = world ? world->getPlacingBuilding() : nullptr;
+    engine::Node* ok = building ? findNamed(*building, "ConfirmBuildButton") : nullptr;
+    TutorialView* view = tutorialView();
+    if (!ok || !view) return;
+
+    const engine::Rect bounds = ok->getWorldBounds();
+    const Vec2 scale = view->getTargetScale();
+    view->setTouchShield(bounds.centre(), {bounds.size.width / scale.x, bounds.size.height / scale.y});
+}
+
 void guideToBaseCenter(GridMapRender* world) {
     showArrow(false);
     if (!world) return;
@@ -209,6 +229,7 @@ bool MainScene::enterSubState(SubState state) {
             break;
 
         case GuideBaseCenter: guideToBaseCenter(world); break;
+        case GuidePlaceBuilding: guideToPlacement(world); break;
         case GuideBarracks: return guideToBarracks(world);
         case GuideLander:
             if (world) world->focusLander();

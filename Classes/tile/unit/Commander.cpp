@@ -47,6 +47,7 @@ constexpr int kAimedAtObject = 3;
 constexpr int kCopySkillId = 4107001;
 constexpr int kMultishotId = 4102001;
 constexpr int kProcShotId = 4114001;
+constexpr int kBoostedShotId = 4108001;
 constexpr int kDeathBombId = 4118001;
 constexpr int kNextFrameShotId = 4130001;
 
@@ -373,6 +374,16 @@ bool Commander::fireProcShot() {
     return true;
 }
 
+void Commander::fireBoostedShot() {
+    boostedShot_ = false;
+    const MechaSkill* skill = findPassive(kBoostedShotId);
+    if (!skill) return;
+    const auto bonus = static_cast<float>(static_cast<double>(skill->attack) + skillPower(*skill));
+    setAttachAttack(getAttachAttack() + bonus);
+    bulletManager_->shootBullet(0, 0, skill->quoteBuffID, getBaseSp(), 0);
+    setAttachAttack(getAttachAttack() - bonus);
+}
+
 void Commander::detonateDeathBomb(float dt) {
     const MechaSkill* skill = findPassive(kDeathBombId);
     if (!getIsDie() || !skill || deathBombFired_) return;
@@ -394,6 +405,7 @@ void Commander::onFrameEvent() {
     }
     setShotPending(false);
     fireMultishot();
+    if (boostedShot_) return fireBoostedShot();
     if (fireProcShot()) return;
     if (getState() == UnitState::Skill) {
         for (const auto& skill : skills_) {
@@ -659,7 +671,7 @@ Vec2 Commander::getRandomPatrolBorderPoint() {
 // ---- Passives and the defender's sight ----
 
 void Commander::addPassiveSkill(const MechaSkill* skill) {
-    constexpr std::array kPassives = {kMultishotId, 4108001, kProcShotId, kDeathBombId, 4119001};
+    constexpr std::array kPassives = {kMultishotId, kBoostedShotId, kProcShotId, kDeathBombId, 4119001};
     if (!skill || std::find(kPassives.begin(), kPassives.end(), skill->id) == kPassives.end()) return;
     // The passives are read from the skill slots, where the mecha put them.
     engine::log("passive skill:%d", skill->id);

@@ -161,6 +161,8 @@ private:
     double skillPower(const MechaSkill& skill) const;
     /// True when the proc shot replaced the normal one.
     bool fireProcShot();
+    /// The shot of the boosted attack animation, in place of the normal one.
+    void fireBoostedShot();
     void detonateDeathBomb(float dt);
     void attachEquipment(const ItemInfomation& item);
 
@@ -186,6 +188,8 @@ private:
     std::array<std::optional<MechaSkill>, kSkillSlots> skillSlots_;
     bool isReplica_ = false;
     bool deathBombFired_ = false;
+    /// Set when the boosted attack animation was rolled.
+    bool boostedShot_ = false;
     float deathBombTimer_ = 0;
     /// The commander's animations are looked up by these; a mecha changes them.
     int animationTableId_ = 1;

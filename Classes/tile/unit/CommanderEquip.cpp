@@ -9,6 +9,7 @@
 #include "data/record/ItemInfomation.h"
 #include "engine/io/Files.h"
 #include "tile/unit/Commander.h"
+#include "util/GlobalUtils.h"
 #include "util/TypeCast.h"
 
 namespace {
@@ -91,7 +92,8 @@ void Commander::attachMecha(const ItemInfomation& mecha) {
     setBaseHp(getBaseHp() + valueOr0(base, 2001));
     setBaseSp(getBaseSp() + valueOr0(base, 2004));
 
-    const int ids[kSkillSlots] = {valueOr0(random, 2019), valueOr0(random, 2020), valueOr0(random, 2021)};
+    const Table& skills = mecha.skillPropertie;
+    const int ids[kSkillSlots] = {valueOr0(skills, 2019), valueOr0(skills, 2020), valueOr0(skills, 2021)};
     for (const MechaSkill& skill : GameData::shareInstance()->getAllItemData()->getMechaVector()) {
         for (int slot = 0; slot < kSkillSlots; ++slot) {
             if (skill.id != 0 && skill.id == ids[slot]) {
@@ -159,6 +161,12 @@ void Commander::attachEquipment(const ItemInfomation& item) {
 }
 
 void Commander::setAnimation(Facing facing) {
+    constexpr int kBoostedShotId = 4108001;
+    const MechaSkill* boosted = findPassive(kBoostedShotId);
+    if (boosted && getState() == UnitState::Attack && boosted->probability >= GlobalUtils::getRandom01()) {
+        boostedShot_ = true;
+        return setAnimation(facing, UnitState::Skill);
+    }
     setAnimation(facing, getState());
 }
 
@@ -168,8 +176,14 @@ void Commander::setAnimation(Facing facing, UnitState state) {
         const DirectionAction action = findAnimation(state, facing, animationTableId_, animationType_);
         return runAnimation(state, action.name, action.flipped);
     }
-    const auto subState = static_cast<AnimationSubState>(static_cast<int>(AnimationSubState::FirstSkill) +
-                                                         std::clamp(currentSkillIndex_, 0, kSkillSlots - 1));
+    int slot = std::clamp(currentSkillIndex_, 0, kSkillSlots - 1);
+    if (boostedShot_) {
+        for (int each = 0; each < kSkillSlots; ++each) {
+            if (skillSlots_.at(static_cast<size_t>(each)) && skillSlots_.at(static_cast<size_t>(each))->id == 4108001)
+                slot = each;
+        }
+    }
+    const auto subState = static_cast<AnimationSubState>(static_cast<int>(AnimationSubState::FirstSkill) + slot);
     const DirectionAction action = AnimationData::shareInstance()->getDirectionAction(
         animationTableId_, animationType_, AllAnimationState::Skill, subState, toTableDirection(facing));
     runAnimation(UnitState::Skill, action.name, action.flipped);

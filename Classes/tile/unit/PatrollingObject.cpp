@@ -21,7 +21,8 @@ int PatrollingObject::randomPatrolState() const {
 
 float PatrollingObject::randomJudgementTime() const {
     const float span = static_cast<float>(judgementMaxTime_ - judgementMinTime_);
-    return static_cast<float>(static_cast<int>(GlobalUtils::getRandom01() * span + static_cast<float>(judgementMinTime_)));
+    return static_cast<float>(
+        static_cast<int>(GlobalUtils::getRandom01() * span + static_cast<float>(judgementMinTime_)));
 }
 
 void PatrollingObject::calculatePatrolData() {

@@ -13,16 +13,21 @@
 #include "engine/ui/Label.h"
 #include "net/data/Item.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/item/ItemOfEquipCompareUI.h"
+#include "ui/item/ItemOfEquipUI.h"
+#include "ui/item/ItemOfMechaUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 namespace {
 
 constexpr int kColumns = 3;
+constexpr int kCardsOver = 30;
 constexpr int kSockets = 3;
 constexpr engine::Color kValueColor{15, 222, 248};
 constexpr engine::Color kAddedColor{101, 213, 8};
 constexpr engine::Color kShortColor{255, 0, 0};
+constexpr engine::Color kYellow{255, 255, 0};
 
 /// A slot's widgets, by the `itemDetailType` that it holds.
 struct Slot {
@@ -269,7 +274,7 @@ void CommanderMechaUI::setCommanderIcon(int armourType, int weaponType) {
         ButtonHandle button = layout_.button(slot->button);
         button->loadTextures(frameOf(item->quality, mecha), frameOf(item->quality, mecha));
         const std::string uuid = item->itemUUID;
-        button.onTap(Sound::Selected, [this, uuid] { discharge(uuid); });
+        button.onTap(Sound::Selected, [this, uuid] { openWornPieceCard(uuid); });
         if (mecha) {
             armourType = valueOf(item->randomPropertie, PropertyKey::ArmourType);
             weaponType = valueOf(item->randomPropertie, PropertyKey::WeaponType);
@@ -410,32 +415,151 @@ void CommanderMechaUI::setMechaEquipPanel() {
     grid->getInnerContainer()->removeAllChildren();
     const int cells = std::max(bag().getCellNum(), static_cast<int>(bagEquipment_.size()));
     const int rows = (cells + kColumns - 1) / kColumns;
+    // Empty cells fill the places that the pieces leave.
     for (int j = 0; j < cells; ++j) {
         const Layout cell = readLayout("wbk/ui/ui_gridItem.json");
         const engine::Size size = cell->getContentSize();
         grid->setInnerSize({grid->getContentSize().width, (size.height + 10) * static_cast<float>(rows)});
+        if (j < static_cast<int>(bagEquipment_.size())) continue;
+        cell->setAnchorPoint({0, 0});
         cell->setPosition(
             {static_cast<float>(j % kColumns) * (size.width + 5),
              grid->getInnerSize().height - size.height - static_cast<float>(j / kColumns) * (size.height + 10)});
-        cell->setName(fmt::format("GridCell{}", j));
-        if (j < static_cast<int>(bagEquipment_.size())) {
-            const ItemInfomation& item = *bagEquipment_[static_cast<size_t>(j)];
-            cell.image("Frame")->loadTexture(frameOf(item.quality, false));
-            ImageHandle icon = cell.image("Icon");
-            icon->loadTexture(equipIcon(item));
-            icon->setName(fmt::format("GridPiece{}", j));
-            const std::string uuid = item.itemUUID;
-            icon.onTap(Sound::Selected, [this, uuid] { dress(uuid); });
-            LabelHandle name = cell.label("Name");
-            name.show(item.nameStringId);
-            name->setColor(qualityColour(item.quality));
-            cell.label("Level").showText(item.itemDetailType == kMechaSlot ? fmt::format("+{}", item.level) : "");
-        } else {
-            cell.label("Name").showText("");
-            cell.label("Level").showText("");
-        }
         grid->addChild(cell);
     }
+    for (size_t i = 0; i < bagEquipment_.size(); ++i) addPiece(*bagEquipment_[i], static_cast<int>(i), *grid);
+}
+
+void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid) {
+    engine::ImageView* frame = engine::ImageView::create(frameOf(item.quality, false));
+    const engine::Size size = frame->getContentSize();
+    frame->setAnchorPoint({0, 0});
+    frame->setPosition(
+        {static_cast<float>(index % kColumns) * (size.width + 5),
+         grid.getInnerSize().height - size.height - static_cast<float>(index / kColumns) * (size.height + 10)});
+    frame->setName(fmt::format("GridCell{}", index));
+    grid.addChild(frame);
+
+    // A widget's children count from its anchor, the lower left corner here.
+    ImageHandle icon = engine::ImageView::create(equipIcon(item));
+    icon->setName(fmt::format("GridPiece{}", index));
+    icon->setScale(0.6f);
+    icon->setPosition({size.width / 2, size.height / 2 + 8});
+    frame->addChild(icon);
+    const std::string uuid = item.itemUUID;
+    icon.onTap(Sound::Selected, [this, uuid] { openBagPieceCard(uuid); });
+    if (item.itemDetailType == kMechaSlot) {
+        engine::Label* level =
+            addLabel(*frame, fmt::format("+{}", item.level), FontName::getNumberFont(), kYellow, 0, 0, 23);
+        level->setAnchorPoint({1, 1});
+        level->setPosition({size.width - 10, size.height - 5});
+    }
+    for (size_t n = 0; const std::string& uuid : socketsOf(item.stoneUUID)) {
+        const ItemRef stone = uuid.empty() ? nullptr : bag().getItemFromMap(uuid);
+        if (stone) {
+            engine::ImageView* socket =
+                engine::ImageView::create(fmt::format("wbk/ui/icon/inlaySpar/UI_{}.png", stone->icon));
+            socket->setAnchorPoint({0, 0});
+            socket->setPosition({static_cast<float>(n) * 42, 0});
+            frame->addChild(socket);
+        }
+        ++n;
+    }
+    engine::Label* name =
+        addLabel(*frame, text(item.nameStringId), FontName::getTextFont(), qualityColour(item.quality), 0, 0, 16);
+    name->setAnchorPoint({0.5f, 0});
+    name->setPosition({size.width / 2, 4});
+}
+
+// The cards --------------------------------------------------------------------------------------------------------
+
+template <class Card>
+void CommanderMechaUI::present(Card* card, engine::Weak<Card>& slot) {
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->setRemoveCallback([this] { removeCards(); });
+    addChild(card, kCardsOver);
+    slot = card;
+}
+
+void CommanderMechaUI::removeCards() {
+    if (itemCard_) itemCard_->removeFromParent();
+    if (mechaCard_) mechaCard_->removeFromParent();
+    if (compareCard_) compareCard_->removeFromParent();
+}
+
+/// A piece of equipment is compared with the worn one of its slot, if there is one; a mecha with the worn mecha.
+void CommanderMechaUI::openBagPieceCard(const std::string& uuid) {
+    const ItemRef item = bag().getItemFromMap(uuid);
+    if (!item) return;
+    const auto putOn = [this, uuid] { dress(uuid); };
+    if (item->itemDetailType == kMechaSlot) {
+        if (mechaCard_) return;
+        ItemOfMechaUI* card = ItemOfMechaUI::create();
+        card->initData();
+        card->fillFrom(*item);
+        if (const ItemRef worn = wornMecha(); worn && worn->itemUUID != uuid) {
+            card->setDressIntensifyLevel(worn->level);
+            card->setdressQualificationHumanData(worn->qualificationPropertie);
+            card->setDressGrowthHumanData(worn->growthPropertie);
+            card->setDressRandomHumanData(worn->randomPropertie);
+            card->setDressBaseHumanData(worn->basePropertie);
+            card->setDressItemAttackType(worn->attackType);
+            card->setDressGrowthNumber(worn->growth);
+            card->setProperty();
+            card->sestCompareText();
+        }
+        card->setOneButton("STR_BUTTON_DRESS", putOn);
+        return present(card, mechaCard_);
+    }
+    if (const ItemRef worn = wornIn(item->itemDetailType)) {
+        removeCards();
+        ItemOfEquipCompareUI* card = ItemOfEquipCompareUI::create();
+        card->initData();
+        card->setImagePath(equipIcon(*item));
+        card->setDressImagePath(equipIcon(*worn));
+        card->setTitle(text(item->nameStringId));
+        card->setDressTitle(text(worn->nameStringId));
+        card->setUserLevel(item->levelLimit);
+        card->setDressUserLevel(worn->levelLimit);
+        card->setBaseHumanData(item->basePropertie);
+        card->setRandomHumanData(item->randomPropertie);
+        card->setDressBaseHumanData(worn->basePropertie);
+        card->setDressRandomHumanData(worn->randomPropertie);
+        card->setImage(worn->quality, item->quality);
+        card->setText(worn->itemDetailType, item->itemDetailType);
+        card->setEquipPanel(worn->stoneUUID, item->stoneUUID);
+        card->setButton(putOn);
+        return present(card, compareCard_);
+    }
+    removeCards();
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->fillFrom(*item);
+    card->setEquipPanel(item->itemDetailType, item->stoneUUID);
+    card->setOneButton("STR_BUTTON_DRESS", putOn);
+    present(card, itemCard_);
+}
+
+void CommanderMechaUI::openWornPieceCard(const std::string& uuid) {
+    const ItemRef item = bag().getItemFromMap(uuid);
+    if (!item) return;
+    const auto takeOff = [this, uuid] { discharge(uuid); };
+    if (item->itemDetailType == kMechaSlot) {
+        if (mechaCard_) return;
+        ItemOfMechaUI* card = ItemOfMechaUI::create();
+        card->initData();
+        card->fillFrom(*item);
+        card->setOneButton("STR_BUTTON_DISCHARGE", takeOff);
+        return present(card, mechaCard_);
+    }
+    if (itemCard_) return;
+    ItemOfEquipUI* card = ItemOfEquipUI::create();
+    card->initData();
+    card->fillFrom(*item);
+    card->setEquipPanel(item->itemDetailType, item->stoneUUID);
+    card->setOneButton("STR_BUTTON_DISCHARGE", takeOff);
+    present(card, itemCard_);
 }
 
 void CommanderMechaUI::dress(const std::string& uuid) {
@@ -447,6 +571,7 @@ void CommanderMechaUI::dress(const std::string& uuid) {
     VQNet::CGPutOnEquipData request;
     request.add_itemuuid(uuid);
     send(request);
+    removeCards();
 }
 
 /// For each slot, the piece that the commander may wear with the highest use level, then quality, then base values
@@ -497,6 +622,7 @@ void CommanderMechaUI::discharge(const std::string& uuid) {
     VQNet::CGPutDownEquipData request;
     request.set_itemuuid(uuid);
     send(request);
+    removeCards();
 }
 
 void CommanderMechaUI::equipDischargeHandleCallback(const VQNet::GCPutDownEquipData& reply) {

@@ -7,6 +7,9 @@
 #include "ui/BaseUI.h"
 
 class GameUI;
+class ItemOfEquipCompareUI;
+class ItemOfEquipUI;
+class ItemOfMechaUI;
 
 namespace VQNet {
 class GCPutDownEquipData;
@@ -43,10 +46,16 @@ private:
     void showStage();
     void showFightMark(int fightMark);
     void setMechaEquipPanel();
+    void addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid);
     void setPropertyData();
     void showPropertyLine(const struct PropertyData& line, int index, engine::ScrollView& list);
     void showSkills();
 
+    void openBagPieceCard(const std::string& uuid);
+    void openWornPieceCard(const std::string& uuid);
+    void removeCards();
+    template <class Card>
+    void present(Card* card, engine::Weak<Card>& slot);
     void dress(const std::string& uuid);
     void autoDress();
     void discharge(const std::string& uuid);
@@ -66,4 +75,7 @@ private:
     std::vector<int> slotAnimations_;
     Tab tab_ = Tab::Detail;
     int neededTitanium_ = 0;
+    engine::Weak<ItemOfEquipUI> itemCard_;
+    engine::Weak<ItemOfMechaUI> mechaCard_;
+    engine::Weak<ItemOfEquipCompareUI> compareCard_;
 };

@@ -18,6 +18,7 @@
 #include "net/data/Mecha.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/army/MechaImproveResultUI.h"
+#include "ui/army/MechaSkillDetailUI.h"
 #include "ui/building/ShortagePopups.h"
 #include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"
@@ -342,7 +343,11 @@ void MechaMainUI::setMechaSkill(const ItemInfomation& mecha) {
         item->setVisible(true);
         item.image("skillIcon")->loadTexture(fmt::format("wbk/ui/icon/skill/{}.png", skill.icon));
         item.label("skillName").showText(skill.name);
-        item.label("skillEffect").showText(skill.description);
+        LabelHandle effects = item.label("skillEffect");
+        effects.showText("");
+        effects->removeAllChildren();
+        MechaSkillDetailUI::addEffectLines(*effects, skill);
+        item.image("skillIcon").onTap(Sound::Selected, [this, skill] { showSkillDetailUI(skill); });
     }
     for (int hidden = n + 1; hidden <= kSkills; ++hidden)
         page.widget(fmt::format("skillItem{}", hidden))->setVisible(false);
@@ -559,6 +564,17 @@ void MechaMainUI::playImproveEffect() {
     centre->play("jijiaxitonggaijin_1", engine::Loop::Once);
     effect(kLeftEffectTag, kEffectFiles, {-130, -27})->play("jijiaxitongqianghua_1", engine::Loop::Once);
     effect(kRightEffectTag, kEffectFiles, {146, -25})->play("jijiaxitongqianghua_2", engine::Loop::Once);
+}
+
+void MechaMainUI::showSkillDetailUI(const SkillProperty& skill) {
+    if (skillDetail_) return;
+    MechaSkillDetailUI* popup = MechaSkillDetailUI::create();
+    popup->loadSkillData(skill);
+    popup->setRemoveCallback([this] {
+        if (skillDetail_) skillDetail_->removeFromParent();
+    });
+    addChild(popup, 20);
+    skillDetail_ = popup;
 }
 
 void MechaMainUI::showImproveResult(int outcome) {

@@ -69,6 +69,7 @@ private:
     void playIntensifyEffect();
     void playImproveEffect();
     void showImproveResult(int outcome);
+    void showSkillDetailUI(const struct SkillProperty& skill);
 
     Layout layout_;
     GameUI* host_ = nullptr;
@@ -88,4 +89,5 @@ private:
     int blessLimit_ = 0;
     float fixRate_ = 0;
     engine::Weak<BaseUI> resultPopup_;
+    engine::Weak<BaseUI> skillDetail_;
 };

@@ -5,6 +5,7 @@
 #include "GameUI.h"
 #include "MainGameLayer.h"
 #include "MainScene.h"
+#include "controller/battle/MountSoldierController.h"
 #include "core/EffectFactory.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Actions.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
+#include "tile/building/Building.h"
 #include "tile/building/TroopsBuilding.h"
 #include "tile/unit/Player.h"
 #include "tutorial/TutorialController.h"
@@ -492,8 +494,23 @@ void MountTroopsUI::removeLander() {
 void MountTroopsUI::startLander() {
     setTroopVector();
     if (!map_) return;
-    // Those aboard go into the lander; they reappear at their barracks when they come home.
-    removeLander();
+    const Building* lander = nullptr;
+    for (Building* building : map_->getBuildinges(BuildingEum::LANDER)) {
+        if (building->getCommonBuildingDetailInfo().buildingUUID == lander_.buildingUUID) lander = building;
+    }
+    MountSoldierController* boarding = map_->getMountSoldierController();
+    for (const TroopBuildedBaseInfo& troop : aboard_) {
+        Player* unit = unitOnMap(map_, troop.uuid);
+        if (!unit) continue;
+        dropFromYards(*map_, unit);
+        if (!boarding || !lander) {
+            map_->removeAttacker(unit);
+            continue;
+        }
+        boarding->addPlayerUUID(troop.uuid);
+        boarding->sendSoldierToLander(unit, lander);
+    }
+    // Those that came home reappear in their barracks' yards.
     MainGameLayer* base = MainScene::shareInstance()->getMainGameLayer();
     for (const TroopBuildedBaseInfo& troop : home_) {
         if (!unitOnMap(map_, troop.uuid) && base) base->addWalkingTroop(troop);

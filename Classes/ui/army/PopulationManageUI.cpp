@@ -33,7 +33,7 @@ PlayerData& playerData() {
 }  // namespace
 
 bool PopulationManageUI::init() {
-    makeModal(1);
+    makeModal();
     dimBackground();
     return true;
 }

@@ -21,12 +21,15 @@
 #include "net/data/Radar.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/unit/Commander.h"
+#include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "util/DrawUtils.h"
 #include "util/FontName.h"
+#include "util/GlobalUtils.h"
 
 using engine::Vec2;
 
@@ -37,6 +40,8 @@ constexpr engine::Color kTimerColour{255, 213, 8};
 constexpr engine::Color kGainAddColour{124, 252, 0};
 constexpr float kGainFontSize = 18;
 constexpr int kFireArmatureTag = 1;
+constexpr float kGuideWatchSeconds = 10;
+constexpr float kGuideStorySeconds = 2;
 
 FightData& tally() {
     return *GameData::shareInstance()->getFightData();
@@ -101,7 +106,39 @@ bool FightingUI::init() {
     setTroops();
     setGainResources();
     setOwnResources();
+    if (isTutorialAt(TutorialStep::CameraSweep)) startCameraSweep();
     return true;
+}
+
+void FightingUI::startCameraSweep() {
+    constexpr float kLookSeconds = 2;
+    UserData::shareInstance()->setGuideMapMoveLock(true);
+    scheduleOnce("sweepToBase", kLookSeconds, [] {
+        if (GridMapRender* world = MainScene::shareInstance()->getMapRender())
+            world->focusBuilding(BuildingEum::BASCE_CENTER, false);
+    });
+    scheduleOnce("sweepToLanding", 2 * kLookSeconds, [] {
+        if (GridMapRender* world = MainScene::shareInstance()->getMapRender()) world->focusLandingGround();
+    });
+    scheduleOnce("guideLanders", 3 * kLookSeconds, [this] { sendGuideLanders(); });
+}
+
+void FightingUI::sendGuideLanders() {
+    constexpr float kSecondWave = 0.4f;
+    const std::array<engine::Vec2, 4> points = {engine::Vec2{2300, 740}, engine::Vec2{2600, 860},
+                                                engine::Vec2{2900, 980}, engine::Vec2{3200, 1100}};
+    completeTutorialStep(TutorialStep::CameraSweep);
+    SendSoldierController& senders = *controller().getSenderSoldierController();
+    for (const size_t index : {size_t{0}, size_t{2}}) {
+        if (LanderSender* lander = senders.getLanderSenderFromIndex(index)) lander->send(points.at(index));
+    }
+    scheduleOnce("secondWave", kSecondWave, [this, points] {
+        if (!isTutorialAt(TutorialStep::LandersDrop)) return;
+        SendSoldierController& landers = *controller().getSenderSoldierController();
+        for (const size_t index : {size_t{1}, size_t{3}}) {
+            if (LanderSender* lander = landers.getLanderSenderFromIndex(index)) lander->send(points.at(index));
+        }
+    });
 }
 
 void FightingUI::initData() {
@@ -525,6 +562,9 @@ void FightingUI::onBusEvent(int type, int value) {
             for (int slot = 0; slot < Commander::kSkillSlots; ++slot) SetSkillState(slot, value & 0xFFFF);
             return;
         case VarnokEventType::StoryFinished: return endFight();
+        case VarnokEventType::CommanderSkillCreated:
+            scheduleOnce("guideEndFight", kGuideWatchSeconds, [this] { guideEndFight(); });
+            return;
         case VarnokEventType::TutorialTouch:
             if (value == static_cast<int>(TutorialStep::LandCommander)) touchMechaCallback();
             if (value == static_cast<int>(TutorialStep::EnergyHint)) {
@@ -537,4 +577,22 @@ void FightingUI::onBusEvent(int type, int value) {
 
 void FightingUI::setGameUIDelegate(GameUI* host) {
     host_ = host;
+}
+
+// ---- The opening battle's end ----
+
+void FightingUI::guideEndFight() {
+    if (!isTutorialAt(TutorialStep::WatchBattle)) return;
+    TutorialController& tutorial = *TutorialController::shareInstance();
+    tutorial.excuteAction(tutorial.curTutorialAction());
+    scheduleOnce("guideBlackFight", kGuideStorySeconds, [this] { guideBlackFight(); });
+}
+
+void FightingUI::guideBlackFight() {
+    if (!isTutorialAt(TutorialStep::WatchBattle)) return;
+    TutorialController& tutorial = *TutorialController::shareInstance();
+    const TutorialAction* next = tutorial.nextTutorial();
+    GlobalUtils::setEffectPlayState(false);
+    const TutorialItem* row = next ? next->getData() : nullptr;
+    MainScene::shareInstance()->addGuideBlackLayer(row ? row->textId : "");
 }

@@ -89,6 +89,12 @@ public:
 
 private:
     void initData();
+    /// The opening battle: the camera shows the base and the landing ground, and four landers come down.
+    void startCameraSweep();
+    void sendGuideLanders();
+    /// The opening battle ends in its story, ten seconds after the first skill.
+    void guideEndFight();
+    void guideBlackFight();
     void setButton();
     void setText();
     void setGainResources();

@@ -415,8 +415,8 @@ void FightingUI::setCommanderControlUi() {
     if (!mecha) return;
     schedule(&FightingUI::skillUiHandle, kGaugeSeconds);
     for (int slot = 0; slot < Commander::kSkillSlots; ++slot) {
-        const auto found = mecha->randomPropertie.find(kSkillKeys.at(static_cast<size_t>(slot)));
-        if (found != mecha->randomPropertie.end()) addSkillButton(slot, found->second);
+        const auto found = mecha->skillPropertie.find(kSkillKeys.at(static_cast<size_t>(slot)));
+        if (found != mecha->skillPropertie.end()) addSkillButton(slot, found->second);
     }
 }
 

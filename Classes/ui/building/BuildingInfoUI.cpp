@@ -6,8 +6,8 @@
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/table/TextReader.h"
+#include "ui/army/SoldierInfoViewUI.h"
 #include "util/FontName.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 
@@ -142,8 +142,16 @@ Layout BuildingInfoUI::makeTroopSlot(int troopType, int count) {
     return row;
 }
 
-void BuildingInfoUI::viewInformationCallback(const TroopInfo& /*troop*/) {
-    notBuiltYet("SoldierInfoViewUI");
+void BuildingInfoUI::viewInformationCallback(const TroopInfo& troop) {
+    constexpr std::string_view kView = "SoldierView";
+    if (getChildByName(kView)) return;
+    SoldierInfoViewUI* view = SoldierInfoViewUI::create();
+    view->setName(std::string(kView));
+    view->setTroop(troop);
+    view->setReturnButton([this, kView] {
+        if (engine::Node* shown = getChildByName(kView)) shown->removeFromParent();
+    });
+    addChild(view);
 }
 
 void BuildingInfoUI::setProtectedText(float share) {

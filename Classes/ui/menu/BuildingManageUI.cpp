@@ -19,7 +19,9 @@
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"
 #include "tile/building/StandardBuilding.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingSelectedUI.h"
@@ -109,14 +111,16 @@ void BuildingManageUI::initSelectedMenu() {
     addChild(bar);
 
     const CommonBuildingDetailInfo& building = record();
+    ButtonHandle guidedFinish;
     addBarButton("STR_BUTTON_INFOMATION", "wbk/ui/common/ui_icon_information.png", [this] { enterCallback(); });
     if (building.leftLevelUpTime != 0) {
         addBarButton("STR_POPUP_FAST_BUILD", "wbk/ui/common/ui_icon_speed.png", [this] { upgradeFastCallback(); });
         const bool construction = building.level == 0 && !kind_.cancelAlwaysUpgrade;
         addBarButton(construction ? "STR_BUTTON_CANCEL_BUILD" : "STR_BUTTON_CANCEL_LEVEL",
                      "wbk/ui/common/ui_icon_cancel.png", [this] { upgradeCancelCallback(); });
-        addBarButton("STR_POPUP_COMPLETE_IMMEDIATELY", "wbk/ui/common/ui_icon_star_01.png",
-                     [this] { upgradeCompletedCallback(); });
+        const ButtonHandle finish = addBarButton("STR_POPUP_COMPLETE_IMMEDIATELY", "wbk/ui/common/ui_icon_star_01.png",
+                                                 [this] { upgradeCompletedCallback(); });
+        guidedFinish = finish;
     } else {
         if (!building.isMaxLevel) {
             addBarButton("STR_BUTTON_UPGRADE", "wbk/ui/common/ui_icon_upgrade.png", [this] { upgradeCallback(); });
@@ -126,6 +130,11 @@ void BuildingManageUI::initSelectedMenu() {
     bar->setLevelNum(shownLevel(building.level));
     bar->setData(text(building.namestringID));
     bar->setAllButtonPosition();
+    // The tutorial's free finish points at its button.
+    TutorialView* view = tutorialView();
+    if (view && guidedFinish.exists() && kind_.freeFinishStep && isTutorialAt(*kind_.freeFinishStep)) {
+        view->highlight(*guidedFinish);
+    }
 }
 
 ButtonHandle BuildingManageUI::addBarButton(std::string_view textId, std::string_view icon,

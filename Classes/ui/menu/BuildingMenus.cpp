@@ -22,10 +22,12 @@
 #include "tile/building/BaseCenter.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
+#include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/WorkerInfoUI.h"
+#include "ui/item/StarryGateUI.h"
 #include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/ReplyFields.h"
@@ -202,60 +204,40 @@ void ScreenMenuUI::addExtraButtons() {
 
 void ScreenMenuUI::extraCallback() {
     if (!building_ || !requirePower()) return;
-    // Every request of these buttons names the building, but for the legion list, which asks for its first page.
-    std::unique_ptr<Message> request(extra_.prototype->New());
-    const auto* descriptor = request->GetDescriptor();
-    if (const auto* field = descriptor->FindFieldByName("buildingUUID")) {
-        request->GetReflection()->SetString(request.get(), field, record().buildingUUID);
-    }
-    if (const auto* field = descriptor->FindFieldByName("page"))
-        request->GetReflection()->SetInt32(request.get(), field, 0);
-    sendWaiting(extra_.request, *request, extra_.reply,
-                static_cast<void (BuildingManageUI::*)(const Message&)>(&ScreenMenuUI::extraHandleCallback));
-}
-
-void ScreenMenuUI::extraHandleCallback(const Message& reply) {
-    offReply(extra_.reply, this);
-    replyArrived();
-    if (!building_) return;
-    openScreen(reply);
-    // The screen belongs to the screen host; the base shows again when it closes.
-    building_->closeBuildingUI(false);
+    GameUI* screens = screensOf(building_.get());
+    if (!screens) return;
+    auto reopen = [building = engine::Weak<Building>(building_)] {
+        if (!building) return;
+        building->closeBuildingUI(false);
+        building->openBuildingUI();
+    };
+    openScreen(*screens, std::move(reopen));
 }
 
 BarracksUI::BarracksUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::BARRACKS,
-                   {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", MessageId::OpenBuildTroopsPanel,
-                    &VQNet::CGOpenBuildTroopsPanelData::default_instance(), MessageId::OpenBuildTroopsPanelReply,
-                    TutorialStep::OpenBarracks}) {}
+                   {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", TutorialStep::OpenBarracks}) {}
 
-void BarracksUI::openScreen(const Message& reply) {
-    if (GameUI* screens = screensOf(building_.get())) {
-        screens->openSoldiersMake(building_.get(), static_cast<const VQNet::GCOpenBuildTroopsPanelData&>(reply));
-    }
+void BarracksUI::openScreen(GameUI& screens, std::function<void()> reopen) {
+    screens.openSoldiersMakeUI(record().buildingUUID, std::move(reopen));
+    building_->closeBuildingUI(false);
 }
 
 SpacecraftCenterUI::SpacecraftCenterUI(Building* building)
-    : ScreenMenuUI(building, BuildingEum::SPACE_CRAFT_CENTER,
-                   {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", MessageId::OpenBuildTroopsPanel,
-                    &VQNet::CGOpenBuildTroopsPanelData::default_instance(), MessageId::OpenBuildTroopsPanelReply}) {}
+    : ScreenMenuUI(building, BuildingEum::SPACE_CRAFT_CENTER, {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png"}) {}
 
-void SpacecraftCenterUI::openScreen(const Message& reply) {
-    if (GameUI* screens = screensOf(building_.get())) {
-        screens->openSoldiersMake(building_.get(), static_cast<const VQNet::GCOpenBuildTroopsPanelData&>(reply));
-    }
+void SpacecraftCenterUI::openScreen(GameUI& screens, std::function<void()> reopen) {
+    screens.openSoldiersMakeUI(record().buildingUUID, std::move(reopen));
+    building_->closeBuildingUI(false);
 }
 
 LanderUI::LanderUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::LANDER,
-                   {"STR_BUTTON_MOUNT", "wbk/ui/common/ui_icon_mount.png", MessageId::OpenLoadingSpaceButton,
-                    &VQNet::CGOpenLoadingSpaceButtonData::default_instance(), MessageId::OpenLoadingSpaceButtonReply,
-                    TutorialStep::OpenLander}) {}
+                   {"STR_BUTTON_MOUNT", "wbk/ui/common/ui_icon_mount.png", TutorialStep::OpenLander}) {}
 
-void LanderUI::openScreen(const Message& reply) {
-    if (GameUI* screens = screensOf(building_.get())) {
-        screens->openMountTroops(building_.get(), static_cast<const VQNet::GCOpenLoadingSpaceButtonData&>(reply));
-    }
+void LanderUI::openScreen(GameUI& screens, std::function<void()> reopen) {
+    screens.openMountTroopsUI(record().buildingUUID, std::move(reopen));
+    building_->closeBuildingUI(false);
 }
 
 void LanderUI::dropCancelledConstruction() {
@@ -284,44 +266,59 @@ void LanderUI::dropCancelledConstruction() {
 
 SpaceStationUI::SpaceStationUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::SPACE_STATION,
-                   {"STR_POPUP_POPULATION_MANAGEMENT", "wbk/ui/common/ui_icon_population.png",
-                    MessageId::OpenPopulationManagerPanel, &VQNet::CGOpenPopulationManagerPanelData::default_instance(),
-                    MessageId::OpenPopulationManagerPanelReply}) {}
+                   {"STR_POPUP_POPULATION_MANAGEMENT", "wbk/ui/common/ui_icon_population.png"}) {}
 
-void SpaceStationUI::openScreen(const Message& reply) {
-    if (GameUI* screens = screensOf(building_.get())) {
-        screens->openPopulationManage(building_.get(),
-                                      static_cast<const VQNet::GCOpenPopulationManagerPanelData&>(reply));
-    }
+void SpaceStationUI::openScreen(GameUI& screens, std::function<void()> reopen) {
+    screens.openPopulationManageUI(record().buildingUUID, record().namestringID, std::move(reopen));
+    building_->closeBuildingUI(false);
 }
 
 ResearchCenterUI::ResearchCenterUI(Building* building)
-    : ScreenMenuUI(
-          building, BuildingEum::RESEARCH_CENTER,
-          {"STR_BUTTON_RESEARCH", "wbk/ui/common/ui_icon_study.png", MessageId::ClickHomeResearchCenter,
-           &VQNet::CGClickHomeResearchCenterData::default_instance(), MessageId::ClickHomeResearchCenterReply}) {}
+    : ScreenMenuUI(building, BuildingEum::RESEARCH_CENTER, {"STR_BUTTON_RESEARCH", "wbk/ui/common/ui_icon_study.png"}) {
+}
 
-void ResearchCenterUI::openScreen(const Message& reply) {
-    if (GameUI* screens = screensOf(building_.get())) {
-        screens->openResearch(building_.get(), static_cast<const VQNet::GCClickHomeResearchCenterData&>(reply));
-    }
+void ResearchCenterUI::openScreen(GameUI& screens, std::function<void()> reopen) {
+    screens.openResearchUI(record().buildingUUID, record().level, std::move(reopen));
+    building_->closeBuildingUI(false);
 }
 
 StarryGateUI::StarryGateUI(Building* building)
-    : ScreenMenuUI(building, BuildingEum::STARRYGATE,
-                   {"STR_BUTTON_EXPLORE", "wbk/ui/common/ui_icon_discover.png", MessageId::OpenStarryGate,
-                    &VQNet::CGOpenStarryGateData::default_instance(), MessageId::OpenStarryGateReply}) {}
+    : ScreenMenuUI(building, BuildingEum::STARRYGATE, {"STR_BUTTON_EXPLORE", "wbk/ui/common/ui_icon_discover.png"}) {}
 
-void StarryGateUI::openScreen(const Message& reply) {
-    if (GameUI* screens = screensOf(building_.get())) {
-        screens->openStarryGateExplore(building_.get(), static_cast<const VQNet::GCOpenStarryGateData&>(reply));
+void StarryGateUI::openScreen(GameUI& /*screens*/, std::function<void()> /*reopen*/) {
+    VQNet::CGOpenStarryGateData request;
+    request.set_buildinguuid(record().buildingUUID);
+    sendWaiting(MessageId::OpenStarryGate, request, MessageId::OpenStarryGateReply,
+                static_cast<void (BuildingManageUI::*)(const Message&)>(&StarryGateUI::exploreHandleCallback));
+}
+
+void StarryGateUI::exploreHandleCallback(const Message& reply) {
+    offReply(MessageId::OpenStarryGateReply, this);
+    replyArrived();
+    if (!building_) return;
+    const auto& keys = static_cast<const VQNet::GCOpenStarryGateData&>(reply);
+    if (auto* gate = dynamic_cast<StarryGate*>(building_.get())) {
+        gate->setKeyNum1(keys.shikongnum());
+        gate->setkeyNum2(keys.mingyunnum());
     }
+    StarryGateExploreUI* screen = StarryGateExploreUI::create();
+    exploreUI_ = screen;
+    screen->setCloseButton([this] { closeCallback(); });
+    screen->setKeyNum1(keys.shikongnum());
+    screen->setKeyNum2(keys.mingyunnum());
+    screen->setStarryGateDelegate(building_.get());
+    screen->loadTextdata();
+    showScreen(screen);
+}
+
+void StarryGateUI::closeOwnScreens() {
+    if (exploreUI_) removeChild(exploreUI_.get());
+    exploreUI_.reset();
 }
 
 InterfaceLocationUI::InterfaceLocationUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::INTERFACE_LOCATION,
-                   {"STR_BUTTON_LEGION", "wbk/ui/common/ui_icon_regiment.png", MessageId::ShowLegions,
-                    &VQNet::CGShowLegionsData::default_instance(), MessageId::ShowLegionsReply}) {}
+                   {"STR_BUTTON_LEGION", "wbk/ui/common/ui_icon_regiment.png"}) {}
 
 void InterfaceLocationUI::addExtraButtons() {
     if (GameData::shareInstance()->getHumanData()->getPropertyValues(kLegionMailRight) != 0) {
@@ -337,9 +334,21 @@ void InterfaceLocationUI::showLegionsEmailHandleCallback() {
     building_->closeBuildingUI(false);
 }
 
-void InterfaceLocationUI::openScreen(const Message& reply) {
+void InterfaceLocationUI::openScreen(GameUI& /*screens*/, std::function<void()> /*reopen*/) {
+    VQNet::CGShowLegionsData request;
+    request.set_page(0);
+    sendWaiting(
+        MessageId::ShowLegions, request, MessageId::ShowLegionsReply,
+        static_cast<void (BuildingManageUI::*)(const Message&)>(&InterfaceLocationUI::showLegionsDataHandleCallback));
+}
+
+void InterfaceLocationUI::showLegionsDataHandleCallback(const Message& reply) {
+    offReply(MessageId::ShowLegionsReply, this);
+    replyArrived();
     GameData::shareInstance()->setLegionData(static_cast<const VQNet::GCShowLegionsData&>(reply));
+    if (!building_) return;
     if (GameUI* screens = screensOf(building_.get())) screens->openLegionEnter();
+    building_->closeBuildingUI(false);
 }
 
 DoctorUI::DoctorUI(Building* building) : BuildingManageUI(building, *menuKindOf(BuildingEum::DOCTOR)) {}

@@ -4,7 +4,9 @@
 
 class Building;
 class EnergyManageUI;
+class GameUI;
 class GarrisonTroopsUI;
+class StarryGateExploreUI;
 class WorkerInfoUI;
 
 /// The menu of a kind, with its bar; null for the kinds without one.
@@ -119,17 +121,14 @@ private:
     engine::Weak<EnergyManageUI> energyManageUI_;
 };
 
-/// A menu with one extra button that asks the server and opens a screen of the screen host with the reply.
+/// A menu with one extra button that opens a screen of the screen host, which needs the building powered. The menu
+/// closes behind the screen, and a fresh one opens when the screen closes.
 class ScreenMenuUI : public BuildingManageUI {
 public:
-    /// What the button is, what it sends, and what opens the screen.
+    /// What the button is.
     struct Extra {
         std::string_view textId;
         std::string_view icon;
-        MessageId request;
-        /// An empty request of the right class.
-        const Message* prototype;
-        MessageId reply;
         /// The tutorial step at which the bar presses the button by itself.
         std::optional<TutorialStep> pressedAt = std::nullopt;
     };
@@ -139,10 +138,10 @@ public:
 
 protected:
     void addExtraButtons() override;
-    virtual void openScreen(const Message& reply) = 0;
+    /// Asks the screen host for the screen; `reopen` brings the menu back.
+    virtual void openScreen(GameUI& screens, std::function<void()> reopen) = 0;
 
 private:
-    void extraHandleCallback(const Message& reply);
     Extra extra_;
 };
 
@@ -151,7 +150,7 @@ public:
     explicit BarracksUI(Building* building);
 
 protected:
-    void openScreen(const Message& reply) override;
+    void openScreen(GameUI& screens, std::function<void()> reopen) override;
 };
 
 class SpacecraftCenterUI : public ScreenMenuUI {
@@ -159,7 +158,7 @@ public:
     explicit SpacecraftCenterUI(Building* building);
 
 protected:
-    void openScreen(const Message& reply) override;
+    void openScreen(GameUI& screens, std::function<void()> reopen) override;
 };
 
 class LanderUI : public ScreenMenuUI {
@@ -167,7 +166,7 @@ public:
     explicit LanderUI(Building* building);
 
 protected:
-    void openScreen(const Message& reply) override;
+    void openScreen(GameUI& screens, std::function<void()> reopen) override;
     /// Also frees the lander's pad.
     void dropCancelledConstruction() override;
 };
@@ -177,7 +176,7 @@ public:
     explicit SpaceStationUI(Building* building);
 
 protected:
-    void openScreen(const Message& reply) override;
+    void openScreen(GameUI& screens, std::function<void()> reopen) override;
 };
 
 class ResearchCenterUI : public ScreenMenuUI {
@@ -185,15 +184,21 @@ public:
     explicit ResearchCenterUI(Building* building);
 
 protected:
-    void openScreen(const Message& reply) override;
+    void openScreen(GameUI& screens, std::function<void()> reopen) override;
 };
 
+/// Also asks for the gate's keys, and opens the exploration with them.
 class StarryGateUI : public ScreenMenuUI {
 public:
     explicit StarryGateUI(Building* building);
 
 protected:
-    void openScreen(const Message& reply) override;
+    void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    void closeOwnScreens() override;
+
+private:
+    void exploreHandleCallback(const Message& reply);
+    engine::Weak<StarryGateExploreUI> exploreUI_;
 };
 
 /// Also opens the legion hub and, for a player who may, the legion's mail.
@@ -204,7 +209,10 @@ public:
 
 protected:
     void addExtraButtons() override;
-    void openScreen(const Message& reply) override;
+    void openScreen(GameUI& screens, std::function<void()> reopen) override;
+
+private:
+    void showLegionsDataHandleCallback(const Message& reply);
 };
 
 /// Also opens the workshop, which needs no request.

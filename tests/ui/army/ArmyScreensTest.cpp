@@ -1,16 +1,14 @@
 #include <fmt/format.h>
 
+#include "GameUI.h"
 #include "MainScene.h"
+#include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
-
-// The veteran's barracks, first space station, first lander and research centre.
-constexpr char kBarracks[] = "building-947";
-constexpr char kStation[] = "building-956";
-constexpr char kLander[] = "building-974";
+#include "tile/building/Building.h"
 
 class ArmyScreens : public GameTest {
 protected:
@@ -18,8 +16,12 @@ protected:
 
     static UserData& user() { return *UserData::shareInstance(); }
     static PlayerData& player() { return *GameData::shareInstance()->getPlayerData(); }
+    static GameUI& host() { return *MainScene::shareInstance()->getGameUI(); }
+    static Building* firstCentre() {
+        return MainScene::shareInstance()->getMapRender()->getBuildinges(BuildingEum::RESEARCH_CENTER).front();
+    }
 
-    void openProduction() { play(fmt::format("send 3807 buildingUUID: \"{}\" \n expect-received 3808", kBarracks)); }
+    void openProduction() { play("tap-building BARRACKS \n tap STR_BUTTON_MAKE \n expect-received 3808"); }
 };
 
 TEST_F(ArmyScreens, AnOrderThatIsNotSentLeavesTheNextOneFree) {
@@ -50,7 +52,7 @@ TEST_F(ArmyScreens, AnOrderThatIsNotSentLeavesTheNextOneFree) {
 }
 
 TEST_F(ArmyScreens, ARefusedReorderPutsTheCardsBack) {
-    play(fmt::format("send 3826 buildingUUID: \"{}\" \n expect-received 3827", kLander));
+    play("tap-building LANDER \n tap STR_BUTTON_MOUNT \n expect-received 3827");
     const engine::Vec2 first = find("AboardCard0")->getPosition();
     VQNet::GCMoveTroopPositionData refused;
     refused.set_issuccess(false);
@@ -63,7 +65,7 @@ TEST_F(ArmyScreens, ARefusedReorderPutsTheCardsBack) {
 }
 
 TEST_F(ArmyScreens, DismissalFreesTheSpaceOfTheTroopsTheServerRemoved) {
-    play(fmt::format("send 3809 buildingUUID: \"{}\" \n expect-received 3810", kStation));
+    play("tap-building SPACE_STATION \n tap STR_POPUP_POPULATION_MANAGEMENT \n expect-received 3810");
     // Three of a kind with space 3 are chosen, but the server removes only one.
     TroopBuildedBaseInfo dismissed;
     for (const TroopBuildedBaseInfo& troop : player().getTroopBuildedVector()) {
@@ -80,7 +82,8 @@ TEST_F(ArmyScreens, DismissalFreesTheSpaceOfTheTroopsTheServerRemoved) {
 }
 
 TEST_F(ArmyScreens, ResearchWithoutLinesOrWithBrokenMaterialsShowsNoPanelOrNoMaterial) {
-    deliver(VQNet::GCClickHomeResearchCenterData());
+    play("tap-building RESEARCH_CENTER \n tap STR_BUTTON_RESEARCH \n expect-received 3824");
+    host().openResearch(firstCentre(), VQNet::GCClickHomeResearchCenterData());
     play("expect ResearchCard0 \n expect-no UpgradeButton \n tap Button_close");
 
     VQNet::GCClickHomeResearchCenterData broken;
@@ -91,7 +94,7 @@ TEST_F(ArmyScreens, ResearchWithoutLinesOrWithBrokenMaterialsShowsNoPanelOrNoMat
         science.set_unlock(true);
         science.set_propid(materials);
     }
-    deliver(broken);
+    host().openResearch(firstCentre(), broken);
     play("expect oneNumber 0/0 \n expect TwoNumber 0/0 \n expect-no PropOne \n tap ResearchButton1");
     play("expect oneNumber 0/0 \n expect-no PropTwo");
 }

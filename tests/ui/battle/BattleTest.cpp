@@ -3,10 +3,12 @@
 #include "MainScene.h"
 #include "controller/battle/FightController.h"
 #include "controller/battle/SendSoldierController.h"
+#include "controller/buff/BuffManager.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/FightData.h"
 #include "data/game/GameData.h"
+#include "data/game/ItemData.h"
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
@@ -254,6 +256,31 @@ TEST_F(BattleTest, AWinWithoutExperienceShowsPlusNothing) {
         scene_.getGameUI()->closeFightResult();
         play("frames 1");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleTest, AStopBuffFreezesItsTargetsForItsLifetime) {
+    enterRaid();
+    // The balance's first buff stops for two seconds.
+    const MechaBuff stop = store_.getAllItemData()->getBuffVector().at(0);
+    ASSERT_NE(stop.stagnation, 0);
+    ASSERT_EQ(stop.duration, 2);
+
+    Soldier* near = addSoldier(OBJECT_CAMP_DEFENDER, landingPoint(), "near");
+    Soldier* own = addSoldier(OBJECT_CAMP_ATTACKER, landingPoint(), "own");
+    BuffManager::shareInstance()->AddBuffToPosition(stop.id, 0, landingPoint(), 2, OBJECT_CAMP_DEFENDER);
+    BuffManager::shareInstance()->AddBuffToPosition(4242, 0, landingPoint(), 2, OBJECT_CAMP_DEFENDER);
+    EXPECT_TRUE(near->getStopEffect());
+    EXPECT_FALSE(own->getStopEffect());
+    EXPECT_EQ(BuffManager::shareInstance()->getBuffCount(), 1u);
+    play("seconds 1.9");
+    EXPECT_TRUE(near->getStopEffect());
+    play("seconds 0.3");
+    EXPECT_FALSE(near->getStopEffect());
+    EXPECT_EQ(BuffManager::shareInstance()->getBuffCount(), 0u);
 }
 
 }  // namespace

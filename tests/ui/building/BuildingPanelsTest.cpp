@@ -239,10 +239,11 @@ TEST_F(BuildingPanels, TheCardClosesOnTheNextTouchWhichReachesNothingElse) {
     card->addBuildingDescribe("STR_HINT_CRYSTAL_DESCRIBE");
     card->setPosition(300, 200);
     card->setRemoveCallback([&] { ++closed; });
+    const engine::Weak<DescribeWidget> shownCard = card;
     play("shot card-building.png");
     play("tap-at 100 100");
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(card->isRetired() || !card->getParent());
+    EXPECT_FALSE(shownCard);
 }
 
 TEST_F(BuildingPanels, TheBubbleShowsLevelAndAttackOnlyWhereTheyMeanSomething) {

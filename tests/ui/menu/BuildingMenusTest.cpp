@@ -182,12 +182,12 @@ TEST_F(BuildingMenus, ARefusedGateSendsNothingAndSaysWhy) {
     const Case cases[] = {
         {BuildingEum::CANNON, [](auto& record) { record.energyState = EnergyState::SwitchedOff; },
          "The building is switched off."},
-        {BuildingEum::CANNON, [](auto& record) { record.demandLevel = 99; }, "Needs a base centre of level 99."},
+        {BuildingEum::CANNON, [](auto& record) { record.demandLevel = 99; }, "Needs a base centre of level 99"},
         {BuildingEum::CANNON, [](auto& record) { record.energyNext = record.energy + 2'000'000; },
          "Not enough energy."},
         // The bunker asks only for the base centre's level, and the base centre for the commander's.
-        {BuildingEum::BUNKER, [](auto& record) { record.demandLevel = 99; }, "Needs a base centre of level 99."},
-        {BuildingEum::BASCE_CENTER, [](auto& record) { record.demandLevel = 99; }, "Needs a commander of level 99."},
+        {BuildingEum::BUNKER, [](auto& record) { record.demandLevel = 99; }, "Needs a base centre of level 99"},
+        {BuildingEum::BASCE_CENTER, [](auto& record) { record.demandLevel = 99; }, "Needs player level 99"},
     };
     UserData::shareInstance()->setEnergyNum(1'000'000);
     for (const Case& each : cases) {

@@ -48,6 +48,14 @@ protected:
     }
 
     static GridMapRender& world() { return *MainScene::shareInstance()->getMapRender(); }
+
+    static const engine::Node* named(const engine::Node& root, std::string_view name) {
+        if (root.getName() == name) return &root;
+        for (const auto& child : root.getChildren()) {
+            if (const engine::Node* found = named(*child, name)) return found;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(Shop, ARefusalChangesNoEnergyAndTakesTheBuildingAway) {
@@ -86,4 +94,33 @@ TEST_F(Shop, CancellingThePlacementClosesTheShop) {
     const size_t buildings = world().getBuildinges().size();
     play("tap CancelBuildButton \n expect-no ConfirmBuildButton \n expect ShopButton");
     EXPECT_EQ(world().getBuildinges().size(), buildings - 1);
+}
+
+TEST_F(Shop, TheGridFillsRowsFirstAndPadsTheFirstThreeColumns) {
+    struct Case {
+        size_t offers, cards, blanks;
+        float innerWidth;
+    };
+    // An inner width below the view's is the view's.
+    for (const Case& each : std::vector<Case>{{0, 0, 6, 820}, {4, 4, 2, 820}, {5, 5, 1, 820}, {7, 7, 0, 1080}}) {
+        ShopUI* shop = ShopUI::create();
+        MainScene::shareInstance()->addChild(shop, 9);
+        shop->initData();
+        StoreBuildingsInfo offer;
+        offer.builingType = 13;
+        offer.itemsIcon = "Icon_Store_Bunker";
+        offer.buildingInfo.namestringID = "STR_POPUP_HP";
+        shop->setStoreBuildingVector(std::vector<StoreBuildingsInfo>(each.offers, offer));
+        shop->addShopItem();
+        size_t cards = 0, blanks = 0;
+        const auto* list = dynamic_cast<const engine::ScrollView*>(named(*shop, "ShopCards"));
+        ASSERT_NE(list, nullptr);
+        for (const engine::Widget* card : list->getInnerContainer()->getWidgets()) {
+            (card->getName() == "ShopBlankItem" ? blanks : cards) += 1;
+        }
+        EXPECT_EQ(cards, each.cards) << each.offers;
+        EXPECT_EQ(blanks, each.blanks) << each.offers;
+        EXPECT_EQ(list->getInnerSize().width, each.innerWidth) << each.offers;
+        shop->removeFromParent();
+    }
 }

@@ -1,4 +1,5 @@
 // How far the player has come in the tutorial and the optional guide, the rating prompt, and the player's letters.
+#include "net/data/DayTask.pb.h"
 #include "net/data/Player.pb.h"
 #include "net/data/Set.pb.h"
 #include "server/core/Rules.h"
@@ -58,6 +59,11 @@ void suggest(Player player, const VQNet::CGAddSuggestData& request) {
     player.send(VQNet::GCAddSuggestData());
 }
 
+/// A look at the help counts for the tasks that ask for one.
+void viewHelp(Player player, const VQNet::CGViewHelpData& /*request*/) {
+    player.record(Deed::ViewedHelp);
+}
+
 }  // namespace
 
 void defineTutorial(Rules& rules) {
@@ -65,6 +71,7 @@ void defineTutorial(Rules& rules) {
     rules.on(finishGuideStep);
     rules.on(rate);
     rules.on(suggest);
+    rules.on(viewHelp);
 }
 
 }  // namespace standin
