@@ -25,6 +25,7 @@ class ItemUI;
 class LadderInfoUI;
 class LadderMainUI;
 class LegionEnterUI;
+class LegionSupportUI;
 class MainLoginLayer;
 class MechaMainUI;
 class MountTroopsUI;
@@ -167,7 +168,10 @@ public:
 
     // The screens of the troop buildings, opened through the menus' functions below.
     SoldiersMakeUI* getSoldiersMakeUI() const { return production_; }
-    void closeSoldiersMakeUI() { production_.remove(); }
+    void closeSoldiersMakeUI() {
+        production_.remove();
+        afterArmyScreen();
+    }
     MountTroopsUI* getMountTroopsUI() const { return loading_; }
     /// Also sends the troops aboard walking into the lander.
     void closeMountTroopsUI();
@@ -177,7 +181,19 @@ public:
     /// Over the inventory, with the research list that it asked for.
     void openResearchFromInventory(const std::string& centerUUID, int centerLevel,
                                    const VQNet::GCClickHomeResearchCenterData& reply);
-    void closeResearchUI() { research_.remove(); }
+    void closeResearchUI() {
+        research_.remove();
+        afterArmyScreen();
+    }
+    // The same screens asked for by a building's uuid: the request goes out here, and the screen opens on its reply.
+    // `close` runs once the screen has gone.
+    void openSoldiersMakeUI(const std::string& buildingUUID, std::function<void()> close = {});
+    void openMountTroopsUI(const std::string& landerUUID, std::function<void()> close = {});
+    void openPopulationManageUI(const std::string& stationUUID, std::string stationName,
+                                std::function<void()> close = {});
+    /// From the research centre's menu, or (`fromInventory`) over the inventory.
+    void openResearchUI(const std::string& centerUUID, int centerLevel, std::function<void()> close = {},
+                        bool fromInventory = false);
 
     // Items.
     ItemUI* getItemUI() const { return inventory_; }
@@ -367,6 +383,7 @@ private:
 
     void updateChatScreen();
     void moveChatLayerCallback();
+    void hideHudBehind(AnyScreenSlot& slot);
     /// False for an object that has nothing to show.
     bool fillObjectPanel(TileNode& object);
     void forgetVanishedObject();
@@ -390,6 +407,7 @@ private:
     ScreenSlot<EmailUI> email_;
     ScreenSlot<ChatUI> chat_;
     ScreenSlot<LegionEnterUI> legion_;
+    ScreenSlot<LegionSupportUI> legionMail_;
     ScreenSlot<LadderMainUI> ladder_;
     ScreenSlot<RankMainUI> ranking_;
     ScreenSlot<LadderInfoUI> profile_;
@@ -427,4 +445,9 @@ private:
     std::vector<HumanBaseInfo> foundPlayers_;
     int64_t humanUUID_ = 0;
     bool isSuccess_ = false;
+    /// Runs what the opener of the last army screen asked to run when it goes.
+    void afterArmyScreen() {
+        if (auto close = std::exchange(armyScreenClosed_, {})) close();
+    }
+    std::function<void()> armyScreenClosed_;
 };

@@ -73,6 +73,7 @@ void GameUI::closeMountTroopsUI() {
     if (loading_) loading_->startLander();
     loading_.remove();
     setMainButtonTouchable(true);
+    afterArmyScreen();
 }
 
 void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& /*reply*/) {
@@ -93,6 +94,7 @@ void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulati
 void GameUI::closePopulationManageUI() {
     population_.remove();
     setMainButtonTouchable(true);
+    afterArmyScreen();
 }
 
 void GameUI::openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply) {

@@ -3,6 +3,3 @@
 #include "GameUI.h"
 #include "util/NotBuiltYet.h"
 
-void GameUI::openLegionMail() {
-    notBuiltYet("LegionSupportUI");
-}

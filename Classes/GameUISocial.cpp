@@ -1,10 +1,13 @@
 // The screen host's mail, chat and legion screens.
 
 #include "GameUI.h"
+#include "data/game/GameData.h"
+#include "data/game/LegionData.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "ui/chat/ChatUI.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionSupportUI.h"
 #include "ui/mail/EmailUI.h"
 
 namespace act = engine::act;
@@ -14,6 +17,7 @@ void GameUI::addEmailLayer() {
         mailbox.setGameUIDelegate(this);
         mailbox.initLayer();
     });
+    setMainLayerVisible(false);
 }
 
 void GameUI::addChatLayer() {
@@ -37,8 +41,33 @@ void GameUI::updateChatScreen() {
 }
 
 void GameUI::addLegionEnterLayer() {
+    GameData::shareInstance()->getLegionData()->initSelfTechnologyData();
     open(legion_, [this](LegionEnterUI& hub) {
-        hub.setCloseHandler([this] { closeLegionEnter(); });
+        hub.setCloseHandler([this] {
+            closeLegionEnter();
+            setMainButtonTouchable(true);
+        });
         hub.MyOrListBtnClk();
+    });
+    hideHudBehind(legion_);
+}
+
+/// A full screen puts the HUD away. The building's menu that opened it brings the HUD back as it closes, so the HUD is
+/// put away again once that has happened.
+void GameUI::hideHudBehind(AnyScreenSlot& slot) {
+    const auto hide = [this] {
+        setMainLayerVisible(false);
+        setMainButtonTouchable(false);
+    };
+    hide();
+    scheduleOnce("hideHudBehindScreen", 0, [&slot, hide] {
+        if (slot.isOpen()) hide();
+    });
+}
+
+void GameUI::openLegionMail() {
+    open(legionMail_, [this](LegionSupportUI& popup) {
+        popup.SetSupportTypeInfo(LegionSupportUI::Mode::LegionMail);
+        popup.setCloseHandler([this] { legionMail_.remove(); });
     });
 }

@@ -12,11 +12,9 @@
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
-#include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "net/data/Item.pb.h"
-#include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"
 #include "ui/item/ItemLook.h"
@@ -399,35 +397,16 @@ void ItemUI::goToWorkshop(bool fuseStones) {
 }
 
 void ItemUI::useMaterial() {
+    removeCallback();
     GameLayer* layer = MainScene::shareInstance()->getGameLayer();
     GridMapRender* world = layer ? layer->getMapRender() : nullptr;
-    bool found = false;
-    if (world) {
-        for (Building* centre : world->getBuildinges(BuildingEum::RESEARCH_CENTER)) {
-            const CommonBuildingDetailInfo& record = centre->getCommonBuildingDetailInfo();
-            onReply(MessageId::ClickHomeResearchCenterReply, this, &ItemUI::materialItemUserHandleCallback);
-            VQNet::CGClickHomeResearchCenterData request;
-            request.set_buildinguuid(record.buildingUUID);
-            send(request);
-            researchCentreUuid_ = record.buildingUUID;
-            researchCentreLevel_ = record.level;
-            found = true;
-        }
+    if (!world || !host_) return;
+    for (Building* centre : world->getBuildinges(BuildingEum::RESEARCH_CENTER)) {
+        const CommonBuildingDetailInfo& record = centre->getCommonBuildingDetailInfo();
+        // The research screen's close closes the inventory too.
+        return host_->openResearchUI(
+            record.buildingUUID, record.level, [this] { closeCallback(); }, true);
     }
-    if (!found) removeCallback();
-}
-
-void ItemUI::materialItemUserHandleCallback(const VQNet::GCClickHomeResearchCenterData& reply) {
-    PlayerData* player = GameData::shareInstance()->getPlayerData();
-    player->clearScienceVector();
-    for (const auto& wire : reply.science()) {
-        const ScienceInfoData science = PlayerData::getScienceData(wire);
-        player->addScienceToVector(science);
-        player->addScienceToMap(science);
-    }
-    removeCallback();
-    if (GameUI* host = MainScene::shareInstance()->getGameUI())
-        host->openResearchFromInventory(researchCentreUuid_, researchCentreLevel_, reply);
 }
 
 void ItemUI::sendPropUseMessage(int index, int count) {

@@ -78,7 +78,6 @@ private:
     void goToCommander();
     void goToWorkshop(bool fuseStones);
     void useMaterial();
-    void materialItemUserHandleCallback(const VQNet::GCClickHomeResearchCenterData& reply);
     void sendPropUseMessage(int index, int count);
     void propItemUserHandleCallback(const VQNet::GCUseItemData& reply);
     std::vector<GetItemData> rewardLines(const VQNet::UseItemData& use) const;
@@ -100,8 +99,6 @@ private:
     std::vector<ItemRef> spars_;
     std::vector<ItemRef> shown_;
 
-    std::string researchCentreUuid_;
-    int researchCentreLevel_ = 0;
     bool ready_ = true;
     int cell_ = 0;
     int maxCellNum_ = 0;

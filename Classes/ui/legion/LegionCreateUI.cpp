@@ -65,14 +65,12 @@ bool LegionCreateUI::init() {
     engine::EditBox* name = makeInputBox(
         "LegionNameBox", {.size = {508, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestName},
         scale);
-    name->setPosition(layout_.widget("NameBoxPlace")->getPosition());
-    layout_->addChild(name);
+    layout_.widget("NameBoxPlace")->addChild(name);
     name_ = name;
     engine::EditBox* introduction = makeInputBox(
         "LegionIntroduceBox",
         {.size = {508, 40}, .background = "wbk/ui/common/ui_pic_bg04.png", .maxLength = kLongestIntroduction}, scale);
-    introduction->setPosition(layout_.widget("IntroduceBoxPlace")->getPosition());
-    layout_->addChild(introduction);
+    layout_.widget("IntroduceBoxPlace")->addChild(introduction);
     introduction_ = introduction;
 
     const LegionData& store = *GameData::shareInstance()->getLegionData();
@@ -133,4 +131,16 @@ void LegionCreateUI::createDataHandleCallback(const VQNet::GCCreateLegionData& r
     owner.setIsHasLegion(true);
     owner.initBtnTitle();
     owner.MyOrListBtnClk();
+}
+
+void LegionCreateUI::setPresent(bool present) {
+    LegionPage::setPresent(present);
+    if (name_) {
+        name_->setVisible(present);
+        name_->setTouchEnabled(present);
+    }
+    if (introduction_) {
+        introduction_->setVisible(present);
+        introduction_->setTouchEnabled(present);
+    }
 }

@@ -20,6 +20,8 @@ public:
     using LegionPage::LegionPage;
     static LegionCreateUI* create(LegionEnterUI* hub) { return engine::make<LegionCreateUI>(hub); }
     bool init() override;
+    /// The edit boxes take touches of their own, so they go too.
+    void setPresent(bool present) override;
 
     void setText(int levelLimit, int cost);
     void loadBadgeImage();

@@ -13,6 +13,7 @@
 #include "ui/legion/LegionApplicationUI.h"
 #include "ui/legion/LegionCreateUI.h"
 #include "ui/legion/LegionMakeBadgeUI.h"
+#include "ui/legion/LegionManagerUI.h"
 #include "ui/legion/LegionMemberMenuUI.h"
 #include "ui/legion/LegionMemberUI.h"
 #include "ui/legion/LegionMyLegionUI.h"
@@ -20,6 +21,9 @@
 #include "ui/legion/LegionResContributeUI.h"
 #include "ui/legion/LegionRewardUI.h"
 #include "ui/legion/LegionTaskUI.h"
+#include "ui/legion/LegionTechnologyUI.h"
+#include "ui/legion/LegionUpgradeUI.h"
+#include "ui/legion/TechnologyUpgradeUI.h"
 #include "ui/mail/EmailSendUI.h"
 #include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"
@@ -116,7 +120,8 @@ void LegionEnterUI::showList(bool shown) {
 }
 
 void LegionEnterUI::removePages() {
-    for (engine::Node* page : std::initializer_list<engine::Node*>{create_, badgeMaker_, members_, memberMenu_}) {
+    for (engine::Node* page :
+         std::initializer_list<engine::Node*>{create_, badgeMaker_, members_, memberMenu_, settings_}) {
         if (page) page->removeFromParent();
     }
     layout_.button("ExitBtn").setActive(false);
@@ -418,8 +423,62 @@ void LegionEnterUI::removeLegionTaskUI(bool refresh) {
     if (refresh && myLegion_) myLegion_->InitData(0);
 }
 
+void LegionEnterUI::showLegionTechnologyUI() {
+    if (technologies_) return;
+    LegionTechnologyUI* screen = LegionTechnologyUI::create(this);
+    addChild(screen);
+    technologies_ = screen;
+}
+
+void LegionEnterUI::removeLegionTechnologyUI() {
+    if (technologies_) technologies_->removeFromParent();
+    technologies_ = nullptr;
+}
+
+void LegionEnterUI::showTechnologyUpgradeUI(int type, int level) {
+    if (technologyUpgrade_) return;
+    TechnologyUpgradeUI* screen = TechnologyUpgradeUI::create(this, type, level);
+    addChild(screen);
+    technologyUpgrade_ = screen;
+}
+
+void LegionEnterUI::removeTechnologyUpgradeUI() {
+    if (technologyUpgrade_) technologyUpgrade_->removeFromParent();
+    technologyUpgrade_ = nullptr;
+}
+
+void LegionEnterUI::showLegionUpgradeUI() {
+    if (!upgrade_) {
+        LegionUpgradeUI* screen = LegionUpgradeUI::create(this);
+        addChild(screen);
+        upgrade_ = screen;
+    }
+    upgrade_->loadData();
+}
+
+void LegionEnterUI::removeLegionUpgradeUI() {
+    if (upgrade_) upgrade_->removeFromParent();
+    upgrade_ = nullptr;
+}
+
+void LegionEnterUI::showLegionSetUI() {
+    if (!settings_) {
+        LegionManagerUI* screen = LegionManagerUI::create(this);
+        addChild(screen);
+        settings_ = screen;
+    }
+    settings_->setPresent(true);
+}
+
+void LegionEnterUI::removeLegionSetUI() {
+    if (settings_) settings_->removeFromParent();
+    settings_ = nullptr;
+}
+
 void LegionEnterUI::showMakeBadgeUI(int floor, int glyph) {
     if (badgeMaker_) return;
+    if (create_) create_->setPresent(false);
+    if (settings_) settings_->setPresent(false);
     LegionMakeBadgeUI* maker = LegionMakeBadgeUI::create(this, floor, glyph);
     addChild(maker);
     badgeMaker_ = maker;
@@ -429,6 +488,8 @@ void LegionEnterUI::showMakeBadgeUI(int floor, int glyph) {
 void LegionEnterUI::removeMakeBadgeUI() {
     if (badgeMaker_) badgeMaker_->removeFromParent();
     badgeMaker_ = nullptr;
+    if (create_) create_->setPresent(true);
+    if (settings_) settings_->setPresent(true);
     layout_.button("BackBtn").setActive(false);
 }
 
@@ -436,6 +497,7 @@ void LegionEnterUI::setBadgeRecord(int floor, int glyph) {
     badge_.badgeFloor = legionlook::badgeIndex(floor);
     badge_.badgeGlyph = legionlook::badgeIndex(glyph);
     if (create_) create_->loadBadgeImage();
+    if (settings_ && badgeMaker_) settings_->loadBadgeImage(true);
 }
 
 void LegionEnterUI::showEmailSendUI(const std::string& name) {

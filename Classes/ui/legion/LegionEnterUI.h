@@ -17,7 +17,11 @@ class LegionMemberUI;
 class LegionMyLegionUI;
 class LegionResContributeUI;
 class LegionRewardUI;
+class LegionManagerUI;
 class LegionTaskUI;
+class LegionTechnologyUI;
+class LegionUpgradeUI;
+class TechnologyUpgradeUI;
 namespace VQNet {
 class GCApplyLegionData;
 class GCExitLegionData;
@@ -70,6 +74,14 @@ public:
     void removeLegionRewardUI();
     void showLegionTaskUI();
     void removeLegionTaskUI(bool refresh);
+    void showLegionTechnologyUI();
+    void removeLegionTechnologyUI();
+    void showTechnologyUpgradeUI(int type, int level);
+    void removeTechnologyUpgradeUI();
+    void showLegionUpgradeUI();
+    void removeLegionUpgradeUI();
+    void showLegionSetUI();
+    void removeLegionSetUI();
     void showMakeBadgeUI(int floor, int glyph);
     void removeMakeBadgeUI();
     void showEmailSendUI(const std::string& name);
@@ -120,5 +132,9 @@ private:
     engine::Weak<LegionResContributeUI> contribute_;
     engine::Weak<LegionRewardUI> gift_;
     engine::Weak<LegionTaskUI> tasks_;
+    engine::Weak<LegionTechnologyUI> technologies_;
+    engine::Weak<TechnologyUpgradeUI> technologyUpgrade_;
+    engine::Weak<LegionUpgradeUI> upgrade_;
+    engine::Weak<LegionManagerUI> settings_;
     engine::Weak<EmailSendUI> mail_;
 };

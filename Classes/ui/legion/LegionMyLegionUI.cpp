@@ -11,6 +11,7 @@
 #include "ui/chat/ChatText.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionPictures.h"
+#include "ui/widget/TipDialogUI.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ bool LegionMyLegionUI::init() {
     layout_ = loadCentred("wbk/ui/ui_legionMyLegionUI.json");
     onReply(MessageId::ViewLegionReply, this, &LegionMyLegionUI::viewLegionsDataHandleCallback);
     onReply(MessageId::ShowLegionApplysReply, this, &LegionMyLegionUI::showApplyHandleCallback);
+    onReply(MessageId::DissolveLegionReply, this, &LegionMyLegionUI::dismissLegionHandleCallback);
     const std::pair<const char*, const char*> captions[] = {{"ReputationLbl", "STR_PRESTIGE_IN_LEGION"},
                                                             {"MembersLbl", "STR_HINT_PERSON_NUMBER"},
                                                             {"CoinLbl", "STR_FUND"},
@@ -47,8 +49,14 @@ bool LegionMyLegionUI::init() {
     layout_.button("ManagerBtn").show("STR_LEGION_MANAGE");
     layout_.button("ManagerBtn").onTap(Sound::Selected, [this] { toggleManageMenu(); });
     layout_.button("ManagerBtn").setActive(false);
+    layout_.button("UpgradeMenuBtn").show("STR_LEGION_UPGRADE");
+    layout_.button("UpgradeMenuBtn").onTap(Sound::Selected, [this] { upgradeBtnClk(); });
+    layout_.button("SetMenuBtn").show("STR_LEGION_SET");
+    layout_.button("SetMenuBtn").onTap(Sound::Selected, [this] { setBtnClk(); });
     layout_.button("ApplyListBtn").show("STR_APPLY_LIST");
     layout_.button("ApplyListBtn").onTap(Sound::Selected, [this] { applyListBtnClk(); });
+    layout_.button("DismissMenuBtn").show("STR_BTN_DISMISS_LEGION");
+    layout_.button("DismissMenuBtn").onTap(Sound::Selected, [this] { dismissBtnClk(); });
     layout_.widget("ManageMenu").setPresent(false);
     for (int activity = kContribution; activity <= kTasks; ++activity) {
         layout_.button(fmt::format("activityBtn{}", activity)).onTap(Sound::Selected, [this, activity] {
@@ -130,16 +138,66 @@ void LegionMyLegionUI::activityBtnClk(int activity) {
         case kGift:
             if (!canGetReward_) return tip("STR_HAVE_GET_REWARD");
             return hub().showLegionRewardUI();
-        case kTechnology: return tip("STR_NO_THIS_FUNCTION");
+        case kTechnology: return hub().showLegionTechnologyUI();
         case kTasks: return hub().showLegionTaskUI();
         default: return;
     }
 }
 
-/// Only applications are handled here; upgrading, settings and dissolving wait for their screens.
+/// The menu offers what the player's position allows, one button under the other.
 void LegionMyLegionUI::toggleManageMenu() {
     const Layout menu = layout_.widget("ManageMenu");
-    menu.setPresent(!menu->isVisible());
+    if (menu->isVisible()) return menu.setPresent(false);
+    const LegionPositionTemplateData* rights = ownRights();
+    if (!rights) return;
+    menu.setPresent(true);
+    const std::pair<const char*, bool> entries[] = {{"UpgradeMenuBtn", rights->upgrade},
+                                                    {"SetMenuBtn", rights->flags},
+                                                    {"ApplyListBtn", rights->accept},
+                                                    {"DismissMenuBtn", rights->disband}};
+    int shown = 0;
+    for (const auto& [name, granted] : entries) shown += granted ? 1 : 0;
+    // The menu hangs from its top edge, where its children count from.
+    menu->setContentSize({menu->getContentSize().width, 20 + 55 * static_cast<float>(shown)});
+    float y = -37;
+    for (const auto& [name, granted] : entries) {
+        const ButtonHandle button = layout_.button(name);
+        button.setActive(granted);
+        if (!granted) continue;
+        button->setPosition({0, y});
+        y -= 55;
+    }
+}
+
+void LegionMyLegionUI::upgradeBtnClk() {
+    layout_.widget("ManageMenu").setPresent(false);
+    const LegionPositionTemplateData* rights = ownRights();
+    if (!store().getSelfLegionData()) return;
+    if (!rights || !rights->upgrade) return tip("STR_LEGION_NO_PERMISSION");
+    if (!store().getLevelTemplate(store().getMyLegionInfo().level + 1)) return tip("STR_LEGION_IS_MAX_LEVEL");
+    hub().showLegionUpgradeUI();
+}
+
+void LegionMyLegionUI::setBtnClk() {
+    layout_.widget("ManageMenu").setPresent(false);
+    const LegionPositionTemplateData* rights = ownRights();
+    if (!store().getSelfLegionData()) return;
+    if (!rights || !rights->flags || !rights->restrictive || !rights->prestige) return tip("STR_LEGION_NO_PERMISSION");
+    hub().showLegionSetUI();
+}
+
+void LegionMyLegionUI::dismissBtnClk() {
+    layout_.widget("ManageMenu").setPresent(false);
+    const LegionPositionTemplateData* rights = ownRights();
+    if (!store().getSelfLegionData()) return;
+    if (!rights || !rights->disband) return tip("STR_LEGION_NO_PERMISSION");
+    if (TipDialogUI* dialog = confirm("STR_DISMISS_LEGION", [] { send(VQNet::CGDissolveLegionData()); })) {
+        dialog->getSureBtn().show("STR_DISMISS");
+    }
+}
+
+void LegionMyLegionUI::dismissLegionHandleCallback(const VQNet::GCDissolveLegionData&) {
+    hub().CloseBtnClk();
 }
 
 void LegionMyLegionUI::applyListBtnClk() {

@@ -5,6 +5,7 @@
 #include "ui/legion/LegionPage.h"
 
 namespace VQNet {
+class GCDissolveLegionData;
 class GCShowLegionApplysData;
 class GCViewLegionData;
 }  // namespace VQNet
@@ -23,6 +24,9 @@ public:
     /// 1 marks the contribution done, 2 the gift.
     void setActivityComplate(int activity);
     void applyListBtnClk();
+    void upgradeBtnClk();
+    void setBtnClk();
+    void dismissBtnClk();
 
 private:
     void FillMyLegionData();
@@ -32,6 +36,7 @@ private:
     void toggleManageMenu();
     void viewLegionsDataHandleCallback(const VQNet::GCViewLegionData& reply);
     void showApplyHandleCallback(const VQNet::GCShowLegionApplysData& reply);
+    void dismissLegionHandleCallback(const VQNet::GCDissolveLegionData& reply);
 
     Layout layout_;
     bool canContribute_ = true;

@@ -10,7 +10,7 @@ public:
     explicit LegionPage(LegionEnterUI* hub) : hub_(hub) {}
 
     /// Shows the page and lets it take touches, or neither.
-    void setPresent(bool present) {
+    virtual void setPresent(bool present) {
         setVisible(present);
         getTouchGroup()->setTouchEnabled(present);
     }

@@ -140,3 +140,71 @@ TEST_F(LegionHub, TheTaskBoardShowsOnlyTheTasksSent) {
     deliver(board);
     play("expect TaskCard0 \n expect TaskCard3 \n expect-no TaskCard1 \n expect-no TaskCard5");
 }
+
+TEST_F(LegionHub, ATechnologyRisesOnlyAsFarAsTheReplySays) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap CreateLegionBtn
+        wait CreateBtn
+        type LegionNameBox Tinkers
+        tap CreateBtn
+        wait MembersBtn
+        tap activityBtn1
+        wait Button_crystal
+        tap Button_crystal
+        expect-received 4738
+        tap Button_close_small
+        tap activityBtn3
+        wait TechnologyCard1
+        shot legion-technology.png
+        tap TechnologyCard1/techBtn
+        wait upgradeBtn
+        expect levelCur 0
+        expect levelNew 1
+        forget
+    )");
+    VQNet::GCLegionTechnologyUpgradeData unchanged;
+    deliver(unchanged);
+    play(R"(
+        expect levelCur 0
+        tap upgradeBtn
+        expect-sent 4742 type: 1 level: 1
+        expect-received 4743
+        wait levelNew
+        expect levelCur 1
+        expect levelNew 2
+        shot legion-technology-upgrade.png
+    )");
+}
+
+TEST_F(LegionHub, SettingsKeepTheNoticeAndWhatWasChangedBeforeTheBadge) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap CreateLegionBtn
+        wait CreateBtn
+        type LegionNameBox Keepers
+        type LegionIntroduceBox Hold fast
+        tap CreateBtn
+        wait MembersBtn
+        tap ManagerBtn
+        tap SetMenuBtn
+        wait ModifyBtn
+        expect LegionNoticeBox Hold fast
+        tap IncreaseBtn
+        tap JoinConditionBtn
+        tap JoinOption3
+        tap ModifyBadgeBtn
+        wait BadgeBordBtn2
+        tap BadgeBordBtn2
+        tap MakeBadgeBtn
+        wait-gone BadgeBordBtn2
+        expect ReputationLimitInfoLbl 100
+        shot legion-settings.png
+        tap ModifyBtn
+        expect-sent 4729 badgeFloor: 2 desc: "Hold fast" applyLimit: 3 reputationLimit: 100
+        expect-received 4730
+        wait-gone ModifyBtn
+    )");
+}

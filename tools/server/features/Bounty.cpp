@@ -29,7 +29,7 @@ void pickTarget(Player player) {
 }
 
 /// The daily allowances come back with each new day.
-Bounty& current(Player player) {
+Bounty& today(Player player) {
     Bounty& bounty = player.state<Bounty>();
     if (bounty.day() != player.world().today()) {
         bounty.set_day(player.world().today());
@@ -37,6 +37,12 @@ Bounty& current(Player player) {
         bounty.set_refreshes(book(player).free_refreshes());
         bounty.set_bought(0);
     }
+    return bounty;
+}
+
+/// The day's bounty with its target; the target is drawn when the board is first looked at.
+Bounty& current(Player player) {
+    Bounty& bounty = today(player);
     if (bounty.target() == 0 || !player.world().findPlayer(bounty.target())) pickTarget(player);
     return bounty;
 }
@@ -77,8 +83,8 @@ VQNet::WantedInfoData describe(Player player) {
 }
 
 void announce(Player player) {
-    player.set(Property::BountyState, current(player).beaten() ? 0 : 1);
-    player.set(Property::BountyChallenges, current(player).challenges());
+    player.set(Property::BountyState, today(player).beaten() ? 0 : 1);
+    player.set(Property::BountyChallenges, today(player).challenges());
 }
 
 void openBounty(Player player, const VQNet::CGOpenWantedPanelData&) {
@@ -146,7 +152,7 @@ void unlockWhenDue(Player player, bool announced) {
 void followDeed(Player player, Deed deed) {
     if (deed == Deed::GainedLevel) unlockWhenDue(player, true);
     if (deed != Deed::WonBounty) return;
-    Bounty& bounty = current(player);
+    Bounty& bounty = today(player);
     bounty.set_beaten(true);
     bounty.set_challenges(std::max(0, bounty.challenges() - 1));
     announce(player);

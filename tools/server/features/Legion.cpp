@@ -5,6 +5,7 @@
 #include "net/data/Legion.pb.h"
 #include "server/core/Rules.h"
 #include "server/services/Legions.h"
+#include "server/services/Mailbox.h"
 #include "server/services/Wallet.h"
 
 namespace standin {
@@ -17,7 +18,9 @@ constexpr int kLevels = 10;
 constexpr int kFoundingLevel = 5;
 constexpr int kFoundingPrice = 100;  // star stones
 constexpr int64_t kRejoinWait = kHour;
-constexpr int kLongestName = 16;  // characters
+constexpr int kLongestName = 16;    // characters
+constexpr int kLongestNotice = 80;  // characters
+constexpr int kLongestMail = 100;   // characters
 constexpr int kBadges = 14;
 constexpr int kTechnologyTypes = 2;
 constexpr int kTechnologyLevels = 9;
@@ -38,11 +41,12 @@ int clampedBadge(int index) {
     return index >= 0 && index < kBadges ? index : 0;
 }
 
-std::string cleanName(const std::string& text) {
+/// Mended where the bytes are not UTF-8, and cut between characters.
+std::string cleanText(const std::string& text, int longest) {
     std::string mended;
     utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(mended));
     auto end = mended.begin();
-    for (int count = 0; count < kLongestName && end != mended.end(); ++count) utf8::next(end, mended.end());
+    for (int count = 0; count < longest && end != mended.end(); ++count) utf8::next(end, mended.end());
     return std::string(mended.begin(), end);
 }
 
@@ -126,7 +130,7 @@ void viewLegion(Player player, const VQNet::CGViewLegionData& request) {
 void createLegion(Player player, const VQNet::CGCreateLegionData& request) {
     require(!legionOf(player), "Leave your legion first.");
     require(player.get(Property::Level) >= kFoundingLevel, "Your level is too low to found a legion.");
-    const std::string name = cleanName(request.name());
+    const std::string name = cleanText(request.name(), kLongestName);
     require(!name.empty(), "Name the legion first.");
     for (const LegionRecord& other : player.world().state<Legions>().legions()) {
         require(other.info().name() != name, "That name is taken.");
@@ -137,7 +141,7 @@ void createLegion(Player player, const VQNet::CGCreateLegionData& request) {
 
     LegionRecord& legion = newLegion(player.world(), player.world().newUuid("legion"), name, joinType,
                                      request.badgeinfodata().badgefloor(), request.badgeinfodata().badgeglyph());
-    legion.mutable_info()->set_desc(cleanName(request.desc()));
+    legion.mutable_info()->set_desc(cleanText(request.desc(), kLongestNotice));
     legion.mutable_info()->set_prestigelimit(std::max(0, request.reputationlimit()));
     enlist(player, legion, kLegatus);
     attractApplicants(player.world(), legion);
@@ -215,6 +219,9 @@ void changePosition(Player player, const VQNet::CGChangeLegionPositionData& requ
     }
     require(target != nullptr && target->position() > own.position(), "Your position does not allow that.");
     target->set_position(request.position());
+    if (const auto promoted = player.world().findPlayer(target->player())) {
+        promoted->set(Property::MayMailLegion, request.position() <= kDiplomat ? 1 : 0);
+    }
 
     VQNet::GCChangeLegionPositionData reply;
     reply.set_humanuuid(request.humanuuid());
@@ -240,6 +247,7 @@ void leaveLegion(Player player, const VQNet::CGExitLegionData&) {
     player.state<Allegiance>().set_legion("");
     player.state<Allegiance>().set_left_at(player.now());
     player.set(Property::InLegion, 0);
+    player.set(Property::MayMailLegion, 0);
 
     VQNet::GCExitLegionData reply;
     reply.set_legionuuid(uuid);
@@ -288,6 +296,93 @@ void receiveGift(Player player, const VQNet::CGLegionReceiveGiftData&) {
     reply.set_atom(gift.atoms());
     reply.set_ti(gift.titanium());
     reply.set_canreceive(false);
+    player.send(reply);
+}
+
+/// The legatus and the adjutant may spend the legion's funds.
+void requireUpgradeRight(const LegionMember& member) {
+    require(member.position() <= kAdjutant, "Your position does not allow that.");
+}
+
+int technologyCost(int level) {
+    return 300 * level;
+}
+
+void upgradeTechnology(Player player, const VQNet::CGLegionTechnologyUpgradeData& request) {
+    LegionRecord& legion = ownLegion(player);
+    requireUpgradeRight(ownMembership(player, legion));
+    auto& levels = *legion.mutable_technologies();
+    require(levels.contains(request.type()), "There is no such technology.");
+    const int target = levels[request.type()] + 1;
+    require(request.level() == target && target <= kTechnologyLevels, "That level cannot be reached.");
+    require(legion.info().level() >= target, "The legion's level is too low.");
+    require(legion.info().money() >= technologyCost(target), "The legion's funds are too low.");
+    legion.mutable_info()->set_money(legion.info().money() - technologyCost(target));
+    levels[request.type()] = target;
+
+    VQNet::GCLegionTechnologyUpgradeData reply;
+    *reply.mutable_legioninfodata() = summaryOf(legion);
+    player.send(reply);
+}
+
+void upgradeLegion(Player player, const VQNet::CGUpgradeLegionData&) {
+    LegionRecord& legion = ownLegion(player);
+    requireUpgradeRight(ownMembership(player, legion));
+    VQNet::LegionInfoData& info = *legion.mutable_info();
+    require(info.level() < kLevels, "The legion is at its highest level.");
+    require(info.prestige() >= 1000 * info.level(), "The legion's prestige is too low.");
+    require(info.money() >= 500 * info.level(), "The legion's funds are too low.");
+    info.set_money(info.money() - 500 * info.level());
+    info.set_level(info.level() + 1);
+    player.send(VQNet::GCUpgradeLegionData());
+}
+
+/// Every member finds the mail in the inbox, the sender too.
+void mailLegion(Player player, const VQNet::CGSendLegionEmailData& request) {
+    LegionRecord& legion = ownLegion(player);
+    requireOfficer(ownMembership(player, legion));
+    const std::string content = cleanText(request.content(), kLongestMail);
+    require(!content.empty(), "Write something first.");
+    for (const LegionMember& member : legion.members()) {
+        if (const auto reader = player.world().findPlayer(member.player())) {
+            fileLegionMail(*reader, player, summaryOf(legion), content);
+        }
+    }
+    player.send(VQNet::GCSendLegionEmailData());
+}
+
+void updateLegion(Player player, const VQNet::CGUpdateLegionData& request) {
+    LegionRecord& legion = ownLegion(player);
+    requireUpgradeRight(ownMembership(player, legion));
+    VQNet::LegionInfoData& info = *legion.mutable_info();
+    info.mutable_badgeinfodata()->set_badgefloor(clampedBadge(request.badgefloor()));
+    info.mutable_badgeinfodata()->set_badgeglyph(clampedBadge(request.badgeglyph()));
+    info.set_desc(cleanText(request.desc(), kLongestNotice));
+    if (request.applylimit() >= kFreeJoin && request.applylimit() <= kJoinClosed)
+        info.set_applylimit(request.applylimit());
+    info.set_prestigelimit(std::max(0, request.reputationlimit()));
+    VQNet::GCUpdateLegionData reply;
+    *reply.mutable_legioninfodata() = summaryOf(legion);
+    player.send(reply);
+}
+
+void dissolveLegion(Player player, const VQNet::CGDissolveLegionData&) {
+    LegionRecord& legion = ownLegion(player);
+    require(ownMembership(player, legion).position() == kLegatus, "Only the legatus may dissolve the legion.");
+    const std::string uuid = legion.info().legionuuid();
+    for (const LegionMember& member : legion.members()) {
+        if (const auto former = player.world().findPlayer(member.player())) {
+            former->state<Allegiance>().set_legion("");
+            former->set(Property::InLegion, 0);
+            former->set(Property::MayMailLegion, 0);
+        }
+    }
+    auto& legions = *player.world().state<Legions>().mutable_legions();
+    legions.erase(std::remove_if(legions.begin(), legions.end(),
+                                 [&](const LegionRecord& record) { return record.info().legionuuid() == uuid; }),
+                  legions.end());
+    VQNet::GCDissolveLegionData reply;
+    reply.set_legionuuid(uuid);
     player.send(reply);
 }
 
@@ -451,13 +546,13 @@ void pushTemplates(Player player) {
     for (int type = 1; type <= kTechnologyTypes; ++type) {
         for (int level = 1; level <= kTechnologyLevels; ++level) {
             VQNet::LegionTechnologyTemplateData& row = *push.add_technologytemplates();
-            row.set_id(type * 100 + level);
+            row.set_id(technologyId(type, level));
             row.set_stringid(fmt::format("STR_LEGION_TECHNOLOGY_{}", type));
             row.set_describestringid(fmt::format("STR_LEGION_TECHNOLOGY_DESC_{}", type));
             row.set_type(type);
             row.set_level(level);
             row.set_levellimit(level);
-            row.set_cost(300 * level);
+            row.set_cost(technologyCost(level));
             row.set_atkadd(type == 1 ? 0.01f * static_cast<float>(level) : 0);
             row.set_hpadd(type == 2 ? 0.01f * static_cast<float>(level) : 0);
         }
@@ -479,6 +574,11 @@ void defineLegion(Rules& rules) {
     rules.on(approve);
     rules.on(changePosition);
     rules.on(leaveLegion);
+    rules.on(upgradeTechnology);
+    rules.on(upgradeLegion);
+    rules.on(dissolveLegion);
+    rules.on(updateLegion);
+    rules.on(mailLegion);
     rules.on(contribute);
     rules.on(receiveGift);
     rules.on(openTasks);

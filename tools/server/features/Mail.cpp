@@ -5,6 +5,7 @@
 #include "server/core/Rules.h"
 #include "server/features/MailBag.pb.h"
 #include "server/services/Legions.h"
+#include "server/services/Mailbox.h"
 #include "server/services/Wallet.h"
 
 namespace standin {
@@ -62,6 +63,20 @@ void notify(Player player, NoticeKind kind) {
     notice.set_mailtype(kind);
     player.send(notice);
 }
+
+}  // namespace
+
+void fileLegionMail(Player reader, Player sender, const VQNet::LegionInfoData& legion, const std::string& content) {
+    VQNet::MailData& mail = fileMail(reader, kLegionMail);
+    mail.set_fromuuid(sender.id());
+    mail.set_name(sender.name());
+    mail.set_level(sender.get(Property::Level));
+    mail.set_content(content);
+    *mail.mutable_legion() = legion;
+    notify(reader, kNoticePlayer);
+}
+
+namespace {
 
 void openMailbox(Player player, const VQNet::CGOpenMailPannelData& request) {
     VQNet::GCOpenMailPannelData reply;

@@ -26,7 +26,16 @@ LegionMember* memberOf(LegionRecord& legion, Player player) {
 VQNet::LegionInfoData summaryOf(const LegionRecord& legion) {
     VQNet::LegionInfoData info = legion.info();
     info.set_pupulation(legion.members_size());
+    info.clear_technologies();
+    for (const auto& [type, level] : legion.technologies()) {
+        if (level > 0) info.add_technologies(technologyId(type, level));
+    }
     return info;
+}
+
+/// The client counts technology templates from 1 without gaps: nine levels a type.
+int technologyId(int type, int level) {
+    return (type - 1) * 9 + level;
 }
 
 VQNet::LegionMemberInfoData describeMember(Player player, int position, int64_t joinedAt, int contributed) {
@@ -63,6 +72,7 @@ void enlist(Player player, LegionRecord& legion, LegionPosition position) {
     member.set_joined_at(player.now());
     player.state<Allegiance>().set_legion(legion.info().legionuuid());
     player.set(Property::InLegion, 1);
+    player.set(Property::MayMailLegion, position <= kDiplomat ? 1 : 0);
     for (LegionRecord& other : *player.world().state<Legions>().mutable_legions()) {
         auto& applicants = *other.mutable_applicants();
         applicants.erase(

@@ -15,7 +15,9 @@ LegionRecord* findLegion(World& world, const std::string& uuid);
 /// Null for a non-member.
 LegionMember* memberOf(LegionRecord& legion, Player player);
 
-/// The record that lists and chat lines show, with the members counted.
+/// The template id of a technology type at a level.
+int technologyId(int type, int level);
+/// The record that lists and chat lines show, with the members counted and the technologies reached.
 VQNet::LegionInfoData summaryOf(const LegionRecord& legion);
 /// The legion with its members, as its own page shows it to `viewer`.
 VQNet::GCViewLegionData viewOf(World& world, const LegionRecord& legion, Player viewer);

@@ -1,0 +1,124 @@
+#include "ui/legion/LegionManagerUI.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "data/game/GameData.h"
+#include "data/game/LegionData.h"
+#include "net/data/Legion.pb.h"
+#include "net/messages/MessageManager.h"
+#include "ui/legion/LegionCreateUI.h"
+#include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionMyLegionUI.h"
+#include "ui/legion/LegionPictures.h"
+#include "ui/widget/InputBox.h"
+
+namespace {
+
+constexpr int kJoinConditions = 3;
+constexpr int kLongestNotice = 80;
+
+int numberIn(const std::string& text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+bool LegionManagerUI::init() {
+    makeModal();
+    layout_ = loadCentred("wbk/ui/ui_legionManagerUI.json");
+    const std::pair<const char*, const char*> captions[] = {{"title", "STR_LEGION_SET"},
+                                                            {"LegionBadageLbl", "STR_HINT_LEGION_BADGE"},
+                                                            {"NoticeLbl", "STR_HINT_LEGION_NOTICE"},
+                                                            {"JoinConditionLbl", "STR_HINT_JOIN_CONDITION"},
+                                                            {"ReputationLimitLbl", "STR_HINIT_PRESTIGE_LIMIT"}};
+    for (const auto& [name, text] : captions) layout_.label(name).show(text);
+    layout_.button("ModifyBadgeBtn").show("STR_BUTTON_MODIFY_BADGE");
+    layout_.button("ModifyBadgeBtn").onTap(Sound::Selected, [this] {
+        const LegionBadge& badge = hub().getBadgeRecord();
+        hub().showMakeBadgeUI(badge.badgeFloor, badge.badgeGlyph);
+    });
+    layout_.button("ModifyBtn").show("STR_BUTTON_CONFIRM_CHANGE");
+    layout_.button("ModifyBtn").onTap(Sound::Selected, [this] { SureModifyBtnClk(); });
+    for (const char* name : {"closeBtn", "clkBtn"})
+        layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionSetUI(); });
+    for (const char* name : {"DecreaseBtn", "Decrease"}) {
+        layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(-LegionCreateUI::kPrestigeStep); });
+    }
+    for (const char* name : {"IncreaseBtn", "Increase"}) {
+        layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(LegionCreateUI::kPrestigeStep); });
+    }
+    layout_.widget("JoinConditionInfoLbl")->setVisible(false);
+    layout_.button("JoinConditionBtn").onTap(Sound::Selected, [this] {
+        const Layout options = layout_.widget("JoinOptions");
+        options.setPresent(!options->isVisible());
+    });
+    for (int index = 0; index < kJoinConditions; ++index) {
+        const ButtonHandle option = layout_.button(fmt::format("JoinOption{}", index + 1));
+        option.show(legionlook::joinTypeText(index + 1));
+        option.onTap(Sound::Selected, [this, index] { selectJoinCondition(index); });
+    }
+    layout_.widget("JoinOptions").setPresent(false);
+
+    engine::EditBox* notice =
+        makeInputBox("LegionNoticeBox",
+                     {.size = {406, 40}, .background = "wbk/ui/common/ui_pic_enter.png", .maxLength = kLongestNotice},
+                     hub().screenScale());
+    layout_.widget("NoticeBoxPlace")->addChild(notice);
+    notice_ = notice;
+    onReply(MessageId::UpdateLegionReply, this, &LegionManagerUI::updateLegionsHandleCallback);
+    loadBadgeImage(false);
+    return true;
+}
+
+void LegionManagerUI::loadBadgeImage(bool fromBadgeMaker) {
+    const LegionInfoMessage legion = GameData::shareInstance()->getLegionData()->getMyLegionInfo();
+    const LegionBadge& badge = fromBadgeMaker ? hub().getBadgeRecord() : legion;
+    layout_.image("SelectedBadgeImg")->loadTexture(legionlook::regiment(badge.badgeFloor));
+    layout_.image("SelectedScaulImg")->loadTexture(legionlook::glyph(badge.badgeGlyph));
+    if (fromBadgeMaker) return;
+    // The notice box starts with the notice, so that saving another setting keeps it.
+    if (notice_) notice_->setText(legion.desc);
+    layout_.label("ReputationLimitInfoLbl").showNumber(legion.prestigeLimit);
+    if (!legionlook::joinTypeText(legion.applyLimit).empty()) selectJoinCondition(legion.applyLimit - 1);
+}
+
+void LegionManagerUI::stepPrestige(int step) {
+    const int limit = numberIn(layout_.label("ReputationLimitInfoLbl")->getText());
+    layout_.label("ReputationLimitInfoLbl").showNumber(std::clamp(limit + step, 0, LegionCreateUI::kHighestPrestige));
+}
+
+void LegionManagerUI::selectJoinCondition(int index) {
+    joinCondition_ = index;
+    layout_.button("JoinConditionBtn").show(legionlook::joinTypeText(index + 1));
+    layout_.widget("JoinOptions").setPresent(false);
+}
+
+void LegionManagerUI::SureModifyBtnClk() {
+    const LegionBadge& badge = hub().getBadgeRecord();
+    VQNet::CGUpdateLegionData request;
+    request.set_badgefloor(badge.badgeFloor);
+    request.set_badgeglyph(badge.badgeGlyph);
+    request.set_badgedesc("");
+    request.set_desc(notice_ ? notice_->getText() : "");
+    request.set_applylimit(joinCondition_ + 1);
+    request.set_reputationlimit(numberIn(layout_.label("ReputationLimitInfoLbl")->getText()));
+    send(request);
+}
+
+void LegionManagerUI::updateLegionsHandleCallback(const VQNet::GCUpdateLegionData&) {
+    LegionEnterUI& owner = hub();
+    if (LegionMyLegionUI* page = owner.getLegionMyLegionUI()) page->InitData(0);
+    owner.removeLegionSetUI();
+}
+
+void LegionManagerUI::setPresent(bool present) {
+    LegionPage::setPresent(present);
+    if (notice_) {
+        notice_->setVisible(present);
+        notice_->setTouchEnabled(present);
+    }
+}

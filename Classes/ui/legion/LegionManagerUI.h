@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/legion/LegionPage.h"
+
+namespace VQNet {
+class GCUpdateLegionData;
+}
+namespace engine {
+class EditBox;
+}
+
+/// The legion's settings for its officers: badge, notice, join condition and prestige limit.
+class LegionManagerUI : public LegionPage {
+public:
+    using LegionPage::LegionPage;
+    static LegionManagerUI* create(LegionEnterUI* hub) { return engine::make<LegionManagerUI>(hub); }
+    bool init() override;
+    /// The edit boxes take touches of their own, so they go too.
+    void setPresent(bool present) override;
+
+    /// Shows the legion's settings; only the badge previews when the badge maker has just closed.
+    void loadBadgeImage(bool fromBadgeMaker);
+
+private:
+    void stepPrestige(int step);
+    void selectJoinCondition(int index);
+    void SureModifyBtnClk();
+    void updateLegionsHandleCallback(const VQNet::GCUpdateLegionData& reply);
+
+    Layout layout_;
+    engine::Weak<engine::EditBox> notice_;
+    int joinCondition_ = 0;
+};
