@@ -39,12 +39,15 @@ class SearchPlayerUI;
 class SettingUI;
 class ShopUI;
 class SoldiersMakeUI;
-class StarryGateExploreUI;
 class StoreHouseUI;
 class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
 struct GetItemData;
+
+namespace VQNet {
+class GCClickHomeResearchCenterData;
+}  // namespace VQNet
 
 /// How the building shop is being opened.
 enum class ShopEnterType { FromHud = 0, LackOfStars = 1 };
@@ -402,7 +405,6 @@ private:
     ScreenSlot<ItemUI> inventory_;
     ScreenSlot<DoctorMainUI> workshop_;
     ScreenSlot<StoreHouseUI> store_;
-    ScreenSlot<StarryGateExploreUI> starGate_;
     ScreenSlot<GetItemUI> rewardPopup_;
     ScreenSlot<EmailUI> email_;
     ScreenSlot<ChatUI> chat_;
