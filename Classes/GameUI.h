@@ -39,14 +39,20 @@ class SearchPlayerUI;
 class SettingUI;
 class ShopUI;
 class SoldiersMakeUI;
+class StarryGateExploreUI;
 class StoreHouseUI;
 class TileNode;
 class ViewPlayerBuildingsUI;
 class WantedUI;
+class Building;
 struct GetItemData;
 
 namespace VQNet {
 class GCClickHomeResearchCenterData;
+class GCOpenBuildTroopsPanelData;
+class GCOpenLoadingSpaceButtonData;
+class GCOpenPopulationManagerPanelData;
+class GCOpenStarryGateData;
 }  // namespace VQNet
 
 /// How the building shop is being opened.
@@ -356,6 +362,13 @@ public:
     void setObjectUIVisible(bool visible);
     void clearViewObject() { setObjectUIVisible(false); }
 
+    // The screens that a building's menu opens with the server's answer; the menu closes behind them.
+    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply);
+    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
+    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
+    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
+
     /// The mail to the whole legion, from the legion building's menu, which closes behind it.
     void openLegionMail();
 
@@ -405,6 +418,7 @@ private:
     ScreenSlot<ItemUI> inventory_;
     ScreenSlot<DoctorMainUI> workshop_;
     ScreenSlot<StoreHouseUI> store_;
+    ScreenSlot<StarryGateExploreUI> starGate_;
     ScreenSlot<GetItemUI> rewardPopup_;
     ScreenSlot<EmailUI> email_;
     ScreenSlot<ChatUI> chat_;
