@@ -39,4 +39,3 @@ void GameUI::addGetItemUI(const std::vector<GetItemData>& lines, bool experience
         popup.setCloseButton([this] { removeGetItemUI(); });
     });
 }
-
