@@ -39,6 +39,7 @@ class SearchPlayerUI;
 class SettingUI;
 class ShopUI;
 class SoldiersMakeUI;
+class StarryGateExploreUI;
 class StoreHouseUI;
 class TileNode;
 class ViewPlayerBuildingsUI;
@@ -48,6 +49,7 @@ struct GetItemData;
 
 namespace VQNet {
 class GCClickHomeResearchCenterData;
+class GCOpenStarryGateData;
 class GCOpenBuildTroopsPanelData;
 class GCOpenLoadingSpaceButtonData;
 class GCOpenPopulationManagerPanelData;
@@ -224,6 +226,8 @@ public:
     StoreHouseUI* getStoreHouseUI() const { return store_; }
     void addStoreLayer();
     void removeStoreLayer() { store_.remove(); }
+    /// The star gate's exploration, which its menu opens with the key counts; opened again, it takes the new counts.
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
 
     /// A reward popup asked for while one shows is dropped.
     void addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle = false);
@@ -415,6 +419,7 @@ private:
     ScreenSlot<ItemUI> inventory_;
     ScreenSlot<DoctorMainUI> workshop_;
     ScreenSlot<StoreHouseUI> store_;
+    ScreenSlot<StarryGateExploreUI> starGate_;
     ScreenSlot<GetItemUI> rewardPopup_;
     ScreenSlot<EmailUI> email_;
     ScreenSlot<ChatUI> chat_;
