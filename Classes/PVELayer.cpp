@@ -50,10 +50,10 @@ struct TutorialGun {
     int bulletId;
 };
 constexpr TutorialGun kTutorialGuns[] = {
-    {BuildingEum::CANNON, 9, 2, 1030102},
-    {BuildingEum::BUNKER, 8, 2, 1030101},
-    {BuildingEum::DESTRUCTION_HUGE_CANNON, 11, 3, 1030104},
-    {BuildingEum::ELECTRO_MAGNETIC_GUN, 9, 3, 1030105},
+    {BuildingEum::CANNON, 9, 2, 7},
+    {BuildingEum::BUNKER, 8, 2, 1},
+    {BuildingEum::DESTRUCTION_HUGE_CANNON, 11, 3, 11},
+    {BuildingEum::ELECTRO_MAGNETIC_GUN, 9, 3, 3},
 };
 constexpr BuildingEum kTutorialStrongholds[] = {BuildingEum::BASCE_CENTER, BuildingEum::DESTRUCTION_HUGE_CANNON,
                                                 BuildingEum::ELECTRO_MAGNETIC_GUN};
