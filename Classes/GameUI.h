@@ -49,6 +49,7 @@ struct GetItemData;
 
 namespace VQNet {
 class GCClickHomeResearchCenterData;
+class GCOpenStarryGateData;
 class GCOpenBuildTroopsPanelData;
 class GCOpenLoadingSpaceButtonData;
 class GCOpenPopulationManagerPanelData;
@@ -226,6 +227,8 @@ public:
     StoreHouseUI* getStoreHouseUI() const { return store_; }
     void addStoreLayer();
     void removeStoreLayer() { store_.remove(); }
+    /// The star gate's exploration, which its menu opens with the key counts; opened again, it takes the new counts.
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
 
     /// A reward popup asked for while one shows is dropped.
     void addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle = false);
