@@ -3,6 +3,7 @@
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/UserData.h"
+#include "util/GameMath.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void countBuilding(const CommonBuildingDetailInfo& building) {
             break;
         case BuildingEum::ENERGY_STATION:
             user.addMaxEnergy(building.energyRestriction);
-            user.addEnergyRecoverNumber(building.energyReserves * kMinutesPerHour);
+            user.addEnergyRecoverNumber(GameMath::multiplySaturated(building.energyReserves, kMinutesPerHour));
             if (upgrading) user.setCurrentEnergy(building.energyRestriction);
             break;
         case BuildingEum::BASCE_CENTER:

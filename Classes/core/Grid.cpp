@@ -12,11 +12,14 @@ Grid* Grid::create(const GridMap* map, std::string_view imageFile, engine::Size 
 
 bool Grid::init(const GridMap* map, std::string_view imageFile, engine::Size size) {
     map_ = map;
-    size_ = size;
     tiles_.clear();
-    if (size.empty()) return true;
+    // No building covers more than the whole map, whatever size its record claims; a bad size shows no floor.
+    const auto side = static_cast<float>(GridMap::kGridSide);
+    const auto fits = [side](float extent) { return extent >= 1 && extent <= side; };
+    size_ = fits(size.width) && fits(size.height) ? size : engine::Size();
+    if (size_.empty()) return true;
 
-    for (int i = 0; i < static_cast<int>(size.width * size.height); ++i) {
+    for (int i = 0; i < static_cast<int>(size_.width * size_.height); ++i) {
         auto* tile = engine::Sprite::create();
         tile->setFile(imageFile);
         tile->setAnchorPoint({0.5f, 1});

@@ -28,7 +28,9 @@ constexpr float kBuildingLayerFadeSeconds = 1.5f;
 constexpr const char* kNoRender = "Map renderdelegate must isn't null!";
 
 int roundHalfAwayFromZero(float value) {
-    return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5);
+    // A point far off the map still names a tile off the map, not an overflow.
+    constexpr double kFarthest = 1 << 30;
+    return static_cast<int>(std::clamp(value > 0 ? value + 0.5 : value - 0.5, -kFarthest, kFarthest));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -57,4 +58,16 @@ int GameMath::fastSqrtInt(int n) {
     int64_t root = n;
     while (root * root > n) root = (root + n / root) / 2;
     return static_cast<int>(root);
+}
+
+int GameMath::addSaturated(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+int GameMath::multiplySaturated(int a, int b) {
+    int product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }

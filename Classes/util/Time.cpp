@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "data/table/TextReader.h"
 #include "engine/core/Clock.h"
@@ -30,8 +32,13 @@ struct Amount {
 }  // namespace
 
 void Time::setTime(int64_t totalSeconds, int64_t remainingSeconds) {
-    totalMs_ = totalSeconds * 1000;
-    remainingMs_ = remainingSeconds * 1000;
+    // Any time that the server sends fits, and one beyond the range of milliseconds stays at its end.
+    const auto toMs = [](int64_t seconds) {
+        constexpr int64_t kLongest = std::numeric_limits<int64_t>::max() / 1000;
+        return std::clamp(seconds, -kLongest, kLongest) * 1000;
+    };
+    totalMs_ = toMs(totalSeconds);
+    remainingMs_ = toMs(remainingSeconds);
     lastTickMs_ = engine::nowMs();
 }
 

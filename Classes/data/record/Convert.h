@@ -14,5 +14,6 @@ std::vector<Record> allFromWire(const WireList& wires) {
     return records;
 }
 
-/// Reads a footprint, "width;height", into `size`. A text without two numbers leaves it as it was.
+/// Reads a footprint, "width;height", into `size`. A text without two numbers, or with a side below 1 or beyond the
+/// map's 150 tiles, leaves it as it was.
 void parseGridSize(const std::string& grid, engine::Size& size);

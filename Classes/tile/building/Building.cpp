@@ -16,6 +16,7 @@
 #include "tile/unit/MechanicalWorker.h"
 #include "ui/widget/HPUI.h"
 #include "ui/widget/TimerUI.h"
+#include "util/GameMath.h"
 
 using engine::Armature;
 using engine::Vec2;
@@ -98,8 +99,8 @@ void Building::takeRecord(int hpBonus) {
     typeId_ = record_.buildingId;
     setSize(record_.gridSize);
     setLevel(record_.level);
-    setBaseHp(record_.HP + hpBonus);
-    shownMaxHp_ = record_.HPMax + hpBonus;
+    setBaseHp(GameMath::addSaturated(record_.HP, hpBonus));
+    shownMaxHp_ = GameMath::addSaturated(record_.HPMax, hpBonus);
     upgradeCostCrystal_ = record_.costCrystal;
     upgradeCostGas_ = record_.costGas;
     costEnergy_ = record_.energy;

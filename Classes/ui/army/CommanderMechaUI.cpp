@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "GameUI.h"
+#include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
@@ -10,12 +11,15 @@
 #include "data/record/MechaRecords.h"
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Label.h"
 #include "net/data/Item.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/item/ItemOfEquipCompareUI.h"
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/item/ItemOfMechaUI.h"
+#include "util/Chance.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
@@ -23,6 +27,7 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr int kCardsOver = 30;
+constexpr int kFigureTag = 0;
 constexpr int kSockets = 3;
 constexpr engine::Color kValueColor{15, 222, 248};
 constexpr engine::Color kAddedColor{101, 213, 8};
@@ -114,7 +119,7 @@ engine::Color qualityColour(int quality) {
 }
 
 engine::Label* addLabel(engine::Node& parent, std::string_view content, const char* font, engine::Color colour, float x,
-                        float y, float size = 22) {
+                        float y, float size = 15) {
     engine::Label* label = engine::Label::create(content, font, size);
     label->setAnchorPoint({0, 0});
     label->setColor(colour);
@@ -229,6 +234,7 @@ void CommanderMechaUI::setCommanderPanel() {
         layout_.label("MaxHp").showNumber(target);
     }
     showStage();
+    layout_.button("ImageView_127").onTap([this] { playRandomMovement(); });
     int armour = commander(PropertyKey::ArmourType);
     int weapon = commander(PropertyKey::WeaponType);
     setCommanderIcon(armour, weapon);
@@ -237,9 +243,37 @@ void CommanderMechaUI::setCommanderPanel() {
 }
 
 void CommanderMechaUI::showStage() {
+    ImageHandle stage = layout_.image("ImageView_866");
+    if (engine::Node* old = stage->getChildByTag(kFigureTag)) old->removeFromParent();
     const ItemRef mecha = wornMecha();
-    layout_.image("ImageView_866")
-        ->loadTexture(mecha ? equipIcon(*mecha) : std::string("wbk/ui/icon/mecha/Commander.png"));
+    engine::Armature* figure = nullptr;
+    // A widget's children count from its anchor, the centre here.
+    engine::Vec2 place{0, -80};
+    if (mecha && engine::files::isPlainName(mecha->animationIndex)) {
+        PlayerFactory::shareInstance()->loadingEquipAnimation(mecha->animationIndex);
+        figure = engine::Armature::create(mecha->animationIndex);
+        figure->play("idle_01_01");
+        const bool lower = mecha->templateId >= 3503001 && mecha->templateId <= 3503004;
+        place = {20, lower ? -100.0f : -70.0f};
+    } else {
+        figure = PlayerFactory::shareInstance()->createCommanderBgArmature(1);
+        if (!figure) return;
+        figure->play("idle_01");
+    }
+    figure->setScale(1.5f);
+    figure->setPosition(place);
+    figure->setTag(kFigureTag);
+    stage->addChild(figure);
+}
+
+/// A tap on the stage plays one of the figure's movements at random.
+void CommanderMechaUI::playRandomMovement() {
+    auto* figure = dynamic_cast<engine::Armature*>(layout_.image("ImageView_866")->getChildByTag(kFigureTag));
+    if (!figure || !wornMecha()) return;
+    const char* const movements[] = {"idle_01_01",  "move_01_01",  "attack_01_01",
+                                     "skill_01_01", "skill_02_01", "skill_03_01"};
+    const size_t k = randomIndex(std::size(movements));
+    figure->play(movements[k], k < 2 ? engine::Loop::AsData : engine::Loop::Forever);
 }
 
 void CommanderMechaUI::showFightMark(int fightMark) {
@@ -378,7 +412,7 @@ void CommanderMechaUI::showPropertyLine(const PropertyData& line, int index, eng
     // Labels of an image count from its anchor, its lower left corner here.
     const char* textFont = FontName::getTextFont();
     const char* numberFont = FontName::getNumberFont();
-    float x = 30;
+    float x = 16;
     x += addLabel(*background, line.name, textFont, {255, 255, 255}, x, 5)->getContentSize().width + 10;
     const bool percent = line.kind == PropertyFormat::Percentage;
     std::string value;

@@ -44,6 +44,7 @@ private:
     void selectTab(Tab tab);
     void setCommanderIcon(int armourType, int weaponType);
     void showStage();
+    void playRandomMovement();
     void showFightMark(int fightMark);
     void setMechaEquipPanel();
     void addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid);

@@ -15,6 +15,7 @@
 #include "net/messages/MessageManager.h"
 #include "tile/building/TroopsBuilding.h"
 #include "tile/unit/Player.h"
+#include "ui/building/DescribeWidget.h"
 #include "util/GlobalUtils.h"
 
 namespace {
@@ -253,9 +254,34 @@ void ResearchCenterResearchUI::showMaterial(const Material& material, const char
         icon->loadTexture(fmt::format("wbk/ui/icon/item/material/{}.png", item->icon));
     icon->setScale(0.5f);
     for (const char* name : {picture, frame}) {
-        layout_.widget(name)->setTag(material.templateId);
-        layout_.widget(name)->setName(name);
+        Layout widget = layout_.widget(name);
+        widget->setTag(material.templateId);
+        if (material.templateId == 0) {
+            widget->setTouchEnabled(false);
+            continue;
+        }
+        widget.onTap(Sound::Selected, [this, widget, material] { viewPropCallback(*widget, material); });
     }
+}
+
+void ResearchCenterResearchUI::viewPropCallback(engine::Widget& tapped, const Material& material) {
+    if (detail_) return;
+    const ItemRef item = materialTemplate(material.templateId);
+    if (!item) return;
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    card->setImagePath(fmt::format("wbk/ui/icon/item/material/{}.png", item->icon));
+    card->setTitle(text(item->nameStringId));
+    card->setDescribeLabel(text(item->descStringId));
+    card->setHaveNumber(material.owned);
+    card->setSciencePanel();
+    card->setRemoveCallback([this] {
+        if (detail_) detail_->removeFromParent();
+    });
+    const engine::Vec2 at = convertToNodeSpace(tapped.convertToWorldSpace({}));
+    card->setPosition(at + engine::Vec2{0, 50});
+    addChild(card, 10);
+    detail_ = card;
 }
 
 void ResearchCenterResearchUI::upgradeCallback(int index) {

@@ -7,6 +7,7 @@
 #include "data/record/TroopRecords.h"
 #include "ui/BaseUI.h"
 
+class DescribeWidget;
 class GridMapRender;
 
 namespace VQNet {
@@ -58,6 +59,7 @@ private:
     void upgradeHandleCallback(const VQNet::GCClickUpgradeResearchCenterData& reply);
     void showMaterial(const Material& material, const char* picture, const char* frame, const char* count);
     void reloadTroopArt();
+    void viewPropCallback(engine::Widget& tapped, const Material& material);
 
     Layout layout_;
     engine::Weak<engine::ScrollView> cards_;
@@ -70,4 +72,5 @@ private:
     int objectTag_ = kFromMenu;
     int askedIndex_ = 0;
     bool requestAllowed_ = true;
+    engine::Weak<DescribeWidget> detail_;
 };

@@ -9,6 +9,7 @@
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
 #include "engine/ui/Label.h"
+#include "ui/building/DescribeWidget.h"
 #include "util/FontName.h"
 
 namespace {
@@ -138,6 +139,21 @@ void SoldierInfoViewUI::setImage() {
             ->loadTexture(fmt::format("wbk/ui/common/{}.png", weapons[troop_.weaponType - 1]));
     }
     addResearchIcons();
+}
+
+void SoldierInfoViewUI::openDetail(engine::Widget& tapped, const std::function<void(DescribeWidget&)>& fill,
+                                   engine::Vec2 shift) {
+    if (detail_) return;
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    fill(*card);
+    card->setRemoveCallback([this] {
+        if (detail_) detail_->removeFromParent();
+    });
+    const engine::Vec2 at = convertToNodeSpace(tapped.convertToWorldSpace({}));
+    card->setPosition(at + engine::Vec2{shift.x, shift.y - card->getContentSize().height});
+    addChild(card, 10);
+    detail_ = card;
 }
 
 void SoldierInfoViewUI::addResearchIcons() {

@@ -8,6 +8,8 @@
 /// Everything about one troop type: portrait, attack and life with the commander's bonus, speed, range, rate and
 /// targets, weapon and armour class, damage against the armour kinds and the research that improves it. Its opener
 /// hides itself meanwhile, and binds the return buttons.
+class DescribeWidget;
+
 class SoldierInfoViewUI : public BaseUI {
 public:
     static SoldierInfoViewUI* create() { return engine::make<SoldierInfoViewUI>(); }
@@ -22,9 +24,12 @@ private:
     void setNumber();
     void setImage();
     void addResearchIcons();
+    /// A detail card beside the tapped widget, unless one is open; `fill` gives it its texts and its panel.
+    void openDetail(engine::Widget& tapped, const std::function<void(DescribeWidget&)>& fill, engine::Vec2 shift);
     /// Damage against alloy, machine, heavy and light armour, as fractions.
     std::array<float, 4> getHurtInformation() const;
 
     Layout layout_;
     TroopInfo troop_;
+    engine::Weak<DescribeWidget> detail_;
 };

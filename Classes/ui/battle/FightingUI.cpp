@@ -558,9 +558,7 @@ void FightingUI::onBusEvent(int type, int value) {
                     ->runAction(engine::act::moveBy(1, {-kCommanderPanelSlide, 0}));
             }
             return;
-        case VarnokEventType::SkillButtonState:
-            for (int slot = 0; slot < Commander::kSkillSlots; ++slot) SetSkillState(slot, value & 0xFFFF);
-            return;
+        case VarnokEventType::SkillButtonState: return SkillSetEvent(value);
         case VarnokEventType::StoryFinished: return endFight();
         case VarnokEventType::CommanderSkillCreated:
             scheduleOnce("guideEndFight", kGuideWatchSeconds, [this] { guideEndFight(); });
@@ -573,6 +571,10 @@ void FightingUI::onBusEvent(int type, int value) {
             return;
         default: return;
     }
+}
+
+void FightingUI::SkillSetEvent(int value) {
+    for (int slot = 0; slot < Commander::kSkillSlots; ++slot) SetSkillState(slot, value & 0xFFFF);
 }
 
 void FightingUI::setGameUIDelegate(GameUI* host) {

@@ -37,6 +37,8 @@ public:
     static constexpr int kFireCooldownSeconds = 30;
     static constexpr float kCommanderPanelSlide = 320;
 
+    using FigthState = FightState;
+
     static FightingUI* create() { return engine::make<FightingUI>(); }
     FightingUI();
     ~FightingUI() override;
@@ -47,6 +49,10 @@ public:
     void messageHandle(std::string_view command) override;
 
     FightState getCurFigthState() const { return state_; }
+    int getCurSelectedTroopID() const { return curSelectedTroopID_; }
+    void setCurSelectedTroopID(int tag) { curSelectedTroopID_ = tag; }
+    int getplayerMaxLevel() const { return playerMaxLevel_; }
+    void setplayerMaxLevel(int level) { playerMaxLevel_ = level; }
     void setCurFigthState(FightState state) { state_ = state; }
     const std::string& getPlayerName() const { return playerName_; }
     int getPlayerLevel() const { return playerLevel_; }
@@ -117,12 +123,17 @@ private:
     void addCommanderHead();
     void addLanderButton(const CommonBuildingDetailInfo& lander, int index);
     void addAircraftRow(const localTroopData& troop, int index, int landers);
+    /// The commander head's picture: the equipped mecha's, or the no-mecha one.
     std::string mechaHeadIcon(bool enabled) const;
+    void updateMechaHeadIcon(bool enabled);
     void setCommanderControlUi();
     void addSkillButton(int slot, int skillId);
     void commanderHpAndMpHandle(float dt);
     void skillUiHandle(float dt);
-    void SkillClickCallback(int slot);
+    /// The release of any of the three skill buttons.
+    void Skill1ClickCallback(int slot);
+    /// Bus event 8: every slot takes the state in the low half of the value.
+    void SkillSetEvent(int value);
     void touchMechaCallback();
     void touchLanderCallback(int tag);
     void touchTroopCallback(int tag);

@@ -106,12 +106,20 @@ void FightingUI::addCommanderHead() {
     auto* head = engine::Button::create();
     head->setName("CommanderHead");
     head->setTag(FightItemTag::Commander);
-    head->loadTextures(mechaHeadIcon(true), "");
+
     head->setAnchorPoint({0, 0});
     head->setPosition({0, 0});
     Handle<engine::Button>(head).onTap(Sound::Selected, [this] { touchMechaCallback(); });
     layout_.scroll("TroopsScrollview")->addChild(head);
     commanderHead_ = head;
+    updateMechaHeadIcon(true);
+}
+
+void FightingUI::updateMechaHeadIcon(bool enabled) {
+    engine::Button* head = commanderHead_;
+    if (!head) return;
+    const std::string icon = mechaHeadIcon(enabled);
+    head->loadTextures(icon, enabled ? "" : icon, enabled ? "" : icon);
 }
 
 std::string FightingUI::mechaHeadIcon(bool enabled) const {
@@ -294,10 +302,7 @@ void FightingUI::switchNextTroopItem() {
 }
 
 void FightingUI::disableMechaIcon() {
-    if (engine::Button* head = commanderHead_) {
-        const std::string grey = mechaHeadIcon(false);
-        head->loadTextures(grey, grey, grey);
-    }
+    updateMechaHeadIcon(false);
     FightItem* commander = controller().findItemWithTag(FightItemTag::Commander);
     FightItem* order = controller().findItemWithTag(FightItemTag::CommanderOrder);
     const bool wasSelected = (commander && commander->isSelected) || (order && order->isSelected);
@@ -453,7 +458,7 @@ void FightingUI::addSkillButton(int slot, int skillId) {
     }
     state = SkillWaiting;
     armature->play(skillMovement(SkillWaiting), engine::Loop::Forever);
-    button.onTap(Sound::Selected, [this, slot] { SkillClickCallback(slot); });
+    button.onTap(Sound::Selected, [this, slot] { Skill1ClickCallback(slot); });
 }
 
 void FightingUI::commanderHpAndMpHandle(float /*dt*/) {
@@ -518,7 +523,7 @@ void FightingUI::cancelSkillAim() {
     for (int slot = 0; slot < Commander::kSkillSlots; ++slot) SetSkillState(slot, SkillWaiting);
 }
 
-void FightingUI::SkillClickCallback(int slot) {
+void FightingUI::Skill1ClickCallback(int slot) {
     Commander* commander = commander_;
     if (!commander || commander->getIsDie() || commander->getStopEffect()) return;
     const MechaSkill* skill = commander->getSkillSlot(slot);

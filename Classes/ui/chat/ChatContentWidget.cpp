@@ -58,7 +58,7 @@ void ChatContentWidget::initData() {
 }
 
 std::string ChatContentWidget::clockText(int64_t seconds) {
-    const int64_t ofDay = ((seconds + kChinaOffset) % 86400 + 86400) % 86400;
+    const int64_t ofDay = ((seconds % 86400 + kChinaOffset) % 86400 + 86400) % 86400;
     return fmt::format("{:02d}:{:02d}", ofDay / 3600, ofDay / 60 % 60);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/legion/LegionPictures.h"
 #include "ui/legion/LegionResContributeUI.h"
 #include "ui/legion/LegionRewardUI.h"
+#include "ui/legion/LegionSearchUI.h"
 #include "ui/legion/LegionTaskUI.h"
 #include "ui/legion/LegionTechnologyUI.h"
 #include "ui/legion/LegionUpgradeUI.h"
@@ -55,7 +56,8 @@ bool LegionEnterUI::init() {
     hasLegion_ = property(PropertyKey::InLegion) == 1;
     layout_.label("LegionTitleLbl").show("STR_BUTTON_LEGION");
     layout_.button("SearchLegionBtn").show("STR_BUTTON_SEARCH_LEGION");
-    layout_.button("SearchLegionBtn").setActive(false);
+    for (const char* name : {"SearchLegionBtn", "Button_1465"})
+        layout_.button(name).onTap(Sound::Tab, [this] { SearchBtnClk(); });
     for (const char* name : {"LegionBtn", "Button_1463"})
         layout_.button(name).onTap(Sound::Tab, [this] { MyOrListBtnClk(); });
     for (const char* name : {"CreateLegionBtn", "Button_1464"})
@@ -168,6 +170,18 @@ void LegionEnterUI::CreateBtnClk() {
     create_ = page;
 }
 
+void LegionEnterUI::SearchBtnClk() {
+    if (view_ == View::Search) return;
+    view_ = View::Search;
+    showTabs(2);
+    removePages();
+    if (myLegion_) myLegion_->setPresent(false);
+    showList(false);
+    LegionSearchUI* page = LegionSearchUI::create(this);
+    addChild(page);
+    search_ = page;
+}
+
 void LegionEnterUI::BackBtnClk() {
     if (view_ == View::Members) {
         if (members_) members_->removeFromParent();
@@ -225,6 +239,13 @@ void LegionEnterUI::fillTableView() {
 }
 
 void LegionEnterUI::addRow(const LegionInfoMessage& legion, int index) {
+    layout_.list("LegionList")->addItem(legionRow(legion, index, index == openIndex_, [this, index] {
+        toggleRow(index);
+    }));
+}
+
+engine::Widget* LegionEnterUI::legionRow(const LegionInfoMessage& legion, int index, bool open,
+                                         std::function<void()> toggle) {
     const Layout row = readLayout("wbk/ui/ui_legionItemUI.json");
     row.image("BadgeFloor")->loadTexture(legionlook::regiment(legion.badgeFloor));
     row.image("BadgeGlyph")->loadTexture(legionlook::glyph(legion.badgeGlyph));
@@ -234,10 +255,10 @@ void LegionEnterUI::addRow(const LegionInfoMessage& legion, int index) {
     row.label("ReputationInfoLbl").showNumber(legion.prestige);
     row.label("PeopleInfoLbl")
         .showNumber(fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
-    row.onTap(Sound::Selected, [this, index] { toggleRow(index); });
+    row.onTap(Sound::Selected, std::move(toggle));
     const Layout detail = row.widget("ItemMemberBg");
     engine::Widget* item = row;
-    if (index == openIndex_) {
+    if (open) {
         const float detailHeight = detail->getContentSize().height;
         auto* holder =
             engine::Panel::create({row->getContentSize().width, row->getContentSize().height + detailHeight});
@@ -250,7 +271,7 @@ void LegionEnterUI::addRow(const LegionInfoMessage& legion, int index) {
         detail.setPresent(false);
     }
     item->setName(fmt::format("LegionRow{}", index));
-    layout_.list("LegionList")->addItem(item);
+    return item;
 }
 
 void LegionEnterUI::toggleRow(int index) {

@@ -16,6 +16,7 @@ class LegionMemberMenuUI;
 class LegionMemberUI;
 class LegionMyLegionUI;
 class LegionResContributeUI;
+class LegionSearchUI;
 class LegionRewardUI;
 class LegionManagerUI;
 class LegionTaskUI;
@@ -33,7 +34,7 @@ class GCShowLegionsData;
 class LegionEnterUI : public BaseUI {
 public:
     /// What the body shows.
-    enum class View { List = 0, MyLegion = 1, Members = 2, Create = 3 };
+    enum class View { List = 0, MyLegion = 1, Members = 2, Create = 3, Search = 4 };
     static constexpr int kPageSize = 10;
 
     /// `embedded` for a hub inside the chat window, which is scaled already.
@@ -59,6 +60,12 @@ public:
     void fillTableView();
     int64_t getQuitLegionTime() const { return quitTime_; }
     void setQuitLegionTime(int64_t milliseconds) { quitTime_ = milliseconds; }
+
+    /// A legion's row, with its details below when it is open. The search page shows its results so too.
+    engine::Widget* legionRow(const LegionInfoMessage& legion, int index, bool open, std::function<void()> toggle);
+    /// Joins at once or applies, after the checks that the player can see.
+    void joinLegion(const LegionInfoMessage& legion) { join(legion); }
+    void SearchBtnClk();
 
     // The other views and popups.
     LegionMyLegionUI* getLegionMyLegionUI() const { return myLegion_; }
@@ -136,5 +143,6 @@ private:
     engine::Weak<TechnologyUpgradeUI> technologyUpgrade_;
     engine::Weak<LegionUpgradeUI> upgrade_;
     engine::Weak<LegionManagerUI> settings_;
+    engine::Weak<LegionSearchUI> search_;
     engine::Weak<EmailSendUI> mail_;
 };

@@ -27,7 +27,6 @@
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/WorkerInfoUI.h"
-#include "ui/item/StarryGateUI.h"
 #include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/ReplyFields.h"
@@ -301,19 +300,8 @@ void StarryGateUI::exploreHandleCallback(const Message& reply) {
         gate->setKeyNum1(keys.shikongnum());
         gate->setkeyNum2(keys.mingyunnum());
     }
-    StarryGateExploreUI* screen = StarryGateExploreUI::create();
-    exploreUI_ = screen;
-    screen->setCloseButton([this] { closeCallback(); });
-    screen->setKeyNum1(keys.shikongnum());
-    screen->setKeyNum2(keys.mingyunnum());
-    screen->setStarryGateDelegate(building_.get());
-    screen->loadTextdata();
-    showScreen(screen);
-}
-
-void StarryGateUI::closeOwnScreens() {
-    if (exploreUI_) removeChild(exploreUI_.get());
-    exploreUI_.reset();
+    if (GameUI* screens = screensOf(building_.get())) screens->openStarryGateExplore(building_.get(), keys);
+    building_->closeBuildingUI(false);
 }
 
 InterfaceLocationUI::InterfaceLocationUI(Building* building)

@@ -6,7 +6,6 @@ class Building;
 class EnergyManageUI;
 class GameUI;
 class GarrisonTroopsUI;
-class StarryGateExploreUI;
 class WorkerInfoUI;
 
 /// The menu of a kind, with its bar; null for the kinds without one.
@@ -194,11 +193,9 @@ public:
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
-    void closeOwnScreens() override;
 
 private:
     void exploreHandleCallback(const Message& reply);
-    engine::Weak<StarryGateExploreUI> exploreUI_;
 };
 
 /// Also opens the legion hub and, for a player who may, the legion's mail.

@@ -67,7 +67,9 @@ void PlayerShowItemUI::setItem(DistributePositon side) {
     layout_.label("PlayerName").showText(player_.name);
     std::vector<const char*> opening = {left ? "ViewButton" : "viewButton", "ImageView_22"};
     if (left) opening.push_back("ImageView_44");
-    for (const char* name : opening) layout_.widget(name).onTap(Sound::Selected, [this] { viewCallback(); });
+    for (const char* name : opening) {
+        layout_.widget(name).onTap(Sound::Selected, [this, left] { left ? viewLeftCallback() : viewRightCallback(); });
+    }
 }
 
 void PlayerShowItemUI::viewCallback() {

@@ -34,11 +34,14 @@ public:
     void setViewCallback(ViewCallback callback) { view_ = std::move(callback); }
     void initData(DistributePositon side);
     void setItem(DistributePositon side);
-    /// Fills the detail and arms its attack button.
-    void viewCallback();
+    /// Fill the detail and arm its button, on a left or a right card.
+    void viewLeftCallback() { viewCallback(); }
+    void viewRightCallback() { viewCallback(); }
     const Layout& getLayout() const { return layout_; }
 
 private:
+    void viewCallback();
+
     Layout layout_;
     HumanBaseInfo player_;
     DistributePositon side_ = DistributePositon::Left;

@@ -75,9 +75,68 @@ void ActivityUI::setAllButton() {
     for (int i = 0; i < 4; ++i) {
         const ButtonHandle tab = layout_.button(kTabs[i].button);
         tab->setTitleText(text(kTabs[i].caption));
-        if (i < 2) tab.onTap(Sound::Tab, [this, i] { switchTab(i + 1, i == 0 ? kLoginDays : kLevelUp); });
         tab.setActive(false);
     }
+    // Bound, but the tabs stay hidden.
+    const auto bind = [this](const char* name, void (ActivityUI::*handler)()) {
+        ButtonHandle tab = layout_.button(name);
+        tab->setTouchListener([this, handler](engine::Widget*, engine::TouchEvent event) {
+            if (event == engine::TouchEvent::Pressed) GlobalUtils::playEffect(Sound::Tab);
+            if (event == engine::TouchEvent::Released) (this->*handler)();
+        });
+    };
+    bind("LogionButton", &ActivityUI::logionRewardCallback);
+    bind("LevelButton", &ActivityUI::upgradeRewardCallback);
+    bind("RankButton", &ActivityUI::rankUpgradeCallback);
+    bind("LadderButton", &ActivityUI::ladderMatchCallback);
+}
+
+void ActivityUI::logionRewardCallback() {
+    switchTab(1, kLoginDays);
+}
+
+void ActivityUI::upgradeRewardCallback() {
+    switchTab(2, kLevelUp);
+}
+
+void ActivityUI::selectTab(int tab) {
+    for (int i = 0; i < 4; ++i) {
+        const std::string face = RewardLook::common(i + 1 == tab ? "ui_btn_y_s" : "ui_btn_y_n");
+        layout_.button(kTabs[i].button)->loadTextures(face, face);
+    }
+    tab_ = tab;
+}
+
+void ActivityUI::removeRows() {
+    if (list_) list_->removeFromParent();
+}
+
+void ActivityUI::rankUpgradeCallback() {
+    selectTab(3);
+    const bool english = RewardLook::english();
+    layout_.image("ImageView_35")->loadTexture(RewardLook::common("ui_pic_w_02", english));
+    if (english) {
+        layout_.image("ImageView_71")->loadTexture(RewardLook::common("ui_pic_w_02_1", true));
+        layout_.image("ImageView_40")->loadTexture(RewardLook::common("ui_pic_w_03_1", true));
+    } else {
+        layout_.image("ImageView_71")->loadTexture(RewardLook::common("ui_pic_b04"));
+        layout_.image("ImageView_40")->loadTexture(RewardLook::common("ui_pic_w_07"));
+    }
+    layout_.label("Label_72")->setVisible(!english);
+    layout_.label("Label_72").show("STR_DESCRIBE_RANKING");
+    layout_.image("RankBg")->setVisible(true);
+    layout_.image("ladderBg")->setVisible(false);
+    layout_.image("ImageView_48")->loadTexture("wbk/ui/icon/item/prop/Icon_Box_Spar_Purple_2.png");
+    removeRows();
+}
+
+void ActivityUI::ladderMatchCallback() {
+    selectTab(4);
+    layout_.image("ImageView_35")->loadTexture(RewardLook::common("ui_pic_w_01", RewardLook::english()));
+    layout_.image("RankBg")->setVisible(false);
+    layout_.image("ladderBg")->setVisible(true);
+    layout_.label("Label_43").show("STR_INFO_UPGRADE_REWARD");
+    removeRows();
 }
 
 void ActivityUI::addLogionItem() {
@@ -240,17 +299,14 @@ void ActivityUI::switchTab(int tab, int activityType) {
 
 void ActivityUI::tabRewardHandleCallback(const VQNet::GCOpenActivityPannelData& reply, int tab) {
     records_ = ActivityData::updateActivityPanelData(reply);
-    for (int i = 0; i < 4; ++i) {
-        const std::string face = RewardLook::common(i + 1 == tab ? "ui_btn_y_s" : "ui_btn_y_n");
-        layout_.button(kTabs[i].button)->loadTextures(face, face);
-    }
+    selectTab(tab);
     mayAskTab_ = true;
     MainScene::shareInstance()->stopLoginLoading();
-    tab_ = tab;
     layout_.image("ImageView_35")
         ->loadTexture(RewardLook::common(tab == 1 ? "ui_pic_w_03" : "ui_pic_w_11", RewardLook::english()));
     if (tab == 2) layout_.image("ImageView_55")->setVisible(false);
     layout_.image("RankBg")->setVisible(false);
     layout_.image("ladderBg")->setVisible(false);
+    removeRows();
     addLogionItem();
 }

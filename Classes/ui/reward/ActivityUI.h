@@ -35,7 +35,13 @@ private:
     void receiveCallback(int row);
     void applyClaim(const std::string& id, bool success);
     void showGetItemUI(const ActivityDetailData& record);
+    void logionRewardCallback();
+    void upgradeRewardCallback();
+    void rankUpgradeCallback();
+    void ladderMatchCallback();
     void switchTab(int tab, int activityType);
+    void selectTab(int tab);
+    void removeRows();
     void tabRewardHandleCallback(const VQNet::GCOpenActivityPannelData& reply, int tab);
 
     Layout layout_;

@@ -2,6 +2,7 @@
 #include "GameUI.h"
 #include "MainScene.h"
 #include "controller/battle/FightController.h"
+#include "controller/battle/MountSoldierController.h"
 #include "controller/battle/SendSoldierController.h"
 #include "controller/buff/BuffManager.h"
 #include "core/GridMapRender.h"
@@ -281,6 +282,39 @@ TEST_F(BattleTest, AStopBuffFreezesItsTargetsForItsLifetime) {
     play("seconds 0.3");
     EXPECT_FALSE(near->getStopEffect());
     EXPECT_EQ(BuffManager::shareInstance()->getBuffCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleTest, ASoldierBoardsAlongTheLaneToTheLandersDoor) {
+    const GridMapRender& home = world();
+    MountSoldierController& boarding = *home.getMountSoldierController();
+    const Building* lander = home.getBuilding(BuildingEum::LANDER);
+    ASSERT_NE(lander, nullptr);
+    Player* soldier = PlayerFactory::shareInstance()->createPlayer(&world(), kGunnerType, 1);
+    soldier->setPosition(home.tileToPixel(40, 30));
+
+    const Vec2 landerTile = home.pixelToTile(lander->getPosition()) + Vec2(1.7f, 6);
+    const Vec2 door = landerTile + Vec2(0, -1);
+    const std::vector<Vec2> path = boarding.addSoldierPathList(*soldier, *lander);
+    const std::vector<Vec2> expected = {soldier->getPosition(), home.tileToPixel(61, 49),
+                                        home.tileToPixel(std::clamp(door.x, 59.0f, 66.0f), 43),
+                                        home.tileToPixel(landerTile), home.tileToPixel(door)};
+    EXPECT_EQ(path, expected);
+}
+
+TEST_F(BattleTest, TheNextItemIsNeverTheCommandersUnlessAskedFor) {
+    enterRaid();
+    hud().attackCallback();
+    for (const auto& item : controller().getItems()) {
+        if (item->type != FightItemType::Commander && item->type != FightItemType::CommanderOrder)
+            item->isLanding = true;
+    }
+    EXPECT_EQ(controller().findNextItem(false), nullptr);
+    ASSERT_NE(controller().findNextItem(true), nullptr);
+    EXPECT_EQ(controller().findNextItem(true)->type, FightItemType::Commander);
 }
 
 }  // namespace

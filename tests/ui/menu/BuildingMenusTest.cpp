@@ -7,6 +7,7 @@
 #include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Resource.pb.h"
 #include "tests/support/GameTest.h"
@@ -181,13 +182,16 @@ TEST_F(BuildingMenus, ARefusedGateSendsNothingAndSaysWhy) {
     };
     const Case cases[] = {
         {BuildingEum::CANNON, [](auto& record) { record.energyState = EnergyState::SwitchedOff; },
-         "The building is switched off."},
-        {BuildingEum::CANNON, [](auto& record) { record.demandLevel = 99; }, "Needs a base centre of level 99"},
+         text("STR_BUILDING_LACK_RESOURCE")},
+        {BuildingEum::CANNON, [](auto& record) { record.demandLevel = 99; },
+         text("STR_POPUP_NEED_BASE_CENTER") + "99" + text("STR_HINT_LEVEL")},
         {BuildingEum::CANNON, [](auto& record) { record.energyNext = record.energy + 2'000'000; },
-         "Not enough energy."},
+         text("STR_HINT_LACK_RESOURCE")},
         // The bunker asks only for the base centre's level, and the base centre for the commander's.
-        {BuildingEum::BUNKER, [](auto& record) { record.demandLevel = 99; }, "Needs a base centre of level 99"},
-        {BuildingEum::BASCE_CENTER, [](auto& record) { record.demandLevel = 99; }, "Needs player level 99"},
+        {BuildingEum::BUNKER, [](auto& record) { record.demandLevel = 99; },
+         text("STR_POPUP_NEED_BASE_CENTER") + "99" + text("STR_HINT_LEVEL")},
+        {BuildingEum::BASCE_CENTER, [](auto& record) { record.demandLevel = 99; },
+         text("STR_NEED_PLAYER_LEVEL") + "99" + text("STR_HINT_LEVEL")},
     };
     UserData::shareInstance()->setEnergyNum(1'000'000);
     for (const Case& each : cases) {

@@ -208,3 +208,25 @@ TEST(RenameLength, NamesAreCountedInBytes) {
     for (int i = 0; i < 7; ++i) wide += "\xe6\x98\x9f";
     EXPECT_FALSE(RenameUI::isAcceptable(wide));
 }
+
+TEST_F(RewardScreens, ARenameSendsANameOfThreeBytesOrMoreOnce) {
+    host().addRenameUI();
+    play(R"(expect title Your Name
+            shot rename.png
+            type NameBox Al
+            tap confirm
+            expect text:"A name needs 3 to 20 letters."
+            expect-not-sent 2406
+            seconds 1
+            shot rename-refused.png
+            tap okBtn
+            wait-gone okBtn
+            type NameBox Aldous)");
+    // A rename in flight holds the guide lock, and further taps send nothing.
+    UserData::shareInstance()->setGuideLock(true);
+    play("tap confirm \n expect-not-sent 2406");
+    UserData::shareInstance()->setGuideLock(false);
+    play("tap confirm \n expect-sent 2406 name: \"Aldous\" \n expect-received 2407");
+    EXPECT_EQ(UserData::shareInstance()->getNickName(), "Aldous");
+    EXPECT_FALSE(UserData::shareInstance()->getGuideLock());
+}

@@ -208,3 +208,32 @@ TEST_F(LegionHub, SettingsKeepTheNoticeAndWhatWasChangedBeforeTheBadge) {
         wait-gone ModifyBtn
     )");
 }
+
+TEST_F(LegionHub, SearchesByNameAndJoinsFromTheResults) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap SearchLegionBtn
+        wait SearchBtn
+        shot legion-search-empty.png
+        tap SearchBtn
+        expect-text Type a legion's name
+        expect-not-sent 4715
+        seconds 3
+        type LegionSearchBox nowhere
+        tap SearchBtn
+        expect-sent 4715 name: "nowhere"
+        wait NotFoundLbl
+        type LegionSearchBox comet
+        tap SearchBtn
+        expect-sent 4715 name: "comet"
+        wait LegionRow0
+        expect-no LegionRow1
+        tap LegionRow0
+        wait JoinBtn
+        shot legion-search.png
+        tap JoinBtn
+        expect-sent 4707 legionUUID: "legion-seed-1"
+        wait MembersBtn
+    )");
+}

@@ -4,6 +4,7 @@
 #include "net/data/Chat.pb.h"
 #include "server/core/Rules.h"
 #include "server/features/ChatLog.pb.h"
+#include "server/services/ChatRoom.h"
 #include "server/services/Legions.h"
 
 namespace standin {
@@ -78,7 +79,9 @@ void seedChat(World& world) {
 }
 
 /// Everything a player may read, oldest first as the client files each line on top of the last.
-void pushChat(Player player) {
+}  // namespace
+
+void pushChatPanel(Player player) {
     const ChatLog& log = player.world().state<ChatLog>();
     VQNet::GCOpenChatPanelData panel;
     for (const VQNet::GCChatMsgData& line : log.world()) {
@@ -100,12 +103,10 @@ void pushChat(Player player) {
     player.send(panel);
 }
 
-}  // namespace
-
 void defineChat(Rules& rules) {
     rules.onGenesis(seedChat);
     rules.on(say);
-    rules.onLogin(pushChat);
+    rules.onLogin(pushChatPanel);
 }
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 
 #include "net/data/Legion.pb.h"
 #include "server/core/Rules.h"
+#include "server/services/ChatRoom.h"
 #include "server/services/Legions.h"
 #include "server/services/Mailbox.h"
 #include "server/services/Wallet.h"
@@ -121,6 +122,29 @@ void showLegions(Player player, const VQNet::CGShowLegionsData& request) {
     player.send(reply);
 }
 
+bool contains(std::string text, std::string part) {
+    const auto lower = [](std::string& value) {
+        for (char& letter : value) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    };
+    lower(text);
+    lower(part);
+    return text.find(part) != std::string::npos;
+}
+
+/// Legions whose names hold the text, in any case.
+void searchLegions(Player player, const VQNet::CGSearchLegionsData& request) {
+    VQNet::GCSearchLegionsData reply;
+    reply.set_page(request.page());
+    int total = 0;
+    for (const LegionRecord& legion : player.world().state<Legions>().legions()) {
+        if (request.name().empty() || !contains(legion.info().name(), request.name())) continue;
+        if (total / kPageSize == request.page()) *reply.add_legioninfodata() = summaryOf(legion);
+        ++total;
+    }
+    reply.set_total(total);
+    player.send(reply);
+}
+
 void viewLegion(Player player, const VQNet::CGViewLegionData& request) {
     const auto whose = request.humanuuid() ? player.world().findPlayer(request.humanuuid()) : player;
     const LegionRecord& legion = required(whose ? legionOf(*whose) : nullptr, "That player is in no legion.");
@@ -145,6 +169,7 @@ void createLegion(Player player, const VQNet::CGCreateLegionData& request) {
     legion.mutable_info()->set_prestigelimit(std::max(0, request.reputationlimit()));
     enlist(player, legion, kLegatus);
     attractApplicants(player.world(), legion);
+    pushChatPanel(player);
 
     VQNet::GCCreateLegionData reply;
     *reply.mutable_legioninfodata() = summaryOf(legion);
@@ -162,6 +187,7 @@ void applyToLegion(Player player, const VQNet::CGApplyLegionData& request) {
 
     if (legion.info().applylimit() == kFreeJoin) {
         enlist(player, legion, kMember);
+        pushChatPanel(player);
     } else {
         for (const LegionApplicant& applicant : legion.applicants()) {
             require(applicant.player() != player.id(), "You have applied already.");
@@ -202,6 +228,7 @@ void approve(Player player, const VQNet::CGAgreeApplyLegionData& request) {
     const std::optional<Player> joining = player.world().findPlayer(request.humanuuid());
     require(joining && !legionOf(*joining), "That player has joined another legion.");
     enlist(*joining, legion, kMember);
+    pushChatPanel(*joining);
 
     VQNet::GCAgreeApplyLegionData reply;
     reply.set_humanuuid(request.humanuuid());
@@ -248,6 +275,7 @@ void leaveLegion(Player player, const VQNet::CGExitLegionData&) {
     player.state<Allegiance>().set_left_at(player.now());
     player.set(Property::InLegion, 0);
     player.set(Property::MayMailLegion, 0);
+    pushChatPanel(player);
 
     VQNet::GCExitLegionData reply;
     reply.set_legionuuid(uuid);
@@ -370,17 +398,20 @@ void dissolveLegion(Player player, const VQNet::CGDissolveLegionData&) {
     LegionRecord& legion = ownLegion(player);
     require(ownMembership(player, legion).position() == kLegatus, "Only the legatus may dissolve the legion.");
     const std::string uuid = legion.info().legionuuid();
+    std::vector<Player> formers;
     for (const LegionMember& member : legion.members()) {
         if (const auto former = player.world().findPlayer(member.player())) {
             former->state<Allegiance>().set_legion("");
             former->set(Property::InLegion, 0);
             former->set(Property::MayMailLegion, 0);
+            formers.push_back(*former);
         }
     }
     auto& legions = *player.world().state<Legions>().mutable_legions();
     legions.erase(std::remove_if(legions.begin(), legions.end(),
                                  [&](const LegionRecord& record) { return record.info().legionuuid() == uuid; }),
                   legions.end());
+    for (Player former : formers) pushChatPanel(former);
     VQNet::GCDissolveLegionData reply;
     reply.set_legionuuid(uuid);
     player.send(reply);
@@ -568,6 +599,7 @@ void defineLegion(Rules& rules) {
     rules.onLogin(pushTemplates);
     rules.on(showLegions);
     rules.on(viewLegion);
+    rules.on(searchLegions);
     rules.on(createLegion);
     rules.on(applyToLegion);
     rules.on(showApplications);

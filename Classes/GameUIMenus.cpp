@@ -1,5 +1,0 @@
-// The screen host's screens that building menus open.
-
-#include "GameUI.h"
-#include "util/NotBuiltYet.h"
-
