@@ -39,6 +39,7 @@ class SearchPlayerUI;
 class SettingUI;
 class ShopUI;
 class SoldiersMakeUI;
+class StarryGateExploreUI;
 class StoreHouseUI;
 class TileNode;
 class ViewPlayerBuildingsUI;
@@ -51,6 +52,7 @@ class GCClickHomeResearchCenterData;
 class GCOpenBuildTroopsPanelData;
 class GCOpenLoadingSpaceButtonData;
 class GCOpenPopulationManagerPanelData;
+class GCOpenStarryGateData;
 }  // namespace VQNet
 
 /// How the building shop is being opened.
@@ -365,6 +367,7 @@ public:
     void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
     void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
     void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
 
     /// The mail to the whole legion, from the legion building's menu, which closes behind it.
     void openLegionMail();
@@ -415,6 +418,7 @@ private:
     ScreenSlot<ItemUI> inventory_;
     ScreenSlot<DoctorMainUI> workshop_;
     ScreenSlot<StoreHouseUI> store_;
+    ScreenSlot<StarryGateExploreUI> starGate_;
     ScreenSlot<GetItemUI> rewardPopup_;
     ScreenSlot<EmailUI> email_;
     ScreenSlot<ChatUI> chat_;

@@ -1,8 +1,10 @@
 // The screen host's inventory, workshop, treasure store and reward popup.
 
 #include "GameUI.h"
+#include "net/data/StarryGate.pb.h"
 #include "ui/item/GetItemUI.h"
 #include "ui/item/ItemUI.h"
+#include "ui/item/StarryGateUI.h"
 #include "ui/store/StoreHouseUI.h"
 #include "ui/workshop/DoctorMainUI.h"
 
@@ -37,5 +39,20 @@ void GameUI::addGetItemUI(const std::vector<GetItemData>& lines, bool experience
         popup.initData(true, experienceTitle);
         popup.addItem(lines);
         popup.setCloseButton([this] { removeGetItemUI(); });
+    });
+}
+
+void GameUI::openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply) {
+    if (StarryGateExploreUI* open = starGate_) {
+        open->setKeyNum1(reply.shikongnum());
+        open->setKeyNum2(reply.mingyunnum());
+        return open->setOpenBtnArmature(reply.shikongnum(), reply.mingyunnum());
+    }
+    open(starGate_, [&](StarryGateExploreUI& screen) {
+        screen.setCloseButton([this] { starGate_.remove(); });
+        screen.setKeyNum1(reply.shikongnum());
+        screen.setKeyNum2(reply.mingyunnum());
+        screen.setStarryGateDelegate(gate);
+        screen.loadTextdata();
     });
 }

@@ -1,6 +1,7 @@
 // The ladder: a season score won by attacking other commanders' bases, seven leagues with a reward each, daily
 // challenges, rankings, a match history and the honour shop. Also the visits of other bases that start such attacks.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "net/data/Human.pb.h"
@@ -314,6 +315,37 @@ void personalInfo(Player player, const VQNet::CGPersonalInfoData& /*request*/) {
     player.send(reply);
 }
 
+/// Another commander's card: standing on the ladder, level and what they wear.
+void viewPlayer(Player player, const VQNet::CGViewHumanInfoData& request) {
+    // Players are known to the client by their number, as a decimal text.
+    PlayerId id = 0;
+    const std::string& uuid = request.uuid();
+    const auto [end, error] = std::from_chars(uuid.data(), uuid.data() + uuid.size(), id);
+    const std::optional<Player> found =
+        error == std::errc() && end == uuid.data() + uuid.size() ? player.world().findPlayer(id) : std::nullopt;
+    require(found.has_value(), "That commander is not to be found.");
+    const Player other = *found;
+    const LadderRecord& record = recordOf(other);
+
+    VQNet::GCViewHumanInfoData reply;
+    reply.set_uuid(request.uuid());
+    reply.set_name(other.name());
+    reply.set_level(other.get(Property::Level));
+    reply.set_exp(other.get(Property::Experience) - other.get(Property::LevelStartExperience));
+    reply.set_expmax(other.get(Property::NextLevelExperience) - other.get(Property::LevelStartExperience));
+    for (const VQNet::ItemInfoData& item : describeWornItems(other)) *reply.add_equipments() = item;
+    reply.set_score(other.get(Property::Prestige));
+    reply.set_matchgroup(leagueOf(other, record.score()) + 1);
+    reply.set_matchrank(positionOf(other));
+    reply.set_matchscore(record.score());
+    reply.set_matchpoints(record.reward_mark());
+    reply.set_matchwin(record.wins());
+    reply.set_matchwintotal(record.total_wins());
+    reply.set_matchscorebest(record.best());
+    for (const int cup : record.cups()) reply.add_matchcups(cup);
+    player.send(reply);
+}
+
 void restock(Player player) {
     LadderRecord& record = recordOf(player);
     const int offers = book(player).offer_size();
@@ -417,6 +449,7 @@ void defineLadder(Rules& rules) {
     rules.on(ranking);
     rules.on(history);
     rules.on(personalInfo);
+    rules.on(viewPlayer);
     rules.on(openShop);
     rules.on(refreshShop);
     rules.on(buyInShop).orReply<VQNet::GCBuyItemInMatchStoreData>();
