@@ -8,6 +8,7 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/PlayerData.h"
+#include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
@@ -16,7 +17,9 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "tile/unit/Commander.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/battle/FightingUI.h"
 #include "util/FontName.h"
 
@@ -502,6 +505,11 @@ void FightingUI::skillUiHandle(float /*dt*/) {
             SetSkillState(slot, SkillReady);
         }
     }
+    // The opening battle points at the first skill as soon as the energy for it is there.
+    if (getSkillState(0) == SkillReady && completeTutorialStep(TutorialStep::EnergyHint)) {
+        UserData::shareInstance()->setGuideMapMoveLock(true);
+        if (TutorialView* view = tutorialView()) view->highlight(*commanderPanel_.button("Button_skill1"));
+    }
 }
 
 void FightingUI::cancelSkillAim() {
@@ -534,6 +542,11 @@ void FightingUI::Skill1ClickCallback(int slot) {
         commander->createSkillFromIndex(slot, commander, {});
         for (int each = 0; each < Commander::kSkillSlots; ++each) SetSkillState(each, SkillCast);
         return;
+    }
+    if (slot == 0 && completeTutorialStep(TutorialStep::PickSkill)) {
+        UserData::shareInstance()->setGuideMapMoveLock(true);
+        if (GridMapRender* world = MainScene::shareInstance()->getMapRender())
+            world->focusBuilding(BuildingEum::BASCE_CENTER, false);
     }
     commander->addSkillRange(slot);
     commander->showSkillTouchTip(skill->typeWay);

@@ -24,6 +24,8 @@
 #include "tile/building/Remains.h"
 #include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/WorkerInfoUI.h"
@@ -235,7 +237,12 @@ LanderUI::LanderUI(Building* building)
                    {"STR_BUTTON_MOUNT", "wbk/ui/common/ui_icon_mount.png", TutorialStep::OpenLander}) {}
 
 void LanderUI::openScreen(GameUI& screens, std::function<void()> reopen) {
-    screens.openMountTroopsUI(record().buildingUUID, std::move(reopen));
+    // Once the tutorial's troops are aboard, it goes on to its next step instead of showing this menu again.
+    auto closed = [reopen = std::move(reopen)] {
+        if (isTutorialAt(TutorialStep::LoadTroops)) return TutorialController::shareInstance()->excuteNextTutorial();
+        if (reopen) reopen();
+    };
+    screens.openMountTroopsUI(record().buildingUUID, std::move(closed));
     building_->closeBuildingUI(false);
 }
 

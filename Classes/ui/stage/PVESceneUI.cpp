@@ -336,12 +336,14 @@ void PVESceneUI::placeStage(const StageInfoMessage& stage) {
 void PVESceneUI::pointTutorialAt(PVEUI& marker) {
     TutorialView* view = guide();
     if (!view) return;
-    const Layout background = marker.getWidgetByName("StageBgImg");
+    // The window lies over the marker's button, the one part that a stage and the own base both show.
+    const Layout button = marker.getWidgetByName(&marker == ownBase_ ? "OwnBaseBtn" : "StageBtn");
     const Vec2 scale = view->getTargetScale();
     const Vec2 world = marker.convertToWorldSpace({});
     view->setArrow(true, world + Vec2(kArrowOffset.x * scale.x, kArrowOffset.y * scale.y));
-    view->setTouchShield(background->convertToWorldSpace(background->getContentSize().centre()),
-                         background->getContentSize() * scaleNode_->getScale(), TutorialView::kCentred);
+    view->showArrow(true);
+    view->setTouchShield(button->convertToWorldSpace(button->getContentSize().centre()),
+                         button->getContentSize() * scaleNode_->getScale(), TutorialView::kCentred);
 }
 
 void PVESceneUI::showBaseStage() {
