@@ -49,10 +49,10 @@ struct GetItemData;
 
 namespace VQNet {
 class GCClickHomeResearchCenterData;
+class GCOpenStarryGateData;
 class GCOpenBuildTroopsPanelData;
 class GCOpenLoadingSpaceButtonData;
 class GCOpenPopulationManagerPanelData;
-class GCOpenStarryGateData;
 }  // namespace VQNet
 
 /// How the building shop is being opened.
@@ -226,6 +226,8 @@ public:
     StoreHouseUI* getStoreHouseUI() const { return store_; }
     void addStoreLayer();
     void removeStoreLayer() { store_.remove(); }
+    /// The star gate's exploration, which its menu opens with the key counts; opened again, it takes the new counts.
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
 
     /// A reward popup asked for while one shows is dropped.
     void addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle = false);
@@ -367,7 +369,6 @@ public:
     void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
     void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
     void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
-    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
 
     /// The mail to the whole legion, from the legion building's menu, which closes behind it.
     void openLegionMail();

@@ -124,19 +124,48 @@ void SoldierInfoViewUI::setImage() {
 
     const std::array<float, 4> hurt = getHurtInformation();
     const char* const backgrounds[] = {"hejinbg", "jixiebg", "zhongjiabg", "qingjiabg"};
+    const char* const armourNames[] = {"STR_ALLOY_ARMOR", "STR_MECHINE_ARMOR", "STR_HEAVY_ARMOR", "STR_LIGHT_ARMOR"};
+    const bool knownWeapon = troop_.weaponType >= 1 && troop_.weaponType <= kWeaponKinds;
     for (size_t i = 0; i < hurt.size(); ++i) {
         const bool highest =
             std::ranges::all_of(hurt, [&](float other) { return &other == &hurt[i] || hurt[i] > other; });
-        if (highest) layout_.image(backgrounds[i])->loadTexture("wbk/ui/common/ui_icon_green (2).png");
+        ImageHandle background = layout_.image(backgrounds[i]);
+        if (highest) background->loadTexture("wbk/ui/common/ui_icon_green (2).png");
+        const std::string line =
+            (knownWeapon ? text(fmt::format("STR_WEAPON_TYPE_{}", troop_.weaponType)) : std::string()) +
+            text(armourNames[i]) + fmt::format("{:.0f}", hurt[i] * 100) + text("STR_HURT_DESCRIBE");
+        background.onTap(Sound::Selected, [this, background, line] {
+            openDetail(*background,
+                       [line](DescribeWidget& card) {
+                           card.setDescribePanel();
+                           card.setDescribeLabel(line);
+                           card.setUnvisible();
+                       },
+                       {-65, 40});
+        });
     }
     const char* const armour[] = {"ui_icon_qingjia", "ui_icon_hujia", "ui_icon_jixie", "ui_icon_hejin"};
     const char* const weapons[] = {"ui_icon_penjian", "ui_icon_bazha", "ui_icon_zhendang", "ui_icon_maichong"};
+    const auto describeClass = [this](ImageHandle icon, const char* caption, const char* prefix, int kind) {
+        icon.onTap(Sound::Selected, [this, icon, caption, prefix, kind] {
+            openDetail(*icon,
+                       [caption, prefix, kind](DescribeWidget& card) {
+                           card.setTypeLabel(text(caption));
+                           card.settypeNumber(text(fmt::format("{}_{}", prefix, kind)));
+                           card.setDescribeLabel(text(fmt::format("{}_DESCRIBE{}", prefix, kind)));
+                           card.setDescribePanel();
+                       },
+                       {-25, 40});
+        });
+    };
     if (troop_.armoType >= 1 && troop_.armoType <= 4) {
         layout_.image("ImageView_181")->loadTexture(fmt::format("wbk/ui/common/{}.png", armour[troop_.armoType - 1]));
+        describeClass(layout_.image("ImageView_181"), "STR_ARMOR_TYPE", "STR_ARMOR_TYPE", troop_.armoType);
     }
-    if (troop_.weaponType >= 1 && troop_.weaponType <= 4) {
+    if (knownWeapon) {
         layout_.image("ImageView_185")
             ->loadTexture(fmt::format("wbk/ui/common/{}.png", weapons[troop_.weaponType - 1]));
+        describeClass(layout_.image("ImageView_185"), "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE", troop_.weaponType);
     }
     addResearchIcons();
 }
@@ -173,6 +202,23 @@ void SoldierInfoViewUI::addResearchIcons() {
         const std::string kind = science.unlock ? "Upgrade" : "Arms";
         engine::ImageView* icon =
             addIcon(fmt::format("wbk/ui/icon/researchcenter/Icon_{}_{}.png", kind, science.scienceType));
+        const ImageHandle tapped = icon;
+        tapped.onTap(Sound::Selected, [this, tapped, science, entry] {
+            openDetail(*tapped,
+                       [science, entry](DescribeWidget& card) {
+                           card.setCurrentLevel(science.level);
+                           card.setTitle(text(science.nameStringID));
+                           card.setDescribeLabel(text(science.describeStringID));
+                           card.setNeedLevel(science.nextNeedLevel);
+                           card.setCurrentNumber(entry.add);
+                           card.setNextNumber(entry.addNext);
+                           card.setmaxNumber(entry.add);
+                           if (!science.unlock) return card.setLackLevelPanel();
+                           science.isMax ? card.setMaxPanel(science.addEffect)
+                                         : card.setCurrentLevelPanel(science.addEffect);
+                       },
+                       {0, 40});
+        });
         if (science.level <= 0) continue;
         const std::string level = science.isMax ? "MAX" : fmt::format("LV{}", science.level);
         engine::Label* label = engine::Label::create(level, FontName::getNumberFont(), 18);

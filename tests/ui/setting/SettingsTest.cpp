@@ -1,5 +1,6 @@
 #include "data/game/UserData.h"
 #include "engine/audio/Audio.h"
+#include "net/data/Player.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/setting/AccountUI.h"
 #include "util/GlobalUtils.h"
@@ -67,4 +68,18 @@ TEST_F(Settings, ARefusedPasswordIsNotStored) {
     engine::touches::end(0, point);
     play("deliver 2309 result: 0 \n expect-no ChangeBtn");
     EXPECT_EQ(storedPassword(), "first");
+}
+
+TEST_F(Settings, AnIncompleteBindingKeepsTheGuestsCredentials) {
+    UserData& user = *UserData::shareInstance();
+    user.readAccount();
+    const std::pair<std::string, std::string> guest{user.getUserName(), user.getUserPwd()};
+    for (const auto& [passport, password] : {std::pair{"warden", ""}, {"", "secret"}}) {
+        VQNet::GCAccountBindData reply;
+        reply.set_passport(passport);
+        reply.set_password(password);
+        deliver(reply);
+        user.readAccount();
+        EXPECT_EQ(std::pair(user.getUserName(), user.getUserPwd()), guest) << passport << "/" << password;
+    }
 }

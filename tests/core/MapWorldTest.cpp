@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MainScene.h"
+#include "core/GridMapRender.h"
+#include "tests/support/GameTest.h"
+#include "tile/building/Remains.h"
+#include "tile/building/ResourceStorage.h"
+
+namespace {
+
+using MapWorld = GameTest;
+
+template <class Kind>
+long countOf(const GridMapRender& world) {
+    return std::ranges::count_if(world.getBuildinges(),
+                                 [](const Building* building) { return dynamic_cast<const Kind*>(building); });
+}
+
+TEST_F(MapWorld, RemovedDepositsAndRemainsAreNoLongerListed) {
+    play("login veteran");
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    const size_t buildings = world.getBuildinges().size();
+    const long deposits = countOf<ResourceStorage>(world);
+    const long remains = countOf<Remains>(world);
+    ASSERT_GT(deposits, 0);
+    ASSERT_GT(remains, 0);
+
+    world.removeResource();
+    world.removeRemains();
+    EXPECT_EQ(countOf<ResourceStorage>(world), 0);
+    EXPECT_EQ(countOf<Remains>(world), 0);
+    EXPECT_EQ(world.getBuildinges().size(), buildings - static_cast<size_t>(deposits + remains));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "data/game/PlayerData.h"
+#include "data/game/UserData.h"
+#include "data/record/BuildingRecords.h"
+
+namespace {
+
+TEST(BuildingRecord, AFootprintNeedsTwoNumbers) {
+    const std::pair<const char*, engine::Size> cases[] = {
+        {"3;3", {3, 3}}, {"2;4;6", {2, 4}},  // the usual and a longer text
+        {"100", {5, 5}}, {"10;", {5, 5}},    // one number keeps the last good reading
+        {"", {5, 5}},    {"ab;cd", {5, 5}},
+    };
+    for (const auto& [grid, size] : cases) {
+        CommonBuildingInfo record;
+        record.gridSize = {5, 5};
+        record.grid = grid;
+        EXPECT_EQ(record.getGridSize(), size) << '"' << grid << '"';
+    }
+}
+
+TEST(UserRecord, ALostConnectionKeepsTheServerAndALogoutForgetsIt) {
+    UserData& user = *UserData::shareInstance();
+    user.setServerName("Orion");
+    user.resetData(false);
+    EXPECT_EQ(user.getServerName(), "Orion");
+    user.resetData(true);
+    EXPECT_EQ(user.getServerName(), "");
+}
+
+TEST(BuiltTroops, ARetreatClosesOnlyTheSlotThatItsTroopHeld) {
+    using Troops = PlayerData::BuiltTroops;
+    const Troops placed = {{.uuid = "a", .type = 1, .position = 1},
+                           {.uuid = "b", .type = 2, .position = 2},
+                           {.uuid = "c", .type = 3, .position = 3},
+                           {.uuid = "d", .type = 2, .position = 0}};
+    struct Case {
+        const char* what;
+        TroopBuildedBaseInfo retreating;
+        std::vector<int> positions;
+    };
+    const Case cases[] = {
+        {"the last of its type", {.uuid = "a", .type = 1, .position = 1}, {0, 1, 2, 0}},
+        {"a stranger", {.uuid = "x", .type = 2, .position = 2}, {1, 2, 3, 0}},
+        {"one that was not placed", {.uuid = "d", .type = 2, .position = 0}, {1, 2, 3, 0}},
+    };
+    for (const Case& each : cases) {
+        PlayerData player;
+        player.updateLocalRetreatTroop(placed, each.retreating);
+        std::vector<int> positions;
+        for (const TroopBuildedBaseInfo& troop : player.getTroopBuildedVector()) positions.push_back(troop.position);
+        EXPECT_EQ(positions, each.positions) << each.what;
+    }
+
+    // A slot shared with another troop of the type stays.
+    Troops pair = placed;
+    pair[3].position = 2;
+    PlayerData player;
+    player.updateLocalRetreatTroop(pair, pair[1]);
+    EXPECT_EQ(player.getTroopBuildedVector()[2].position, 3);
+}
+
+}  // namespace
