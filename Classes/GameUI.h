@@ -53,7 +53,6 @@ class GCOpenStarryGateData;
 class GCOpenBuildTroopsPanelData;
 class GCOpenLoadingSpaceButtonData;
 class GCOpenPopulationManagerPanelData;
-class GCOpenStarryGateData;
 }  // namespace VQNet
 
 /// How the building shop is being opened.
@@ -370,7 +369,6 @@ public:
     void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
     void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
     void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
-    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
 
     /// The mail to the whole legion, from the legion building's menu, which closes behind it.
     void openLegionMail();
