@@ -4,6 +4,7 @@
 
 #include "net/data/Legion.pb.h"
 #include "server/core/Rules.h"
+#include "server/services/Army.h"
 #include "server/services/ChatRoom.h"
 #include "server/services/Legions.h"
 #include "server/services/Mailbox.h"
@@ -27,6 +28,11 @@ constexpr int kTechnologyTypes = 2;
 constexpr int kTechnologyLevels = 9;
 constexpr int kGiftLevels = 10;
 constexpr int kTasks = 6;
+constexpr int kFreeRefreshes = 1;  // a day
+constexpr int kRefreshPrice = 20;  // star stones
+constexpr int kResetsADay = 3;
+constexpr int kResetPrice = 50;    // star stones
+constexpr int kLongestCall = 100;  // characters
 enum ContributionType { kWithCrystal = 1, kWithStars = 2 };
 enum TaskState { kTaskWaiting = 0, kTaskRunning = 1, kTaskDone = 2, kTaskRewarded = 3 };
 
@@ -256,6 +262,75 @@ void changePosition(Player player, const VQNet::CGChangeLegionPositionData& requ
     player.send(reply);
 }
 
+void fireMember(Player player, const VQNet::CGFireLegionData& request) {
+    LegionRecord& legion = ownLegion(player);
+    const LegionMember& own = ownMembership(player, legion);
+    requireOfficer(own);
+    auto& members = *legion.mutable_members();
+    const auto found = std::find_if(members.begin(), members.end(),
+                                    [&](const LegionMember& member) { return member.player() == request.humanuuid(); });
+    require(found != members.end() && found->position() > own.position(), "Your position does not allow that.");
+    members.erase(found);
+    auto& calls = *legion.mutable_asking_help();
+    calls.erase(std::remove(calls.begin(), calls.end(), request.humanuuid()), calls.end());
+    if (const auto fired = player.world().findPlayer(request.humanuuid())) {
+        fired->state<Allegiance>().set_legion("");
+        fired->state<Allegiance>().set_left_at(player.now());
+        fired->set(Property::InLegion, 0);
+        fired->set(Property::MayMailLegion, 0);
+        pushChatPanel(*fired);
+    }
+
+    VQNet::GCFireLegionData reply;
+    reply.set_humanuuid(request.humanuuid());
+    player.send(reply);
+}
+
+/// A call for troops goes to every member online, the caller too, and stays open until someone answers it.
+void callForHelp(Player player, const VQNet::CGLegionHelpData& request) {
+    LegionRecord& legion = ownLegion(player);
+    ownMembership(player, legion);
+    const std::string content = cleanText(request.content(), kLongestCall);
+    require(!content.empty(), "Write what you need.");
+    if (std::find(legion.asking_help().begin(), legion.asking_help().end(), player.id()) ==
+        legion.asking_help().end()) {
+        legion.add_asking_help(player.id());
+    }
+    VQNet::GCLegionHelpData push;
+    push.set_humanuuid(player.id());
+    push.set_name(player.name());
+    push.set_content(content);
+    for (const LegionMember& member : legion.members()) {
+        if (const auto mate = player.world().findPlayer(member.player()); mate && mate->isOnline()) mate->send(push);
+    }
+}
+
+/// Answers a mate's open call with a unit of the type asked; the caller and the helper are both told.
+void provideHelp(Player player, const VQNet::CGLegionProvideHelpData& request) {
+    LegionRecord& legion = ownLegion(player);
+    ownMembership(player, legion);
+    require(request.applyeruuid() != player.id(), "You cannot answer your own call.");
+    auto& calls = *legion.mutable_asking_help();
+    const auto call = std::find(calls.begin(), calls.end(), request.applyeruuid());
+    require(call != calls.end(), "That call for troops is closed.");
+    const std::optional<Player> caller = player.world().findPlayer(request.applyeruuid());
+    require(caller && memberOf(legion, *caller), "That commander has left the legion.");
+    const auto& units = player.state<Army>().units();
+    require(
+        std::any_of(units.begin(), units.end(), [&](const Unit& unit) { return unit.type() == request.trooptype(); }),
+        "You have no such troops.");
+    calls.erase(call);
+
+    VQNet::GCLegionProvideHelpData reply;
+    reply.set_applyeruuid(caller->id());
+    reply.set_applyername(caller->name());
+    reply.set_provideruuid(player.id());
+    reply.set_providername(player.name());
+    *reply.mutable_troopinfodata() = describeTroop(player, player.catalog().troop(request.trooptype()));
+    player.send(reply);
+    if (caller->isOnline()) caller->send(reply);
+}
+
 void leaveLegion(Player player, const VQNet::CGExitLegionData&) {
     LegionRecord& legion = ownLegion(player);
     const std::string uuid = legion.info().legionuuid();
@@ -426,8 +501,9 @@ LegionTask& taskAt(LegionRecord& legion, int position) {
     throw Refusal("There is no such task.");
 }
 
-int64_t taskSeconds(int position) {
-    return 600 * (position + 1);
+/// A task's figures come from its template, which a refresh changes.
+int64_t taskSeconds(int templateId) {
+    return 600 * templateId;
 }
 
 void fillBoard(LegionRecord& legion) {
@@ -440,21 +516,22 @@ void fillBoard(LegionRecord& legion) {
 }
 
 VQNet::LegionTaskData describeTask(Player player, const LegionTask& task) {
+    const int kind = task.template_id();
     VQNet::LegionTaskData record;
     record.set_position(task.position());
-    record.set_stringid(fmt::format("STR_LEGION_TASK_NAME_{}", task.template_id()));
+    record.set_stringid(fmt::format("STR_LEGION_TASK_NAME_{}", kind));
     static const char* const kNames[kTasks] = {"Patrol the border", "Escort a convoy", "Survey the asteroid belt",
                                                "Salvage a wreck",   "Guard the relay", "Scout the nebula"};
-    record.set_name(kNames[(task.template_id() - 1 + kTasks) % kTasks]);
-    record.set_star(task.position() % 3 + 1);
-    record.set_type(task.template_id());
-    record.set_rewardtype(task.position() % 2 + 1);
-    record.set_num(50 * (task.position() + 1));
-    record.set_finishtime(taskSeconds(task.position()));
+    record.set_name(kNames[(kind - 1 + kTasks) % kTasks]);
+    record.set_star((kind - 1) % 3 + 1);
+    record.set_type(kind);
+    record.set_rewardtype((kind - 1) % 2 + 1);
+    record.set_num(50 * kind);
+    record.set_finishtime(taskSeconds(kind));
     const bool running = task.state() == kTaskRunning;
     record.set_lefttime(running ? player.world().secondsUntil(task.ends_at()) : 0);
     record.set_state(running && task.ends_at() <= player.now() ? kTaskDone : task.state());
-    record.set_contribution(20 * (task.position() + 1));
+    record.set_contribution(20 * kind);
     record.set_prestigerewards(record.rewardtype() == 1 ? record.num() : 0);
     record.set_moneyrewards(record.rewardtype() == 2 ? record.num() : 0);
     record.set_finishcost(starsForTime(record.lefttime()));
@@ -468,17 +545,93 @@ void settle(Player player, LegionRecord& legion) {
     }
 }
 
+/// The player's refreshes and resets of the day; a new day starts them again.
+Allegiance& boardCounters(Player player) {
+    Allegiance& ties = player.state<Allegiance>();
+    const int today = player.world().today();
+    if (ties.refreshed_on() != today) {
+        ties.set_refreshed_on(today);
+        ties.set_refreshes(0);
+    }
+    if (ties.reset_on() != today) {
+        ties.set_reset_on(today);
+        ties.set_resets(0);
+    }
+    return ties;
+}
+
+int freeRefreshesLeft(const Allegiance& ties) {
+    return std::max(0, kFreeRefreshes - ties.refreshes());
+}
+
+template <class Reply>
+void describeBoard(Player player, const LegionRecord& legion, Reply& reply) {
+    for (const LegionTask& task : legion.tasks()) *reply.add_legiontasks() = describeTask(player, task);
+}
+
 void openTasks(Player player, const VQNet::CGOpenLegionTaskPanelData&) {
     LegionRecord& legion = ownLegion(player);
     fillBoard(legion);
     settle(player, legion);
+    const Allegiance& ties = boardCounters(player);
     VQNet::GCOpenLegionTaskPanelData reply;
-    for (const LegionTask& task : legion.tasks()) *reply.add_legiontasks() = describeTask(player, task);
-    reply.set_freetimes(0);
-    reply.set_costnum(20);
-    reply.set_resettimes(0);
-    reply.set_resetmax(3);
-    reply.set_resetcost(50);
+    describeBoard(player, legion, reply);
+    reply.set_freetimes(freeRefreshesLeft(ties));
+    reply.set_costnum(kRefreshPrice);
+    reply.set_resettimes(ties.resets());
+    reply.set_resetmax(kResetsADay);
+    reply.set_resetcost(kResetPrice);
+    player.send(reply);
+}
+
+/// The waiting tasks pass their templates on, each to the next waiting one; the others stay as they are.
+void refreshTasks(Player player, const VQNet::CGRefreshLegionTaskData&) {
+    LegionRecord& legion = ownLegion(player);
+    fillBoard(legion);
+    settle(player, legion);
+    std::vector<LegionTask*> waiting;
+    for (LegionTask& task : *legion.mutable_tasks()) {
+        if (task.state() == kTaskWaiting) waiting.push_back(&task);
+    }
+    require(!waiting.empty(), "No task is waiting.");
+    Allegiance& ties = boardCounters(player);
+    if (freeRefreshesLeft(ties) == 0) charge(player, starStones(kRefreshPrice));
+    ties.set_refreshes(ties.refreshes() + 1);
+    if (waiting.size() == 1) {
+        waiting.front()->set_template_id(waiting.front()->template_id() % kTasks + 1);
+    } else {
+        const int last = waiting.back()->template_id();
+        for (std::size_t index = waiting.size() - 1; index > 0; --index) {
+            waiting[index]->set_template_id(waiting[index - 1]->template_id());
+        }
+        waiting.front()->set_template_id(last);
+    }
+
+    VQNet::GCRefreshLegionTaskData reply;
+    describeBoard(player, legion, reply);
+    reply.set_freetimes(freeRefreshesLeft(ties));
+    reply.set_costnum(kRefreshPrice);
+    player.send(reply);
+}
+
+/// Once every task is rewarded, a new board of waiting tasks.
+void resetTasks(Player player, const VQNet::CGResetLegionTaskData&) {
+    LegionRecord& legion = ownLegion(player);
+    fillBoard(legion);
+    settle(player, legion);
+    for (const LegionTask& task : legion.tasks()) require(task.state() == kTaskRewarded, "Some tasks are not done.");
+    Allegiance& ties = boardCounters(player);
+    require(ties.resets() < kResetsADay, "No resets are left today.");
+    charge(player, starStones(kResetPrice));
+    ties.set_resets(ties.resets() + 1);
+    legion.clear_tasks();
+    fillBoard(legion);
+
+    VQNet::GCResetLegionTaskData reply;
+    describeBoard(player, legion, reply);
+    reply.set_resettimes(ties.resets());
+    reply.set_freetimes(freeRefreshesLeft(ties));
+    reply.set_costnum(kRefreshPrice);
     player.send(reply);
 }
 
@@ -489,7 +642,7 @@ void runTask(Player player, const VQNet::CGRunLegionTaskData& request) {
     LegionTask& task = taskAt(legion, request.position());
     require(task.state() == kTaskWaiting, "That task is not waiting.");
     task.set_state(kTaskRunning);
-    task.set_ends_at(player.now() + taskSeconds(task.position()) * kSecond);
+    task.set_ends_at(player.now() + taskSeconds(task.template_id()) * kSecond);
     VQNet::GCRunLegionTaskData reply;
     reply.set_issuccess(true);
     player.send(reply);
@@ -605,6 +758,9 @@ void defineLegion(Rules& rules) {
     rules.on(showApplications);
     rules.on(approve);
     rules.on(changePosition);
+    rules.on(fireMember);
+    rules.on(callForHelp);
+    rules.on(provideHelp);
     rules.on(leaveLegion);
     rules.on(upgradeTechnology);
     rules.on(upgradeLegion);
@@ -617,6 +773,8 @@ void defineLegion(Rules& rules) {
     rules.on(runTask);
     rules.on(finishTask);
     rules.on(rewardTask);
+    rules.on(refreshTasks);
+    rules.on(resetTasks);
 }
 
 }  // namespace standin

@@ -1,0 +1,124 @@
+#include "ServerTest.h"
+#include "net/data/Legion.pb.h"
+#include "net/data/Troops.pb.h"
+
+namespace {
+
+using namespace VQNet;
+using standin::Property;
+
+constexpr int kRefreshPrice = 20;
+constexpr int kResetPrice = 50;
+
+class LegionTest : public ServerTest {
+protected:
+    /// Founds a legion that takes anyone at once; returns its uuid.
+    static std::string found(WireClient& client, const std::string& name) {
+        client.ask<CGCreateLegionData>(fmt::format("name: '{}' applyLimit: 1", name));
+        return client.got<GCCreateLegionData>().legioninfodata().legionuuid();
+    }
+
+    static std::string ownLegionOf(WireClient& client) {
+        client.ask<CGShowLegionsData>("page: 0");
+        return client.got<GCShowLegionsData>().legion().legioninfodata().legionuuid();
+    }
+
+    static std::vector<LegionTaskData> board(WireClient& client) {
+        client.ask<CGOpenLegionTaskPanelData>();
+        const auto tasks = client.got<GCOpenLegionTaskPanelData>().legiontasks();
+        return {tasks.begin(), tasks.end()};
+    }
+};
+
+TEST_F(LegionTest, OfficersFireLowerMembersAndMatesAnswerACallForTroopsOnce) {
+    WireClient& ada = veteran("ada-phone");
+    const auto units = ada.got<GCAllBuildedTroopsData>().troopinfodata();
+    ASSERT_FALSE(units.empty());
+    const int troopType = units[0].type();
+    WireClient& bob = veteran("bob-phone");
+    const std::string legion = found(ada, "Twin Suns");
+    bob.ask<CGApplyLegionData>(fmt::format("legionUUID: '{}'", legion));
+    ASSERT_EQ(ownLegionOf(bob), legion);
+
+    bob.ask<CGLegionHelpData>("content: 'Raiders at the gate'");
+    ada.receive();
+    const auto call = ada.got<GCLegionHelpData>();
+    EXPECT_EQ(call.content(), "Raiders at the gate");
+    EXPECT_EQ(bob.got<GCLegionHelpData>().humanuuid(), call.humanuuid());
+    const int64_t bobId = call.humanuuid();
+
+    // Nobody answers an own call, a call never made, or with troops not held.
+    bob.ask<CGLegionProvideHelpData>(fmt::format("applyerUUID: {} troopType: {}", bobId, troopType));
+    EXPECT_NE(bob.refusal(), "");
+    ada.ask<CGLegionProvideHelpData>(fmt::format("applyerUUID: 0 troopType: {}", troopType));
+    EXPECT_NE(ada.refusal(), "");
+    ada.ask<CGLegionProvideHelpData>(fmt::format("applyerUUID: {} troopType: 999999", bobId));
+    EXPECT_NE(ada.refusal(), "");
+
+    ada.ask<CGLegionProvideHelpData>(fmt::format("applyerUUID: {} troopType: {}", bobId, troopType));
+    const auto answer = ada.got<GCLegionProvideHelpData>();
+    EXPECT_EQ(answer.applyeruuid(), bobId);
+    EXPECT_EQ(answer.troopinfodata().trooptype(), troopType);
+    bob.receive();
+    EXPECT_EQ(bob.got<GCLegionProvideHelpData>().provideruuid(), answer.provideruuid());
+    ada.ask<CGLegionProvideHelpData>(fmt::format("applyerUUID: {} troopType: {}", bobId, troopType));
+    EXPECT_NE(ada.refusal(), "");
+
+    // A member may not fire the legatus; the legatus fires the member, once.
+    bob.ask<CGFireLegionData>(fmt::format("humanUUID: {}", answer.provideruuid()));
+    EXPECT_NE(bob.refusal(), "");
+    ada.ask<CGFireLegionData>(fmt::format("humanUUID: {}", bobId));
+    EXPECT_EQ(ada.got<GCFireLegionData>().humanuuid(), bobId);
+    EXPECT_EQ(ownLegionOf(bob), "");
+    ada.ask<CGFireLegionData>(fmt::format("humanUUID: {}", bobId));
+    EXPECT_NE(ada.refusal(), "");
+    ada.ask<CGViewLegionData>(fmt::format("humanUUID: {}", answer.provideruuid()));
+    EXPECT_EQ(ada.got<GCViewLegionData>().legionmemberinfodata_size(), 1);
+}
+
+TEST_F(LegionTest, RefreshesAreFreeOnceADayAndAResetFollowsAFullBoardForStarStones) {
+    WireClient& ada = veteran("ada-phone");
+    found(ada, "Twin Suns");
+    ada.ask<CGOpenLegionTaskPanelData>();
+    const auto opened = ada.got<GCOpenLegionTaskPanelData>();
+    EXPECT_EQ(opened.freetimes(), 1);
+    EXPECT_EQ(opened.costnum(), kRefreshPrice);
+    EXPECT_EQ(opened.resettimes(), 0);
+    EXPECT_EQ(opened.resetcost(), kResetPrice);
+    const int stars = ada.property(Property::Stars);
+
+    ada.ask<CGRunLegionTaskData>("position: 0");
+    ada.ask<CGRefreshLegionTaskData>();
+    const auto refreshed = ada.got<GCRefreshLegionTaskData>();
+    EXPECT_EQ(refreshed.freetimes(), 0);
+    ASSERT_EQ(refreshed.legiontasks_size(), 6);
+    EXPECT_EQ(refreshed.legiontasks(0).name(), opened.legiontasks(0).name()) << "a running task stays";
+    for (int position = 1; position < 6; ++position) {
+        EXPECT_NE(refreshed.legiontasks(position).name(), opened.legiontasks(position).name());
+    }
+    EXPECT_EQ(ada.property(Property::Stars), stars);
+    ada.ask<CGRefreshLegionTaskData>();
+    EXPECT_EQ(ada.got<GCRefreshLegionTaskData>().freetimes(), 0);
+    EXPECT_EQ(ada.property(Property::Stars), stars - kRefreshPrice);
+
+    ada.ask<CGResetLegionTaskData>();
+    EXPECT_NE(ada.refusal(), "") << "tasks are still open";
+    for (const LegionTaskData& task : board(ada)) {
+        if (task.state() == 0) ada.ask<CGRunLegionTaskData>(fmt::format("position: {}", task.position()));
+        ada.ask<CGFinishLegionTaskData>(fmt::format("position: {}", task.position()));
+        ada.ask<CGRewardLegionTaskData>(fmt::format("position: {}", task.position()));
+        ASSERT_TRUE(ada.got<GCRewardLegionTaskData>().issuccess());
+    }
+    ada.ask<CGRefreshLegionTaskData>();
+    EXPECT_NE(ada.refusal(), "") << "no task is waiting";
+
+    const int beforeReset = ada.property(Property::Stars);
+    ada.ask<CGResetLegionTaskData>();
+    const auto reset = ada.got<GCResetLegionTaskData>();
+    EXPECT_EQ(reset.resettimes(), 1);
+    ASSERT_EQ(reset.legiontasks_size(), 6);
+    for (const LegionTaskData& task : reset.legiontasks()) EXPECT_EQ(task.state(), 0);
+    EXPECT_EQ(ada.property(Property::Stars), beforeReset - kResetPrice);
+}
+
+}  // namespace
