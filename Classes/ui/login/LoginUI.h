@@ -39,6 +39,10 @@ public:
 
     /// The Start button.
     void StartGameBtnTouchEvent();
+    /// A stored account is logged in by the login layer's automatic start, so nothing is left to do here.
+    void autoLogin() {}
+    /// `showServer` keeps the chosen server's name on screen.
+    void setCurServerNameLabel() {}
 
 private:
     // What it shows.

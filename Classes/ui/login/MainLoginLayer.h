@@ -21,6 +21,10 @@ public:
 
     /// The automatic start: fills the loading bar and then logs a stored account in. It runs only when scheduled.
     void update(float dt) override;
+    /// The server button belongs to the login screen, which shows it itself.
+    void SetServerBtnShow() {}
+    /// The server list comes over the connection, never over HTTP, so there is no delayed request to answer.
+    void httpDelayCallback() {}
 
 private:
     LoginUI* loginUI_ = nullptr;

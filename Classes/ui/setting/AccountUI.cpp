@@ -1,7 +1,5 @@
 #include "ui/setting/AccountUI.h"
 
-#include <fmt/format.h>
-
 #include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/UserData.h"
@@ -61,6 +59,10 @@ void AccountUI::ChangeAccountPanelBtnClk() {
     MainScene::shareInstance()->userLogout();
 }
 
+void AccountUI::ChangePasswordPanelBtnClk() {
+    if (SettingPageUI* page = getSettingUI()->getPage(SettingPage::ChangePassword)) page->Clear();
+}
+
 void AccountUI::openOver(SettingPage page) {
     SettingPageUI* next = getSettingUI()->getPage(page);
     if (!next) return;
@@ -84,9 +86,10 @@ void AccountNewRegUI::LoadAccountNewRegPanel() {
                {"AccountNewRegConfirmPWLbl", "STR_INFO_CONFIRMPASSWORD"},
                {"AccountNewRegEmailLbl", "STR_INFO_EMAIL"},
                {"AccountNewRegTitleConfirmBtn", "STR_BUTTON_ACCOUNT_VISITOR_REG"}});
-    for (const char* field : {"Acc", "Pw", "Confirm", "Email"}) {
-        addMarks(fmt::format("AccountNewReg_{}RightImg", field), fmt::format("AccountNewReg_{}WrongImg", field));
-    }
+    nameMarks_ = addMarks("AccountNewReg_AccRightImg", "AccountNewReg_AccWrongImg");
+    passwordMarks_ = addMarks("AccountNewReg_PwRightImg", "AccountNewReg_PwWrongImg");
+    confirmationMarks_ = addMarks("AccountNewReg_ConfirmRightImg", "AccountNewReg_ConfirmWrongImg");
+    emailMarks_ = addMarks("AccountNewReg_EmailRightImg", "AccountNewReg_EmailWrongImg");
     nameBox_ = addBox("BindNameBox", {.size = kBindBoxSize, .maxLength = kLongestName}, {513, 371});
     passwordBox_ = addBox("BindPasswordBox", {.size = kBindBoxSize, .masked = true}, {513, 313});
     confirmationBox_ = addBox("BindConfirmationBox", {.size = kBindBoxSize, .masked = true}, {513, 257});
@@ -107,6 +110,22 @@ void AccountNewRegUI::ConfirmBtnClk() {
     request.set_mail(emailBox_->getText());
     send(request);
     getSettingUI()->closeAll();
+}
+
+void AccountNewRegUI::textNameFieldEvent(engine::TextField::Event event) {
+    markField(nameMarks_, event, CheckNameType(nameBox_->getText()));
+}
+
+void AccountNewRegUI::textPasswordFieldEvent(engine::TextField::Event event) {
+    markField(passwordMarks_, event, CheckPasswordType(passwordBox_->getText()));
+}
+
+void AccountNewRegUI::textConfirmPasswordFieldEvent(engine::TextField::Event event) {
+    markField(confirmationMarks_, event, CheckConfirmPasswordType(confirmationBox_->getText()));
+}
+
+void AccountNewRegUI::textEmailFieldEvent(engine::TextField::Event event) {
+    markField(emailMarks_, event, CheckEmailType(emailBox_->getText()));
 }
 
 void AccountNewRegUI::AccoutNewRegCloseBtnClk() {

@@ -19,6 +19,10 @@ private:
     void ChangeNamePanelBtnClk() { openOver(SettingPage::ChangeName); }
     void SelectServerBtnClk() { openOver(SettingPage::SelectServer); }
     void ChangeAccountPanelBtnClk();
+    /// Empties the password page. No button leads here: the register button opens that page for registered accounts.
+    void ChangePasswordPanelBtnClk();
+    /// The server is chosen on the login screen, so there is no list to fill here.
+    void LoadServerListData() {}
     /// Opens a page, emptied, over this one; nothing happens for a page that was not made.
     void openOver(SettingPage page);
 
@@ -37,7 +41,24 @@ private:
     void ConfirmBtnClk();
     void AccoutNewRegBackBtnClk() { returnToAccountPage(SettingPage::BindAccount); }
     void AccoutNewRegCloseBtnClk();
+    /// The reply to a binding goes to the main scene, which stores the account; the page has nothing left to do.
+    void OnRequestBoundAccount() {}
 
+    // Only the server judges the account's name, password and address, so every input is acceptable here. Nothing
+    // watches the fields yet, so the marks stay hidden.
+    static bool CheckNameType(const std::string&) { return true; }
+    static bool CheckPasswordType(const std::string&) { return true; }
+    static bool CheckConfirmPasswordType(const std::string&) { return true; }
+    static bool CheckEmailType(const std::string&) { return true; }
+    void textNameFieldEvent(engine::TextField::Event event);
+    void textPasswordFieldEvent(engine::TextField::Event event);
+    void textConfirmPasswordFieldEvent(engine::TextField::Event event);
+    void textEmailFieldEvent(engine::TextField::Event event);
+
+    Marks nameMarks_;
+    Marks passwordMarks_;
+    Marks confirmationMarks_;
+    Marks emailMarks_;
     engine::EditBox* nameBox_ = nullptr;
     engine::EditBox* passwordBox_ = nullptr;
     engine::EditBox* confirmationBox_ = nullptr;

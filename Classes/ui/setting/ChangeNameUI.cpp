@@ -17,9 +17,9 @@ bool ChangeNameUI::init() {
                {"SpendInfo1", "STR_INFO_ACCOUNT_COST"},
                {"ChangeBtn", "STR_BUTTON_MODIFY"}});
     setNickName();
-    addMarks("RightImg", "WrongImg");
+    nameMarks_ = addMarks("RightImg", "WrongImg");
     nameBox_ = addBox("NewNameBox", {.size = {312, 36}}, {517, 419});
-    layout_.button("ChangeBtn").onTap(Sound::Buy, [this] { ChangeName(); });
+    layout_.button("ChangeBtn").onTap(Sound::Buy, [this] { ChangeNameBtnClk(); });
     return true;
 }
 
@@ -32,6 +32,10 @@ void ChangeNameUI::ChangeName() {
     VQNet::CGAlterCharacterNameData request;
     request.set_name(nameBox_->getText());
     send(request);
+}
+
+void ChangeNameUI::textNameFieldEvent(engine::TextField::Event event) {
+    markField(nameMarks_, event, CheckNameType(nameBox_->getText()));
 }
 
 void ChangeNameUI::ChangeNameHandleCallBack(const VQNet::GCAlterCharacterNameData& reply) {

@@ -17,8 +17,14 @@ public:
     void setNickName();
 
 private:
+    void ChangeNameBtnClk() { ChangeName(); }
     void ChangeName();
+    /// Only the server judges names, so every input is acceptable here. Nothing watches the box yet, so the marks stay
+    /// hidden.
+    static bool CheckNameType(const std::string&) { return true; }
+    void textNameFieldEvent(engine::TextField::Event event);
     void ChangeNameHandleCallBack(const VQNet::GCAlterCharacterNameData& reply);
 
+    Marks nameMarks_;
     engine::EditBox* nameBox_ = nullptr;
 };

@@ -58,8 +58,8 @@ bool ChangePasswordUI::init() {
                {"NewPWLbl", "STR_INFO_ACCOUNT_MODIFY_PASSWORD_NEW"},
                {"ConfirmPWLbl", "STR_INFO_ACCOUNT_MODIFY_PASSWORD_CONFIRM"},
                {"ChangeBtn", "STR_BUTTON_MODIFY"}});
-    addMarks("RightImg", "WrongImg");
-    addMarks("ConfirmRightImg", "ConfirmWrongImg");
+    passwordMarks_ = addMarks("RightImg", "WrongImg");
+    confirmationMarks_ = addMarks("ConfirmRightImg", "ConfirmWrongImg");
     passwordBox_ = addBox("NewPasswordBox", kBoxStyle, {520, 419});
     confirmationBox_ = addBox("NewConfirmationBox", kBoxStyle, {520, 350});
 
@@ -73,6 +73,14 @@ void ChangePasswordUI::ChangeBtnClk() {
     if (password != confirmationBox_->getText()) return refuse("STR_HINT_ACCOUNT_MODIFY");
     if (password.size() < kShortestPassword) return refuse("STR_INFO_PWD_FORMAT");
     PasswordChanges::instance().request(password);
+}
+
+void ChangePasswordUI::textPasswordFieldEvent(engine::TextField::Event event) {
+    markField(passwordMarks_, event, CheckPasswordType(passwordBox_->getText()));
+}
+
+void ChangePasswordUI::textConfirmPasswordFieldEvent(engine::TextField::Event event) {
+    markField(confirmationMarks_, event, CheckConfirmPasswordType(confirmationBox_->getText()));
 }
 
 void ChangePasswordUI::refuse(const char* tipId) {

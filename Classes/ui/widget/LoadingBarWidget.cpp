@@ -31,15 +31,18 @@ void LoadingBarWidget::clear() {
 }
 
 void LoadingBarWidget::setRedLoadingBar(string_view name, int value, int withBonus, int maximum) {
-    paintBonusBar(name, "red", value, withBonus, maximum);
+    paintBonusBar(name, {"ui_pic_red_big_01.png", "ui_pic_red_big_03.png", "ui_pic_red_big_02.png"}, value, withBonus,
+                  maximum);
 }
 
 void LoadingBarWidget::setBlueLoadingBar(string_view name, int value, int withBonus, int maximum) {
-    paintBonusBar(name, "blue", value, withBonus, maximum);
+    paintBonusBar(name, {"ui_pic_blue_big_01.png", "ui_pic_blue_big_03.png", "ui_pic_blue_big_02.png"}, value,
+                  withBonus, maximum);
 }
 
 void LoadingBarWidget::setGreenLoadingBar(string_view name, int value, int withBonus, int maximum) {
-    paintBonusBar(name, "green", value, withBonus, maximum);
+    paintBonusBar(name, {"ui_pic_green_big_01.png", "ui_pic_green_big_03.png", "ui_pic_green_big_02.png"}, value,
+                  withBonus, maximum);
 }
 
 void LoadingBarWidget::setBrownLoadingBar(string_view name, int value, int maximum, int gain, int loss) {
@@ -177,11 +180,12 @@ void LoadingBarWidget::measure(string_view name) {
     canvas_ = placeholder->getParent();
 }
 
-void LoadingBarWidget::paintBonusBar(string_view name, string_view colour, int value, int withBonus, int maximum) {
+void LoadingBarWidget::paintBonusBar(string_view name, const BonusPictures& pictures, int value, int withBonus,
+                                     int maximum) {
     measure(name);
-    addBackground(fmt::format("ui_pic_{}_big_01.png", colour));
-    addMiddleFill(fmt::format("ui_pic_{}_big_03.png", colour), withBonus, maximum);
-    addTopFill(Form::Plain, fmt::format("ui_pic_{}_big_02.png", colour), value, maximum);
+    addBackground(pictures.back);
+    addMiddleFill(pictures.bonusFill, withBonus, maximum);
+    addTopFill(Form::Plain, pictures.valueFill, value, maximum);
     addNumber(Slot::Left, value);
     addLabel(Slot::Middle, "+");
     addNumber(Slot::Right, withBonus - value);

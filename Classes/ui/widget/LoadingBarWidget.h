@@ -72,7 +72,14 @@ private:
     enum class Slot { Left, Middle, Right, Sign, Last };
 
     void measure(std::string_view name);
-    void paintBonusBar(std::string_view name, std::string_view colour, int value, int withBonus, int maximum);
+    /// The pictures of a bar whose value and bonus are shown one over the other.
+    struct BonusPictures {
+        std::string_view back;
+        std::string_view bonusFill;
+        std::string_view valueFill;
+    };
+
+    void paintBonusBar(std::string_view name, const BonusPictures& pictures, int value, int withBonus, int maximum);
     void paintBar(std::string_view name, std::string_view back, std::string_view fill, int value, int maximum,
                   bool capped);
 
