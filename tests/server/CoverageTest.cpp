@@ -9,11 +9,15 @@ constexpr MessageId kRequests[] = {
 #include "net/data/MessageTable.def"
 };
 
-/// The client has a sender for these, but nothing reaches it.
+/// The client has a sender for these, but nothing reaches it: the settings' server-side switches, the equipment
+/// upgrade panel, the sweep tickets' purchase, the mail button's list, the chat card's commander and base entries and
+/// the achievements' reward stages.
 const std::set<MessageId> kNeverSent = {
-    MessageId::ClickMailButton, MessageId::PutEquipToUpgradePanel, MessageId::UpgradeEquip,
-    MessageId::BuyRaids,        MessageId::OpenSetPanel,           MessageId::AlterMusic,
-    MessageId::AlterSound,
+    MessageId::ClickMailButton,     MessageId::PutEquipToUpgradePanel,
+    MessageId::UpgradeEquip,        MessageId::BuyRaids,
+    MessageId::OpenSetPanel,        MessageId::AlterMusic,
+    MessageId::AlterSound,          MessageId::ViewCommander,
+    MessageId::ViewOtherBaseCenter, MessageId::OpenAchievementReward,
 };
 
 TEST(Coverage, EveryRequestThatTheClientSendsHasAHandler) {
@@ -21,7 +25,7 @@ TEST(Coverage, EveryRequestThatTheClientSendsHasAHandler) {
     for (const MessageId id : kRequests) {
         if (!kNeverSent.contains(id) && !standin::allRules().findHandler(id)) unhandled.push_back(static_cast<int>(id));
     }
-    if (!unhandled.empty()) GTEST_SKIP() << fmt::format("no handler yet for {}", fmt::join(unhandled, " "));
+    EXPECT_TRUE(unhandled.empty()) << fmt::format("no handler for {}", fmt::join(unhandled, " "));
 }
 
 }  // namespace
