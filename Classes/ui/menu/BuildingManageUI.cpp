@@ -692,41 +692,49 @@ void BuildingManageUI::showInformationPanel(const Message& reply) {
 }
 
 void BuildingManageUI::showSeparateUpgradePanel(const Message& reply) {
-    const CommonBuildingDetailInfo& building = record();
-    StandardBuilding* standard = standardBuilding();
     BuildingUpgradeUI* panel = BuildingUpgradeUI::create();
-    buildingUpgradeUI_ = panel;
-    panel->initData();
-    panel->setBloodLabel(text("STR_POPUP_HP"));
-    panel->setCloseButton([this] { closeCallback(); });
-    panel->setLevelNum(building.level);
-    panel->setCurrentLevel(building.level);
-    panel->setCrystalNum(building.costCrystal);
-    panel->setGasNum(building.costGas);
-    panel->setUpgradeTime(Time::getTimeString(building.levelTime));
-    if (!kind_.rowB.caption.empty()) panel->setEnergyOccupyLabel(text(kind_.rowB.caption));
-    if (!kind_.rowC.caption.empty()) panel->setPersonLabel(text(kind_.rowC.caption));
-    panel->setAnimationScale(kind_.pictureScale);
-    panel->setAnimationName(standard ? standard->getUIAnimationName() : std::string());
-    panel->setPictureAnchor({kind_.pictureAnchorX, kind_.pictureAnchorY});
-    panel->setCurrentNumA(building.HP);
-    panel->setNextNumA(building.HPNext);
-    panel->setCurrentNumB(replyFields::integer(reply, kind_.rowB.now));
-    panel->setNextNumB(replyFields::integer(reply, kind_.rowB.next));
-    panel->setCurrentNumC(replyFields::integer(reply, kind_.rowC.now));
-    panel->setNextNumC(replyFields::integer(reply, kind_.rowC.next));
-    panel->setExpNumber(building.expNumber);
-    panel->setDescribeId(building.descstringID);
-    panel->setAttackSpeedNum(static_cast<float>(replyFields::number(reply, "attackSpeed")));
-    panel->setAttackRangeNum(replyFields::text(reply, "attackRange"));
-    panel->setGoalType(replyFields::text(reply, "attackType"));
-    panel->setData(text(building.namestringID), building.buildingId, [this] { buildingUpgradeCallback(); });
+    fillUpgradePanel(*panel, reply);
     if (kind_.rowB.now == "attack") {
         panel->setDescribePanel();
     } else {
         panel->setInformationPanel();
     }
-    panel->setEnergyLabel(building.energy, building.energyNext);
-    if (kind_.rowC.caption.empty()) panel->setWorkerTextUnVisible();
-    showScreen(panel);
+    finishUpgradePanel(*panel);
+}
+
+void BuildingManageUI::fillUpgradePanel(BuildingUpgradeUI& panel, const Message& reply) {
+    const CommonBuildingDetailInfo& building = record();
+    StandardBuilding* standard = standardBuilding();
+    buildingUpgradeUI_ = &panel;
+    panel.initData();
+    panel.setBloodLabel(text("STR_POPUP_HP"));
+    panel.setCloseButton([this] { closeCallback(); });
+    panel.setLevelNum(building.level);
+    panel.setCurrentLevel(building.level);
+    panel.setCrystalNum(building.costCrystal);
+    panel.setGasNum(building.costGas);
+    panel.setUpgradeTime(Time::getTimeString(building.levelTime));
+    if (!kind_.rowB.caption.empty()) panel.setEnergyOccupyLabel(text(kind_.rowB.caption));
+    if (!kind_.rowC.caption.empty()) panel.setPersonLabel(text(kind_.rowC.caption));
+    panel.setAnimationScale(kind_.pictureScale);
+    panel.setAnimationName(standard ? standard->getUIAnimationName() : std::string());
+    panel.setPictureAnchor({kind_.pictureAnchorX, kind_.pictureAnchorY});
+    panel.setCurrentNumA(building.HP);
+    panel.setNextNumA(building.HPNext);
+    panel.setCurrentNumB(replyFields::integer(reply, kind_.rowB.now));
+    panel.setNextNumB(replyFields::integer(reply, kind_.rowB.next));
+    panel.setCurrentNumC(replyFields::integer(reply, kind_.rowC.now));
+    panel.setNextNumC(replyFields::integer(reply, kind_.rowC.next));
+    panel.setExpNumber(building.expNumber);
+    panel.setDescribeId(building.descstringID);
+    panel.setAttackSpeedNum(static_cast<float>(replyFields::number(reply, "attackSpeed")));
+    panel.setAttackRangeNum(replyFields::text(reply, "attackRange"));
+    panel.setGoalType(replyFields::text(reply, "attackType"));
+    panel.setData(text(building.namestringID), building.buildingId, [this] { buildingUpgradeCallback(); });
+}
+
+void BuildingManageUI::finishUpgradePanel(BuildingUpgradeUI& panel) {
+    panel.setEnergyLabel(record().energy, record().energyNext);
+    if (kind_.rowC.caption.empty()) panel.setWorkerTextUnVisible();
+    showScreen(&panel);
 }

@@ -127,6 +127,10 @@ protected:
     void showCombinedPanel(const Message& reply, bool information);
     void showInformationPanel(const Message& reply);
     void showSeparateUpgradePanel(const Message& reply);
+    /// Fills the separate upgrade panel up to its lower panel, and makes it the menu's upgrade panel.
+    void fillUpgradePanel(BuildingUpgradeUI& panel, const Message& reply);
+    /// Shows the energy and the rows below the lower panel, and adds the panel over the bar.
+    void finishUpgradePanel(BuildingUpgradeUI& panel);
     /// A construction that the player cancelled before it stood is gone.
     virtual void dropCancelledConstruction();
 

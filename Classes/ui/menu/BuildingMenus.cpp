@@ -24,6 +24,7 @@
 #include "tile/building/Remains.h"
 #include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
+#include "tile/building/TroopsBuilding.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/building/AttackBuildingUI.h"
@@ -32,6 +33,7 @@
 #include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/ReplyFields.h"
+#include "ui/menu/TroopsBuildingUpgradeUI.h"
 #include "util/Time.h"
 
 namespace {
@@ -215,8 +217,36 @@ void ScreenMenuUI::extraCallback() {
     openScreen(*screens, std::move(reopen));
 }
 
+TroopsBuildingUpgradeUI* TroopsMenuUI::getTroopsBuildingUpgradeUI() const {
+    return dynamic_cast<TroopsBuildingUpgradeUI*>(buildingUpgradeUI_.get());
+}
+
+void TroopsMenuUI::showUpgradePanel(const Message& reply) {
+    auto* troops = dynamic_cast<TroopsBuilding*>(building_.get());
+    if (!troops) return;
+    std::vector<TroopInfo>& unlocks = troops->getPanelData().nextLevelTroops;
+    unlocks.clear();
+    if (const auto* field = reply.GetDescriptor()->FindFieldByName("troopInfoData"); field && field->is_repeated()) {
+        const auto* reflection = reply.GetReflection();
+        for (int i = 0; i < reflection->FieldSize(reply, field); ++i) {
+            unlocks.push_back(TroopInfo::fromWire(
+                static_cast<const VQNet::TroopInfoData&>(reflection->GetRepeatedMessage(reply, field, i))));
+        }
+    }
+    if (buildingUpgradeUI_) {
+        removeBar();
+        return;
+    }
+    TroopsBuildingUpgradeUI* panel = TroopsBuildingUpgradeUI::create();
+    fillUpgradePanel(*panel, reply);
+    panel->setCloseSelector([this] { closeCallback(); });
+    panel->setTroopUnlockVector(&troops->getPanelData().nextLevelTroops);
+    panel->setNextBuildingPanel(text("STR_HINT_UNLOCK_TROOPS"));
+    finishUpgradePanel(*panel);
+}
+
 BarracksUI::BarracksUI(Building* building)
-    : ScreenMenuUI(building, BuildingEum::BARRACKS,
+    : TroopsMenuUI(building, BuildingEum::BARRACKS,
                    {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", TutorialStep::OpenBarracks}) {}
 
 void BarracksUI::openScreen(GameUI& screens, std::function<void()> reopen) {
@@ -225,7 +255,7 @@ void BarracksUI::openScreen(GameUI& screens, std::function<void()> reopen) {
 }
 
 SpacecraftCenterUI::SpacecraftCenterUI(Building* building)
-    : ScreenMenuUI(building, BuildingEum::SPACE_CRAFT_CENTER, {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png"}) {}
+    : TroopsMenuUI(building, BuildingEum::SPACE_CRAFT_CENTER, {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png"}) {}
 
 void SpacecraftCenterUI::openScreen(GameUI& screens, std::function<void()> reopen) {
     screens.openSoldiersMakeUI(record().buildingUUID, std::move(reopen));

@@ -6,6 +6,7 @@ class Building;
 class EnergyManageUI;
 class GameUI;
 class GarrisonTroopsUI;
+class TroopsBuildingUpgradeUI;
 class WorkerInfoUI;
 
 /// The menu of a kind, with its bar; null for the kinds without one.
@@ -144,7 +145,19 @@ private:
     Extra extra_;
 };
 
-class BarracksUI : public ScreenMenuUI {
+/// A troop building's menu: its upgrade panel lists the troops that the next level unlocks. While that panel is open,
+/// a further upgrade-panel reply only refreshes the list and the record.
+class TroopsMenuUI : public ScreenMenuUI {
+public:
+    using ScreenMenuUI::ScreenMenuUI;
+    /// Null while the upgrade panel is closed.
+    TroopsBuildingUpgradeUI* getTroopsBuildingUpgradeUI() const;
+
+protected:
+    void showUpgradePanel(const Message& reply) override;
+};
+
+class BarracksUI : public TroopsMenuUI {
 public:
     explicit BarracksUI(Building* building);
 
@@ -152,7 +165,7 @@ protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
 };
 
-class SpacecraftCenterUI : public ScreenMenuUI {
+class SpacecraftCenterUI : public TroopsMenuUI {
 public:
     explicit SpacecraftCenterUI(Building* building);
 

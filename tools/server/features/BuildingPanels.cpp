@@ -5,6 +5,7 @@
 
 #include "net/data/Building.pb.h"
 #include "server/core/Rules.h"
+#include "server/services/Army.h"
 #include "server/services/Base.h"
 #include "server/services/Workers.h"
 
@@ -168,6 +169,16 @@ void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*
     if (const FieldDescriptor* field = descriptor->FindFieldByName("workerInfoData")) {
         for (const auto& builder : describeBuilders(player))
             reflection->AddMessage(reply.get(), field)->CopyFrom(builder);
+    }
+    // A troop building's upgrade panel lists the troops that its next level unlocks.
+    const FieldDescriptor* troops = descriptor->FindFieldByName("troopInfoData");
+    if (troops && which == &PanelReplies::upgrade) {
+        for (const balance::Troop& troop : player.catalog().book().troop()) {
+            if (troop.has_factory() && troop.factory() == building.type() &&
+                troop.factory_level() == building.level() + 1) {
+                reflection->AddMessage(reply.get(), troops)->CopyFrom(describeTroop(player, troop));
+            }
+        }
     }
     fillFigures(player, building, *reply);
     player.send(replies->second.*which, *reply);
