@@ -4,6 +4,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "tests/support/GameTest.h"
+#include "ui/army/CommanderPropertyUI.h"
 #include "ui/army/FastSupplySoldierUI.h"
 #include "ui/army/SoldierItemUI.h"
 
@@ -78,4 +79,18 @@ TEST_F(ArmyWidgets, FastSupplyMarksAPriceThePlayerCannotPayAndRunsItsButtons) {
         EXPECT_EQ(oks, 1);
         play("tap DeleteButton \n expect-no Okbutton");
     }
+}
+
+TEST_F(ArmyWidgets, ThePropertySheetNamesItsKindsAndClosesOnATouchOutsideItsBox) {
+    CommanderPropertyUI* sheet = CommanderPropertyUI::create();
+    sheet->setAttackNum(182);
+    sheet->setGoalType(1);
+    sheet->setHurtType(3);
+    sheet->initData({100, 300});
+    sheet->setPropertyText();
+    host().addChild(sheet, 50);
+    EXPECT_EQ(find<engine::Label>("AttackNumber")->getText(), "182");
+    EXPECT_EQ(find<engine::Label>("GoalTypeNum")->getText(), "Air");
+    EXPECT_EQ(find<engine::Label>("HurtTypeNum")->getText(), "Zone");
+    play("tap-at 440 320 \n expect AttackNumber \n tap-at 100 320 \n expect-no AttackNumber");
 }
