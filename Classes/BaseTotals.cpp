@@ -1,5 +1,9 @@
 #include "BaseTotals.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/UserData.h"
@@ -9,6 +13,13 @@ namespace {
 
 /// An energy station's recovery is sent by the minute and shown by the hour.
 constexpr int kMinutesPerHour = 60;
+
+/// The server's figures are untrusted: a rise between two of them stays within an int.
+int riseSaturated(int from, int to) {
+    const int64_t rise = static_cast<int64_t>(to) - from;
+    return static_cast<int>(
+        std::clamp<int64_t>(rise, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 int property(int key) {
     return GameData::shareInstance()->getHumanData()->getPropertyValues(key);
@@ -42,7 +53,7 @@ void countBuilding(const CommonBuildingDetailInfo& building) {
     const int yieldDivisor = powered ? 1 : 2;
 
     if (powered) user.addBuildingEnergy(building.energy);
-    if (building.leftLevelUpTime > 0) user.addBuildingEnergy(building.energyNext - building.energy);
+    if (building.leftLevelUpTime > 0) user.addBuildingEnergy(riseSaturated(building.energy, building.energyNext));
 
     switch (GameData::getBuildingEumFromId(building.buildingId)) {
         case BuildingEum::GAS_STORAGE:
@@ -77,7 +88,7 @@ void countBuilding(const CommonBuildingDetailInfo& building) {
 void countFinishedBuilding(const CommonBuildingDetailInfo& before, const CommonBuildingDetailInfo& after) {
     UserData& user = *UserData::shareInstance();
     const auto gain = [&](int CommonBuildingDetailInfo::*figure) {
-        return after.*figure - (after.level == 1 ? 0 : before.*figure);
+        return riseSaturated(after.level == 1 ? 0 : before.*figure, after.*figure);
     };
 
     using Info = CommonBuildingDetailInfo;
@@ -97,7 +108,7 @@ void countFinishedBuilding(const CommonBuildingDetailInfo& before, const CommonB
         case BuildingEum::ENERGY_STATION:
             user.setNextEnergy(after.energyRestriction);
             user.addMaxEnergy(gain(&Info::energyRestriction));
-            user.setUpgradeAddEnergyRecover(gain(&Info::energyReserves) * kMinutesPerHour);
+            user.setUpgradeAddEnergyRecover(GameMath::multiplySaturated(gain(&Info::energyReserves), kMinutesPerHour));
             user.addEnergyRecoverNumber(user.getUpgradeAddEnergyRecover());
             break;
         case BuildingEum::SPACE_STATION:
