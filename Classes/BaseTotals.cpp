@@ -1,9 +1,5 @@
 #include "BaseTotals.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/UserData.h"
@@ -13,13 +9,6 @@ namespace {
 
 /// An energy station's recovery is sent by the minute and shown by the hour.
 constexpr int kMinutesPerHour = 60;
-
-/// The server's figures are untrusted: a rise between two of them stays within an int.
-int riseSaturated(int from, int to) {
-    const int64_t rise = static_cast<int64_t>(to) - from;
-    return static_cast<int>(
-        std::clamp<int64_t>(rise, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 int property(int key) {
     return GameData::shareInstance()->getHumanData()->getPropertyValues(key);
@@ -53,7 +42,8 @@ void countBuilding(const CommonBuildingDetailInfo& building) {
     const int yieldDivisor = powered ? 1 : 2;
 
     if (powered) user.addBuildingEnergy(building.energy);
-    if (building.leftLevelUpTime > 0) user.addBuildingEnergy(riseSaturated(building.energy, building.energyNext));
+    if (building.leftLevelUpTime > 0)
+        user.addBuildingEnergy(GameMath::subtractSaturated(building.energyNext, building.energy));
 
     switch (GameData::getBuildingEumFromId(building.buildingId)) {
         case BuildingEum::GAS_STORAGE:
@@ -88,7 +78,7 @@ void countBuilding(const CommonBuildingDetailInfo& building) {
 void countFinishedBuilding(const CommonBuildingDetailInfo& before, const CommonBuildingDetailInfo& after) {
     UserData& user = *UserData::shareInstance();
     const auto gain = [&](int CommonBuildingDetailInfo::*figure) {
-        return riseSaturated(after.level == 1 ? 0 : before.*figure, after.*figure);
+        return GameMath::subtractSaturated(after.*figure, after.level == 1 ? 0 : before.*figure);
     };
 
     using Info = CommonBuildingDetailInfo;
