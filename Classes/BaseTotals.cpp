@@ -42,7 +42,8 @@ void countBuilding(const CommonBuildingDetailInfo& building) {
     const int yieldDivisor = powered ? 1 : 2;
 
     if (powered) user.addBuildingEnergy(building.energy);
-    if (building.leftLevelUpTime > 0) user.addBuildingEnergy(building.energyNext - building.energy);
+    if (building.leftLevelUpTime > 0)
+        user.addBuildingEnergy(GameMath::subtractSaturated(building.energyNext, building.energy));
 
     switch (GameData::getBuildingEumFromId(building.buildingId)) {
         case BuildingEum::GAS_STORAGE:
@@ -77,7 +78,7 @@ void countBuilding(const CommonBuildingDetailInfo& building) {
 void countFinishedBuilding(const CommonBuildingDetailInfo& before, const CommonBuildingDetailInfo& after) {
     UserData& user = *UserData::shareInstance();
     const auto gain = [&](int CommonBuildingDetailInfo::*figure) {
-        return after.*figure - (after.level == 1 ? 0 : before.*figure);
+        return GameMath::subtractSaturated(after.*figure, after.level == 1 ? 0 : before.*figure);
     };
 
     using Info = CommonBuildingDetailInfo;
@@ -97,7 +98,7 @@ void countFinishedBuilding(const CommonBuildingDetailInfo& before, const CommonB
         case BuildingEum::ENERGY_STATION:
             user.setNextEnergy(after.energyRestriction);
             user.addMaxEnergy(gain(&Info::energyRestriction));
-            user.setUpgradeAddEnergyRecover(gain(&Info::energyReserves) * kMinutesPerHour);
+            user.setUpgradeAddEnergyRecover(GameMath::multiplySaturated(gain(&Info::energyReserves), kMinutesPerHour));
             user.addEnergyRecoverNumber(user.getUpgradeAddEnergyRecover());
             break;
         case BuildingEum::SPACE_STATION:

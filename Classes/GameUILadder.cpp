@@ -8,6 +8,7 @@
 #include "ui/ladder/LadderInfoUI.h"
 #include "ui/ladder/LadderMainUI.h"
 #include "ui/radar/SearchPlayerUI.h"
+#include "util/GameMath.h"
 #include "util/NotBuiltYet.h"
 
 void GameUI::addLadderLayer() {
@@ -28,7 +29,7 @@ void GameUI::addLadderInfo() {
         card.setAdapter();
         card.setBGKuangVisible(true);
         card.setNickName(viewed.name);
-        card.setGroupIcon(viewed.matchGroup - 1);
+        card.setGroupIcon(GameMath::subtractSaturated(viewed.matchGroup, 1));
         card.setMatchNumLbl(viewed.matchRank, viewed.matchScore, viewed.matchWin, viewed.matchPoints,
                             viewed.matchWinTotal, viewed.matchScoreBest);
         card.setHonorScrollView(viewed.matchCups);

@@ -66,6 +66,12 @@ int GameMath::addSaturated(int a, int b) {
     return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
+int GameMath::subtractSaturated(int a, int b) {
+    int difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 int GameMath::multiplySaturated(int a, int b) {
     int product = 0;
     if (!__builtin_mul_overflow(a, b, &product)) return product;

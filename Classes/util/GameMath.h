@@ -13,6 +13,7 @@ public:
     /// The sum, held at the ends of the range instead of wrapping, for figures that the server sends.
     static int addSaturated(int a, int b);
     static int multiplySaturated(int a, int b);
+    static int subtractSaturated(int a, int b);
     /// Two estimates of the length of (dx, dy), without a root.
     static int approxDistance2D(int dx, int dy);
     static int fastDistance2D(int dx, int dy);

@@ -165,7 +165,7 @@ void Building::update(float) {
 }
 
 void Building::updateLevel() {
-    setLevel(getLevel() + 1);
+    setLevel(GameMath::addSaturated(getLevel(), 1));
     resetProperty(getLevel());
     setAnimation(BuildingAnimation::Idle);
 }

@@ -4,6 +4,7 @@
 #include "data/game/UserData.h"
 #include "tile/building/Building.h"
 #include "ui/widget/TimerUI.h"
+#include "util/GameMath.h"
 
 using engine::Armature;
 using engine::Size;
@@ -97,7 +98,7 @@ UpgradeHint Building::canAddUpgradeEffect() const {
     const UserData& user = *UserData::shareInstance();
     const bool barred = record_.energyState == EnergyState::SwitchedOff || record_.isMaxLevel ||
                         user.getUserBaseCenterLevel() < record_.demandLevel ||
-                        user.getEnergyNum() < record_.energyNext - record_.energy;
+                        user.getEnergyNum() < GameMath::subtractSaturated(record_.energyNext, record_.energy);
     return barred ? UpgradeHint::None : affordabilityHint();
 }
 

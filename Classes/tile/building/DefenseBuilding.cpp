@@ -1,5 +1,6 @@
 #include "tile/building/DefenseBuilding.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "MainScene.h"
@@ -10,6 +11,7 @@
 #include "tile/common/AttackRange.h"
 #include "tile/unit/Soldier.h"
 #include "tutorial/TutorialStep.h"
+#include "util/GameMath.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -63,7 +65,7 @@ bool DefenseBuilding::initProperty() {
     StandardBuilding::initProperty();
     setWeaponType(record_.weaponType);
     setBaseAttackRange(static_cast<float>(record_.maxAttackRange));
-    const int attack = record_.attack + record_.AtkAdd;
+    const int attack = std::max(GameMath::addSaturated(record_.attack, record_.AtkAdd), 0);
     setBaseAttack(static_cast<uint32_t>(record_.energyState == EnergyState::Powered ? attack : attack / 2));
     attackRange_->setMinRange(record_.minAttackRange);
     attackRange_->setMaxRange(record_.maxAttackRange);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "data/record/Convert.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "util/TypeCast.h"
 
 using engine::Vec2;
 namespace act = engine::act;
@@ -26,8 +26,9 @@ ResourceStorage::~ResourceStorage() {
 void ResourceStorage::setResourceData(const ResourceInfoData& data) {
     data_ = data;
     setTypeId(data.resourceId);
-    const std::vector<int> tiles = TypeCast::string2IntVector(data.grid, ";");
-    if (data.grid.size() > 2 && tiles.size() >= 2) setSize({tiles[0], tiles[1]});
+    engine::Size footprint = getSize();
+    parseGridSize(data.grid, footprint);
+    setSize(footprint);
 }
 
 std::string ResourceStorage::getImgPath() const {

@@ -31,6 +31,7 @@
 #include "ui/building/ShortagePopups.h"
 #include "ui/menu/ReplyFields.h"
 #include "util/Formula.h"
+#include "util/GameMath.h"
 #include "util/Time.h"
 
 namespace {
@@ -256,7 +257,7 @@ void BuildingManageUI::openUpgradeHandleCallback(const Message& reply) {
     replyArrived();
     takeKindValues(reply);
     showUpgradePanel(reply);
-    UserData::shareInstance()->setUpgradeAddEnergy(record().energyNext - record().energy);
+    UserData::shareInstance()->setUpgradeAddEnergy(GameMath::subtractSaturated(record().energyNext, record().energy));
     // The tutorial's first upgrade of the base centre confirms itself.
     if (kind_.kind == BuildingEum::BASCE_CENTER && isTutorialAt(TutorialStep::UpgradeBaseCenter)) {
         buildingUpgradeCallback();
@@ -484,7 +485,7 @@ void BuildingManageUI::upgradeBuildingHandleCallback(const VQNet::GCUpgradeBuild
     building_->startTimerUpgrade(reply.leveltime(), left, left);
     building_->setState(BuildingState::Upgrading);
     if (kind_.upgradeUsesEnergy) {
-        const int energy = record().energyNext - record().energy;
+        const int energy = GameMath::subtractSaturated(record().energyNext, record().energy);
         UpgradeEnergyLedger::shareInstance().count(record().buildingUUID, energy);
         UserData::shareInstance()->addBuildingEnergy(energy);
     }
