@@ -252,7 +252,9 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     const engine::Size size = cell->getContentSize();
     const Vec2 corner{0, 0};
     ItemLook::addImage(*cell, ItemLook::iconPath(item), {0.5f, 0.5f}, size.centre())->setScale(0.6f);
-    if (!item.isClick) ItemLook::addImage(*cell, "wbk/ui/common/ui_pic_new.png", {0, 0}, corner + Vec2(-2, 0), 4);
+    if (!item.isClick) {
+        ItemLook::addImage(*cell, "wbk/ui/common/ui_pic_new.png", {0, 0}, corner + Vec2(-2, 0), 4)->setName("NEWICON");
+    }
     engine::Label* name =
         ItemLook::addLabel(*cell, item.name, false, 16, {0.5f, 1}, corner + Vec2(size.width / 2, size.height - 3));
     name->setMaxWidth(size.width - 6);

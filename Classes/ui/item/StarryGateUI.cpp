@@ -228,6 +228,17 @@ void StarryGateExploreUI::continueGetItemEffect() {
     if (reveal && reveal->getOpenTimes() > 1) reveal->scheduleShowItemEffect();
 }
 
+engine::Armature* StarryGateExploreUI::getParticleWithQuality(int quality) {
+    const EffectFactory* effects = EffectFactory::shareInstance();
+    switch (quality) {
+        case 2: return effects->getParticleGreenArmature();
+        case 3: return effects->getParticleBlueArmature();
+        case 4: return effects->getParticlePurpleArmature();
+        case 5: return effects->getParticleYellowArmature();
+        default: return nullptr;
+    }
+}
+
 bool StarryGateItemUI::init() {
     fitToWindow();
     dimBackground();
@@ -307,6 +318,10 @@ void StarryGateItemUI::showTenItemEffect() {
     backdrop->setFrameListener([this](const std::string&) {
         if (!items_.empty()) scheduleShowItemEffect();
     });
+}
+
+void StarryGateItemUI::onBigBgEndFrameEvent(engine::MovementEvent event, const std::string&) {
+    if (event == engine::MovementEvent::Complete && !items_.empty()) scheduleShowItemEffect();
 }
 
 void StarryGateItemUI::scheduleShowItemEffect() {
@@ -468,6 +483,16 @@ void GetMechaEffectUI::showStarEffect() {
         sweep->play("chouzhongxingxing_1_saoguang");
         layout_.image(fmt::format("star{}", star))->addChild(sweep, 5);
     }
+}
+
+void GetMechaEffectUI::onPreStarEndFrameEvent(engine::Armature* star, engine::MovementEvent event, const std::string&) {
+    if (!star || event != engine::MovementEvent::Complete) return;
+    const int tag = star->getTag();
+    if (tag < 1 || tag > kStars) return;
+    star->removeFromParent();
+    engine::Armature* sweep = engine::Armature::create("UI_Pumping_Mecha_01");
+    sweep->play("chouzhongxingxing_1_saoguang");
+    layout_.image(fmt::format("star{}", tag))->addChild(sweep, 5, tag);
 }
 
 void GetMechaEffectUI::showPickBtn() {

@@ -45,6 +45,8 @@ public:
     void removeGetItemUI();
     /// Goes on with a ten-draw after a mecha's reveal.
     void continueGetItemEffect();
+    /// The particles of a quality from green to gold; none below green or past gold.
+    static engine::Armature* getParticleWithQuality(int quality);
 
 private:
     void addArmatureResource();
@@ -79,6 +81,8 @@ public:
     void showGetItems();
     /// The 0.32 s steps of a ten-draw.
     void scheduleShowItemEffect();
+    /// Starts the steps of a ten-draw once the big background's movement has ended.
+    void onBigBgEndFrameEvent(engine::MovementEvent event, const std::string& movement);
     static const char* getItemBgWithQuality(int quality);
 
 private:
@@ -112,6 +116,8 @@ public:
     void showGetMecha(const ItemInfomation& mecha);
     /// The show animation of a mecha's art, such as "Character_C_01".
     static std::string showAnimation(const std::string& animationIndex);
+    /// At the movement event of a lit star's armature, replaces it by the sweep on the star image of its tag.
+    void onPreStarEndFrameEvent(engine::Armature* star, engine::MovementEvent event, const std::string& movement);
 
 private:
     void mechaCallback();

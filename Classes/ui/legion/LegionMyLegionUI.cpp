@@ -6,9 +6,11 @@
 #include "data/game/GameData.h"
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
+#include "ui/item/CommonExplainUI.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionPictures.h"
 #include "ui/widget/TipDialogUI.h"
@@ -46,6 +48,7 @@ bool LegionMyLegionUI::init() {
     layout_.label("LevelLbl").showText("Lv");
     layout_.button("MembersBtn").show("STR_LEGION_MEMBER");
     layout_.button("MembersBtn").onTap(Sound::Selected, [this] { hub().showMyLegionMember(); });
+    layout_.button("detailBtn").onTap(Sound::Selected, [this] { explainCallback(); });
     layout_.button("ManagerBtn").show("STR_LEGION_MANAGE");
     layout_.button("ManagerBtn").onTap(Sound::Selected, [this] { toggleManageMenu(); });
     layout_.button("ManagerBtn").setActive(false);
@@ -209,4 +212,21 @@ void LegionMyLegionUI::showApplyHandleCallback(const VQNet::GCShowLegionApplysDa
     store().setLegionApplyData(reply);
     if (reply.legionapplydata_size() == 0) return tip("STR_LEGION_NO_APPLY");
     hub().showApplyUI();
+}
+
+/// The rules of legions, six texts in one help popup; a second tap while it is open does nothing.
+void LegionMyLegionUI::explainCallback() {
+    constexpr int kRules = 6;
+    if (explain_) return;
+    std::vector<std::string> rules;
+    for (int rule = 1; rule <= kRules; ++rule) {
+        rules.push_back(TextReader::shareInstance()->getText(fmt::format("STR_LADDER_RULE_{}", rule)));
+    }
+    CommonExplainUI* popup = CommonExplainUI::create();
+    popup->loadTextData(rules);
+    popup->setRemoveCallback([this] {
+        if (CommonExplainUI* open = explain_.get()) open->removeFromParent();
+    });
+    addChild(popup, 20);
+    explain_ = popup;
 }

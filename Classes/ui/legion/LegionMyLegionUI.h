@@ -4,6 +4,8 @@
 
 #include "ui/legion/LegionPage.h"
 
+class CommonExplainUI;
+
 namespace VQNet {
 class GCDissolveLegionData;
 class GCShowLegionApplysData;
@@ -34,11 +36,13 @@ private:
     void dealManagerBtn();
     void activityBtnClk(int activity);
     void toggleManageMenu();
+    void explainCallback();
     void viewLegionsDataHandleCallback(const VQNet::GCViewLegionData& reply);
     void showApplyHandleCallback(const VQNet::GCShowLegionApplysData& reply);
     void dismissLegionHandleCallback(const VQNet::GCDissolveLegionData& reply);
 
     Layout layout_;
+    engine::Weak<CommonExplainUI> explain_;
     bool canContribute_ = true;
     bool canGetReward_ = true;
 };

@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "GameUI.h"
+#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/LegionData.h"
+#include "data/game/UserData.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
+#include "ui/hud/GameMainUI.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/widget/UseStarDialog.h"
 #include "util/Time.h"
@@ -21,6 +26,23 @@ enum RewardType { kPrestigeReward = 1, kFundsReward = 2 };
 
 LegionData& store() {
     return *GameData::shareInstance()->getLegionData();
+}
+
+int64_t starsHeld() {
+    return UserData::shareInstance()->getStarNum();
+}
+
+/// Puts each widget a word space to the right of the one before it; all are anchored at their left end.
+void lineUp(Layout holder, std::initializer_list<std::string_view> names) {
+    constexpr float kGap = 6;
+    const engine::Widget* before = nullptr;
+    for (std::string_view name : names) {
+        engine::Widget* widget = holder.widget(name);
+        if (before) {
+            widget->setPositionX(before->getPositionX() + before->getContentSize().width * before->getScaleX() + kGap);
+        }
+        before = widget;
+    }
 }
 
 void showStars(Layout holder, int stars) {
@@ -38,7 +60,17 @@ bool LegionTaskUI::init() {
     layout_.label("titleLbl").show("STR_LEGION_TASK");
     layout_.label("tipsLbl").show("STR_LEGION_TASK_TIP");
     layout_.button("closeBtn").onTap(Sound::Close, [this] { hub().removeLegionTaskUI(refresh_); });
+    layout_.button("refreshBtn").onTap(Sound::Selected, [this] { refreshBtnClk(); });
+    resetPanel_ = layout_.widget("ResetPanel");
+    resetPanel_.button("cancelBtn").show("STR_BUTTON_CANCEL");
+    resetPanel_.button("cancelBtn").onTap(Sound::Button, [this] { setResetPanel(false); });
+    resetPanel_.button("okBtn").show("STR_BUTTON_DETERMINE");
+    resetPanel_.button("okBtn").onTap(Sound::Buy, [this] { resetOkBtnClk(); });
+    setResetPanel(false);
+    setRefreshBtn();
     onReply(MessageId::OpenLegionTaskPanelReply, this, &LegionTaskUI::taskHandleCallback);
+    onReply(MessageId::RefreshLegionTaskReply, this, &LegionTaskUI::refreshHandleCallback);
+    onReply(MessageId::ResetLegionTaskReply, this, &LegionTaskUI::resetHandleCallback);
     onReply(MessageId::RunLegionTaskReply, this, &LegionTaskUI::beginHandleCallback);
     onReply(MessageId::FinishLegionTaskReply, this, &LegionTaskUI::finishHandleCallback);
     onReply(MessageId::RewardLegionTaskReply, this, &LegionTaskUI::receiveHandleCallback);
@@ -53,12 +85,122 @@ void LegionTaskUI::initData() {
 void LegionTaskUI::taskHandleCallback(const VQNet::GCOpenLegionTaskPanelData& reply) {
     store().removeLegionTaskData();
     store().setLegionTaskData(reply);
+    freeRefreshes_ = reply.freetimes();
+    refreshPrice_ = reply.costnum();
+    resetsDone_ = reply.resettimes();
+    resetLimit_ = reply.resetmax();
+    resetPrice_ = reply.resetcost();
+    setRefreshBtn();
     loadLegionTask();
     if (detail_.exists()) {
         const int position = detail_->getTag();
         removeTaskDetailUI();
         showTaskDetailUI(position);
     }
+}
+
+void LegionTaskUI::refreshHandleCallback(const VQNet::GCRefreshLegionTaskData& reply) {
+    MainScene::shareInstance()->stopLoginLoading();
+    store().removeLegionTaskData();
+    store().setLegionTaskData(reply);
+    freeRefreshes_ = reply.freetimes();
+    refreshPrice_ = reply.costnum();
+    setRefreshBtn();
+    loadLegionTask();
+}
+
+/// The reply's refresh price is that of the board before; the one of the open reply stands.
+void LegionTaskUI::resetHandleCallback(const VQNet::GCResetLegionTaskData& reply) {
+    store().removeLegionTaskData();
+    store().setLegionTaskData(reply);
+    freeRefreshes_ = reply.freetimes();
+    resetsDone_ = reply.resettimes();
+    setResetPanel(false);
+    setRefreshBtn();
+    loadLegionTask();
+}
+
+/// The button re-deals the waiting tasks, free while free refreshes are left, or offers the reset once every task is
+/// rewarded.
+void LegionTaskUI::setRefreshBtn() {
+    const ButtonHandle button = layout_.button("refreshBtn");
+    button->setVisible(true);
+    const Layout face = button;
+    if (store().isTaskAllComplete()) {
+        for (const char* part : {"refreshLbl", "refreshNum", "stoneImg", "num"}) face.widget(part)->setVisible(false);
+        button.show("STR_RESET");
+        return;
+    }
+    const bool free = freeRefreshes_ > 0;
+    face.widget("refreshLbl")->setVisible(true);
+    face.widget("refreshNum")->setVisible(free);
+    face.widget("stoneImg")->setVisible(!free);
+    face.widget("num")->setVisible(!free);
+    if (free) {
+        face.label("refreshLbl").show("STR_FREE_REFRESH");
+        face.label("refreshNum").showNumber(freeRefreshes_);
+    } else {
+        face.label("refreshLbl").show("STR_BTN_REFRESH");
+        face.label("num").showNumber(refreshPrice_);
+    }
+    button.showText("");
+}
+
+void LegionTaskUI::refreshBtnClk() {
+    if (store().isTaskAllComplete()) {
+        loadResetPanel();
+        return setResetPanel(true);
+    }
+    if (!store().isCanRefreshTaskData()) return tip("STR_TASK_COMPLETE");
+    if (freeRefreshes_ > 0) return sendRefresh();
+    confirmStarUse(UseStarType::Refresh, refreshPrice_, [this] { refreshRightNow(); });
+}
+
+void LegionTaskUI::refreshRightNow() {
+    if (starsHeld() < refreshPrice_) return openShortage(refreshPrice_ - starsHeld());
+    sendRefresh();
+}
+
+/// The wait indicator stays until the re-dealt board arrives.
+void LegionTaskUI::sendRefresh() {
+    send(VQNet::CGRefreshLegionTaskData());
+    MainScene::shareInstance()->startLoginLoading();
+}
+
+void LegionTaskUI::loadResetPanel() {
+    resetPanel_.label("text_1").show("STR_POPUP_COST_RESOURCES_A");
+    resetPanel_.label("costNum").showNumber(resetPrice_);
+    resetPanel_.label("text_2").show("STR_IS_RESET_LEGION_TASK");
+    resetPanel_.label("haveReset").show("STR_TODAY_HAVE_RESET");
+    resetPanel_.label("haveResetNum").showNumber(fmt::format("{}/{}", resetsDone_, resetLimit_));
+    resetPanel_.label("times").show("STR_NUMBER");
+    lineUp(resetPanel_, {"text_1", "starImg", "costNum", "text_2"});
+    lineUp(resetPanel_, {"haveReset", "haveResetNum", "times"});
+}
+
+void LegionTaskUI::setResetPanel(bool shown) {
+    resetPanel_.setActive(shown);
+    resetPanel_.button("cancelBtn").setActive(shown);
+    resetPanel_.button("okBtn").setActive(shown);
+}
+
+void LegionTaskUI::resetOkBtnClk() {
+    if (resetsDone_ >= resetLimit_) {
+        setResetPanel(false);
+        return tip("STR_CANNOT_RESET_LEGION_TASK");
+    }
+    if (starsHeld() < resetPrice_) return openShortage(resetPrice_ - starsHeld());
+    send(VQNet::CGResetLegionTaskData());
+}
+
+/// OK leads to the star-stone packs of the store, closing the legion screens.
+void LegionTaskUI::openShortage(int64_t missing) {
+    LackStarStoneUI::open(*this, missing, [this] {
+        if (GameMainUI* hud = MainScene::shareInstance()->getGameMainUI()) {
+            hud->staraddCallback(nullptr, engine::TouchEvent::Released);
+        }
+        hub().CloseBtnClk();
+    });
 }
 
 /// A position that the server left out gets no card.
@@ -173,7 +315,8 @@ void LegionTaskUI::sureBtnClk(int position) {
             return send(request);
         }
         case LegionTaskState::Running:
-            confirmStarUse(UseStarType::FinishNow, task->finishCost, [position] {
+            confirmStarUse(UseStarType::FinishNow, task->finishCost, [this, position, price = task->finishCost] {
+                if (starsHeld() < price) return openShortage(price - starsHeld());
                 VQNet::CGFinishLegionTaskData request;
                 request.set_position(position);
                 send(request);

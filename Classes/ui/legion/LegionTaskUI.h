@@ -6,12 +6,15 @@ struct LegionTaskData;
 namespace VQNet {
 class GCFinishLegionTaskData;
 class GCOpenLegionTaskPanelData;
+class GCRefreshLegionTaskData;
+class GCResetLegionTaskData;
 class GCRewardLegionTaskData;
 class GCRunLegionTaskData;
 }  // namespace VQNet
 
 /// The legion task board: six cards; one task runs at a time, can be finished at once for star stones, and then pays
-/// its reward. A tap on a card opens its detail.
+/// its reward. A tap on a card opens its detail. Waiting tasks can be re-dealt, free a few times a day and then for
+/// star stones; once every task is rewarded, the same button offers to reset the whole board.
 class LegionTaskUI : public LegionPage {
 public:
     static constexpr int kTasks = 6;
@@ -24,16 +27,32 @@ public:
 
 private:
     void loadLegionTask();
+    void setRefreshBtn();
+    void loadResetPanel();
+    void setResetPanel(bool shown);
+    void refreshBtnClk();
+    void refreshRightNow();
+    void resetOkBtnClk();
+    void openShortage(int64_t missing);
+    void sendRefresh();
     void fillCard(Layout card, const LegionTaskData& task);
     void showTaskDetailUI(int position);
     void removeTaskDetailUI();
     void sureBtnClk(int position);
     void taskHandleCallback(const VQNet::GCOpenLegionTaskPanelData& reply);
+    void refreshHandleCallback(const VQNet::GCRefreshLegionTaskData& reply);
+    void resetHandleCallback(const VQNet::GCResetLegionTaskData& reply);
     void beginHandleCallback(const VQNet::GCRunLegionTaskData& reply);
     void finishHandleCallback(const VQNet::GCFinishLegionTaskData& reply);
     void receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply);
 
     Layout layout_;
     Layout detail_;
+    Layout resetPanel_;
     bool refresh_ = false;
+    int freeRefreshes_ = 0;
+    int refreshPrice_ = 0;
+    int resetsDone_ = 0;
+    int resetLimit_ = 0;
+    int resetPrice_ = 0;
 };

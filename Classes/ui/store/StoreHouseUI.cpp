@@ -405,6 +405,22 @@ void StoreHouseUI::buyItemHandleCallback(const VQNet::GCStoreBuyData& reply) {
     }
 }
 
+void StoreHouseUI::buyStarHandleCallback(const VQNet::GCBuyData& reply) {
+    if (!reply.issuccess()) return;
+    const auto card = std::ranges::find_if(cards_, [&](const Layout& each) {
+        return each.exists() && each->getName() == fmt::format("Offer{}", reply.id());
+    });
+    if (card != cards_.end()) {
+        const LabelHandle extra = card->label("extraResouse");
+        extra->setVisible(true);
+        extra.showText(
+            fmt::format("{} {} {}", text("STR_EXTRA_FORYOU"), reply.extraresouse(), text("STR_BUTTON_MONEY")));
+        card->image("TuiJian")->setVisible(false);
+    }
+    user().setIsRecharge(true);
+    buyAllowed_ = true;
+}
+
 void StoreHouseUI::showGetItemUI(const StoreResourceInfo& offer, int count) const {
     GetItemData line;
     if (offer.type == GoodsType::Items) {

@@ -14,6 +14,7 @@ class UpgradeCompletedUI;
 class UseStarDialog;
 
 namespace VQNet {
+class GCBuyData;
 class GCOpenStoreData;
 class GCStoreBuyData;
 }  // namespace VQNet
@@ -38,6 +39,10 @@ public:
     void resourceCallback() { requestTab(4, Tab::Resources); }
     void itemCallback() { requestTab(5, Tab::Items); }
     Tab getCurrentTab() const { return tab_; }
+
+    /// A bonus notice for a star-stone pack: its card shows the extra stones and loses its badge, the player counts
+    /// as having recharged, and buying is allowed again. No reply is routed here.
+    void buyStarHandleCallback(const VQNet::GCBuyData& reply);
 
 private:
     /// What a purchase was sent for, so that its reply finds the card whatever has changed since.

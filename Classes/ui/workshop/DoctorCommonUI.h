@@ -107,6 +107,8 @@ private:
     void putDownComposeEquip(Socket& socket);
     void takeOutMainPiece();
     void autoAddCompose();
+    /// The auto-add button of the stone section: composes on the compose tab, fills the fusion sockets otherwise.
+    void autoAddItem();
     void composeMoveItem();
     void composeMoveHandle(const VQNet::GCPutItemForComposeData& reply);
     void setComposeQualityPercent(float success);
@@ -141,6 +143,8 @@ private:
     void stoneMoveItem();
     void stoneHandle(const VQNet::GCStoneMixData& reply);
     void stoneCancelMix();
+    /// Fills the free outer sockets with stones like the first one placed.
+    void StoneItemDoubleClk();
 
     // Refine.
     void loadRefine();

@@ -29,7 +29,7 @@ constexpr const char* kOuterNames[] = {"StoneImgLU", "StoneImgLD", "StoneImgRU",
 
 void DoctorCommonUI::loadStones() {
     layout_.button("StoneComposeBtn").show("STR_DOCTOR_AUTO_ADD");
-    layout_.button("StoneComposeBtn").onTap(Sound::Selected, [this] { autoAddCompose(); });
+    layout_.button("StoneComposeBtn").onTap(Sound::Selected, [this] { autoAddItem(); });
     layout_.label("StoneInfoTipLbl").show("STR_DOCTOR_COMPOSE_QUALITY");
     float x =
         layout_.label("StoneInfoTipLbl")->getPositionX() + layout_.label("StoneInfoTipLbl")->getContentSize().width;
@@ -179,6 +179,10 @@ void DoctorCommonUI::autoAddCompose() {
     InitDestroyItemScrollView();
     SetItemSellData(false);
     if (composeSelection_.size() == kOuterPieces) composeMoveItem();
+}
+
+void DoctorCommonUI::autoAddItem() {
+    page() == DoctorPage::FuseStones ? StoneItemDoubleClk() : autoAddCompose();
 }
 
 void DoctorCommonUI::composeMoveItem() {
@@ -371,4 +375,48 @@ void DoctorCommonUI::stoneCancelMix() {
     InitItemData();
     InitDestroyItemScrollView();
     SetItemSellData(true);
+}
+
+// The fusion tab hides its auto-add button; a stack dropped on the sockets fills all four at once.
+void DoctorCommonUI::StoneItemDoubleClk() {
+    if (composeSelection_.empty()) return addToastWidget("STR_NEED_PUT_STONE");
+    if (composeSelection_.size() >= kStonesFused) return addToastWidget("STR_SPAR_FULL");
+    const ItemRef first = bag().getItemFromMap(composeSelection_.front());
+    std::map<std::string, int> taken;
+    for (const std::string& uuid : composeSelection_) ++taken[uuid];
+    bool placedAny = false;
+    bool sawOther = false;
+    for (size_t card = 0; card < stoneList_.size() && composeSelection_.size() < kStonesFused; ++card) {
+        const ItemRef stone = stoneList_[card];
+        if (stone->itemDetailType != first->itemDetailType || stone->level != first->level ||
+            stone->quality != first->quality) {
+            sawOther = true;
+            continue;
+        }
+        // A card gives as many stones as it shows, less those already in the sockets.
+        int left = shownCount(static_cast<int>(card), *stone) - taken[stone->itemUUID];
+        for (Socket& socket : outer_) {
+            if (left <= 0 || composeSelection_.size() >= kStonesFused) break;
+            if (socket.filled()) continue;
+            DoctorSprite& icon = *socket.icon;
+            icon.setFile(ItemLook::iconPath(*stone));
+            const engine::Size box = socket.button->getContentSize();
+            const engine::Size size = icon.getContentSize();
+            if (size.width > 0) icon.setScale(0.8f * std::min(box.width / size.width, box.height / size.height));
+            icon.uuid = stone->itemUUID;
+            icon.quality = stone->quality;
+            icon.level = stone->level;
+            icon.setVisible(true);
+            icon.touchable = true;
+            setQualityImg(socket, stone->quality, true);
+            setComposeRedayArmature(socket, true);
+            composeSelection_.push_back(stone->itemUUID);
+            ++taken[stone->itemUUID];
+            --left;
+            placedAny = true;
+        }
+    }
+    if (!placedAny) return addToastWidget(sawOther ? "STR_DOCTOR_STONE_NOT_SAME" : "STR_NO_STONE_CAN_ADD");
+    InitDestroyItemScrollView();
+    SetItemSellData(false);
 }

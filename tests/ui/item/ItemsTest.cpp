@@ -5,14 +5,17 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/StoreData.h"
+#include "data/game/UserData.h"
 #include "net/data/Doctor.pb.h"
 #include "net/data/Item.pb.h"
+#include "net/data/Store.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/item/BuyNumUI.h"
 #include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfMechaUI.h"
 #include "ui/item/ItemUI.h"
 #include "ui/item/StarryGateUI.h"
+#include "ui/store/StoreHouseUI.h"
 #include "ui/workshop/DoctorMainUI.h"
 
 using ItemLook::Panel;
@@ -151,4 +154,37 @@ TEST_F(Items, AStarPackWithoutAPlatformProductHasNoPriceAndCannotBeBought) {
     EXPECT_TRUE(find<engine::Button>("Buy101")->isTouchEnabled());
     EXPECT_FALSE(find<engine::Button>("Buy106")->isTouchEnabled());
     play("tap-at Buy106 \n seconds 1 \n expect-not-sent 5401");
+}
+
+TEST_F(Items, ParticlesBelongToTheQualitiesFromGreenToGold) {
+    for (const auto& [quality, has] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{3, true},
+                                       std::pair{4, true}, std::pair{5, true}, std::pair{6, false}}) {
+        EXPECT_EQ(StarryGateExploreUI::getParticleWithQuality(quality) != nullptr, has) << quality;
+    }
+    play("seconds 1");
+}
+
+TEST_F(Items, ABonusNoticeShowsTheExtraStonesOnItsPackOnly) {
+    play("tap StoneButton \n expect Offer101 \n expect Offer106");
+    StoreHouseUI& store = *host().getStoreHouseUI();
+    const auto part = [](const char* offer, const char* name) {
+        return find(offer)->getChildByName("StarBg")->getChildByName(name);
+    };
+    const auto extra = [&](const char* offer) { return dynamic_cast<engine::Label*>(part(offer, "extraResouse")); };
+    UserData::shareInstance()->setIsRecharge(false);
+    const std::string before = extra("Offer106")->getText();
+    VQNet::GCBuyData notice;
+    notice.set_issuccess(false);
+    notice.set_id(101);
+    notice.set_extraresouse(70);
+    store.buyStarHandleCallback(notice);
+    EXPECT_FALSE(UserData::shareInstance()->getIsRecharge());
+
+    notice.set_issuccess(true);
+    store.buyStarHandleCallback(notice);
+    EXPECT_TRUE(UserData::shareInstance()->getIsRecharge());
+    EXPECT_TRUE(extra("Offer101")->isVisible());
+    EXPECT_NE(extra("Offer101")->getText().find(" 70 "), std::string::npos) << extra("Offer101")->getText();
+    EXPECT_FALSE(part("Offer101", "TuiJian")->isVisible());
+    EXPECT_EQ(extra("Offer106")->getText(), before);
 }

@@ -237,3 +237,73 @@ TEST_F(LegionHub, SearchesByNameAndJoinsFromTheResults) {
         wait MembersBtn
     )");
 }
+
+namespace {
+
+/// A board of six tasks in the given states, with the counters of the refresh and the reset.
+VQNet::GCOpenLegionTaskPanelData taskBoard(std::initializer_list<int> states, int resetsDone) {
+    VQNet::GCOpenLegionTaskPanelData board;
+    int position = 0;
+    for (int state : states) {
+        VQNet::LegionTaskData& task = *board.add_legiontasks();
+        task.set_position(position);
+        task.set_name(fmt::format("Task {}", position++));
+        task.set_rewardtype(1);
+        task.set_state(state);
+    }
+    board.set_freetimes(0);
+    board.set_costnum(20);
+    board.set_resettimes(resetsDone);
+    board.set_resetmax(3);
+    board.set_resetcost(50);
+    return board;
+}
+
+}  // namespace
+
+TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    deliver(taskBoard({3, 3, 3, 3, 3, 3}, 0));
+    play(R"(
+        expect refreshBtn Reset
+        expect-no refreshBtn/refreshLbl
+        tap refreshBtn
+        wait okBtn
+        expect ResetPanel/costNum 50
+        expect ResetPanel/haveResetNum 0/3
+        tap okBtn
+        expect-sent 4754
+    )");
+    VQNet::GCResetLegionTaskData reset;
+    for (int position = 0; position < 6; ++position) reset.add_legiontasks()->set_position(position);
+    reset.set_resettimes(1);
+    reset.set_freetimes(1);
+    deliver(reset);
+    play("wait-gone okBtn \n expect refreshBtn/refreshLbl Free \n expect refreshBtn/refreshNum 1");
+    EXPECT_TRUE(store().isCanRefreshTaskData());
+}
+
+TEST_F(LegionHub, ARefreshOrResetThatCannotBeMadeIsRefusedWithATip) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    deliver(taskBoard({3, 3, 3, 3, 3, 3}, 3));
+    play(R"(
+        tap refreshBtn
+        tap okBtn
+        wait-gone okBtn
+        expect-text The board cannot be reset again today.
+        expect-not-sent 4754
+        wait-gone text:"The board cannot be reset again today." 5
+    )");
+    deliver(taskBoard({1, 2, 3, 3, 3, 3}, 0));
+    play(R"(
+        expect refreshBtn/refreshLbl Refresh
+        expect refreshBtn/num 20
+        tap refreshBtn
+        expect-text No task is waiting to be dealt again.
+        expect-not-sent 4746
+    )");
+}
