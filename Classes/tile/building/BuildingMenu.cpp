@@ -125,9 +125,11 @@ void Building::closeBuildingUI(bool bounceDone) {
 }
 
 void Building::openMenu(BuildingEum kind) {
+    // The HUD gives way first: a menu may close again at once (the tutorial presses its button), and that gives the
+    // HUD back.
     Building::openBuildingUI();
-    if (BuildingUI* host = mapRender_->getBuildingUIDelegate()) host->openBuildinUI(this, kind);
     setHudActive(false);
+    if (BuildingUI* host = mapRender_->getBuildingUIDelegate()) host->openBuildinUI(this, kind);
 }
 
 void Building::closeMenu(BuildingEum kind, bool bounceDone) {

@@ -440,6 +440,15 @@ void MountTroopsUI::updateTroops(const std::vector<TroopBuildedBaseInfo>& change
     }
 }
 
+void MountTroopsUI::recordAboard() {
+    CommonBuildingDetailInfo* record = GameData::shareInstance()->findOwnBuilding(lander_.buildingUUID);
+    if (!record) return;
+    record->troops.clear();
+    for (const TroopBuildedBaseInfo& troop : playerData().getTroopBuildedVector()) {
+        if (troop.stationUUID == lander_.buildingUUID) record->troops.push_back(troop);
+    }
+}
+
 void MountTroopsUI::mountHandleCallback(const VQNet::GCOpenLoadingTroopData& reply) {
     requestAllowed_ = true;
     holdCount_ = 0;
@@ -448,6 +457,7 @@ void MountTroopsUI::mountHandleCallback(const VQNet::GCOpenLoadingTroopData& rep
     std::vector<TroopBuildedBaseInfo> changed;
     for (const auto& troop : reply.troops()) changed.push_back(TroopBuildedBaseInfo::fromWire(troop));
     updateTroops(changed);
+    recordAboard();
     rebuildLists();
 }
 
@@ -459,6 +469,7 @@ void MountTroopsUI::autoMountHandleCallback(const VQNet::GCAutoLoadingTroopData&
     std::vector<TroopBuildedBaseInfo> changed;
     for (const auto& troop : reply.troopinfodata()) changed.push_back(TroopBuildedBaseInfo::fromWire(troop));
     updateTroops(changed);
+    recordAboard();
     rebuildLists();
     if (isTutorialAt(TutorialStep::LoadTroops)) {
         TutorialController::shareInstance()->sendFinishGroupMsg(static_cast<int>(TutorialGroup::LoadLander));
@@ -476,6 +487,7 @@ void MountTroopsUI::returnHandleCallback(const VQNet::GCReturnTroopData& reply) 
         if (troop.uuid.empty()) continue;
         playerData().updateLocalRetreatTroop(playerData().getTroopBuildedVector(), troop);
     }
+    recordAboard();
     rebuildLists();
 }
 

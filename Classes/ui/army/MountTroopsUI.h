@@ -64,6 +64,8 @@ private:
     void returnHandleCallback(const VQNet::GCReturnTroopData& reply);
     void moveHandleCallback(const VQNet::GCMoveTroopPositionData& reply);
     void updateTroops(const std::vector<TroopBuildedBaseInfo>& changed);
+    /// The fight takes a dropship's troops from its record, so that follows every change aboard.
+    void recordAboard();
 
     int spaceOf(int troopType) const;
 

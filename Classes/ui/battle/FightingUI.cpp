@@ -264,9 +264,11 @@ void FightingUI::attackCallback() {
     layout_.widget("ImageView_323").setPresent(false);
     setCommanderControlUi();
     focus(FOCUS_TYPE_NONE);
-    if (isTutorialAt(TutorialStep::PickLander)) {
+    // The tutorial's stage starts at once; its next step points at the dropship.
+    if (isTutorialAt(TutorialStep::PickStage) || isTutorialAt(TutorialStep::PickLander)) {
         MainScene::shareInstance()->setSubState(SubState::Fighting);
         setObjectUIVisible(false);
+        completeTutorialStep(TutorialStep::PickStage);
         return;
     }
     if (FightItem* commander = controller().findItemWithTag(FightItemTag::Commander)) {
