@@ -16,6 +16,8 @@
 #include "engine/ui/Label.h"
 #include "net/data/Item.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/building/DescribeWidget.h"
+#include "ui/item/CommonExplainUI.h"
 #include "ui/item/ItemOfEquipCompareUI.h"
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/item/ItemOfMechaUI.h"
@@ -240,6 +242,8 @@ void CommanderMechaUI::setCommanderPanel() {
     setCommanderIcon(armour, weapon);
     showFightMark(own(PropertyKey::FightMark));
     updateTaiNumber();
+    for (const char* name : {"ViewButton", "Button_1000"})
+        layout_.button(name).onTap(Sound::Selected, [this] { openPropertyDescribe(); });
 }
 
 void CommanderMechaUI::showStage() {
@@ -328,10 +332,17 @@ void CommanderMechaUI::setCommanderIcon(int armourType, int weaponType) {
         const auto slot = std::ranges::find(kSlots, type, &Slot::detailType);
         if (slot != std::end(kSlots)) GlobalUtils::playEffect(Sound::Selected);
     }
+    ImageHandle armour = layout_.image("Hujia");
     if (armourType >= 1 && armourType <= 4)
-        layout_.image("Hujia")->loadTexture(fmt::format("wbk/ui/common/{}.png", kArmourIcons[armourType - 1]));
+        armour->loadTexture(fmt::format("wbk/ui/common/{}.png", kArmourIcons[armourType - 1]));
+    armour.onTap(Sound::Selected,
+                 [this, armour, armourType] { openTypeCard(*armour, "STR_ARMOR_TYPE", "STR_ARMOR_TYPE", armourType); });
+    ImageHandle weapon = layout_.image("Wuqi");
     if (weaponType >= 1 && weaponType <= 4)
-        layout_.image("Wuqi")->loadTexture(fmt::format("wbk/ui/common/{}.png", kWeaponIcons[weaponType - 1]));
+        weapon->loadTexture(fmt::format("wbk/ui/common/{}.png", kWeaponIcons[weaponType - 1]));
+    weapon.onTap(Sound::Selected, [this, weapon, weaponType] {
+        openTypeCard(*weapon, "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE", weaponType);
+    });
 }
 
 // The Detail tab ---------------------------------------------------------------------------------------------------
@@ -520,6 +531,34 @@ void CommanderMechaUI::removeCards() {
     if (itemCard_) itemCard_->removeFromParent();
     if (mechaCard_) mechaCard_->removeFromParent();
     if (compareCard_) compareCard_->removeFromParent();
+    if (propertyCard_) propertyCard_->removeFromParent();
+    if (typeCard_) typeCard_->removeFromParent();
+}
+
+/// A type outside 1 to 4 has no name and no description; the card then carries its caption alone.
+void CommanderMechaUI::openTypeCard(engine::Widget& icon, const char* caption, const char* prefix, int type) {
+    if (typeCard_) return;
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    card->setTypeLabel(text(caption));
+    if (type >= 1 && type <= 4) {
+        card->settypeNumber(text(fmt::format("{}_{}", prefix, type)));
+        card->setDescribeLabel(text(fmt::format("{}_DESCRIBE{}", prefix, type)));
+    }
+    card->setDescribePanel();
+    card->setRemoveCallback([this] { removeCards(); });
+    const engine::Vec2 at = convertToNodeSpace(icon.convertToWorldSpace({}));
+    card->setPosition(at + engine::Vec2{-25, 40 - card->getContentSize().height});
+    addChild(card, kCardsOver);
+    typeCard_ = card;
+}
+
+void CommanderMechaUI::openPropertyDescribe() {
+    if (propertyCard_) return;
+    PropertyDescribeUI* card = PropertyDescribeUI::create();
+    card->initData();
+    card->addProperty();
+    present(card, propertyCard_);
 }
 
 /// A piece of equipment is compared with the worn one of its slot, if there is one; a mecha with the worn mecha.

@@ -6,10 +6,12 @@
 #include "data/record/ItemInfomation.h"
 #include "ui/BaseUI.h"
 
+class DescribeWidget;
 class GameUI;
 class ItemOfEquipCompareUI;
 class ItemOfEquipUI;
 class ItemOfMechaUI;
+class PropertyDescribeUI;
 
 namespace VQNet {
 class GCPutDownEquipData;
@@ -52,6 +54,9 @@ private:
     void showPropertyLine(const struct PropertyData& line, int index, engine::ScrollView& list);
     void showSkills();
 
+    /// The card that explains the weapon or armour type that `icon` shows.
+    void openTypeCard(engine::Widget& icon, const char* caption, const char* prefix, int type);
+    void openPropertyDescribe();
     void openBagPieceCard(const std::string& uuid);
     void openWornPieceCard(const std::string& uuid);
     void removeCards();
@@ -79,4 +84,6 @@ private:
     engine::Weak<ItemOfEquipUI> itemCard_;
     engine::Weak<ItemOfMechaUI> mechaCard_;
     engine::Weak<ItemOfEquipCompareUI> compareCard_;
+    engine::Weak<PropertyDescribeUI> propertyCard_;
+    engine::Weak<DescribeWidget> typeCard_;
 };
