@@ -19,8 +19,46 @@ void AsyncJsonInfo::syncArmatureCallback() {
 }
 
 AsyncTileManager* AsyncTileManager::shareInstance() {
-    static AsyncTileManager instance;
-    return &instance;
+    // Never destroyed, like the event bus: loads that complete as the process ends still find it.
+    static AsyncTileManager* const manager = new AsyncTileManager();
+    return manager;
+}
+
+void AsyncTileManager::update(float /*seconds*/) {
+    for (auto each = records_.begin(); each != records_.end();) {
+        AsyncJsonInfo& record = each->second;
+        // A record with a request still out is kept, since its completion refers to it.
+        if (record.pending == static_cast<int>(record.sheets.size()) && record.pending == 0 && record.waiting.empty()) {
+            each = records_.erase(each);
+            continue;
+        }
+        const auto next = static_cast<size_t>(record.nextIndex);
+        if (record.pending == record.nextIndex && next < record.images.size() && next < record.sheets.size()) {
+            ++record.pending;
+            engine::armatures::addInBackground(record.images[next], record.sheets[next], record.description,
+                                               [&record] { record.syncArmatureCallback(); });
+            ++record.nextIndex;
+        }
+        ++each;
+    }
+}
+
+void AsyncTileManager::setCountCallback(engine::Object* /*target*/, const std::function<void()>& /*selector*/) {
+    schedule(&AsyncTileManager::countUpdate);
+}
+
+void AsyncTileManager::countUpdate(float /*seconds*/) {}
+
+const tag_asyncTileArmature* AsyncTileManager::getTileArmature(const AsyncJsonInfo& record, const TileNode* object) {
+    const auto found = std::find_if(record.objects.begin(), record.objects.end(),
+                                    [object](const auto& entry) { return entry.object.getEvenIfRetired() == object; });
+    return found == record.objects.end() ? nullptr : &*found;
+}
+
+void AsyncTileManager::setTileArmature(AsyncJsonInfo& /*record*/, TileNode* /*object*/) {}
+
+bool AsyncTileManager::tileNodeIsAsyncLoad(const TileNode* /*object*/) {
+    return false;
 }
 
 void AsyncTileManager::addOneTileArmature(TileNode* object, const std::string& image, const std::string& sheet,
