@@ -343,6 +343,8 @@ public:
     void closeFightingUI() { battleHud_.remove(); }
     /// Points the tutorial at the commander's button, and its second arrow at his portrait.
     void highlightCommanderButton(bool withPortrait);
+    /// Points the tutorial at the first dropship of the battle's troop bar.
+    void highlightLanderButton();
 
     FightResultUI* getFightResultUI() const { return battleResult_; }
     void addFightResultLayer();

@@ -2,6 +2,8 @@
 
 #include "GameUI.h"
 #include "MainScene.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialView.h"
 #include "ui/battle/FightResultUI.h"
 #include "ui/battle/FightingUI.h"
 
@@ -18,6 +20,13 @@ void GameUI::setFightingLayerVisible(bool visible) {
 
 void GameUI::highlightCommanderButton(bool /*withPortrait*/) {
     if (FightingUI* hud = battleHud_) hud->setCommanderSelect();
+}
+
+void GameUI::highlightLanderButton() {
+    FightingUI* hud = battleHud_;
+    TutorialView* view = tutorialView();
+    if (!hud || !view) return;
+    if (engine::Widget* lander = hud->getFirstLanderButton()) view->highlight(*lander);
 }
 
 void GameUI::addFightResultLayer() {

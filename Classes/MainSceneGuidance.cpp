@@ -224,6 +224,9 @@ bool MainScene::enterSubState(SubState state) {
         case GuideCommanderAndPortrait:
             if (gameUI_) gameUI_->highlightCommanderButton(state == GuideCommanderAndPortrait);
             break;
+        case GuideLanderButton:
+            if (gameUI_) gameUI_->highlightLanderButton();
+            break;
         case GuideSkillPage:
             if (gameUI_) gameUI_->openCommanderSkillPage();
             break;

@@ -75,6 +75,8 @@ public:
     // The troop bar, for the battle controller.
     void focus(FocusType type);
     void setCommanderSelect();
+    /// The troop bar's button of the first dropship, or null before the bar is laid out.
+    engine::Widget* getFirstLanderButton() const;
     void disableToopIcon(const FightItem* item);
     void switchNextTroopItem();
     void setTroopsNum(int tag, int number);

@@ -360,7 +360,10 @@ void FightingUI::touchLanderCallback(int tag) {
     }
     if (state_ != FightState::Deployment && state_ != FightState::Fighting) return;
     cancelSkillAim();
-    if (!item->isLanding) selectAndMark(item, button);
+    if (item->isLanding) return;
+    selectAndMark(item, button);
+    // The first stage's tutorial goes on once the dropship is chosen: next it points at the landing ground.
+    completeTutorialStep(TutorialStep::PickLander);
 }
 
 void FightingUI::touchTroopCallback(int tag) {
@@ -560,4 +563,8 @@ void FightingUI::CommanderClickCallback() {
     FightItem* order = controller().findItemWithTag(FightItemTag::CommanderOrder);
     if (!order || order->isDisabled) return;
     selectAndMark(order, commanderHead_);
+}
+
+engine::Widget* FightingUI::getFirstLanderButton() const {
+    return layout_.has("LanderButton1") ? layout_.widget("LanderButton1").get() : nullptr;
 }
