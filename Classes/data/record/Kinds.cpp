@@ -14,7 +14,7 @@ constexpr uint32_t kCrystalOreId = 21000;
 constexpr uint32_t kGassyId = 22000;
 
 /// Indexed by BuildingEum.
-constexpr auto kBuildings = std::to_array<KindRow>({
+constexpr auto g_buildingEntryes = std::to_array<KindRow>({
     {"BASCE_CENTER", 1},
     {"SPACE_STATION", 2},
     {"ENERGY_STATION", 3},
@@ -47,7 +47,7 @@ constexpr auto kBuildings = std::to_array<KindRow>({
     {"GASSY", kGassyId},
     {"REMAINS", 0},
 });
-static_assert(kBuildings.size() == static_cast<size_t>(BuildingEum::NONE));
+static_assert(g_buildingEntryes.size() == static_cast<size_t>(BuildingEum::NONE));
 
 /// Indexed by PlayerEnum.
 constexpr auto kUnits = std::to_array<KindRow>({
@@ -114,7 +114,7 @@ bool isTroopType(uint32_t type) {
 }  // namespace
 
 std::string_view kindName(BuildingEum kind) {
-    return rowOf(kBuildings, kind).name;
+    return rowOf(g_buildingEntryes, kind).name;
 }
 
 std::string_view kindName(PlayerEnum kind) {
@@ -126,11 +126,11 @@ BuildingEum KindMaps::getBuildingEumFromId(uint32_t typeId) {
     if (typeId == kCrystalOreId || typeId == kGassyId) return BuildingEum::NONE;
     if (typeId > kGassyId) return BuildingEum::GASSY;
     if (typeId > kCrystalOreId) return BuildingEum::CRYSTAL_ORE;
-    return kindWithId<BuildingEum>(kBuildings, typeId);
+    return kindWithId<BuildingEum>(g_buildingEntryes, typeId);
 }
 
 uint32_t KindMaps::getBuildingTypeFromEum(BuildingEum kind) {
-    return rowOf(kBuildings, kind).serverId;
+    return rowOf(g_buildingEntryes, kind).serverId;
 }
 
 PlayerEnum KindMaps::getPlayerEnumFromId(uint32_t templateId) {
