@@ -12,6 +12,7 @@
 class CountDownTimer;
 class Commander;
 class GameUI;
+class LanderTroopItem;
 class TileNode;
 
 namespace engine {
@@ -145,6 +146,7 @@ private:
     void markWidget(engine::Widget* widget);
     void selectAndMark(FightItem* item, engine::Widget* widget);
     void cancelSkillAim();
+    void closeLanderRow();
 
     FightController& controller() const { return *FightController::shareInstance(); }
 
@@ -162,7 +164,7 @@ private:
     std::vector<CommonBuildingDetailInfo> ownLanders_;
     std::vector<localTroopData> ownAircraft_;
     engine::Weak<engine::Armature> selectionMarker_;
-    engine::Weak<engine::Widget> landerRow_;
+    engine::Weak<LanderTroopItem> landerRow_;
     float lastScrollX_ = 0;
     engine::Weak<engine::Button> commanderHead_;
     engine::Weak<Commander> commander_;

@@ -21,6 +21,7 @@
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/battle/FightingUI.h"
+#include "ui/battle/LanderTroopItem.h"
 #include "util/FontName.h"
 
 using engine::Vec2;
@@ -271,9 +272,13 @@ void FightingUI::selectAndMark(FightItem* item, engine::Widget* widget) {
     markWidget(widget);
 }
 
+void FightingUI::closeLanderRow() {
+    if (LanderTroopItem* row = landerRow_) row->removeFromParent();
+}
+
 void FightingUI::focus(FocusType type) {
     if (type == 1) return;
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    closeLanderRow();
     setFocusEffect(false);
     controller().unselectAll();
 }
@@ -314,7 +319,7 @@ void FightingUI::disableMechaIcon() {
 }
 
 void FightingUI::touchMechaCallback() {
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    closeLanderRow();
     if (state_ == FightState::View || state_ == FightState::Return) {
         setFocusEffect(false);
         return controller().unselectAll();
@@ -327,7 +332,7 @@ void FightingUI::touchMechaCallback() {
 }
 
 void FightingUI::touchLanderCallback(int tag) {
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    closeLanderRow();
     FightItem* item = controller().findItemWithTag(tag);
     if (!item) return;
     engine::Widget* button = getTroopWidgetWithItem(item);
@@ -336,25 +341,12 @@ void FightingUI::touchLanderCallback(int tag) {
         const LanderSender* sender = controller().getSenderSoldierController()->getLanderSender(item->uuid);
         if (!sender || !button) return;
         engine::log("cbdi.buildingUUID:%s", item->uuid);
-        auto* row = engine::Panel::create();
+        LanderTroopItem* row = LanderTroopItem::create();
         row->setName("LanderTroopRow");
-        float x = 0;
-        for (const localTroopData& troop : sender->getTroops()) {
-            auto* icon = engine::ImageView::create();
-            icon->loadTexture(PlayerFactory::getSoldierLanderPath(troop.troopType));
-            icon->setAnchorPoint({0, 0});
-            icon->setPosition({x, 0});
-            auto* count = engine::Label::create(fmt::format("x{}", troop.count), FontName::getNumberFont(), 18);
-            count->setAnchorPoint({1, 0});
-            count->setPosition({icon->getContentSize().width - 4, 2});
-            icon->addChild(count);
-            row->addChild(icon);
-            x += icon->getContentSize().width + 4;
-        }
-        row->setContentSize({x, 80});
-        const Vec2 above = convertToNodeSpace(button->convertToWorldSpace({0, button->getContentSize().height + 6}));
-        row->setPosition(above);
-        getTouchGroup()->addChild(row);
+        row->initData();
+        row->setTroopPanel(convertToNodeSpace(button->convertToWorldSpace({button->getContentSize().width / 2, 0})));
+        row->setScrollView([this](int) { closeLanderRow(); }, sender->getTroops());
+        addChild(row);
         landerRow_ = row;
         return markWidget(button);
     }
@@ -368,7 +360,7 @@ void FightingUI::touchLanderCallback(int tag) {
 
 void FightingUI::touchTroopCallback(int tag) {
     cancelSkillAim();
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    closeLanderRow();
     if (state_ == FightState::View || state_ == FightState::Return) {
         setFocusEffect(false);
         return controller().unselectAll();
@@ -382,7 +374,7 @@ void FightingUI::touchTroopCallback(int tag) {
 void FightingUI::scrollviewCallback() {
     const float x = layout_.scroll("TroopsScrollview")->getOffset().x;
     if (lastScrollX_ != 0 && std::abs(x - lastScrollX_) > kScrollSlack) {
-        if (engine::Widget* row = landerRow_) row->removeFromParent();
+        closeLanderRow();
         setFocusEffect(false);
         if (state_ == FightState::Deployment || state_ == FightState::Fighting) {
             if (FightItem* selected = controller().findSelectedItem()) controller().unselect(selected);
