@@ -113,12 +113,13 @@ bool FightingUI::init() {
 void FightingUI::startCameraSweep() {
     constexpr float kLookSeconds = 2;
     UserData::shareInstance()->setGuideMapMoveLock(true);
+    if (GridMapRender* world = MainScene::shareInstance()->getMapRender()) world->showWholeMap();
     scheduleOnce("sweepToBase", kLookSeconds, [] {
         if (GridMapRender* world = MainScene::shareInstance()->getMapRender())
-            world->focusBuilding(BuildingEum::BASCE_CENTER, false);
+            world->zoomToBuilding(BuildingEum::BASCE_CENTER, 2 * world->getScale(), kLookSeconds);
     });
     scheduleOnce("sweepToLanding", 2 * kLookSeconds, [] {
-        if (GridMapRender* world = MainScene::shareInstance()->getMapRender()) world->focusLandingGround();
+        if (GridMapRender* world = MainScene::shareInstance()->getMapRender()) world->focusLandingGround(kLookSeconds);
     });
     scheduleOnce("guideLanders", 3 * kLookSeconds, [this] { sendGuideLanders(); });
 }
