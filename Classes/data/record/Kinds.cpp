@@ -50,7 +50,7 @@ constexpr auto g_buildingEntryes = std::to_array<KindRow>({
 static_assert(g_buildingEntryes.size() == static_cast<size_t>(BuildingEum::NONE));
 
 /// Indexed by PlayerEnum.
-constexpr auto kUnits = std::to_array<KindRow>({
+constexpr auto g_playerEntryes = std::to_array<KindRow>({
     {"BATTLE_DROID", 301001},
     {"MECHA_SOLDIER", 101001},
     {"THOR_TANK", 105001},
@@ -74,7 +74,7 @@ constexpr auto kUnits = std::to_array<KindRow>({
     {"MILKY_WAY_BATTLESHIP", 205001},
     {"PATROLAIRCRAFT", 0},
 });
-static_assert(kUnits.size() == static_cast<size_t>(PlayerEnum::NONE));
+static_assert(g_playerEntryes.size() == static_cast<size_t>(PlayerEnum::NONE));
 
 /// Further templates that share a kind.
 struct TemplateRange {
@@ -118,7 +118,7 @@ std::string_view kindName(BuildingEum kind) {
 }
 
 std::string_view kindName(PlayerEnum kind) {
-    return rowOf(kUnits, kind).name;
+    return rowOf(g_playerEntryes, kind).name;
 }
 
 BuildingEum KindMaps::getBuildingEumFromId(uint32_t typeId) {
@@ -137,11 +137,11 @@ PlayerEnum KindMaps::getPlayerEnumFromId(uint32_t templateId) {
     for (const TemplateRange& range : kSharedTemplates) {
         if (templateId >= range.first && templateId <= range.last) return range.kind;
     }
-    return kindWithId<PlayerEnum>(kUnits, templateId);
+    return kindWithId<PlayerEnum>(g_playerEntryes, templateId);
 }
 
 uint32_t KindMaps::getPlayerIdFromEnum(PlayerEnum kind) {
-    return kind == PlayerEnum::MILKY_WAY_BATTLESHIP ? 0 : rowOf(kUnits, kind).serverId;
+    return kind == PlayerEnum::MILKY_WAY_BATTLESHIP ? 0 : rowOf(g_playerEntryes, kind).serverId;
 }
 
 PlayerEnum KindMaps::getPlayerEnumFromType(uint32_t troopType) {

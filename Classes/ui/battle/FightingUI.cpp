@@ -104,6 +104,9 @@ bool FightingUI::init() {
     setButton();
     setText();
     setTroops();
+    headLevel_ = 15;
+    headMaxLevel_ = 20;
+    setLoadingBar();
     setGainResources();
     setOwnResources();
     if (isTutorialAt(TutorialStep::CameraSweep)) startCameraSweep();
@@ -184,6 +187,14 @@ void FightingUI::setText() {
     layout_.label("PlayerName").showText(playerName_);
     layout_.label("ReturnLabel").show("STR_BUTTON_BACK");
     layout_.label("AttaclLabel").show("STR_BUTTON_ATTACK");
+}
+
+void FightingUI::setLoadingBar() {
+    const ImageHandle gauge = layout_.image("HeadLoading");
+    const engine::Size size = gauge->getContentSize();
+    const float share = std::clamp(static_cast<float>(playerLevel_) / static_cast<float>(playerMaxLevel_), 0.0f, 1.0f);
+    gauge->setFlipY(true);
+    gauge->setTextureRect({0, size.height - share * size.height, size.width, share * size.height});
 }
 
 void FightingUI::setGainResources() {

@@ -54,6 +54,10 @@ public:
     void setCurSelectedTroopID(int tag) { curSelectedTroopID_ = tag; }
     int getplayerMaxLevel() const { return playerMaxLevel_; }
     void setplayerMaxLevel(int level) { playerMaxLevel_ = level; }
+    int getHeadLevel() const { return headLevel_; }
+    void setHeadLevel(int level) { headLevel_ = level; }
+    int getHeadMaxLevel() const { return headMaxLevel_; }
+    void setHeadMaxLevel(int level) { headMaxLevel_ = level; }
     void setCurFigthState(FightState state) { state_ = state; }
     const std::string& getPlayerName() const { return playerName_; }
     int getPlayerLevel() const { return playerLevel_; }
@@ -106,6 +110,8 @@ private:
     void guideBlackFight();
     void setButton();
     void setText();
+    /// The defender's level as a share of the highest, filling the gauge beside the portrait from the bottom.
+    void setLoadingBar();
     void setGainResources();
     void setOwnResources();
     void setPrepareStartPanel();
@@ -153,6 +159,8 @@ private:
     std::string playerName_;
     int playerLevel_ = 0;
     int playerMaxLevel_ = 0;
+    int headLevel_ = 5;
+    int headMaxLevel_ = 20;
     int curSelectedTroopID_ = -1;
     FightState state_ = FightState::View;
 

@@ -403,6 +403,9 @@ void FightingUI::setCommanderControlUi() {
 
     commanderPanel_ = loadLayout("wbk/ui/CommonderControlAndSkill.json");
     const Layout panel = commanderPanel_.widget("Panel_fight_commonder");
+    // Only the buttons on the panel take touches.
+    panel->setTouchEnabled(false);
+    commanderPanel_.image("ImageView_background")->setTouchEnabled(false);
     const engine::Size extra{getTargetSize().width - kDesignSize.width, getTargetSize().height - kDesignSize.height};
     panel->setPosition(panel->getPosition() + Vec2(extra.width + kCommanderPanelSlide, 0));
     commanderPanel_.button("Button_commonder_select")->setTag(FightItemTag::CommanderOrder);
