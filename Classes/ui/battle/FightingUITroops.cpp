@@ -1,5 +1,7 @@
 // The battle HUD's troop bar and commander panel.
 
+#include <array>
+
 #include "GameUI.h"
 #include "MainScene.h"
 #include "controller/battle/SendSoldierController.h"
@@ -64,8 +66,12 @@ const MechaSkill* findMechaSkill(int id) {
     return nullptr;
 }
 
+/// The skill button's look in the states from locked to just cast.
+constexpr std::array<const char*, 5> kSkillMovements = {"idle_02_01", "idle_02_02", "idle_02_03", "idle_02_04",
+                                                        "idle_02_05"};
+
 std::string skillMovement(int state) {
-    return fmt::format("idle_02_0{}", std::clamp(state, 1, 5));
+    return kSkillMovements.at(static_cast<size_t>(std::clamp(state, 1, 5) - 1));
 }
 
 }  // namespace
