@@ -268,6 +268,8 @@ Armature* BuildingFactory::createBuildingArmature(uint32_t typeId, int level) {
 
 Armature* BuildingFactory::createBuildingArmatureWithEum(BuildingEum kind, int artIndex) {
     if (!hasArt(kind)) return nullptr;
+    // The gas collection's own operation registers nothing, and only its first look stays registered.
+    if (kind == BuildingEum::GAS_COLLECTION) loadBuildingGasCollectionArmature(artIndex);
     return (this->*kCreateArmatureArray[static_cast<size_t>(kind)])(artIndex);
 }
 
