@@ -34,4 +34,11 @@ TEST_F(MapWorld, RemovedDepositsAndRemainsAreNoLongerListed) {
     EXPECT_EQ(world.getBuildinges().size(), buildings - static_cast<size_t>(deposits + remains));
 }
 
+TEST(MapTools, TileKeysKeepTwelveBitsOfEachCoordinate) {
+    EXPECT_EQ(GridMapRender::createTilePointKey({3, 5}), (3 << 12) | 5);
+    EXPECT_EQ(GridMapRender::createTilePointKey({4096 + 7, 2.9f}), (7 << 12) | 2);
+    const std::map<int, TileNode*> none;
+    EXPECT_EQ(GridMapRender::findNodeFromMap(none, 1), nullptr);
+}
+
 }  // namespace
