@@ -361,7 +361,7 @@ public:
     /// Adds a random defender at a random point of the window.
     void searchEnemy();
     /// Deploys one troop of the default deployment table straight under a touch.
-    void toPutAttackSoldier(const engine::Touch& touch, int troopIndex);
+    void toPutAttackSoldier(const engine::Touch& touch);
     void putAttackSoldier(Player* soldier, engine::Vec2 point);
     void putBuilding(Building* building, engine::Vec2 point);
     void setPutAttackSoldierCallBack(std::function<void()> callback) { putSoldierCallback_ = std::move(callback); }
