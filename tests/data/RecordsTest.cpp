@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "data/game/ActivityData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/record/BuildingRecords.h"
@@ -37,6 +40,19 @@ TEST(TableRow, AShortRowIsReportedOnceUnlessItsTableIsReadQuietly) {
         if (!quiet) EXPECT_THAT(log, testing::HasSubstr("row 4: column 5 is missing"));
     }
     engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError);
+}
+
+TEST(ActivityRewards, ItemsOfOneIconAddUpWithoutWrapping) {
+    AwardData award;
+    for (const int count : {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 5}) {
+        ItemInfomation item;
+        item.icon = "Equip_Helmet_01";
+        item.num = count;
+        award.items.push_back(item);
+    }
+    const std::vector<RewardItemData> icons = ActivityData::getRewardItemData(award);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].count, std::numeric_limits<int>::max());
 }
 
 TEST(UserRecord, ALostConnectionKeepsTheServerAndALogoutForgetsIt) {

@@ -1,7 +1,9 @@
 #include "ui/ladder/LadderInfoUI.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
+
 #include "MainScene.h"
 
 #include "core/EffectFactory.h"
@@ -182,7 +184,7 @@ void LadderInfoUI::setCommanderPanel(int exp, int expMax, int level) {
         layout_.label("HpInfo").showNumber(exp);
     } else {
         const int divisor = expMax == 0 ? 1 : expMax;
-        bar->setPercent(static_cast<int>(static_cast<double>(exp) / divisor * 100));
+        bar->setPercent(static_cast<int>(std::clamp(static_cast<double>(exp) / divisor * 100, 0.0, 100.0)));
         layout_.label("HpInfo").showNumber(fmt::format("{}/{}", exp, expMax));
     }
     showFigure(level);
