@@ -6,6 +6,7 @@
 #include "data/record/ProgressRecords.h"
 #include "ui/BaseUI.h"
 
+class AchieveRewardItemUI;
 class GameUI;
 class TipDialogUI;
 namespace VQNet {
@@ -48,7 +49,11 @@ private:
     void sureGetReward();
     void sendGetRewardData();
     void showGetItemUI(const AchievementInfoMessage& achievement);
-    void OpenRewardBtnClk();
+    void OpenRewardBtnClk(engine::TouchEvent event);
+    void GetRewardItemBtnClk();
+    void GetRewardItemCloseBtnClk();
+    /// The stage button and the close button, which the reward-stage popup holds still.
+    void SetSubNodeTouchEnable(bool on);
     void CloseBtnClk();
 
     void openAchievementDataHanle(const VQNet::GCOpenAchievementPannelData& reply);
@@ -61,5 +66,7 @@ private:
     int claimingId_ = 0;
     bool mayClaim_ = true;
     std::vector<AchievementInfoMessage> rows_;
-    engine::Weak<BaseUI> rewardStages_;
+    engine::Weak<AchieveRewardItemUI> rewardStages_;
+    /// The reward stage that the popup claims; nothing sets it yet.
+    int stageId_ = 0;
 };
