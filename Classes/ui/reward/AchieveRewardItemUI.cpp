@@ -36,6 +36,7 @@ void AchieveRewardItemUI::LoadAchieveRewardItemPanel() {
     layout_.label("NoRewardLbl").show("STR_ACHIEVE_POPBOX_NO_REWARD");
     layout_.label("NoRewardLbl")->setVisible(false);
     layout_.image("Img3")->setVisible(false);
+    layout_.image("ItemIcon")->setVisible(false);
     for (int k = 1; k <= 5; ++k) layout_.label(fmt::format("Num{}", k)).showText("");
 }
 
@@ -50,6 +51,7 @@ void AchieveRewardItemUI::SetInfo(const VQNet::RewardData& stage) {
         getGetRewardBtn()->setTouchEnabled(false);
     } else if (firstItem != 0 || stage.money() < 1) {
         layout_.label("Num5").showNumber(firstItem);
+        layout_.image("ItemIcon")->setVisible(true);
     } else {
         layout_.image("Img3")->setVisible(true);
         layout_.label("Num3").showNumber(stage.money());
