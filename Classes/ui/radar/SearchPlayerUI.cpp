@@ -72,6 +72,13 @@ void PlayerShowItemUI::setItem(DistributePositon side) {
     }
 }
 
+void PlayerShowItemUI::setState(PlayerItemState state) {
+    if (state != PlayerItemState::Normal && state != PlayerItemState::Selected) return;
+    const bool selected = state == PlayerItemState::Selected;
+    layout_.image("ViewImage")->setVisible(selected);
+    layout_.button("ViewButton").setActive(selected);
+}
+
 void PlayerShowItemUI::viewCallback() {
     const bool left = side_ == DistributePositon::Left;
     const Layout detail = layout_.widget("Detail");
