@@ -76,7 +76,15 @@ AchievementData& store() {
 }  // namespace
 
 Layout AchieveItemUI::create() {
-    return readLayout("wbk/ui/AchieveItemUI_1.json");
+    const Layout row = readLayout("wbk/ui/AchieveItemUI_1.json");
+    LoadAchieveItemPanel(row);
+    return row;
+}
+
+void AchieveItemUI::LoadAchieveItemPanel(const Layout& row) {
+    // The second description line and the grade stay empty: no achievement has them.
+    row.label("ContentText2").showText("");
+    row.label("JiBie").showText("");
 }
 
 void AchieveItemUI::loadData(const Layout& row, const AchievementInfoMessage& achievement, bool ownList) {

@@ -19,6 +19,7 @@ class GCReceiveAchivementData;
 class AchieveItemUI {
 public:
     static Layout create();
+    static void LoadAchieveItemPanel(const Layout& row);
     static void loadData(const Layout& row, const AchievementInfoMessage& achievement, bool ownList);
 };
 
