@@ -4,6 +4,7 @@ bool OpponentItemUI::init() {
     layout_ =
         readLayout(type_ == PlayerItemType::Right ? "wbk/ui/OpponentItemUI_2.json" : "wbk/ui/OpponentItemUI_1.json");
     addChild(layout_);
+    checkBtn_ = layout_.widget("TipKuang").button("CheckBtn");
     setContentSize(kSize);
     setItemState(PlayerItemState::Normal);
     return true;

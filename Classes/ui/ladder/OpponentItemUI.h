@@ -33,12 +33,14 @@ public:
     void setItemState(PlayerItemState state);
 
     ImageHandle getQuanImg() const { return layout_.image("QuanImg"); }
-    ButtonHandle getCheckBtn() const { return layout_.widget("TipKuang").button("CheckBtn"); }
+    /// Kept from the layout, since the display renames it.
+    ButtonHandle getCheckBtn() const { return checkBtn_; }
 
 private:
     PlayerItemType type_;
     PlayerItemState state_ = PlayerItemState::Normal;
     Layout layout_;
+    ButtonHandle checkBtn_;
     int64_t uuid_ = 0;
     std::string name_;
     std::string iconPath_;

@@ -75,8 +75,10 @@ void PlayerShowItemUI::setItem(DistributePositon side) {
 void PlayerShowItemUI::setState(PlayerItemState state) {
     if (state != PlayerItemState::Normal && state != PlayerItemState::Selected) return;
     const bool selected = state == PlayerItemState::Selected;
-    layout_.image("ViewImage")->setVisible(selected);
-    layout_.button("ViewButton").setActive(selected);
+    // An armed button carries the player's id as its name.
+    for (const char* name : {"ViewImage", "ViewButton"}) {
+        if (layout_.has(name)) layout_.widget(name).setActive(selected);
+    }
 }
 
 void PlayerShowItemUI::viewCallback() {
