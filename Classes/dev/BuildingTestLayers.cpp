@@ -19,6 +19,7 @@ constexpr float kMapScale = 2;
 constexpr Vec2 kMapOrigin{-150, 550};
 constexpr int kArtIndex = 1;
 constexpr int kLevel = 1;
+constexpr int kTestHp = 1000;
 constexpr float kMenuFontSize = 24;
 
 }  // namespace
@@ -54,6 +55,12 @@ Building* MapTestLayer::place(BuildingEum kind, Vec2 windowPoint) {
     if (!building) return nullptr;
     render_->addDefender(building);
     building->setMapRender(render_);
+    // A record of the kind and level alone: enough to pick the animations.
+    CommonBuildingDetailInfo record;
+    record.buildingId = static_cast<int>(KindMaps::getBuildingTypeFromEum(kind));
+    record.level = kLevel;
+    record.HP = record.HPMax = kTestHp;
+    building->updateCommonBuildingInfo(record);
     building->initProperty();
     building->setPosition(render_->convertToNodeSpace(windowPoint));
     building->setState(BuildingState::Normal);

@@ -13,6 +13,12 @@ constexpr engine::Size kTableSize{822, 440};
 constexpr engine::Size kCellSize{822, 44};
 constexpr int kRowCount = 10000;
 constexpr float kRowTextSize = 20;
+constexpr float kTextGap = 8;
+
+void untouchable(engine::Widget& widget) {
+    widget.setTouchEnabled(false);
+    for (engine::Widget* child : widget.getWidgets()) untouchable(*child);
+}
 
 }  // namespace
 
@@ -51,20 +57,26 @@ void TableViewTest::tableCellAtIndex(engine::Panel& cell, int index) {
         reused->setText(text);
         return;
     }
+    // The row is only a backdrop here: it holds no ranking, and leaves the taps to the table.
+    const Layout row = LevelRankingItemUI::create();
+    row->setPosition(0, 0);
+    row.atlas("RankInfoLbl")->setVisible(false);
+    untouchable(*row);
+    cell.addChild(row);
+
     engine::Sprite* icon = engine::Sprite::create("wbk/ui/common/ui_icon_add.png");
     icon->setAnchorPoint({0, 0});
     icon->setPosition(0, 0);
     cell.addChild(icon);
 
     engine::Label* label = engine::Label::create(text, "Helvetica", kRowTextSize);
+    label->setName("RowText");
     label->setAnchorPoint({0, 0});
-    label->setPosition(0, 0);
+    // Beside the icon, which it would otherwise cover.
+    label->setPosition(icon->getContentSize().width + kTextGap,
+                       (kCellSize.height - label->getContentSize().height) / 2);
     label->setTag(kRowTextTag);
     cell.addChild(label);
-
-    const Layout row = LevelRankingItemUI::create();
-    row->setPosition(0, 0);
-    cell.addChild(row);
     engine::log("new --------- cell :%i", index);
 }
 

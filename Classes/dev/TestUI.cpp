@@ -292,13 +292,18 @@ void TestUI::testLoadPVEMap() {
     if (!map) return;
     map->setScale(kPVEMapScale);
     addChild(map);
+    Vec2 middle;
     for (const PVEElement& element : loader.getPVEElements()) {
+        const Vec2 place = tileCentre(*map, element.x, element.y);
+        middle += place / static_cast<float>(loader.getPVEElements().size());
         engine::Armature* building = BuildingFactory::shareInstance()->createBuildingArmature(
             static_cast<uint32_t>(element.buildingID), element.level);
         if (!building) continue;
-        building->setPosition(tileCentre(*map, element.x, element.y));
+        building->setPosition(place);
         map->addChild(building);
     }
+    // The elements stand in the middle of a large map, which is moved to show them.
+    map->setPosition(engine::windowCentre() - middle * kPVEMapScale);
 }
 
 void TestUI::testLayerScale() {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/TableView.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Targets.h"
 
@@ -62,6 +63,16 @@ const Command expectLog("expect-log TEXT", "a line of the game's log since the l
                             };
                             if (!game.waitUntil(holds, kPatienceSeconds)) throw Failure("no line of the log holds it");
                         });
+
+const Command scrollTo("scroll-to TARGET PERCENT", "scroll a list or table at once; 0 is its top, 100 its end",
+                       [](Game& game, Arguments& arguments) {
+                           engine::Node& target = awaitTarget(game, arguments.word());
+                           engine::ScrollView* view = dynamic_cast<engine::ScrollView*>(&target);
+                           if (auto* table = dynamic_cast<engine::TableView*>(&target)) view = &table->getScrollView();
+                           if (!view) throw Failure("it is no list");
+                           view->scrollToPercent(static_cast<float>(arguments.number()));
+                           game.frames(Game::kFramesForAReply);
+                       });
 
 const Command setEnvironment("env NAME VALUE", "set an environment variable of the game, such as a developer's setting",
                              [](Game&, Arguments& arguments) {
