@@ -175,20 +175,27 @@ bool TestUI::readPVEList() {
         engine::log("Read json file error!");
         return false;
     }
+    for (PVEFile& file : parsePVEList(*text)) {
+        engine::log("map:%s bg:%s index:%d", file.map, file.background, static_cast<int>(pveFiles_.size()));
+        pveFiles_.push_back(std::move(file));
+    }
+    return true;
+}
+
+std::vector<PVEFile> TestUI::parsePVEList(std::string_view text) {
     rapidjson::Document document;
-    document.Parse(text->data(), text->size());
-    // What stands before the fault is kept; a broken list reads as none.
+    document.Parse(text.data(), text.size());
+    // A broken list reads as none, and so does one that is no array.
     if (document.HasParseError()) engine::log("Get Parse Error!");
-    if (!document.IsArray()) return true;
+    std::vector<PVEFile> files;
+    if (document.HasParseError() || !document.IsArray()) return files;
 
     for (const rapidjson::Value& entry : document.GetArray()) {
         if (!entry.IsObject() || entry.MemberBegin() == entry.MemberEnd()) continue;
         const auto& first = *entry.MemberBegin();
-        if (!first.value.IsString()) continue;
-        PVEFile& file = pveFiles_.emplace_back(PVEFile{first.name.GetString(), first.value.GetString()});
-        engine::log("map:%s bg:%s index:%d", file.map, file.background, static_cast<int>(pveFiles_.size() - 1));
+        if (first.value.IsString()) files.push_back({first.name.GetString(), first.value.GetString()});
     }
-    return true;
+    return files;
 }
 
 void TestUI::addPVETestMenu() {

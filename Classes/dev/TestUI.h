@@ -44,6 +44,9 @@ public:
     void testGameLayerLoadPVEMap();
     /// Appends the maps of the list file in their order. False when the file is missing or empty.
     bool readPVEList();
+    /// The maps of a list: from each object its first member, whose name is the map and whose text the background.
+    /// Entries of another form are skipped; a list that does not parse holds none.
+    static std::vector<PVEFile> parsePVEList(std::string_view text);
     void addPVETestMenu();
     void openCurPVE(engine::Widget* sender);
     void loadingPVEMap(const std::string& map, const std::string& background);
