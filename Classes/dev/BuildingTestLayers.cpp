@@ -119,7 +119,9 @@ bool CannonLayer::init() {
     soldier_ = PlayerFactory::shareInstance()->createMechaSoldier(render_, kLevel);
     if (soldier_) {
         render_->addAttacker(soldier_);
-        soldier_->setPosition(render_->convertToNodeSpace(ofWindow(0.5f, 0.5f)));
+        // Down right of the cannon, where the first shot may find it.
+        const Vec2 cannon = cannon_ ? cannon_->getPosition() : render_->convertToNodeSpace(ofWindow(0.5f, 0.5f));
+        soldier_->setPosition(cannon + Vec2(kSoldierDistance, -kSoldierDistance));
     }
     hugeCannon_ = place(BuildingEum::DESTRUCTION_HUGE_CANNON, ofWindow(0.8f, 0.5f));
     interfaceLocation_ = place(BuildingEum::INTERFACE_LOCATION, ofWindow(0.6f, 0.7f));
@@ -141,4 +143,29 @@ void CannonLayer::step(float /*dt*/) {
     const auto corner = static_cast<size_t>(Time::getRand(1, 4) - 1);
     soldier_->setPosition(cannon_->getPosition() + kCorners[corner] * kSoldierDistance);
     cannon_->attack(soldier_);
+}
+
+void CannonLayer::crystalWarehouseNormal() {
+    setState(crystalWarehouse_, BuildingState::Normal);
+}
+
+// As it always was: the upgrade handler shows the normal state.
+void CannonLayer::crystalWarehouseUpdate() {
+    setState(crystalWarehouse_, BuildingState::Normal);
+}
+
+void CannonLayer::crystalWarehouseDestroy() {
+    setState(crystalWarehouse_, BuildingState::Destroyed);
+}
+
+void CannonLayer::gasCollectionCreate() {
+    setState(gasCollection_, BuildingState::Created);
+}
+
+void CannonLayer::gasCollectionNormal() {
+    setState(gasCollection_, BuildingState::Normal);
+}
+
+void CannonLayer::gasCollectionDestroy() {
+    setState(gasCollection_, BuildingState::Destroyed);
 }

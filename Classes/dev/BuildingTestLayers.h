@@ -73,7 +73,17 @@ public:
     bool init() override;
     void step(float dt);
 
+    // Kept from an earlier layout of the layer: no item calls them, and it places neither building.
+    void crystalWarehouseNormal();
+    void crystalWarehouseUpdate();
+    void crystalWarehouseDestroy();
+    void gasCollectionCreate();
+    void gasCollectionNormal();
+    void gasCollectionDestroy();
+
 private:
+    engine::Weak<Building> crystalWarehouse_;
+    engine::Weak<Building> gasCollection_;
     engine::Weak<Building> cannon_;
     engine::Weak<Player> soldier_;
     engine::Weak<Building> hugeCannon_;
