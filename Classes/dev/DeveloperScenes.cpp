@@ -19,7 +19,7 @@
 namespace {
 
 constexpr std::string_view kStageMapTest = "testGameLayerLoadPVEMap";
-constexpr engine::Rect kCoverWindow{{80, 170}, {800, 300}};
+constexpr engine::Size kCoverWindow{800, 300};
 constexpr float kCardDistance = 160;
 constexpr float kCardScaleStep = 0.1f;
 constexpr const char* kCardPictures[] = {"Gunner",     "Locke",      "ElectromagneticSoldier", "IronMan",
@@ -49,9 +49,9 @@ engine::Scene* spawners() {
 
 engine::Scene* coverFlow() {
     const auto count = static_cast<float>(std::size(kCardPictures));
-    CoverView* view =
-        CoverView::create(kCoverWindow, {kCoverWindow.size.width + count * kCardDistance, kCoverWindow.size.height},
-                          kCardDistance, kCardScaleStep);
+    const engine::Rect window(engine::windowCentre() - kCoverWindow.centre(), kCoverWindow);
+    CoverView* view = CoverView::create(window, {kCoverWindow.width + count * kCardDistance, kCoverWindow.height},
+                                        kCardDistance, kCardScaleStep);
     view->setName("CoverView");
     for (const char* troop : kCardPictures) {
         engine::Sprite* card = engine::Sprite::create(fmt::format("wbk/ui/icon/soldierbig/Icon_Pic_{}.png", troop));

@@ -26,6 +26,7 @@ bool TestColliderDetector::init() {
     addChild(engine::ColorLayer::create(kBackdrop), kBackdropZ);
 
     armature_ = PlayerFactory::shareInstance()->createIonEmitterArmature(kEmitterLevel);
+    armature_->setName("IonEmitter");
     armature_->setPosition(window.width / 4, window.height / 2);
     armature_->playByIndex(kEmitterMovement, engine::Loop::Forever);
     addChild(armature_, kFiguresZ);

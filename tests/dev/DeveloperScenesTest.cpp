@@ -137,7 +137,7 @@ TEST_F(DeveloperScenes, WithNoCardWithinAWindowHeightTheSnapMovesTheStripByOne) 
     ASSERT_TRUE(view);
     const float centre = view->getSwPosition().x + view->getSwSize().width / 2;
     // Card 0 ends 770 points right of the centre, farther than the window is high.
-    play("drag 100 320 870 320 \n seconds 0.3");
+    play("drag 180 320 950 320 \n seconds 0.3");
     EXPECT_NEAR(worldX(*view->getCards()[0]), centre + 770 + engine::windowSize().height, 1);
 }
 
