@@ -73,6 +73,7 @@ constexpr float kEditBoxLayerScale = 1.5f;
 constexpr engine::Size kEditBoxSize{450, 60};
 constexpr Vec2 kEditBoxPlace{500, 500};
 constexpr float kEditBoxScale = 2.0f / 3;
+constexpr float kEditBoxMargin = 10;
 constexpr float kEditBoxTextSize = 37;
 constexpr double kBaseCentrePushSeconds = 20;
 constexpr double kTroopsPushSeconds = 40;
@@ -492,7 +493,11 @@ void TestUI::testEditBox() {
     engine::EditBox* box = engine::EditBox::create(kEditBoxSize, "wbk/ui/common/ui_pic_enter.png");
     box->setName("TestEditBox");
     box->setAnchorPoint({0, 0});
-    box->setPosition(kEditBoxPlace);
+    // As high as it was meant to stand, but no higher than the layer's scale leaves it on screen.
+    const float centreY = engine::windowSize().height / 2;
+    const float highest = centreY + (engine::windowSize().height - kEditBoxMargin - centreY) / kEditBoxLayerScale -
+                          kEditBoxSize.height * kEditBoxScale;
+    box->setPosition(kEditBoxPlace.x, std::min(kEditBoxPlace.y, highest));
     box->setScale(kEditBoxScale);
     engine::TextField& field = box->field();
     field.setFontName("Paint Boy");
