@@ -171,7 +171,7 @@ void TestUI::testGameLayerLoadPVEMap() {
 }
 
 bool TestUI::readPVEList() {
-    const auto text = engine::files::readPackaged(kPVEList);
+    const auto text = engine::files::readPackaged(kPVEListFile);
     if (!text || text->empty()) {
         engine::log("Read json file error!");
         return false;
@@ -181,22 +181,6 @@ bool TestUI::readPVEList() {
         pveFiles_.push_back(std::move(file));
     }
     return true;
-}
-
-std::vector<PVEFile> TestUI::parsePVEList(std::string_view text) {
-    rapidjson::Document document;
-    document.Parse(text.data(), text.size());
-    // A broken list reads as none, and so does one that is no array.
-    if (document.HasParseError()) engine::log("Get Parse Error!");
-    std::vector<PVEFile> files;
-    if (document.HasParseError() || !document.IsArray()) return files;
-
-    for (const rapidjson::Value& entry : document.GetArray()) {
-        if (!entry.IsObject() || entry.MemberBegin() == entry.MemberEnd()) continue;
-        const auto& first = *entry.MemberBegin();
-        if (first.value.IsString()) files.push_back({first.name.GetString(), first.value.GetString()});
-    }
-    return files;
 }
 
 void TestUI::addPVETestMenu() {

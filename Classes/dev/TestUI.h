@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/table/MapDataParse.h"
 #include "engine/scene/Layer.h"
 
 class TutorialView;
@@ -15,12 +16,6 @@ class TouchGroup;
 class Widget;
 }  // namespace engine
 
-/// The map file and the background of one single-player map.
-struct PVEFile {
-    std::string map;
-    std::string background;
-};
-
 /// One-shot tests of engine features and game screens, and a list of the single-player maps from which any can be
 /// opened directly. Each test is a method that adds what it shows to the layer.
 class TestUI : public engine::Layer {
@@ -30,7 +25,6 @@ public:
         std::string_view name;
         Test test;
     };
-    static constexpr const char* kPVEList = "wbk/map/pve/pveConfig.json";
 
     static engine::Scene* scene();
     static TestUI* create() { return engine::make<TestUI>(); }
@@ -46,7 +40,6 @@ public:
     bool readPVEList();
     /// The maps of a list: from each object its first member, whose name is the map and whose text the background.
     /// Entries of another form are skipped; a list that does not parse holds none.
-    static std::vector<PVEFile> parsePVEList(std::string_view text);
     void addPVETestMenu();
     void openCurPVE(engine::Widget* sender);
     void loadingPVEMap(const std::string& map, const std::string& background);

@@ -74,10 +74,10 @@ TEST(PVEList, EachObjectGivesItsFirstMemberAndABrokenListGivesNone) {
     };
     for (const Case& row : cases) {
         std::vector<std::string> maps;
-        for (const PVEFile& file : TestUI::parsePVEList(row.text)) maps.push_back(file.map);
+        for (const PVEFile& file : parsePVEList(row.text)) maps.push_back(file.map);
         EXPECT_EQ(maps, row.maps) << row.text;
     }
-    EXPECT_EQ(TestUI::parsePVEList(R"([{"map_20x20": "LevelMap_20x20_1"}])").front().background, "LevelMap_20x20_1");
+    EXPECT_EQ(parsePVEList(R"([{"map_20x20": "LevelMap_20x20_1"}])").front().background, "LevelMap_20x20_1");
 }
 
 class DeveloperScenes : public GameTest {};

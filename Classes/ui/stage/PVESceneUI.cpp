@@ -40,7 +40,6 @@ namespace {
 using StageKind = EPVE_MAP_STAGE_TYPE;
 
 constexpr std::string_view kScene = "wbk/ui/pveSceneUI/BigMap_1.json";
-constexpr std::string_view kConfigFile = "wbk/map/pve/pveConfig.json";
 constexpr Vec2 kBackgroundEffectAt{187, 917};
 constexpr int kBackgroundEffectZ = 5;
 constexpr int kMarkerTagBase = 100000;
@@ -375,14 +374,9 @@ void PVESceneUI::showBaseStage() {
 }
 
 void PVESceneUI::readPVEList() {
-    const rapidjson::Document document = json::parse(engine::files::readPackaged(kConfigFile).value_or(""));
-    for (const rapidjson::Value& entry : json::elements(document)) {
-        if (!entry.IsObject() || entry.MemberBegin() == entry.MemberEnd()) continue;
-        const auto& first = *entry.MemberBegin();
-        const std::string key = json::text(first.name);
-        const std::string value = json::text(first.value);
-        engine::log("key:%s value:%s", key.c_str(), value.c_str());
-        configPairs_[key] = value;
+    for (const PVEFile& file : parsePVEList(engine::files::readPackaged(kPVEListFile).value_or(""))) {
+        engine::log("key:%s value:%s", file.map.c_str(), file.background.c_str());
+        configPairs_[file.map] = file.background;
     }
 }
 
