@@ -30,6 +30,7 @@ constexpr int kCardName = 1;
 constexpr int kCardCount = 3;
 constexpr int kDraggedZ = 50;
 constexpr const char* kPlainIcon = "wbk/ui/common/ui_doctor_item.png";
+constexpr const char* kPlainFrame = "wbk/ui/common/ui_table_04.png";
 
 bool CompareRules(const ItemRef& a, const ItemRef& b) {
     const bool aMecha = a->itemDetailType == kMechaSlot;
@@ -124,6 +125,8 @@ void DoctorCommonUI::showSection(EDoctor_Page_Type page) {
 
 void DoctorCommonUI::ShowDoctorDestroyPanel() {
     layout_.widget("DismantleSection").setPresent(true);
+    layout_.image("DestroyFrameLbl")->setVisible(true);
+    layout_.image("DestroyInfoFrameLbl")->setVisible(true);
     layout_.image("YuanZi")->setVisible(true);
     layout_.image("Tai")->setVisible(true);
     layout_.label("TaiNum")->setVisible(true);
@@ -140,6 +143,7 @@ void DoctorCommonUI::HideDoctorDestroyPanel() {
 void DoctorCommonUI::ShowDoctorImprovePanel() {
     layout_.widget("ImproveSection").setPresent(true);
     layout_.image("YuanZi")->setVisible(true);
+    layout_.image("ImproveFrameLbl")->setVisible(true);
     layout_.image("ImproveInfoFrameLbl")->setVisible(false);
 }
 
@@ -149,6 +153,7 @@ void DoctorCommonUI::HideDoctorImprovePanel() {
 
 void DoctorCommonUI::ShowDoctorStonePanel() {
     layout_.widget("StoneSection").setPresent(true);
+    layout_.image("StoneFrameLbl")->setVisible(true);
     const bool compose = page() == EDoctor_Page_Type::Compose;
     layout_.button("StoneComposeBtn").setActive(compose);
     layout_.widget("StoneInfoFrameLbl").setPresent(compose);
@@ -164,6 +169,8 @@ void DoctorCommonUI::HideDoctorStonePanel() {
 void DoctorCommonUI::ShowDoctorRefinePanel() {
     layout_.widget("RefineSection").setPresent(true);
     layout_.image("YuanZi")->setVisible(true);
+    layout_.image("RefineFrameLbl")->setVisible(true);
+    layout_.image("RefineInfoFrameLbl")->setVisible(true);
 }
 
 void DoctorCommonUI::HideDoctorRefinePanel() {
@@ -214,7 +221,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
         for (const ItemRef& item : shown) cells += std::max(item->gridNum, 1);
     }
     const int rows = std::max((cells + kColumns - 1) / kColumns, kLeastRows);
-    const engine::Size card = engine::ImageView::create("wbk/ui/common/ui_table_04.png")->getContentSize();
+    const engine::Size card = engine::ImageView::create(kPlainFrame)->getContentSize();
     const float needed = static_cast<float>(rows) * card.height + static_cast<float>(rows - 1) * kRowGap;
     const engine::Size view = list->getContentSize();
     list->setInnerSize(needed > view.height ? engine::Size{view.width, needed} : view);
@@ -222,7 +229,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const int tag = r * kColumns + c;
-            engine::Button* cell = engine::Button::create("wbk/ui/common/ui_table_04.png");
+            engine::Button* cell = engine::Button::create(kPlainFrame);
             cell->setName(fmt::format("Card{}", tag));
             cell->setAnchorPoint({0, 0});
             // From the top, however few the rows.
@@ -284,7 +291,9 @@ void DoctorCommonUI::SetItemSellData(bool sort) {
 void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item, int index) {
     auto& card = static_cast<engine::Button&>(widget);
     card.setName(fmt::format("Piece{}", item.templateId));
-    card.loadTextureNormal(ItemLook::cellFrame(item.quality));
+    // The server's quality picks one of five frames; any other takes the plain one.
+    const std::string frame = ItemLook::cellFrame(item.quality);
+    card.loadTextureNormal(frame.empty() ? kPlainFrame : frame);
     const engine::Size size = card.getContentSize();
     const Vec2 corner{0, 0};
     auto* name = card.getChildByTag<engine::Label>(kCardName);
@@ -324,9 +333,10 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
     }
     // A mecha's level sits in the corner that the name and the count leave free.
     if (page() == EDoctor_Page_Type::Dismantle && item.itemDetailType == kMechaSlot) {
-        ItemLook::addLabel(card, fmt::format("+{}", item.level), true, 23, {0, 0}, corner + Vec2(8, 3),
-                           engine::colors::yellow)
-            ->setOutline(engine::colors::black, 1);
+        engine::Label* level = ItemLook::addLabel(card, fmt::format("+{}", item.level), true, 23, {0, 0},
+                                                  corner + Vec2(8, 5), engine::colors::yellow);
+        level->setOutline(engine::colors::black, 1);
+        level->setZOrder(3);
     }
     if (page() == EDoctor_Page_Type::Compose && item.isInDress) {
         ItemLook::addImage(card, "wbk/ui/common/ui_icon_yizhuangbei.png", {0.5f, 0.5f},

@@ -15,9 +15,10 @@
 namespace {
 
 constexpr int kSockets = 3;
+constexpr const char* kStoneSockets[kSockets] = {"ImproveStoneImg0", "ImproveStoneImg1", "ImproveStoneImg2"};
 
 Layout stoneSocket(const Layout& layout, int socket) {
-    return layout.button(fmt::format("ImproveStoneImg{}", socket));
+    return layout.button(kStoneSockets[socket]);
 }
 
 }  // namespace

@@ -244,3 +244,15 @@ TEST_F(Items, TheUnboundAtomStoreConfirmationChecksThePriceShown) {
     workshop.getAtomStore()->TipConfirmBtnClk();
     play("expect-sent 5117 position: 0");
 }
+
+TEST_F(Items, AWorkshopCardOfAnUnknownQualityTakesThePlainFrame) {
+    ItemData& bag = *GameData::shareInstance()->getAllItemData();
+    for (const ItemRef& item : bag.getItemDeque()) {
+        if (item->templateId == 3301001) item->quality = 9;
+    }
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->OpenDestroyBtnClk();
+    play("expect Piece3301001");
+    EXPECT_EQ(find<engine::Button>("Piece3301001")->getNormalFile(), "wbk/ui/common/ui_table_04.png");
+}
