@@ -256,3 +256,29 @@ TEST_F(Items, AWorkshopCardOfAnUnknownQualityTakesThePlainFrame) {
     play("expect Piece3301001");
     EXPECT_EQ(find<engine::Button>("Piece3301001")->getNormalFile(), "wbk/ui/common/ui_table_04.png");
 }
+
+TEST_F(Items, ARevealedItemOpensItsCardOnlyWhenTheBagHoldsIt) {
+    const ItemRef held = GameData::shareInstance()->getAllItemData()->getItemWithTemplateID(3301001);
+    ASSERT_TRUE(held);
+    // The gate screen registers the reveal's effects.
+    StarryGateExploreUI* gate = StarryGateExploreUI::create();
+    host().addChild(gate, 50);
+    play("seconds 1");
+    for (const auto& [uuid, card] : {std::pair{std::string("nowhere"), false}, std::pair{held->itemUUID, true}}) {
+        StarryGateItemUI* reveal = StarryGateItemUI::create();
+        reveal->setStarryGateExploreUI(gate);
+        gate->addChild(reveal, 10);
+        ItemInfomation drawn;
+        drawn.itemUUID = uuid;
+        drawn.itemType = held->itemType;
+        drawn.quality = 2;
+        drawn.icon = held->icon;
+        reveal->setOpenTimes(1);
+        reveal->setItems({drawn});
+        reveal->showGetItems();
+        play(fmt::format("seconds 4 \n expect pickBtn \n tap {} \n seconds 1", uuid));
+        play(card ? "expect ImageView_23" : "expect-no ImageView_23");
+        reveal->removeFromParent();
+        play("seconds 1");
+    }
+}
