@@ -6,6 +6,7 @@
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "engine/ui/Label.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
@@ -97,4 +98,21 @@ TEST_F(ArmyScreens, ResearchWithoutLinesOrWithBrokenMaterialsShowsNoPanelOrNoMat
     host().openResearch(firstCentre(), broken);
     play("expect oneNumber 0/0 \n expect TwoNumber 0/0 \n expect-no PropOne \n tap ResearchButton1");
     play("expect oneNumber 0/0 \n expect-no PropTwo");
+}
+
+TEST_F(ArmyScreens, ALanderButtonOfARaidInViewListsTheTroopsAboard) {
+    play("send 5201 \n wait RadarBg \n tap ImageView_22#5 \n tap text:View \n wait AttackButton");
+    play("tap LanderButton1 \n expect LanderTroop0");
+    const engine::Weak<engine::Node> first = find("LanderTroopRow");
+    ASSERT_TRUE(first);
+    // Each kind's button carries its count.
+    engine::Node* kind = find("LanderTroop0");
+    ASSERT_FALSE(kind->getChildren().empty());
+    const auto* count = dynamic_cast<const engine::Label*>(kind->getChildren().front().get());
+    ASSERT_NE(count, nullptr);
+    EXPECT_GT(std::stoi(count->getText()), 0);
+    // Another lander's button replaces the row.
+    play("tap LanderButton2 \n expect LanderTroop0");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(find("LanderTroopRow"));
 }
