@@ -194,6 +194,10 @@ TEST_F(ArmyTest, TheWornMechaIsIntensifiedForTitaniumAndTheNextCostsFollow) {
     // The client raises the level itself.
     EXPECT_THAT(client.ids(), Not(Contains(4412)));
 
+    // The panel's screen waits for an answer, so a refusal brings an empty one; an intensify refused brings none.
+    client.ask<CGPutEquipToUpgradePanelData>("itemUUID: 'no-such-item'");
+    EXPECT_THAT(client.refusal(), Not(IsEmpty()));
+    EXPECT_EQ(client.got<GCPutEquipToUpgradePanelData>().itemuuid(), "");
     client.ask<CGUpgradeEquipData>("itemUUID: 'no-such-item'");
     EXPECT_THAT(client.refusal(), Not(IsEmpty()));
     EXPECT_THAT(client.ids(), Not(Contains(4409)));

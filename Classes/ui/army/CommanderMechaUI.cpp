@@ -550,6 +550,7 @@ void CommanderMechaUI::showPropertyLine(const PropertyData& line, int index, eng
 // The Equip tab ----------------------------------------------------------------------------------------------------
 
 void CommanderMechaUI::equipCallback() {
+    panelFilled_ = false;
     selectTab(Tab::Equip);
     layout_.button("DressButton").show("STR_BUTTON_AUTO_DRESS");
     layout_.button("DressButton").onTap(Sound::Selected, [this] { atuoEquipCallback(); });

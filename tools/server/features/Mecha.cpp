@@ -227,7 +227,8 @@ void defineMecha(Rules& rules) {
     rules.on(bless).orReply<VQNet::GCMechaBlessData>();
     rules.on(improve);
     rules.on(advance).orReply<VQNet::GCMechaAdvanceData>();
-    rules.on(openWornUpgrade);
+    // The screen waits for this reply before it lets the player leave for the Skill tab.
+    rules.on(openWornUpgrade).orReply<VQNet::GCPutEquipToUpgradePanelData>();
     rules.on(intensifyWorn);
 }
 
