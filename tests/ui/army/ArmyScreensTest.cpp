@@ -10,6 +10,7 @@
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "ui/army/ResearchCenterResearchUI.h"
 
 class ArmyScreens : public GameTest {
 protected:
@@ -115,4 +116,13 @@ TEST_F(ArmyScreens, ALanderButtonOfARaidInViewListsTheTroopsAboard) {
     play("tap LanderButton2 \n expect LanderTroop0");
     EXPECT_FALSE(first);
     EXPECT_TRUE(find("LanderTroopRow"));
+}
+
+TEST(ResearchArt, TheLevelOfATroopsArtComesFromItsNameAndIsOneWhenUnlisted) {
+    ScienceInfoData science;
+    science.variableTroopsType = "102001;102002;102003";
+    science.troopsIndex = "Character_Gunner_3;Character_Tank_12;Character_Bare";
+    const std::pair<int, int> cases[] = {{102001, 3}, {102002, 12}, {102003, 1}, {999, 1}};
+    for (const auto& [troop, level] : cases)
+        EXPECT_EQ(ResearchCenterResearchUI::getTroopAnimationIndex(troop, science), level) << troop;
 }
