@@ -334,13 +334,13 @@ void CommanderMechaUI::setCommanderPanel() {
         layout_.button(name).onTap(Sound::Selected, [this] { openPropertyDescribe(); });
 }
 
-void CommanderMechaUI::showStage() {
+void CommanderMechaUI::showStage(float commanderX) {
     ImageHandle stage = layout_.image("ImageView_866");
     if (engine::Node* old = stage->getChildByTag(kFigureTag)) old->removeFromParent();
     const ItemRef mecha = wornMecha();
     engine::Armature* figure = nullptr;
     // A widget's children count from its anchor, the centre here.
-    engine::Vec2 place{0, -80};
+    engine::Vec2 place{commanderX, -80};
     if (mecha && engine::files::isPlainName(mecha->animationIndex)) {
         PlayerFactory::shareInstance()->loadingEquipAnimation(mecha->animationIndex);
         figure = engine::Armature::create(mecha->animationIndex);
@@ -418,13 +418,14 @@ void CommanderMechaUI::setCommanderIcon(int armourType, int weaponType) {
     ImageHandle armour = layout_.image("Hujia");
     if (armourType >= 1 && armourType <= 4)
         armour->loadTexture(fmt::format("wbk/ui/common/{}.png", kArmourIcons[armourType - 1]));
-    armour.onTap(Sound::Selected,
-                 [this, armour, armourType] { openTypeCard(*armour, "STR_ARMOR_TYPE", "STR_ARMOR_TYPE", armourType); });
+    armour.onTap(Sound::Selected, [this, armourType] {
+        openTypeCard(*layout_.image("HujiaIcon"), "STR_ARMOR_TYPE", "STR_ARMOR_TYPE", armourType);
+    });
     ImageHandle weapon = layout_.image("Wuqi");
     if (weaponType >= 1 && weaponType <= 4)
         weapon->loadTexture(fmt::format("wbk/ui/common/{}.png", kWeaponIcons[weaponType - 1]));
-    weapon.onTap(Sound::Selected, [this, weapon, weaponType] {
-        openTypeCard(*weapon, "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE", weaponType);
+    weapon.onTap(Sound::Selected, [this, weaponType] {
+        openTypeCard(*layout_.image("WuqiIcon"), "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE", weaponType);
     });
 }
 
@@ -805,7 +806,8 @@ void CommanderMechaUI::equipDischargeHandleCallback(const VQNet::GCPutDownEquipD
     const bool mecha = item->itemDetailType == kMechaSlot;
     setItemDeque();
     if (mecha) {
-        showStage();
+        // The commander takes the mecha's place, a little right of where it stands when the screen opens.
+        showStage(20);
         layout_.button("SkillButton").setActive(false);
         layout_.button("Button_1007").setActive(false);
     }

@@ -69,7 +69,7 @@ private:
     void setItemDeque();
     void selectTab(Tab tab);
     void setCommanderIcon(int armourType, int weaponType);
-    void showStage();
+    void showStage(float commanderX = 0);
     void playRandomMovement();
     void showFightMark(int fightMark);
     void setMechaEquipPanel();
