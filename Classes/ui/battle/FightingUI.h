@@ -162,7 +162,7 @@ private:
     std::vector<CommonBuildingDetailInfo> ownLanders_;
     std::vector<localTroopData> ownAircraft_;
     engine::Weak<engine::Armature> selectionMarker_;
-    engine::Weak<engine::Widget> landerRow_;
+    engine::Weak<engine::Node> landerRow_;
     float lastScrollX_ = 0;
     engine::Weak<engine::Button> commanderHead_;
     engine::Weak<Commander> commander_;

@@ -20,6 +20,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/army/LanderTroopItem.h"
 #include "ui/battle/FightingUI.h"
 #include "util/FontName.h"
 
@@ -273,7 +274,7 @@ void FightingUI::selectAndMark(FightItem* item, engine::Widget* widget) {
 
 void FightingUI::focus(FocusType type) {
     if (type == 1) return;
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    if (engine::Node* row = landerRow_) row->removeFromParent();
     setFocusEffect(false);
     controller().unselectAll();
 }
@@ -314,7 +315,7 @@ void FightingUI::disableMechaIcon() {
 }
 
 void FightingUI::touchMechaCallback() {
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    if (engine::Node* row = landerRow_) row->removeFromParent();
     if (state_ == FightState::View || state_ == FightState::Return) {
         setFocusEffect(false);
         return controller().unselectAll();
@@ -327,7 +328,7 @@ void FightingUI::touchMechaCallback() {
 }
 
 void FightingUI::touchLanderCallback(int tag) {
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    if (engine::Node* row = landerRow_) row->removeFromParent();
     FightItem* item = controller().findItemWithTag(tag);
     if (!item) return;
     engine::Widget* button = getTroopWidgetWithItem(item);
@@ -336,25 +337,12 @@ void FightingUI::touchLanderCallback(int tag) {
         const LanderSender* sender = controller().getSenderSoldierController()->getLanderSender(item->uuid);
         if (!sender || !button) return;
         engine::log("cbdi.buildingUUID:%s", item->uuid);
-        auto* row = engine::Panel::create();
+        LanderTroopItem* row = LanderTroopItem::create();
         row->setName("LanderTroopRow");
-        float x = 0;
-        for (const localTroopData& troop : sender->getTroops()) {
-            auto* icon = engine::ImageView::create();
-            icon->loadTexture(PlayerFactory::getSoldierLanderPath(troop.troopType));
-            icon->setAnchorPoint({0, 0});
-            icon->setPosition({x, 0});
-            auto* count = engine::Label::create(fmt::format("x{}", troop.count), FontName::getNumberFont(), 18);
-            count->setAnchorPoint({1, 0});
-            count->setPosition({icon->getContentSize().width - 4, 2});
-            icon->addChild(count);
-            row->addChild(icon);
-            x += icon->getContentSize().width + 4;
-        }
-        row->setContentSize({x, 80});
-        const Vec2 above = convertToNodeSpace(button->convertToWorldSpace({0, button->getContentSize().height + 6}));
-        row->setPosition(above);
-        getTouchGroup()->addChild(row);
+        row->initData();
+        row->setScrollView({}, sender->getTroops());
+        row->setTroopPanel(convertToNodeSpace(button->convertToWorldSpace({button->getContentSize().width / 2, 0})));
+        addChild(row, 20);
         landerRow_ = row;
         return markWidget(button);
     }
@@ -368,7 +356,7 @@ void FightingUI::touchLanderCallback(int tag) {
 
 void FightingUI::touchTroopCallback(int tag) {
     cancelSkillAim();
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    if (engine::Node* row = landerRow_) row->removeFromParent();
     if (state_ == FightState::View || state_ == FightState::Return) {
         setFocusEffect(false);
         return controller().unselectAll();
@@ -382,7 +370,7 @@ void FightingUI::touchTroopCallback(int tag) {
 void FightingUI::scrollviewCallback() {
     const float x = layout_.scroll("TroopsScrollview")->getOffset().x;
     if (lastScrollX_ != 0 && std::abs(x - lastScrollX_) > kScrollSlack) {
-        if (engine::Widget* row = landerRow_) row->removeFromParent();
+        if (engine::Node* row = landerRow_) row->removeFromParent();
         setFocusEffect(false);
         if (state_ == FightState::Deployment || state_ == FightState::Fighting) {
             if (FightItem* selected = controller().findSelectedItem()) controller().unselect(selected);
