@@ -1,5 +1,7 @@
 #include "EventManager.h"
 
+#include <algorithm>
+
 namespace {
 constexpr size_t kQueueCapacity = 50;
 }
@@ -52,6 +54,14 @@ void EventManager::publishEvent(Event event) {
         const CallBackContext context = subscribers[i];
         if (context.target) context.handler(event.type, event.value);
     }
+}
+
+size_t EventManager::subscriptionCount() const {
+    size_t count = 0;
+    for (const auto& [type, subscribers] : subscriptions_)
+        count += static_cast<size_t>(std::ranges::count_if(
+            subscribers, [](const CallBackContext& context) { return !context.target.expired(); }));
+    return count;
 }
 
 void EventManager::dropEndedSubscriptions() {

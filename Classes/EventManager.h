@@ -69,6 +69,9 @@ public:
     /// Delivers queued events until none is left.
     void cycle();
 
+    /// How many subscriptions whose target is still alive there are.
+    size_t subscriptionCount() const;
+
 private:
     struct CallBackContext {
         engine::Weak<engine::Object> target;

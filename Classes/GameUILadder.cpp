@@ -9,7 +9,6 @@
 #include "ui/ladder/LadderMainUI.h"
 #include "ui/radar/SearchPlayerUI.h"
 #include "util/GameMath.h"
-#include "util/NotBuiltYet.h"
 
 void GameUI::addLadderLayer() {
     open(ladder_, [](LadderMainUI& hub) { hub.initData(); });

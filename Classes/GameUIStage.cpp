@@ -7,7 +7,6 @@
 #include "data/game/UserData.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/stage/PVESceneUI.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "net/messages/MessageManager.h"
 #include "net/messages/NetDataTranslater.h"
 #include "tools/drive/Game.h"
+#include "tools/drive/Targets.h"
 #include "util/path/AStarSearch.h"
 
 namespace {
@@ -43,6 +44,47 @@ void VeteranBaseFrame(benchmark::State& state) {
     state.counters["draw calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(VeteranBaseFrame)->Unit(benchmark::kMillisecond);
+
+/// From the tap on a HUD button to the first frame that shows its screen, once its pictures are loaded. A screen
+/// that waits for the server counts the stand-in's answer too.
+void OpenScreen(benchmark::State& state, const char* button, const char* shown, const char* close) {
+    constexpr int kMostFrames = 120;
+    drive::Game& game = veteranBase();
+    const auto open = [&] {
+        const engine::Vec2 place = drive::findTarget(button)->getWorldBounds().centre();
+        engine::touches::begin(0, place);
+        game.frames(1);
+        engine::touches::end(0, place);
+        int frames = 1;
+        while (!drive::findTarget(shown) && frames < kMostFrames) {
+            game.frames(1);
+            ++frames;
+        }
+        return frames;
+    };
+    const auto closeIt = [&] {
+        game.play(std::string("seconds 0.5\ntap ") + close + "\nwait ShopButton\nseconds 0.5");
+    };
+    open();
+    closeIt();
+    int frames = 0;
+    for (auto _ : state) {
+        frames = open();
+        state.PauseTiming();
+        closeIt();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    if (frames >= kMostFrames) state.SkipWithError("the screen did not show");
+}
+BENCHMARK_CAPTURE(OpenScreen, SignIn, "signInBtn", "closeBtn", "closeBtn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Notices, "noticeBtn", "closeBtn", "closeBtn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Ladder, "LadderButton", "CloseBtn", "CloseBtn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Achievements, "AchieveButton", "CloseBtn", "CloseBtn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, Store, "storeButton", "Button_29", "Button_29")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, DailyTasks, "dailyTaskBtn", "closeBtn", "closeBtn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, BuildShop, "ShopButton", "CloseButton", "CloseButton")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, StageMap, "mapIcon", "OwnBaseBtn", "OwnBaseBtn")->Unit(benchmark::kMillisecond);
 
 /// From one corner of the built area to the other, round every building.
 void PathAcrossTheBase(benchmark::State& state) {

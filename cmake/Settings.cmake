@@ -1,4 +1,5 @@
 option(STELLOWARDE_SANITIZE "Check addresses, undefined behaviour and leaks at run time" OFF)
+option(STELLOWARDE_FUZZ_COVERAGE "Instrument all code for the fuzzers' coverage, for long fuzzing runs" OFF)
 set(STELLOWARDE_ENGINE_FLAGS "" CACHE STRING "Extra flags for the engine, which keeps unoptimised builds playable")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -37,6 +38,9 @@ if(STELLOWARDE_SANITIZE)
     target_compile_options(checks INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                                             "-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitize-ignore.txt")
     target_link_options(checks INTERFACE -fsanitize=address,undefined)
+    if(STELLOWARDE_FUZZ_COVERAGE)
+        target_compile_options(checks INTERFACE -fsanitize=fuzzer-no-link)
+    endif()
 endif()
 
 # Sets `variable` to the C++ sources below the given folders.

@@ -1,4 +1,4 @@
-// Tools for laying out and trying maps: hit tests against armatures, tile keys and placement tiles.
+// Tools for laying out and trying maps: tile keys, placement tiles, initial objects and deploying by tap.
 
 #include <algorithm>
 
@@ -9,11 +9,9 @@
 #include "core/BuildingFactory.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
-#include "core/Polygon.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
-#include "engine/anim/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -30,84 +28,7 @@ constexpr int kKeyMask = 0xfff;
 constexpr int kKeyShift = 12;
 constexpr Vec2 kCreateBuildingTile{68, 72};
 
-/// The box around the four-cornered collision outlines of the bones, each point mapped by `place`.
-template <class Place>
-engine::Rect collideRect(engine::Armature* armature, Place place) {
-    engine::Rect box;
-    bool first = true;
-    for (engine::Bone& bone : armature->getBones()) {
-        const std::vector<Vec2> outline = bone.getOutline();
-        if (outline.empty()) continue;
-        if (outline.size() != 4) {
-            engine::log("Collide rect isn't rect!\n");
-            continue;
-        }
-        for (const Vec2 corner : outline) {
-            const Vec2 point = place(corner);
-            const engine::Rect dot(point, {0, 0});
-            box = first ? dot : box.united(dot);
-            first = false;
-        }
-    }
-    engine::log("Armature rect:(%f, %f, %f, %f)", box.minX(), box.minY(), box.size.width, box.size.height);
-    return box;
-}
-
-/// Each collision outline of the armature's bones, in the space of the armature's parent.
-template <class Visit>
-bool anyOutline(engine::Armature& armature, Visit visit) {
-    const engine::Node* parent = armature.getParent();
-    for (engine::Bone& bone : armature.getBones()) {
-        std::vector<Vec2> outline = bone.getOutline();
-        if (outline.empty()) continue;
-        for (Vec2& point : outline) {
-            point = armature.convertToWorldSpace(point);
-            if (parent) point = parent->convertToNodeSpace(point);
-        }
-        if (visit(outline)) return true;
-    }
-    return false;
-}
-
 }  // namespace
-
-bool GridMapRender::hitArmature(engine::Armature* armature, const std::vector<Vec2>& polygon) {
-    if (!armature || polygon.empty()) return false;
-    const polygon::Polygon shape = polygon::new_polygon(polygon);
-    return anyOutline(*armature, [&](const std::vector<Vec2>& outline) {
-        return polygon::sat(shape, polygon::new_polygon(outline));
-    });
-}
-
-bool GridMapRender::hitArmature(engine::Armature* armature, const engine::Sprite* sprite) {
-    if (!armature || !sprite || !armature->getParent()) return false;
-    const engine::Rect box = sprite->getWorldBounds();
-    const engine::Node* parent = armature->getParent();
-    const auto inParent = [parent](float x, float y) { return parent->convertToNodeSpace({x, y}); };
-    return hitArmature(armature, {inParent(box.maxX(), box.minY()), inParent(box.maxX(), box.maxY()),
-                                  inParent(box.minX(), box.maxY()), inParent(box.minX(), box.minY())});
-}
-
-bool GridMapRender::hitArmature(engine::Armature* armature, Vec2 worldPoint) {
-    if (!armature || !armature->getParent()) return false;
-    const Vec2 point = armature->getParent()->convertToNodeSpace(worldPoint);
-    return anyOutline(*armature,
-                      [point](const std::vector<Vec2>& outline) { return polygon::pointInPolygon(outline, point); });
-}
-
-engine::Rect GridMapRender::getArmatureCollideRect(engine::Armature* armature) {
-    if (!armature) return {};
-    return collideRect(armature, [](Vec2 point) { return point; });
-}
-
-engine::Rect GridMapRender::getBuildingCollideRect(engine::Armature* armature) {
-    if (!armature) return {};
-    const engine::Node* parent = armature->getParent();
-    return collideRect(armature, [armature, parent](Vec2 point) {
-        const Vec2 world = armature->convertToWorldSpace(point);
-        return parent ? parent->convertToNodeSpace(world) : world;
-    });
-}
 
 int GridMapRender::createTilePointKey(Vec2 tile) {
     const int x = static_cast<int>(tile.x);

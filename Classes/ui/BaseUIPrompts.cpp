@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "ui/BaseUI.h"
@@ -10,12 +13,24 @@ namespace {
 constexpr int kDialogDepth = 1000;
 constexpr int kToastDepth = 1001;
 
+bool looksLikeTextId(std::string_view text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](unsigned char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
+}
+
+/// The text of a text id; a finished text stands as it is. An id without a text is reported.
+std::string textOrItself(std::string_view textOrId) {
+    TextReader& texts = *TextReader::shareInstance();
+    if (texts.hasText(textOrId) || looksLikeTextId(textOrId)) return texts.getText(textOrId);
+    return std::string(textOrId);
+}
+
 }  // namespace
 
 void BaseUI::showToast(std::string_view textId) {
     if (toast_) return;
     toast_ = ToastWidget::create();
-    toast_->initToast(text(textId));
+    toast_->initToast(textOrItself(textId));
     toast_->setPosition(convertToNodeSpace(engine::windowCentre()));
     addChild(toast_, kToastDepth);
 }
@@ -24,7 +39,7 @@ TipDialogUI* BaseUI::confirm(std::string_view textId, std::function<void()> conf
     if (tipDialog_) return nullptr;
     TipDialogUI* dialog = TipDialogUI::create();
     tipDialog_ = dialog;
-    if (!textId.empty()) dialog->setContent(text(textId));
+    if (!textId.empty()) dialog->setContent(textOrItself(textId));
     for (const ButtonHandle& cancel : {dialog->getCloseBtn(), dialog->getCloseSmallBtn()}) {
         cancel.onTap(Sound::Close, [dialog] { dialog->removeFromParent(); });
     }

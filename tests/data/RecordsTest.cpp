@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "data/game/ActivityData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/record/BuildingRecords.h"
+#include "data/table/TableReader.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -18,6 +23,36 @@ TEST(BuildingRecord, AFootprintNeedsTwoNumbers) {
         record.grid = grid;
         EXPECT_EQ(record.getGridSize(), size) << '"' << grid << '"';
     }
+}
+
+TEST(TableRow, AShortRowIsReportedOnceUnlessItsTableIsReadQuietly) {
+    rapidjson::Document cells;
+    cells.Parse("[7, \"seven\"]");
+    std::string log;
+    engine::setLogSink(engine::LogLevel::Debug, [&log](engine::LogLevel, std::string_view line) { log += line; });
+    for (const bool quiet : {false, true}) {
+        log.clear();
+        const table::Row row("Data/Places.json", 4, cells, quiet);
+        EXPECT_EQ(row.integer(0), 7);
+        EXPECT_EQ(row.integer(5), 0);
+        EXPECT_EQ(row.text(9), "");
+        EXPECT_EQ(log.empty(), quiet) << log;
+        if (!quiet) EXPECT_THAT(log, testing::HasSubstr("row 4: column 5 is missing"));
+    }
+    engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError);
+}
+
+TEST(ActivityRewards, ItemsOfOneIconAddUpWithoutWrapping) {
+    AwardData award;
+    for (const int count : {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 5}) {
+        ItemInfomation item;
+        item.icon = "Equip_Helmet_01";
+        item.num = count;
+        award.items.push_back(item);
+    }
+    const std::vector<RewardItemData> icons = ActivityData::getRewardItemData(award);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].count, std::numeric_limits<int>::max());
 }
 
 TEST(UserRecord, ALostConnectionKeepsTheServerAndALogoutForgetsIt) {

@@ -70,6 +70,39 @@ TEST_F(BillingTest, TheNextLoginSendsWhatIsPending) {
     EXPECT_THAT(pendingOnDisk(), ElementsAre("damaged"));
 }
 
+TEST_F(BillingTest, APurchaseCutShortAtAnyStepIsCreditedOnce) {
+    constexpr int kThe2000Pack = 3;
+    constexpr int64_t kPack = 2000;
+    const auto relaunch = [this] {
+        MainScene::shareInstance()->userLogout();
+        play("login veteran");
+        game_.seconds(1);
+    };
+
+    // Paid and saved while the server could not be reached: the login that reconnects reports it.
+    int64_t stars = user_.getStarNum();
+    play("stop-server");
+    IABManager::shareInstance()->buyWithIdx(kThe2000Pack);
+    game_.seconds(1);
+    ASSERT_EQ(pendingOnDisk().size(), 1u);
+    play("start-server\nwait HintButton\ntap HintButton\nwait ShopButton\nseconds 1");
+    EXPECT_EQ(user_.getStarNum(), stars + kPack);
+    EXPECT_TRUE(pendingOnDisk().empty());
+
+    // Credited, but the game ended before it heard so: the next launch reports it again, and it counts once.
+    stars = user_.getStarNum();
+    IABManager::shareInstance()->buyWithIdx(kThe2000Pack);
+    game_.frames(1);
+    const std::vector<std::string> saved = pendingOnDisk();
+    ASSERT_EQ(saved.size(), 1u);
+    game_.seconds(1);
+    EXPECT_EQ(user_.getStarNum(), stars + kPack);
+    user_.addPurchaseAndSave(saved.front());
+    relaunch();
+    EXPECT_EQ(user_.getStarNum(), stars + kPack);
+    EXPECT_TRUE(pendingOnDisk().empty());
+}
+
 TEST(DeviceInfoTest, KeepsTheDeviceIdOutOfTheLog) {
     struct Device : DeviceService {
         std::string phoneId() override { return "secret"; }

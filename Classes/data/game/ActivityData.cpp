@@ -4,6 +4,7 @@
 #include "data/game/ItemData.h"
 #include "data/record/Convert.h"
 #include "net/data/Activity.pb.h"
+#include "util/GameMath.h"
 
 std::vector<ActivityDetailData> ActivityData::updateActivityPanelData(const VQNet::GCOpenActivityPannelData& reply) {
     return allFromWire<ActivityDetailData>(reply.activitydata());
@@ -28,7 +29,7 @@ std::vector<RewardItemData> ActivityData::getRewardItemData(const AwardData& awa
     for (const ItemInfomation& item : award.items) {
         const std::string path = ItemData::getItemIconPath(item.icon, item.itemType);
         if (RewardItemData* same = findFirst(icons, path, &RewardItemData::iconPath)) {
-            same->count += item.num;
+            same->count = GameMath::addSaturated(same->count, item.num);
         } else {
             icons.push_back({item.num, path, "equip", item.itemType});
         }

@@ -142,7 +142,7 @@ Outcome forEachRow(const std::string& path, Manner manner, const std::function<v
     if (isEchoed) echo("###start read file:%s###\n", path);
     const auto rows = json::elements(document);
     for (size_t index = kHeaderRows; index < rows.size(); ++index) {
-        const Row row(path, index, rows[index]);
+        const Row row(path, index, rows[index], manner == Manner::Silent);
         visit(row);
         if (isEchoed) echoRow(row);
     }

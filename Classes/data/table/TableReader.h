@@ -26,11 +26,12 @@ void complain(std::string_view line);
 /// The echo of one cell.
 std::string printJsonInfo(const rapidjson::Value& cell, std::string_view realPattern = " %f");
 
-/// One data row. A cell that is missing or of the wrong type reads as zero or empty, and the row is reported once.
+/// One data row. A cell that is missing or of the wrong type reads as zero or empty, and the row is reported once,
+/// unless it is quiet.
 class Row {
 public:
-    Row(std::string_view file, size_t index, const rapidjson::Value& cells)
-        : file_(file), index_(index), cells_(json::elements(cells)) {}
+    Row(std::string_view file, size_t index, const rapidjson::Value& cells, bool quiet = false)
+        : file_(file), index_(index), cells_(json::elements(cells)), reported_(quiet) {}
 
     std::span<const rapidjson::Value> cells() const { return cells_; }
     bool hasText(size_t column) const { return column < cells_.size() && cells_[column].IsString(); }

@@ -84,3 +84,9 @@ size_t AbstractHandler::subscriberCount(MessageId id) const {
     if (found == records_.end()) return 0;
     return static_cast<size_t>(std::ranges::count_if(found->second->subscriptions, &Subscription::listens));
 }
+
+size_t AbstractHandler::subscriberCount() const {
+    size_t count = 0;
+    for (const auto& [id, record] : records_) count += subscriberCount(id);
+    return count;
+}

@@ -35,6 +35,8 @@ public:
 
     /// How many callbacks a message of this id would reach now.
     size_t subscriberCount(MessageId id) const;
+    /// How many callbacks listen now, over every id.
+    size_t subscriberCount() const;
 
 private:
     struct Subscription;

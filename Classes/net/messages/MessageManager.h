@@ -38,6 +38,7 @@ public:
     /// Ends the target's first subscription to the id, or everybody's for a null target.
     void removeHandleCallBack(MessageId id, const engine::Object* target) { registry_.unregisterMsg(id, target); }
     size_t subscriberCount(MessageId id) const { return registry_.subscriberCount(id); }
+    size_t subscriberCount() const { return registry_.subscriberCount(); }
 
     /// Parses one complete frame and delivers it. An unknown id or a malformed body is dropped.
     void receiveMsg(std::string_view frame);

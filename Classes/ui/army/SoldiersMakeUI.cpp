@@ -129,7 +129,7 @@ void SoldiersMakeUI::addsoldiers() {
         picture->loadTexture(troop.isOpen ? PlayerFactory::getSoldierMakePath(troop.troopType)
                                           : PlayerFactory::getSoldierMakeGrayPath(troop.troopType));
         if (troop.isOpen) {
-            card.onTouch([this, i](engine::Widget*, TouchEvent event) { cardTouched(static_cast<int>(i), event); });
+            card.onTouch([this, i](engine::Widget*, TouchEvent event) { makeCallback(static_cast<int>(i), event); });
         }
         card.button("DetailButton").onTap(Sound::Selected, [this, i] { viewInformationCallback(static_cast<int>(i)); });
         card.widget("Highlight")->addChild(EffectFactory::shareInstance()->getFactoryClickArmature());
@@ -173,7 +173,7 @@ void SoldiersMakeUI::addBuildingSoldiers() {
 
 // Ordering ---------------------------------------------------------------------------------------------------------
 
-void SoldiersMakeUI::cardTouched(int index, TouchEvent event) {
+void SoldiersMakeUI::makeCallback(int index, TouchEvent event) {
     switch (event) {
         case TouchEvent::Pressed:
             GlobalUtils::playEffect(Sound::Selected);
@@ -387,15 +387,15 @@ void SoldiersMakeUI::startTotalTime(int64_t seconds) {
         totalTimer_ = timer;
     }
     totalTimer_->setTime(seconds);
-    totalTimer_->setTimeChangeCallBack([this] { totalTimeChanged(); });
-    totalTimer_->setFinishCallBack([this] { totalTimeChanged(); });
+    totalTimer_->setTimeChangeCallBack([this] { allTimeChangeCallback(); });
+    totalTimer_->setFinishCallBack([this] { allTimeChangeCallback(); });
     totalTimer_->startTime(seconds);
-    totalTimeChanged();
+    allTimeChangeCallback();
     // With no room for the next unit the queue stands still, and so does its time.
     if (seconds == restTroopLeftTime_) totalTimer_->stopTime();
 }
 
-void SoldiersMakeUI::totalTimeChanged() {
+void SoldiersMakeUI::allTimeChangeCallback() {
     if (!totalTimer_) return;
     const int64_t left = totalTimer_->getLeftTime();
     layout_.label("costLabel").showNumber(Formula::shareInstance()->getResultStar(left));

@@ -22,8 +22,8 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/army/LanderTroopItem.h"
 #include "ui/battle/FightingUI.h"
-#include "ui/battle/LanderTroopItem.h"
 #include "util/FontName.h"
 
 using engine::Vec2;
@@ -350,9 +350,9 @@ void FightingUI::touchLanderCallback(int tag) {
         LanderTroopItem* row = LanderTroopItem::create();
         row->setName("LanderTroopRow");
         row->initData();
-        row->setTroopPanel(convertToNodeSpace(button->convertToWorldSpace({button->getContentSize().width / 2, 0})));
         row->setScrollView([this](int) { closeLanderRow(); }, sender->getTroops());
-        addChild(row);
+        row->setTroopPanel(convertToNodeSpace(button->convertToWorldSpace({button->getContentSize().width / 2, 0})));
+        addChild(row, 20);
         landerRow_ = row;
         return markWidget(button);
     }

@@ -16,6 +16,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/reward/RewardLook.h"
+#include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"
 
 using engine::TouchEvent;
@@ -172,6 +173,30 @@ void WantedUI::receiveRewardNetCallback(const VQNet::GCGainWantedRewardData& rep
 void WantedUI::refreshTouchCallback() {
     engine::log("###flash touch Callback###");
     send(VQNet::CGRefreshWantedData());
+}
+
+void WantedUI::openRefreshDialog(int cost) {
+    if (refreshDialog_) return;
+    TipDialogUI* dialog = TipDialogUI::create();
+    dialog->setContent({text("STR_REQUIRE"), "wbk/ui/common/ui_icon_starstone.png", std::to_string(cost),
+                        text("STR_WANTED_REFRESH_COST")},
+                       {1}, {2}, {});
+    dialog->getSureBtn().onTap(Sound::Buy, [this] { refreshUseMoneyConfirm(); });
+    dialog->getCloseBtn().onTap(Sound::Close, [this] { refreshUseMoneyCancel(); });
+    dialog->getCloseSmallBtn().onTap(Sound::Close, [this] { refreshUseMoneyCancel(); });
+    refreshDialog_ = dialog;
+    addChild(dialog);
+}
+
+void WantedUI::refreshUseMoneyConfirm() {
+    engine::log("###refreshUseMoneyConfirm###");
+    send(VQNet::CGRefreshWantedData());
+    if (refreshDialog_) refreshDialog_->removeFromParent();
+}
+
+void WantedUI::refreshUseMoneyCancel() {
+    engine::log("###refreshUseMoneyCancel###");
+    if (refreshDialog_) refreshDialog_->removeFromParent();
 }
 
 void WantedUI::refreshNetCallback(const VQNet::GCRefreshWantedData& reply) {

@@ -3,6 +3,7 @@
 #include "ui/BaseUI.h"
 
 class GameUI;
+class TipDialogUI;
 struct WantedTargetInfo;
 namespace VQNet {
 class GCBuyWantedData;
@@ -31,6 +32,10 @@ private:
     void chanllegeTouchCallback();
     void receiveRewardTouchCallback();
     void refreshTouchCallback();
+    /// Asks before a refresh that costs star stones. The refresh button sends at once, so nothing asks yet.
+    void openRefreshDialog(int cost);
+    void refreshUseMoneyConfirm();
+    void refreshUseMoneyCancel();
     void addTimeBtnCallback(engine::TouchEvent event);
     void buyOkBtnClk();
     void buyCancelBtnClk();
@@ -45,6 +50,7 @@ private:
 
     Layout layout_;
     engine::Weak<GameUI> host_;
+    engine::Weak<TipDialogUI> refreshDialog_;
     engine::Vec2 starStoneMark_;
     bool markSaved_ = false;
 };

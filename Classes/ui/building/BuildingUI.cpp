@@ -7,7 +7,6 @@
 #include "ui/army/SoldiersMakeUI.h"
 #include "ui/building/WorkerInfoUI.h"
 #include "ui/menu/BuildingMenus.h"
-#include "util/NotBuiltYet.h"
 
 namespace {
 

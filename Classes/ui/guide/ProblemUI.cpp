@@ -20,7 +20,7 @@ void ProblemUI::LoadProblemPanel() {
             textNameFieldEvent();
         }
     });
-    layout_.button("ProblemBtn").onTap(Sound::SendMail, [this] { SendProblem(); });
+    layout_.button("ProblemBtn").onTap(Sound::SendMail, [this] { SendBtnClk(); });
 }
 
 void ProblemUI::textNameFieldEvent() {

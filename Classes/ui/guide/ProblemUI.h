@@ -15,6 +15,7 @@ public:
 
     /// Sends what the text area holds.
     void SendProblem();
+    void SendBtnClk() { SendProblem(); }
 
 private:
     void LoadProblemPanel();

@@ -24,7 +24,7 @@ void PushLayer::openPanel() {
         addChild(box_);
     }
     box_->initData("Message", queue_.front());
-    box_->setBtnTouchEvent([this] { closeMessage(); }, [this] { closeMessage(); });
+    box_->setBtnTouchEvent([this] { okCallBack(); }, [this] { closeCallBack(); });
     box_->setState(kShowing);
 }
 

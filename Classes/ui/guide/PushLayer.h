@@ -28,6 +28,9 @@ public:
     size_t getQueuedCount() const { return queue_.size(); }
 
 private:
+    // Either button drops the text shown and brings the next one a second later.
+    void okCallBack() { closeMessage(); }
+    void closeCallBack() { closeMessage(); }
     void closeMessage();
 
     std::deque<std::string> queue_;

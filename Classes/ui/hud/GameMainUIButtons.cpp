@@ -21,7 +21,6 @@
 #include "ui/reward/ActivityUI.h"
 #include "ui/reward/FirstRechargeUI.h"
 #include "util/GlobalUtils.h"
-#include "util/NotBuiltYet.h"
 
 using engine::TouchEvent;
 using engine::Widget;

@@ -18,6 +18,12 @@ bool LadderHistoryUI::init() {
     // A tab of the hub, which scales it: it only takes the window's size in design units.
     setScreenAdapter(kDesignSize, engine::windowSize(), BaseUIScaleMode::FitAll);
     setContentSize(getTargetSize());
+    loadLadderHistoryPanel();
+    initData();
+    return true;
+}
+
+void LadderHistoryUI::loadLadderHistoryPanel() {
     layout_ = loadCentred("wbk/ui/LadderHistoryUI_1.json");
     layout_.label("DuiShouLbl").show("STR_LADDER_OPPONENT");
     layout_.label("ResultLbl").show("STR_LADDER_MATCH_RESULT");
@@ -26,15 +32,16 @@ bool LadderHistoryUI::init() {
 
     const ScrollHandle frame = layout_.scroll("ItemScrollView");
     table_ = engine::TableView::create(kTableSize, kRowSize,
-                                       {[this] { return static_cast<int>(matches_.size()); },
+                                       {[this] { return static_cast<int>(CellNum); },
                                         [this](engine::Panel& cell, int index) { fillRow(cell, index); }});
     table_->setName("HistoryTable");
     table_->setPosition(layout_->convertToNodeSpace(frame->convertToWorldSpace({})));
     layout_->addChild(table_);
+}
 
+void LadderHistoryUI::initData() {
     onReply(MessageId::OpenMatchHistoryReply, this, &LadderHistoryUI::historyDataHandle);
     send(VQNet::CGOpenMatchHistoryData());
-    return true;
 }
 
 void LadderHistoryUI::setSubNodeTouchEnable(bool on) {
@@ -44,10 +51,15 @@ void LadderHistoryUI::setSubNodeTouchEnable(bool on) {
 void LadderHistoryUI::historyDataHandle(const VQNet::GCOpenMatchHistoryData& reply) {
     offReply(MessageId::OpenMatchHistoryReply, this);
     MainScene::shareInstance()->stopLoginLoading();
+    saveHistoryData(reply);
+    setCellNum(static_cast<unsigned>(matches_.size()));
+    table_->reloadData();
+}
+
+void LadderHistoryUI::saveHistoryData(const VQNet::GCOpenMatchHistoryData& reply) {
     for (const VQNet::MatchHistoryData& match : reply.history()) {
         matches_.push_back({match.name(), match.iswin(), match.mark(), match.reward(), match.matchtime()});
     }
-    table_->reloadData();
 }
 
 void LadderHistoryUI::fillRow(engine::Panel& cell, int index) {

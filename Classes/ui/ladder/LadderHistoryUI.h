@@ -29,13 +29,19 @@ public:
     bool init() override;
 
     void setSubNodeTouchEnable(bool on);
-    unsigned getCellNum() const { return static_cast<unsigned>(matches_.size()); }
+    unsigned getCellNum() const { return CellNum; }
+    void setCellNum(unsigned count) { CellNum = count; }
 
 private:
+    void loadLadderHistoryPanel();
+    void initData();
     void historyDataHandle(const VQNet::GCOpenMatchHistoryData& reply);
+    void saveHistoryData(const VQNet::GCOpenMatchHistoryData& reply);
     void fillRow(engine::Panel& cell, int index);
 
     Layout layout_;
     engine::TableView* table_ = nullptr;
     std::vector<MatchHistoryData> matches_;
+    /// The rows shown: the matches held.
+    unsigned CellNum = 0;
 };

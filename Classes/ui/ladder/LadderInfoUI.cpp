@@ -1,7 +1,9 @@
 #include "ui/ladder/LadderInfoUI.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
+
 #include "MainScene.h"
 
 #include "core/EffectFactory.h"
@@ -182,7 +184,7 @@ void LadderInfoUI::setCommanderPanel(int exp, int expMax, int level) {
         layout_.label("HpInfo").showNumber(exp);
     } else {
         const int divisor = expMax == 0 ? 1 : expMax;
-        bar->setPercent(static_cast<int>(static_cast<double>(exp) / divisor * 100));
+        bar->setPercent(static_cast<int>(std::clamp(static_cast<double>(exp) / divisor * 100, 0.0, 100.0)));
         layout_.label("HpInfo").showNumber(fmt::format("{}/{}", exp, expMax));
     }
     showFigure(level);
@@ -228,42 +230,53 @@ void LadderInfoUI::setCommanderIcon() {
         button->setName(item.itemUUID);
         const std::string uuid = item.itemUUID;
         button.onTap(Sound::Selected, [this, uuid] { viewInformationCallback(uuid); });
-        if (const std::string frame = qualityFrame(item.quality, slot == kMecha); !frame.empty()) {
-            button->loadTextures(frame, frame);
-        }
+        setDressEquipQualityImg(button, item.quality, slot == kMecha);
         if (slot == kMecha && item.randomHumanData) {
             armour = item.randomHumanData->getPropertyValues(kArmourKind);
             weapon = item.randomHumanData->getPropertyValues(kWeaponKind);
         }
     }
-    showKind(layout_.image("HuJiaImg"), armour, kArmourPictures, "STR_ARMOR_TYPE", "STR_ARMOR_TYPE_{}",
-             "STR_ARMOR_TYPE_DESCRIBE{}");
-    showKind(layout_.image("WuQiImg"), weapon, kWeaponPictures, "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE_{}",
-             "STR_WEAPON_TYPE_DESCRIBE{}");
+    showKind(layout_.image("HuJiaImg"), armour, kArmourPictures, [this] { viewArmorCallback(); });
+    showKind(layout_.image("WuQiImg"), weapon, kWeaponPictures, [this] { viewWeaponCallback(); });
+}
+
+void LadderInfoUI::setDressEquipQualityImg(const ButtonHandle& button, int quality, bool mecha) {
+    if (const std::string frame = qualityFrame(quality, mecha); !frame.empty()) button->loadTextures(frame, frame);
 }
 
 void LadderInfoUI::showKind(const ImageHandle& icon, int kind, const std::array<const char*, 5>& pictures,
-                            const char* title, const char* typeLine, const char* description) {
+                            std::function<void()> explain) {
     icon->setVisible(true);
     icon->setTag(kind);
-    const bool known = kind >= 1 && kind < static_cast<int>(pictures.size());
-    if (known) icon->loadTexture(pictures[kind]);
-    icon.onTap(Sound::Selected, [this, icon, kind, known, title, typeLine, description] {
-        if (detail_) return;
-        DescribeWidget* card = DescribeWidget::create();
-        card->initItemData();
-        card->setTitle(text(title));
-        if (known) {
-            card->settypeNumber(text(fmt::format(fmt::runtime(typeLine), kind)));
-            card->setDescribeLabel(text(fmt::format(fmt::runtime(description), kind)));
-        }
-        card->setDescribePanel();
-        card->setRemoveCallback([this] { removeItemInfo(); });
-        const engine::Vec2 at = layout_->convertToNodeSpace(icon->convertToWorldSpace({}));
-        card->setPosition(at - engine::Vec2(25, card->getContentSize().height - 40));
-        detail_ = card;
-        layout_->addChild(card);
-    });
+    if (kind >= 1 && kind < static_cast<int>(pictures.size())) icon->loadTexture(pictures[kind]);
+    icon.onTap(Sound::Selected, std::move(explain));
+}
+
+void LadderInfoUI::viewArmorCallback() {
+    describeKind(layout_.image("HuJiaImg"), "STR_ARMOR_TYPE", "STR_ARMOR_TYPE_{}", "STR_ARMOR_TYPE_DESCRIBE{}");
+}
+
+void LadderInfoUI::viewWeaponCallback() {
+    describeKind(layout_.image("WuQiImg"), "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE_{}", "STR_WEAPON_TYPE_DESCRIBE{}");
+}
+
+void LadderInfoUI::describeKind(const ImageHandle& icon, const char* title, const char* typeLine,
+                                const char* description) {
+    if (detail_) return;
+    const int kind = icon->getTag();
+    DescribeWidget* card = DescribeWidget::create();
+    card->initItemData();
+    card->setTitle(text(title));
+    if (kind >= 1 && kind <= 4) {
+        card->settypeNumber(text(fmt::format(fmt::runtime(typeLine), kind)));
+        card->setDescribeLabel(text(fmt::format(fmt::runtime(description), kind)));
+    }
+    card->setDescribePanel();
+    card->setRemoveCallback([this] { removeItemInfo(); });
+    const engine::Vec2 at = layout_->convertToNodeSpace(icon->convertToWorldSpace({}));
+    card->setPosition(at - engine::Vec2(25, card->getContentSize().height - 40));
+    detail_ = card;
+    layout_->addChild(card);
 }
 
 void LadderInfoUI::viewInformationCallback(const std::string& uuid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,14 @@ private:
     void selfMatchInfoHandle(const VQNet::GCPersonalInfoData& reply);
     void setCommanderIcon();
     void showFigure(int level);
-    /// An armour or weapon kind's icon, which explains the kind when tapped.
-    void showKind(const ImageHandle& icon, int kind, const std::array<const char*, 5>& pictures, const char* title,
-                  const char* typeLine, const char* description);
+    /// The frame of a worn piece's quality; another quality keeps the button's picture.
+    void setDressEquipQualityImg(const ButtonHandle& button, int quality, bool mecha);
+    /// An armour or weapon kind's icon, tagged with the kind, which explains the kind when tapped.
+    void showKind(const ImageHandle& icon, int kind, const std::array<const char*, 5>& pictures,
+                  std::function<void()> explain);
+    void viewArmorCallback();
+    void viewWeaponCallback();
+    void describeKind(const ImageHandle& icon, const char* title, const char* typeLine, const char* description);
     void viewDifferentArmature();
     void viewInformationCallback(const std::string& uuid);
     void removeItemInfo();

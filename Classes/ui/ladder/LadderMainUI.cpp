@@ -318,6 +318,11 @@ void LadderMainUI::removePromoteUI() {
     effect_ = nullptr;
 }
 
+void LadderMainUI::removeExplainUI() {
+    if (explain_) explain_->removeFromParent();
+    explain_ = nullptr;
+}
+
 void LadderMainUI::explainCallback(engine::TouchEvent event) {
     const ImageHandle picture = layout_.image("detailImg");
     if (event == engine::TouchEvent::Pressed) {
@@ -333,9 +338,7 @@ void LadderMainUI::explainCallback(engine::TouchEvent event) {
     for (int k = 1; k <= kExplainLines; ++k) lines.push_back(text(fmt::format("STR_INFO_LADDER_LEAGUE_{}", k)));
     CommonExplainUI* rules = CommonExplainUI::create();
     rules->loadTextData(lines);
-    rules->setRemoveCallback([this] {
-        if (explain_) explain_->removeFromParent();
-    });
+    rules->setRemoveCallback([this] { removeExplainUI(); });
     explain_ = rules;
     addChild(rules);
 }

@@ -55,6 +55,7 @@ private:
     void markTab(Tab tab);
     void removeAllSubLayer();
     void explainCallback(engine::TouchEvent event);
+    void removeExplainUI();
     int currentScore() const { return score_; }
 
     GameUI* host_ = nullptr;

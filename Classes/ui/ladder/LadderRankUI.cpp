@@ -41,10 +41,14 @@ bool ViewInfoMenu::init() {
     addChild(group);
     layout_ = readLayout("wbk/ui/ui_viewInfoMenuUI.json");
     group->addChild(layout_);
-    getInfoBtn().show("STR_BUTTON_PERSONAL_INFORMATION");
-    getMailBtn().show("STR_BUTTON_SEND_EMAIL");
+    loadMenu();
     listenForTouches(0, engine::Swallow::Yes);
     return true;
+}
+
+void ViewInfoMenu::loadMenu() {
+    getInfoBtn().show("STR_BUTTON_PERSONAL_INFORMATION");
+    getMailBtn().show("STR_BUTTON_SEND_EMAIL");
 }
 
 bool ViewInfoMenu::handleTouchBegan(const engine::Touch& /*touch*/) {
@@ -139,27 +143,31 @@ void LadderRankUI::initData() {
 }
 
 void LadderRankUI::rankDataHandle(const VQNet::GCMatchRankingData& reply) {
-    // A reply for a league that the screen does not know has nowhere to go.
-    std::vector<LocalRankingData>* rows = rowsOf(reply.id());
-    int added = 0;
-    if (rows) {
-        for (const VQNet::MatchRankingData& page : reply.ranking()) {
-            for (const VQNet::BaseRankingData& row : page.baseranking()) {
-                rows->push_back({row.position(), row.mapname(), row.mark(), row.winnum(), row.uuid()});
-                ++added;
-            }
-        }
-        if (reply.num() >= 0) {
-            totals_[reply.id()] = reply.num();
-            cursors_[reply.id()] += added;
-        }
-    }
+    const int added = setGroupRankData(reply.id(), reply.num(), reply);
     fillTableView();
     if (loadingMore_) {
         if (added > 0) table_->setOffset({0, -kRowSize.height * static_cast<float>(added)});
         loadingMore_ = false;
     }
     MainScene::shareInstance()->stopLoginLoading();
+}
+
+int LadderRankUI::setGroupRankData(int group, int total, const VQNet::GCMatchRankingData& reply) {
+    // A reply for a league that the screen does not know has nowhere to go.
+    std::vector<LocalRankingData>* rows = rowsOf(group);
+    if (!rows) return 0;
+    int added = 0;
+    for (const VQNet::MatchRankingData& page : reply.ranking()) {
+        for (const VQNet::BaseRankingData& row : page.baseranking()) {
+            rows->push_back({row.position(), row.mapname(), row.mark(), row.winnum(), row.uuid()});
+            ++added;
+        }
+    }
+    if (total >= 0) {
+        totals_[group] = total;
+        cursors_[group] += added;
+    }
+    return added;
 }
 
 void LadderRankUI::fillTableView() {
@@ -205,16 +213,19 @@ void LadderRankUI::showViewInfoMenu(int index) {
     menu->getNameLbl().showText(selectedName_);
     menu->getInfoBtn().onTap(Sound::Selected, [this] { viewInfoCallback(); });
     menu->getMailBtn().onTap(Sound::Selected, [this] { sendMailCallback(); });
-    menu->setRemoveCallback([this] {
-        if (menu_) menu_->removeFromParent();
-    });
+    menu->setRemoveCallback([this] { removeViewInfoMenu(); });
     menu->setPosition(kMenuAt);
     menu_ = menu;
     layout_->addChild(menu);
 }
 
-void LadderRankUI::viewInfoCallback() {
+void LadderRankUI::removeViewInfoMenu() {
     if (menu_) menu_->removeFromParent();
+    menu_ = nullptr;
+}
+
+void LadderRankUI::viewInfoCallback() {
+    removeViewInfoMenu();
     VQNet::CGViewHumanInfoData request;
     request.set_uuid(selectedUuid_);
     send(request);
@@ -222,15 +233,17 @@ void LadderRankUI::viewInfoCallback() {
 }
 
 void LadderRankUI::sendMailCallback() {
-    if (menu_) menu_->removeFromParent();
+    removeViewInfoMenu();
     if (selectedName_.empty() || getChildByName("EmailUI")) return;
     EmailSendUI* mail = EmailSendUI::create();
     mail->setName("EmailUI");
     mail->setAddress(0, selectedName_);
     mail->setFromUUID(0);
     mail->SetSubNodeTouchEnbled(true);
-    mail->setRemoveCallback([this] {
-        if (engine::Node* open = getChildByName("EmailUI")) open->removeFromParent();
-    });
+    mail->setRemoveCallback([this] { removeEmailSendUI(); });
     addChild(mail);
+}
+
+void LadderRankUI::removeEmailSendUI() {
+    if (engine::Node* open = getChildByName("EmailUI")) open->removeFromParent();
 }

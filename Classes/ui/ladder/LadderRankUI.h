@@ -30,6 +30,12 @@ public:
     static ViewInfoMenu* create() { return engine::make<ViewInfoMenu>(); }
     bool init() override;
     bool handleTouchBegan(const engine::Touch& touch) override;
+    /// Finds the name and the two buttons; the owner binds the buttons.
+    void loadMenu();
+    // The owner binds the buttons and places the menu, so these leave it as it is.
+    void infoBtnClk() {}
+    void mailBtnClk() {}
+    void setMenuPosition() {}
 
     LabelHandle getNameLbl() const { return layout_.label("name"); }
     ButtonHandle getInfoBtn() const { return layout_.button("infoBtn"); }
@@ -55,16 +61,37 @@ public:
     /// Shows a server league, 1 to 7, asking for the rows after those it holds.
     void groupBtnClk(int group);
     int getCurrentGroup() const { return group_; }
+    void setCurrentGroup(int group) { group_ = group; }
+
+    // The rows held for each league, Bronze to Master: the `from` of its next request.
+    int getCurQTNum() const { return cursors_[1]; }
+    void setCurQTNum(int rows) { cursors_[1] = rows; }
+    int getCurBYNum() const { return cursors_[2]; }
+    void setCurBYNum(int rows) { cursors_[2] = rows; }
+    int getCurHJNum() const { return cursors_[3]; }
+    void setCurHJNum(int rows) { cursors_[3] = rows; }
+    int getCurBJNum() const { return cursors_[4]; }
+    void setCurBJNum(int rows) { cursors_[4] = rows; }
+    int getCurZSNum() const { return cursors_[5]; }
+    void setCurZSNum(int rows) { cursors_[5] = rows; }
+    int getCurZYNum() const { return cursors_[6]; }
+    void setCurZYNum(int rows) { cursors_[6] = rows; }
+    int getCurDSNum() const { return cursors_[7]; }
+    void setCurDSNum(int rows) { cursors_[7] = rows; }
 
 private:
     void initData();
     void rankDataHandle(const VQNet::GCMatchRankingData& reply);
+    /// Appends a reply's rows to its league; yields how many came.
+    int setGroupRankData(int group, int total, const VQNet::GCMatchRankingData& reply);
     void fillTableView();
     void fillRow(engine::Panel& cell, int index);
     void scrollViewDidScroll();
     void showViewInfoMenu(int index);
     void viewInfoCallback();
     void sendMailCallback();
+    void removeViewInfoMenu();
+    void removeEmailSendUI();
     std::vector<LocalRankingData>* rowsOf(int group);
 
     Layout layout_;

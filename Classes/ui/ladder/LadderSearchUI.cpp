@@ -100,17 +100,24 @@ void LadderSearchUI::searchPlayerHandle(const VQNet::GCGetOpponentData& reply) {
     freeRefreshes_ = reply.freerefresh();
     setSearchBtn(freeRefreshes_);
 
-    const auto reveal = [this] {
+    if (!effect) {
         showOpponent(opponents_);
-        layout_.button("SearchBtn")->setTouchEnabled(true);
-    };
-    if (!effect) return reveal();
+        return timeFinishCallBack();
+    }
     layout_.image("BGKuang")->addChild(effect);
-    effect->setMovementListener([effect, reveal](engine::MovementEvent event, const std::string&) {
-        if (event != engine::MovementEvent::Complete) return;
-        effect->removeFromParent();
-        reveal();
-    });
+    effect->setMovementListener(
+        [this, effect](engine::MovementEvent event, const std::string&) { animationEvent(effect, event); });
+}
+
+void LadderSearchUI::animationEvent(engine::Armature* effect, engine::MovementEvent event) {
+    if (event != engine::MovementEvent::Complete) return;
+    effect->removeFromParent();
+    showOpponent(opponents_);
+    timeFinishCallBack();
+}
+
+void LadderSearchUI::timeFinishCallBack() {
+    layout_.button("SearchBtn")->setTouchEnabled(true);
 }
 
 void LadderSearchUI::showOpponent(const std::vector<VQNet::OpponentInfo>& opponents) {
@@ -155,21 +162,25 @@ void LadderSearchUI::askWithPrice(int price, std::string_view what, std::functio
 
 void LadderSearchUI::searchBtnClk() {
     if (freeRefreshes_ > 0) return send(VQNet::CGGetOpponentData());
-    askWithPrice(refreshPrice_, "STR_REFRESH_OPPONENT", [this] {
-        GlobalUtils::playEffect(Sound::Buy);
-        const int64_t stars = UserData::shareInstance()->getStarNum();
-        if (stars < refreshPrice_) return openShortage(refreshPrice_ - stars);
-        send(VQNet::CGGetOpponentData());
-    });
+    askWithPrice(refreshPrice_, "STR_REFRESH_OPPONENT", [this] { refreshSureCallback(); });
+}
+
+void LadderSearchUI::refreshSureCallback() {
+    GlobalUtils::playEffect(Sound::Buy);
+    const int64_t stars = UserData::shareInstance()->getStarNum();
+    if (stars < refreshPrice_) return openShortage(refreshPrice_ - stars);
+    send(VQNet::CGGetOpponentData());
 }
 
 void LadderSearchUI::addChallengeTimes() {
     if (challengePrice_ == 0) return showTip("STR_BUY_TIMES_USEUP");
-    askWithPrice(challengePrice_, "STR_BUY_ONE_CHALLENGE_TIME", [this] {
-        const int64_t stars = UserData::shareInstance()->getStarNum();
-        if (stars < challengePrice_) return openShortage(challengePrice_ - stars);
-        send(VQNet::CGMatchAddBattleCountData());
-    });
+    askWithPrice(challengePrice_, "STR_BUY_ONE_CHALLENGE_TIME", [this] { buyChallengeTimesSure(); });
+}
+
+void LadderSearchUI::buyChallengeTimesSure() {
+    const int64_t stars = UserData::shareInstance()->getStarNum();
+    if (stars < challengePrice_) return openShortage(challengePrice_ - stars);
+    send(VQNet::CGMatchAddBattleCountData());
 }
 
 void LadderSearchUI::buyHandle(const VQNet::GCMatchAddBattleCountData& reply) {

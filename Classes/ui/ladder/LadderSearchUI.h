@@ -8,6 +8,10 @@
 
 class GameUI;
 class LadderMainUI;
+namespace engine {
+class Armature;
+enum class MovementEvent;
+}  // namespace engine
 namespace VQNet {
 class GCGetOpponentData;
 class GCMatchAddBattleCountData;
@@ -48,11 +52,18 @@ private:
     void searchPlayerHandle(const VQNet::GCGetOpponentData& reply);
     void showOpponent(const std::vector<VQNet::OpponentInfo>& opponents);
     void setSearchBtn(int free);
+    /// Once the search effect has run, the new opponents appear.
+    void animationEvent(engine::Armature* effect, engine::MovementEvent event);
     void searchBtnClk();
+    void refreshSureCallback();
     void addChallengeTimes();
+    void buyChallengeTimesSure();
     void buyHandle(const VQNet::GCMatchAddBattleCountData& reply);
     void openShortage(int64_t missing);
     void viewSelectedPlayer(engine::Widget* picture);
+    /// The tag of a tapped opponent picture, 1001 upwards.
+    int opponentSelected(const engine::Widget& sender) const { return sender.getTag(); }
+    void timeFinishCallBack();
     void sendCallback();
     void selectedHandleCallback(const VQNet::GCVisitHumanData& reply);
     void askWithPrice(int price, std::string_view what, std::function<void()> confirmed);

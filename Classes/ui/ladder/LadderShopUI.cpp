@@ -146,13 +146,19 @@ void LadderShopUI::checkInfoCallback(int slot) {
     card->setDescribe(text(offer.description));
     card->setTitle(text(offer.name));
     card->setText(offer.type, offer.itemDetailType);
-    card->setRemoveCallback([this] {
-        if (card_) card_->removeFromParent();
-    });
+    card->setRemoveCallback([this] { removeDatail(); });
     card->setMaterialPanel({});
     card->setButtonUnVisible();
     card_ = card;
     addChild(card);
+}
+
+void LadderShopUI::removeDatail() {
+    if (card_) card_->removeFromParent();
+}
+
+void LadderShopUI::removeBuyNumUI() {
+    if (quantity_) quantity_->removeFromParent();
 }
 
 void LadderShopUI::refreshBtnClk() {
@@ -179,9 +185,7 @@ void LadderShopUI::sellItemBtnClk(int slot) {
     dialog->setBatch(false);
     dialog->setPriceTypeAndCanUseNum(static_cast<int>(offer.num * offer.price), offer.priceType, balance);
     dialog->setAddBtnAndCutBtnDisplay();
-    dialog->setRemoveCallback([this] {
-        if (quantity_) quantity_->removeFromParent();
-    });
+    dialog->setRemoveCallback([this] { removeBuyNumUI(); });
     dialog->getOkBtn().onTap(Sound::Buy, [this] { buyNumUIOkBtnClk(); });
     quantity_ = dialog;
     addChild(dialog);
@@ -201,6 +205,22 @@ void LadderShopUI::buyNumUIOkBtnClk() {
     }
     if (priceType == kHonourPrice) return showTip("STR_HONOR_NOT_ENOUGH");
     if (priceType == kStarPrice) openShortage(-left);
+}
+
+void LadderShopUI::TipConfirmBtnClk() {
+    removeBuyNumUI();
+    if (selected_ < 0 || selected_ >= static_cast<int>(records_.size())) return;
+    const MatchStoreSaleData& offer = records_[selected_];
+    const int64_t price = static_cast<int64_t>(offer.num * offer.price);
+    if (offer.priceType == kHonourPrice && honour_ < price) return showTip("STR_HONOR_NOT_ENOUGH");
+    if (offer.priceType == kStarPrice) {
+        const int64_t stars = UserData::shareInstance()->getStarNum();
+        if (stars < price) return openShortage(price - stars);
+    }
+    canBuy_ = false;
+    VQNet::CGBuyItemInMatchStoreData request;
+    request.set_position(selected_);
+    send(request);
 }
 
 void LadderShopUI::buyDataHanle(const VQNet::GCBuyItemInMatchStoreData& reply) {

@@ -46,6 +46,10 @@ private:
     void refreshHandleCallBack(const VQNet::GCRefreshMatchStoreData& reply);
     void sellItemBtnClk(int slot);
     void buyNumUIOkBtnClk();
+    void removeBuyNumUI();
+    /// Buys the chosen offer at once, without the quantity dialog; nothing asks this way yet.
+    void TipConfirmBtnClk();
+    void removeDatail();
     void checkInfoCallback(int slot);
     void buyDataHanle(const VQNet::GCBuyItemInMatchStoreData& reply);
     void openShortage(int64_t missing);

@@ -39,31 +39,69 @@ const char* NoticeShowItem::layoutOf(int noticeType) {
     }
 }
 
+void NoticeShowItem::initWithType(int type) {
+    noticeType = type;
+    kind = type >= 1 && type <= 4 ? type - 1 : kReward;
+    if (const char* layout = layoutOf(type)) row = readLayout(layout);
+    if (kind == kOffer) {
+        const ButtonHandle buy = row.button("Button_buy");
+        buy->loadTextures("wbk/ui/common/ui_btn_send_normal.png", "wbk/ui/common/ui_btn_send_selected.png",
+                          "wbk/ui/common/ui_btn_send_normal.png");
+    }
+}
+
+void NoticeShowItem::setRewardContentInfo(const WelfareData& welfare, const OpenCard& open) {
+    setObjectIntoItem(welfare.resourceData, open);
+    refleshContentInfo(welfare.isReceived);
+}
+
+void NoticeShowItem::setBuyContentInfo(const BuyItemData& offer, const OpenCard& open) {
+    setObjectIntoItem(offer.resourceData, open);
+    price = offer.price;
+    row.label("Label_consum_num").showNumber(price);
+    refleshContentInfo(offer.isBuy);
+}
+
+void NoticeShowItem::setWitchCondition(const ConditionsData& goal, int conditionType, const OpenCard& open) {
+    goalId = goal.id;
+    setObjectIntoItem(goal.resourceData, open);
+    row.label("Label_description").showText(goal.conditionTitle);
+    if (goal.isOpen == 1) return refleshContentInfo(goal.isReceived);
+    row.button("Button_get").setActive(false);
+    row.image("ImageView_alreadyGet")->setVisible(false);
+    row.button("Button_purchase").setActive(conditionType == 0);
+}
+
 /// Shows up to three reward lines; a reward without any line shows no slot at all.
 void NoticeShowItem::setObjectIntoItem(const ResourceData& reward, const OpenCard& open) {
     const std::vector<GetItemData> lines = NoticeData::getGetItemDatas(reward);
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const ImageHandle frame = row.image(fmt::format("ImageView_kuang_{}", slot));
-        const ImageHandle icon = row.image(fmt::format("ImageView_object_{}", slot));
-        const LabelHandle count = row.label(fmt::format("Label_num_{}", slot));
         const bool shown = slot <= static_cast<int>(lines.size());
-        frame.setPresent(shown);
+        row.image(fmt::format("ImageView_kuang_{}", slot)).setPresent(shown);
         if (!shown) continue;
-        const GetItemData& line = lines[static_cast<size_t>(slot - 1)];
-        frame->loadTexture(line.frame);
-        icon->loadTexture(line.icon);
-        frame->setTag(slot);
         // The lines list the resources first, then the items.
         const size_t item = static_cast<size_t>(slot - 1) - (lines.size() - reward.item.size());
-        if (line.kind == GetItemKind::Item && item < reward.item.size()) {
-            frame.onTap(Sound::Selected, [open, item = reward.item[item]] { open(item); });
-        } else {
-            frame->setTouchEnabled(false);
-            icon->setScale(1);
-        }
-        count->setVisible(line.count >= 2);
-        if (line.count >= 2) count.showNumber(line.count);
+        setItemContent(slot, lines[static_cast<size_t>(slot - 1)],
+                       item < reward.item.size() ? &reward.item[item] : nullptr, open);
     }
+}
+
+void NoticeShowItem::setItemContent(int slot, const GetItemData& line, const ItemInfomation* item,
+                                    const OpenCard& open) {
+    const ImageHandle frame = row.image(fmt::format("ImageView_kuang_{}", slot));
+    const ImageHandle icon = row.image(fmt::format("ImageView_object_{}", slot));
+    const LabelHandle count = row.label(fmt::format("Label_num_{}", slot));
+    frame->loadTexture(line.frame);
+    icon->loadTexture(line.icon);
+    frame->setTag(slot);
+    if (line.kind == GetItemKind::Item && item) {
+        frame.onTap(Sound::Selected, [open, card = *item] { open(card); });
+    } else {
+        frame->setTouchEnabled(false);
+        icon->setScale(1);
+    }
+    count->setVisible(line.count >= 2);
+    if (line.count >= 2) count.showNumber(line.count);
 }
 
 void NoticeShowItem::refleshContentInfo(int done) {
@@ -135,7 +173,7 @@ void NoticeBoardUI::showNotice(int selected) {
         const ImageHandle picture = item.image("Bg");
         picture->loadTexture(RewardLook::common(static_cast<int>(i) == selected ? "ui_pic_z7" : "ui_pic_z6"));
         picture->setTag(static_cast<int>(i));
-        picture.onTap(Sound::Selected, [this, i] { showNotice(static_cast<int>(i)); });
+        picture.onTap(Sound::Selected, [this, i] { noticeTouchCallBack(static_cast<int>(i)); });
         item.label("Title").showText(notice.title);
         item.image("Image")->loadTexture(!notice.image.empty() && engine::files::isPlainName(notice.image)
                                              ? RewardLook::common(notice.image)
@@ -178,6 +216,10 @@ float NoticeBoardUI::contentHeight(const std::string& content) {
     return static_cast<float>(countLines(widths, kTextWidth)) * (lineHeight + 1);
 }
 
+void NoticeBoardUI::viewItemInformationCallback(const ItemInfomation& item) {
+    openRewardCard(*this, item, card_);
+}
+
 void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     const ScrollHandle scroll = layout_.scroll("rightScrollview");
     scroll->setContentSize(kContentSize);
@@ -199,32 +241,24 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     rows->removeAllChildren();
     rows_.clear();
     pendingRow_ = -1;
-    const NoticeShowItem::OpenCard openCard = [this](const ItemInfomation& item) {
-        openRewardCard(*this, item, card_);
-    };
-    const auto make = [&](int kind) {
+    const NoticeShowItem::OpenCard openCard = [this](const ItemInfomation& item) { viewItemInformationCallback(item); };
+    const auto make = [&] {
         NoticeShowItem item;
-        item.row = readLayout(NoticeShowItem::layoutOf(notice.noticeType));
-        item.kind = kind;
-        item.noticeType = notice.noticeType;
+        item.initWithType(notice.noticeType);
         item.uuid = notice.uuid;
-        item.timeState = notice.timeState;
+        item.setOpenState(notice.timeState);
         bindRow(item, rows_.size());
         return item;
     };
     float rowsHeight = 0;
     if (notice.noticeType == 1) {
-        NoticeShowItem item = make(NoticeShowItem::kReward);
-        item.setObjectIntoItem(notice.welfare.resourceData, openCard);
-        item.refleshContentInfo(notice.welfare.isReceived);
+        NoticeShowItem item = make();
+        item.setRewardContentInfo(notice.welfare, openCard);
         addRow(std::move(item), {0, 0});
         rowsHeight = NoticeShowItem::kHeight;
     } else if (notice.noticeType == 2) {
-        NoticeShowItem item = make(NoticeShowItem::kOffer);
-        item.setObjectIntoItem(notice.buyItem.resourceData, openCard);
-        item.price = notice.buyItem.price;
-        item.row.label("Label_consum_num").showNumber(item.price);
-        item.refleshContentInfo(notice.buyItem.isBuy);
+        NoticeShowItem item = make();
+        item.setBuyContentInfo(notice.buyItem, openCard);
         addRow(std::move(item), {0, 0});
         rowsHeight = NoticeShowItem::kHeight;
     } else if (notice.noticeType == 3) {
@@ -237,18 +271,8 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
         }
         const size_t count = notice.conditions.size();
         for (size_t i = 0; i < count; ++i) {
-            const ConditionsData& goal = notice.conditions[i];
-            NoticeShowItem item = make(NoticeShowItem::kGoal);
-            item.goalId = goal.id;
-            item.setObjectIntoItem(goal.resourceData, openCard);
-            item.row.label("Label_description").showText(goal.conditionTitle);
-            if (goal.isOpen == 1) {
-                item.refleshContentInfo(goal.isReceived);
-            } else {
-                item.row.button("Button_get").setActive(false);
-                item.row.image("ImageView_alreadyGet")->setVisible(false);
-                item.row.button("Button_purchase").setActive(notice.conditionType == 0);
-            }
+            NoticeShowItem item = make();
+            item.setWitchCondition(notice.conditions[i], notice.conditionType, openCard);
             addRow(std::move(item), {0, static_cast<float>(count - 1 - i) * NoticeShowItem::kHeight});
         }
         rowsHeight = static_cast<float>(count) * NoticeShowItem::kHeight;

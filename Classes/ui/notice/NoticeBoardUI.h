@@ -23,6 +23,9 @@ struct NoticeShowItem {
 
     /// Notice types 1 to 4 have rows; null for any other.
     static const char* layoutOf(int noticeType);
+    /// Loads the row of a notice type, 1 to 4.
+    void initWithType(int type);
+    void setOpenState(NoticeTimeState state) { timeState = state; }
 
     Layout row;
     int kind = kReward;
@@ -33,7 +36,12 @@ struct NoticeShowItem {
     NoticeTimeState timeState = NoticeTimeState::Over;
 
     using OpenCard = std::function<void(const ItemInfomation&)>;
+    void setRewardContentInfo(const WelfareData& welfare, const OpenCard& open);
+    void setBuyContentInfo(const BuyItemData& offer, const OpenCard& open);
+    void setWitchCondition(const ConditionsData& goal, int conditionType, const OpenCard& open);
     void setObjectIntoItem(const ResourceData& reward, const OpenCard& open);
+    /// One reward slot, 1 to 3; an item opens its card when tapped.
+    void setItemContent(int slot, const GetItemData& line, const ItemInfomation* item, const OpenCard& open);
     void refleshContentInfo(int done);
 };
 
@@ -53,7 +61,9 @@ public:
 
 private:
     void loadNoticeBoardUIPanel();
+    void noticeTouchCallBack(int position) { showNotice(position); }
     void showNotice(int selected);
+    void viewItemInformationCallback(const ItemInfomation& item);
     void showNoticeContent(const ActivityNoticeData& notice);
     float contentHeight(const std::string& content);
     void bindRow(const NoticeShowItem& item, size_t index);

@@ -72,6 +72,15 @@ void PlayerShowItemUI::setItem(DistributePositon side) {
     }
 }
 
+void PlayerShowItemUI::setState(PlayerItemState state) {
+    if (state != PlayerItemState::Normal && state != PlayerItemState::Selected) return;
+    const bool selected = state == PlayerItemState::Selected;
+    // An armed button carries the player's id as its name.
+    for (const char* name : {"ViewImage", "ViewButton"}) {
+        if (layout_.has(name)) layout_.widget(name).setActive(selected);
+    }
+}
+
 void PlayerShowItemUI::viewCallback() {
     const bool left = side_ == DistributePositon::Left;
     const Layout detail = layout_.widget("Detail");

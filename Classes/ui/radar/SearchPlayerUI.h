@@ -6,6 +6,7 @@
 
 #include "data/record/CharacterRecords.h"
 #include "ui/BaseUI.h"
+#include "ui/ladder/OpponentItemUI.h"
 
 class CountDownTimer;
 class GameUI;
@@ -31,9 +32,18 @@ public:
     static PlayerShowItemUI* create() { return engine::make<PlayerShowItemUI>(); }
 
     void setPlayer(const HumanBaseInfo& player) { player_ = player; }
+    const std::string& getPlayerName() const { return player_.name; }
+    int getLevelNum() const { return player_.level; }
+    int64_t getPlayerID() const { return player_.humanUUID; }
+    /// The size of the card's layout.
+    engine::Size getItemSize() const { return getContentSize(); }
+    ImageHandle getQuanImg() const { return layout_.image("ImageView_22"); }
+    ImageHandle getGroupImg() const { return layout_.image("ImageView_44"); }
     void setViewCallback(ViewCallback callback) { view_ = std::move(callback); }
     void initData(DistributePositon side);
     void setItem(DistributePositon side);
+    /// A chosen card shows its view picture and button; nothing chooses a card this way yet.
+    void setState(PlayerItemState state);
     /// Fill the detail and arm its button, on a left or a right card.
     void viewLeftCallback() { viewCallback(); }
     void viewRightCallback() { viewCallback(); }

@@ -76,6 +76,11 @@ void MilitaryRankUI::viewNextInfoCallback(int position) {
     layout_.label("NextRankName").show(grade.nameStringId);
 }
 
+void MilitaryRankUI::removeExplainUI() {
+    if (explain_) explain_->removeFromParent();
+    explain_ = nullptr;
+}
+
 void MilitaryRankUI::explainCallback(TouchEvent event) {
     if (event == TouchEvent::Moved) return;
     if (event == TouchEvent::Pressed) GlobalUtils::playEffect(Sound::Selected);
@@ -88,9 +93,7 @@ void MilitaryRankUI::explainCallback(TouchEvent event) {
     std::vector<std::string> texts;
     for (int page = 1; page <= kExplainTexts; ++page) texts.push_back(text(fmt::format("STR_INFO_PRESTIGE_{}", page)));
     popup->loadTextData(texts);
-    popup->setRemoveCallback([this] {
-        if (explain_) explain_->removeFromParent();
-    });
+    popup->setRemoveCallback([this] { removeExplainUI(); });
     const engine::Size size = popup->getContentSize();
     popup->setPosition({-size.width / 2, -size.height / 2});
     layout_.image("Background")->addChild(popup);

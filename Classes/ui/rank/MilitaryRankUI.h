@@ -32,6 +32,7 @@ public:
 private:
     void viewNextInfoCallback(int position);
     void explainCallback(engine::TouchEvent event);
+    void removeExplainUI();
 
     Layout layout_;
     int prestige_ = 0;

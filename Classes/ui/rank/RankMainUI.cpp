@@ -56,13 +56,17 @@ void fillPlayer(const Layout& row, const Record& record) {
 
 Layout ArmyRankingItemUI::create() {
     const Layout row = readLayout("wbk/ui/ui_armyRankingItemUI.json");
-    const ImageHandle background = row.image("NormalItemBgImg");
-    background.onTouch([background](engine::Widget*, TouchEvent event) {
+    const ImageHandle background = getNormalImg(row);
+    background.onTouch([row](engine::Widget*, TouchEvent event) {
         if (event == TouchEvent::Moved) return;
-        background->loadTexture(RewardLook::common(event == TouchEvent::Pressed ? "ui_pic_bg02" : "ui_pic_bg01"));
+        setNormalImg(row, RewardLook::common(event == TouchEvent::Pressed ? "ui_pic_bg02" : "ui_pic_bg01"));
     });
     background->setTouchEnabled(false);
     return row;
+}
+
+void ArmyRankingItemUI::setNormalImg(const Layout& row, std::string_view picture) {
+    getNormalImg(row)->loadTexture(std::string(picture));
 }
 
 void ArmyRankingItemUI::setDisplayType(const Layout& row, int type) {
@@ -97,6 +101,29 @@ Layout LevelRankingItemUI::create() {
     return row;
 }
 
+void LevelRankingItemUI::RankItemState(const Layout& row, ::RankItemState state) {
+    const bool selected = state == ::RankItemState::Selected;
+    row.image("SelectedBgImg")->setVisible(!selected);
+    row.image("SelectedItemBgImg")->setVisible(selected);
+}
+
+void LevelRankingItemUI::FillReputationScrollView(const Layout& row, const ReputationMessage& record, int rank) {
+    row.atlas("RankInfoLbl").showNumber(rank);
+    row.label("LevelInfoLbl").showNumber(record.level);
+    row.label("LevelLbl").show("STR_POPUP_LEVEL");
+    row.label("NameInfoLbl").showText(record.name);
+    row.label("ReputationInfoLbl").showNumber(record.reputation);
+}
+
+bool RankingTipUI::init() {
+    layout_ = readLayout("wbk/ui/ui_rankingTipUI.json");
+    addChild(layout_);
+    setContentSize(kSize);
+    getVisitBtn().show("STR_VISIT");
+    getVisitBtn().onTap(Sound::Selected, [this] { VisitBtnClk(); });
+    return true;
+}
+
 void LevelRankingItemUI::FillScrollView(const Layout& row, const LevelRankingMessage& record) {
     row.atlas("RankInfoLbl").showNumber(record.index);
     row.label("LevelInfoLbl").showNumber(record.level);
@@ -122,8 +149,10 @@ void RankMainUI::LoadRankMainPanel() {
     for (int page = 0; page < 3; ++page) {
         const ButtonHandle tab = layout_.button(kTabs[page].button);
         tab->setTitleText(text(titles[page]));
-        tab.onTap(Sound::Tab, [this, page] { switchTo(static_cast<EERANK_PAGE_TYPE>(page)); });
     }
+    layout_.button("LevelBtn").onTap(Sound::Tab, [this] { LevelBtnClk(); });
+    layout_.button("ReputationBtn").onTap(Sound::Tab, [this] { ReputationBtnClk(); });
+    layout_.button("LegionBtn").onTap(Sound::Tab, [this] { LegionBtnClk(); });
     for (const char* name : {"CloseBtn", "Button_1582"}) {
         layout_.button(name).onTap(Sound::Close, [this] { CloseBtnClk(); });
     }
@@ -302,13 +331,57 @@ void RankMainUI::sendMailCallback() {
     mail->setFromUUID(0);
     mail->setVisible(true);
     mail->SetSubNodeTouchEnbled(true);
-    mail->setRemoveCallback([this] {
-        if (engine::Node* open = getChildByName(kMailName)) open->removeFromParent();
-    });
+    mail->setRemoveCallback([this] { removeEmailSendUI(); });
+}
+
+void RankMainUI::removeEmailSendUI() {
+    if (engine::Node* open = getChildByName(kMailName)) open->removeFromParent();
 }
 
 void RankMainUI::removeViewInfoMenu() {
     if (playerMenu_) playerMenu_->removeFromParent();
+}
+
+void RankMainUI::SetLevelMyRank(const LevelRankingMessage& record) {
+    const Layout panel = layout_.widget("SelectedItemImg");
+    panel.atlas("RankInfoLbl").showNumber(record.index);
+    panel.label("NameInfoLbl").showText(record.name);
+    panel.label("ReputationInfoLbl").showNumber(record.reputation);
+    panel.label("LevelInfoLbl").showNumber(record.level);
+}
+
+void RankMainUI::SetReputationMyRank(const ReputationMessage& record) {
+    const Layout panel = layout_.widget("SelectedItemImg");
+    panel.atlas("RankInfoLbl").showNumber(record.index);
+    panel.label("NameInfoLbl").showText(record.name);
+    panel.label("ReputationInfoLbl").showNumber(record.reputation);
+    panel.label("LevelInfoLbl").showNumber(record.level);
+}
+
+void RankMainUI::SetLegionMyRank(const ArmyRankingMessage& record) {
+    const Layout panel = layout_.widget("SelectedLegionImg");
+    panel.atlas("SelectedLegion_RankInfoLbl").showNumber(record.index);
+    panel.label("SelectedLegion_LevelInfoLbl").showNumber(record.level);
+    panel.label("SelectedLegion_NameInfoLbl").showText(record.name);
+    panel.label("SelectedLegion_ReputationInfoLbl").showNumber(record.prestige);
+    panel.label("SelectedLegion_Limits_MaxInfoLbl").showNumber(record.maxNum);
+    panel.label("SelectedLegion_Limits_CurrentLbl").showNumber(record.currentNum);
+}
+
+void RankMainUI::LevelItemBtnClk(engine::Widget* sender) {
+    if (!sender) return;
+    const ScrollHandle list = layout_.scroll("LevelScrollView");
+    for (engine::Widget* row : list->getInnerContainer()->getWidgets()) {
+        LevelRankingItemUI::RankItemState(Layout(row), ::RankItemState::Normal);
+    }
+    auto* row = dynamic_cast<engine::Widget*>(sender->getParent());
+    if (!row) return;
+    LevelRankingItemUI::RankItemState(Layout(row), ::RankItemState::Selected);
+    if (rankingTip_) rankingTip_->removeFromParent();
+    RankingTipUI* tip = RankingTipUI::create();
+    tip->setPosition(row->getPosition() + engine::Vec2(row->getContentSize().width - RankingTipUI::kSize.width, 0));
+    list->getInnerContainer()->addChild(tip);
+    rankingTip_ = tip;
 }
 
 void RankMainUI::CloseBtnClk() {

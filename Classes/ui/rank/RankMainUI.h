@@ -21,17 +21,42 @@ public:
     static constexpr engine::Size kSize{822, 44};
 
     static Layout create();
+    /// The row's background, which lights up while the row is touched.
+    static ImageHandle getNormalImg(const Layout& row) { return row.image("NormalItemBgImg"); }
+    static void setNormalImg(const Layout& row, std::string_view picture);
     static void setDisplayType(const Layout& row, int type);
     static void FillLevelScrollView(const Layout& row, const LevelRankingMessage& record);
     static void FillReputationScrollView(const Layout& row, const ReputationMessage& record);
     static void FillArmyScrollView(const Layout& row, const ArmyRankingMessage& record, int rank);
 };
 
+/// A row of the older design at rest, or chosen.
+enum class RankItemState : int { Normal = 0, Selected = 1 };
+
 /// The row of an older design, which only a developer's test scene shows.
 class LevelRankingItemUI {
 public:
     static Layout create();
+    static void RankItemState(const Layout& row, ::RankItemState state);
     static void FillScrollView(const Layout& row, const LevelRankingMessage& record);
+    static void FillReputationScrollView(const Layout& row, const ReputationMessage& record, int rank);
+};
+
+/// The small tip beside a chosen row of the older design, with a visit button.
+class RankingTipUI : public engine::Panel {
+public:
+    static constexpr engine::Size kSize{163, 126};
+
+    static RankingTipUI* create() { return engine::make<RankingTipUI>(); }
+    bool init() override;
+
+    ButtonHandle getVisitBtn() const { return layout_.button("VisitBtn"); }
+
+private:
+    /// Visiting from here is not offered.
+    void VisitBtnClk() {}
+
+    Layout layout_;
 };
 
 /// Three leaderboards in one table, fetched from the server in slices as the player scrolls to the end.
@@ -47,8 +72,16 @@ public:
     /// Asks for the page's next slice.
     void InitData(EERANK_PAGE_TYPE page);
 
+    /// The player's own place, in the panel below the list. Nothing asks the server for it.
+    void SetLevelMyRank(const LevelRankingMessage& record);
+    void SetReputationMyRank(const ReputationMessage& record);
+    void SetLegionMyRank(const ArmyRankingMessage& record);
+    /// Chooses a row of the older design in the player list and shows the tip beside it.
+    void LevelItemBtnClk(engine::Widget* sender);
+
 private:
     struct PageState {
+        /// The `from` of the page's next request.
         int cursor = 0;
         int total = 0;
         bool requested = false;
@@ -57,6 +90,9 @@ private:
 
     void LoadRankMainPanel();
     void FillTableView();
+    void LevelBtnClk() { switchTo(kRankLevel); }
+    void ReputationBtnClk() { switchTo(kRankReputation); }
+    void LegionBtnClk() { switchTo(kRankLegion); }
     void switchTo(EERANK_PAGE_TYPE page);
     int numberOfCellsInTableView() const;
     void tableCellAtIndex(engine::Panel& cell, int index);
@@ -66,6 +102,7 @@ private:
     void viewInfoCallback();
     void sendMailCallback();
     void removeViewInfoMenu();
+    void removeEmailSendUI();
     void CloseBtnClk();
 
     void openRankingUIHandleCallback(const VQNet::GCOpenRankingPannelData& reply);
@@ -83,4 +120,5 @@ private:
     std::string selectedUuid_;
     std::string selectedName_;
     engine::Weak<engine::Node> playerMenu_;
+    engine::Weak<RankingTipUI> rankingTip_;
 };

@@ -12,6 +12,7 @@
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "net/data/Achievement.pb.h"
@@ -20,6 +21,7 @@
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/reward/AchieveRewardItemUI.h"
 #include "ui/reward/RewardLook.h"
 #include "util/GlobalUtils.h"
 
@@ -74,7 +76,15 @@ AchievementData& store() {
 }  // namespace
 
 Layout AchieveItemUI::create() {
-    return readLayout("wbk/ui/AchieveItemUI_1.json");
+    const Layout row = readLayout("wbk/ui/AchieveItemUI_1.json");
+    LoadAchieveItemPanel(row);
+    return row;
+}
+
+void AchieveItemUI::LoadAchieveItemPanel(const Layout& row) {
+    // The second description line and the grade stay empty: no achievement has them.
+    row.label("ContentText2").showText("");
+    row.label("JiBie").showText("");
 }
 
 void AchieveItemUI::loadData(const Layout& row, const AchievementInfoMessage& achievement, bool ownList) {
@@ -149,6 +159,11 @@ void AchieveUI::LoadLegionAchievePanel() {
     engine::softAssert(layout_.has("CloseBtn"), "m_pCloseBtn!!!");
     const ButtonHandle stages = layout_.button("AchieveBtn");
     stages->setTitleText(text("STR_ACHIEVE_MAIN_REWARD"));
+    if (engine::Armature* idle = EffectFactory::shareInstance()->getYellowButtonIdleArmature()) {
+        idle->setPosition(stages->getContentSize().centre());
+        stages->addChild(idle);
+    }
+    stages.onTouch([this](Widget*, TouchEvent event) { OpenRewardBtnClk(event); });
     stages.setActive(false);
     for (const char* name : {"CloseBtn", "Button_220"}) {
         layout_.button(name).onTap(Sound::Close, [this] { CloseBtnClk(); });
@@ -375,13 +390,45 @@ void AchieveUI::guideCallBack(int id) {
 }
 
 /// The reward stages are asked for by a button that stays hidden.
-void AchieveUI::OpenRewardBtnClk() {
-    if (!rewardStages_) send(VQNet::CGOpenAchievementRewardData());
+void AchieveUI::OpenRewardBtnClk(TouchEvent event) {
+    const ButtonHandle stages = layout_.button("AchieveBtn");
+    if (event == TouchEvent::Pressed) {
+        if (engine::Armature* pressed = EffectFactory::shareInstance()->getYellowButtonSelectArmature()) {
+            pressed->setPosition(stages->getContentSize().centre());
+            stages->addChild(pressed);
+        }
+        return;
+    }
+    if (event == TouchEvent::Released && !rewardStages_) send(VQNet::CGOpenAchievementRewardData());
 }
 
 void AchieveUI::openRewardAchievementDataHanle(const VQNet::GCOpenAchievementRewardData& reply) {
-    if (rewardStages_ || reply.reward().empty()) return;
-    engine::log("%d reward stages", reply.reward_size());
+    if (rewardStages_) return;
+    AchieveRewardItemUI* popup = AchieveRewardItemUI::create();
+    addChild(popup);
+    popup->getCloseBtn().onTap(Sound::Close, [this] { GetRewardItemCloseBtnClk(); });
+    popup->getGetRewardBtn().onTap(Sound::Selected, [this] { GetRewardItemBtnClk(); });
+    if (!reply.reward().empty()) popup->SetInfo(reply.reward(0));
+    rewardStages_ = popup;
+    SetSubNodeTouchEnable(false);
+}
+
+void AchieveUI::GetRewardItemBtnClk() {
+    VQNet::CGReceiveAchivementData request;
+    request.set_id(stageId_);
+    send(request);
+}
+
+void AchieveUI::GetRewardItemCloseBtnClk() {
+    if (rewardStages_) rewardStages_->removeFromParent();
+    SetSubNodeTouchEnable(true);
+}
+
+void AchieveUI::SetSubNodeTouchEnable(bool on) {
+    // A hidden button would still take taps.
+    const ButtonHandle stages = layout_.button("AchieveBtn");
+    stages->setTouchEnabled(on && stages->isVisible());
+    layout_.button("CloseBtn")->setTouchEnabled(on);
 }
 
 void AchieveUI::CloseBtnClk() {

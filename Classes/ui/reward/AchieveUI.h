@@ -6,6 +6,7 @@
 #include "data/record/ProgressRecords.h"
 #include "ui/BaseUI.h"
 
+class AchieveRewardItemUI;
 class GameUI;
 class TipDialogUI;
 namespace VQNet {
@@ -18,6 +19,7 @@ class GCReceiveAchivementData;
 class AchieveItemUI {
 public:
     static Layout create();
+    static void LoadAchieveItemPanel(const Layout& row);
     static void loadData(const Layout& row, const AchievementInfoMessage& achievement, bool ownList);
 };
 
@@ -48,7 +50,11 @@ private:
     void sureGetReward();
     void sendGetRewardData();
     void showGetItemUI(const AchievementInfoMessage& achievement);
-    void OpenRewardBtnClk();
+    void OpenRewardBtnClk(engine::TouchEvent event);
+    void GetRewardItemBtnClk();
+    void GetRewardItemCloseBtnClk();
+    /// The stage button and the close button, which the reward-stage popup holds still.
+    void SetSubNodeTouchEnable(bool on);
     void CloseBtnClk();
 
     void openAchievementDataHanle(const VQNet::GCOpenAchievementPannelData& reply);
@@ -61,5 +67,7 @@ private:
     int claimingId_ = 0;
     bool mayClaim_ = true;
     std::vector<AchievementInfoMessage> rows_;
-    engine::Weak<BaseUI> rewardStages_;
+    engine::Weak<AchieveRewardItemUI> rewardStages_;
+    /// The reward stage that the popup claims; nothing sets it yet.
+    int stageId_ = 0;
 };

@@ -250,18 +250,24 @@ void ActivityUI::receiveCallback(int row) {
     mayClaim_ = false;
     const std::string id = fmt::format("{}", record.uuid);
     if (record.type == kLoginDays) {
-        onReply(MessageId::ReceiveLoginRewardReply, this,
-                [this](const VQNet::GCReceiveLoginRewardData& reply) { applyClaim(reply.id(), reply.success()); });
+        onReply(MessageId::ReceiveLoginRewardReply, this, &ActivityUI::receiveHandleCallback);
         VQNet::CGReceiveLoginRewardData request;
         request.set_id(id);
         send(request);
     } else {
-        onReply(MessageId::ReceiveLevelRewardReply, this,
-                [this](const VQNet::GCReceiveLevelRewardData& reply) { applyClaim(reply.id(), reply.success()); });
+        onReply(MessageId::ReceiveLevelRewardReply, this, &ActivityUI::receiveLevelHandleCallback);
         VQNet::CGReceiveLevelRewardData request;
         request.set_id(id);
         send(request);
     }
+}
+
+void ActivityUI::receiveHandleCallback(const VQNet::GCReceiveLoginRewardData& reply) {
+    applyClaim(reply.id(), reply.success());
+}
+
+void ActivityUI::receiveLevelHandleCallback(const VQNet::GCReceiveLevelRewardData& reply) {
+    applyClaim(reply.id(), reply.success());
 }
 
 /// The reply names its activity; the row of that id is marked, whichever was tapped last.
@@ -288,13 +294,25 @@ void ActivityUI::showGetItemUI(const ActivityDetailData& record) {
 
 void ActivityUI::switchTab(int tab, int activityType) {
     if (!mayAskTab_) return;
-    onReply(MessageId::OpenActivityPannelReply, this,
-            [this, tab](const VQNet::GCOpenActivityPannelData& reply) { tabRewardHandleCallback(reply, tab); });
+    // Each tab's own handler takes the reply; a tab chosen later replaces the one before.
+    if (tab == 1) {
+        onReply(MessageId::OpenActivityPannelReply, this, &ActivityUI::logionRewardHandleCallback);
+    } else {
+        onReply(MessageId::OpenActivityPannelReply, this, &ActivityUI::upgradeRewardHandleCallback);
+    }
     VQNet::CGOpenActivityPannelData request;
     request.set_activitytype(activityType);
     send(request);
     mayAskTab_ = false;
     if (tab != tab_) MainScene::shareInstance()->startLoginLoading();
+}
+
+void ActivityUI::logionRewardHandleCallback(const VQNet::GCOpenActivityPannelData& reply) {
+    tabRewardHandleCallback(reply, 1);
+}
+
+void ActivityUI::upgradeRewardHandleCallback(const VQNet::GCOpenActivityPannelData& reply) {
+    tabRewardHandleCallback(reply, 2);
 }
 
 void ActivityUI::tabRewardHandleCallback(const VQNet::GCOpenActivityPannelData& reply, int tab) {

@@ -43,6 +43,10 @@ private:
     void selectTab(int tab);
     void removeRows();
     void tabRewardHandleCallback(const VQNet::GCOpenActivityPannelData& reply, int tab);
+    void logionRewardHandleCallback(const VQNet::GCOpenActivityPannelData& reply);
+    void upgradeRewardHandleCallback(const VQNet::GCOpenActivityPannelData& reply);
+    void receiveHandleCallback(const VQNet::GCReceiveLoginRewardData& reply);
+    void receiveLevelHandleCallback(const VQNet::GCReceiveLevelRewardData& reply);
 
     Layout layout_;
     std::vector<ActivityDetailData> records_;

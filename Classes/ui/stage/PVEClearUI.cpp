@@ -64,6 +64,18 @@ void PVEClearUI::setTypeWin() {
     win.button("sureBtnWin").show("STR_BUTTON_DETERMINE");
 }
 
+void PVEClearUI::setTypeLackClearTimes() {
+    layout_.widget("winLbl").setPresent(false);
+    const Layout page = layout_.widget("lackTimesLbl");
+    page->setVisible(true);
+    page.label("lackLbl").show("STR_PVE_CLEAR_UP_TICKET_LACK");
+    page.label("buyLbl").show("STR_PVE_BUY_CLEAR_UP_TICKET");
+    page.label("costLbl").show("STR_INFO_ACCOUNT_COST");
+    page.label("priceNum").showNumber(ticketPrice_);
+    getCancelBtn().show("STR_BUTTON_CANCEL");
+    getCostBtn().show("STR_BUTTON_BUY");
+}
+
 void PVEClearUI::loadWinData() {
     const WillGain& gain = GameData::shareInstance()->getWillGain();
     Vec2 at = layout_.image("point1")->getPosition();

@@ -4,7 +4,8 @@
 
 #include "ui/BaseUI.h"
 
-/// What a sweep brought: the gains in a row, and the commander's experience.
+/// What a sweep brought: the gains in a row, and the commander's experience. With no ticket left, the same page offers
+/// one for star stones instead.
 class PVEClearUI : public BaseUI {
 public:
     static PVEClearUI* create() { return engine::make<PVEClearUI>(); }
@@ -12,6 +13,8 @@ public:
 
     void setTypeWin();
     void loadWinData();
+    /// Shows the ticket page at the ticket price; the owner binds its cost and cancel buttons.
+    void setTypeLackClearTimes();
 
     ButtonHandle getWinSureBtn() const { return layout_.button("sureBtnWin"); }
     ButtonHandle getCancelBtn() const { return layout_.button("cancelBtn"); }

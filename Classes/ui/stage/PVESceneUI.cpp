@@ -5,6 +5,7 @@
 #include "GameUI.h"
 #include "MainScene.h"
 #include "core/EffectFactory.h"
+#include "data/Json.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/StageData.h"
@@ -372,25 +373,47 @@ void PVESceneUI::showBaseStage() {
     }
 }
 
-void PVESceneUI::StageBtnClk(engine::Widget* sender) {
-    if (!isTap(*sender)) return;
+void PVESceneUI::readPVEList() {
+    for (const PVEFile& file : parsePVEList(engine::files::readPackaged(kPVEListFile).value_or(""))) {
+        engine::log("key:%s value:%s", file.map.c_str(), file.background.c_str());
+        configPairs_[file.map] = file.background;
+    }
+}
+
+/// The stage of a tapped marker, which becomes the current one; null for a marker that opens no popup. A treasure
+/// opens its chest at once.
+const StageInfoMessage* PVESceneUI::pickStage(engine::Widget& sender) {
     removeTip();
-    currentMapId_ = sender->getTag();
+    currentMapId_ = sender.getTag();
     if (engine::Node* anchor = anchors()->getChildByTag(currentMapId_)) {
         UserData::shareInstance()->setDisappearPosition(anchor->getPosition());
     }
     const auto type = stageTypes_.find(currentMapId_);
     const StageInfoMessage* stage = stages().getStagetInfo(currentMapId_);
-    if (type == stageTypes_.end() || !stage) return;
+    if (type == stageTypes_.end() || !stage) return nullptr;
 
     const auto kind = static_cast<StageKind>(type->second);
-    if (kind == StageKind::Treasure) return CheckDetail(currentMapId_);
-    if (kind < StageKind::Material || kind > StageKind::Equipment) return;
+    if (kind == StageKind::Treasure) {
+        CheckDetail(currentMapId_);
+        return nullptr;
+    }
+    return kind < StageKind::Material || kind > StageKind::Equipment ? nullptr : stage;
+}
+
+void PVESceneUI::StageBtnClk(engine::Widget* sender) {
+    if (!isTap(*sender)) return;
+    const StageInfoMessage* stage = pickStage(*sender);
+    if (!stage) return;
     const UserData* user = UserData::shareInstance();
     if (user->getCrystalTotalNum() > user->getMaxCrystalNum() || user->getGasTotalNum() > user->getMaxGasNum()) {
         showTip("STR_STORAGE_SPACE_BEYOND");
     }
     openStageTip(*stage);
+}
+
+void PVESceneUI::StageItmeCallback(engine::Widget* sender) {
+    if (!isTap(*sender)) return;
+    if (const StageInfoMessage* stage = pickStage(*sender)) openStageTip(*stage);
 }
 
 void PVESceneUI::openStageTip(const StageInfoMessage& stage) {
@@ -402,9 +425,9 @@ void PVESceneUI::openStageTip(const StageInfoMessage& stage) {
     tip->setStageType(kind);
     tip->loadStageInfoData(stage);
     tip->getAttackBtn()->setTag(mapId);
-    tip->getAttackBtn().onTap(Sound::Action, [this, mapId] { StageTipAttackBtnClk(mapId, true); });
+    tip->getAttackBtn().onTap(Sound::Action, [this, mapId] { StageTipAttackBtnClk(mapId); });
     tip->getCheckBtn()->setTag(mapId);
-    tip->getCheckBtn().onTap(Sound::Action, [this, mapId] { StageTipAttackBtnClk(mapId, false); });
+    tip->getCheckBtn().onTap(Sound::Action, [this, mapId] { StageTipCheckBtnClk(mapId); });
 
     const ButtonHandle modify = tip->getModifyBtn();
     if (kind == StageKind::Material || kind == StageKind::Equipment) {
@@ -441,7 +464,7 @@ void PVESceneUI::openStageTip(const StageInfoMessage& stage) {
 
     if (isTutorialAt(TutorialStep::PickStage) && kind == StageKind::Material) {
         tip->setVisible(false);
-        StageTipAttackBtnClk(mapId, true);
+        StageTipAttackBtnClk(mapId);
     }
 }
 
@@ -492,8 +515,16 @@ void PVESceneUI::selfBaseClk(engine::Widget* sender) {
     MainScene::shareInstance()->setMainState(MainState::HomeBase);
 }
 
-void PVESceneUI::StageTipAttackBtnClk(int mapId, bool attack) {
-    if (!attack) viewPressed_ = true;
+void PVESceneUI::StageTipAttackBtnClk(int mapId) {
+    enterStage(mapId, true);
+}
+
+void PVESceneUI::StageTipCheckBtnClk(int mapId) {
+    viewPressed_ = true;
+    enterStage(mapId, false);
+}
+
+void PVESceneUI::enterStage(int mapId, bool attack) {
     if (entryStarted_) return;
     MainScene::shareInstance()->startPveLoading1(mapId);
     attack_ = attack;
@@ -592,7 +623,10 @@ void PVESceneUI::StageTipClearBtnClk() {
         }
         return MainScene::shareInstance()->AddTipString(condition);
     }
-    if (ticketsHeld_ < 1) return showTip("STR_PVE_CLEAR_UP_TICKET_LACK");
+    if (ticketsHeld_ < 1) {
+        showTip("STR_PVE_CLEAR_UP_TICKET_LACK");
+        return offerTicket();
+    }
 
     VQNet::CGFinishRaidsData request;
     request.set_mapid(currentMapId_);
@@ -629,6 +663,26 @@ void PVESceneUI::winSureBtnClk() {
             base->addChild(effect);
         }
     }
+}
+
+/// The ticket page shares the result page's place: one of the two is open at a time, and the ticket reply closes it.
+void PVESceneUI::offerTicket() {
+    if (sweepResult_) return;
+    PVEClearUI* page = PVEClearUI::create();
+    page->setRaidsPrice(ticketPrice_);
+    page->setTypeLackClearTimes();
+    page->getCostBtn().onTap(Sound::Buy, [this] { buyClearTicket(); });
+    page->getCancelBtn().onTap(Sound::Close, [this] { cancelClear(); });
+    sweepResult_ = page;
+    addChild(page, kSweepResultZ);
+}
+
+void PVESceneUI::buyClearTicket() {
+    send(VQNet::CGBuyRaidsData());
+}
+
+void PVESceneUI::cancelClear() {
+    removePVEClearUI();
 }
 
 void PVESceneUI::removePVEClearUI() {

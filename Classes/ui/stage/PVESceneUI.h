@@ -98,10 +98,18 @@ private:
     PVEUI* addMarker(engine::Node& anchor);
     void pointTutorialAt(PVEUI& marker);
 
+    /// Reads the star map's settings, pairs of names and values.
+    void readPVEList();
+
     void StageBtnClk(engine::Widget* sender);
+    /// Opens a marker's popup without the storage warning.
+    void StageItmeCallback(engine::Widget* sender);
+    const StageInfoMessage* pickStage(engine::Widget& sender);
     void openStageTip(const StageInfoMessage& stage);
     void selfBaseClk(engine::Widget* sender);
-    void StageTipAttackBtnClk(int mapId, bool attack);
+    void StageTipAttackBtnClk(int mapId);
+    void StageTipCheckBtnClk(int mapId);
+    void enterStage(int mapId, bool attack);
     void StageTipClearBtnClk();
     void timeFinishCallBack();
     void StageTipChangeBtnClk(int mapId);
@@ -110,6 +118,9 @@ private:
     void finishRaidsHandleCallback(const VQNet::GCFinishRaidsData& reply);
     void buyRaidsHandleCallback(const VQNet::GCBuyRaidsData& reply);
     void winSureBtnClk();
+    void offerTicket();
+    void buyClearTicket();
+    void cancelClear();
     void guideMoveMapFinish();
 
     engine::Node* anchors() const;
@@ -122,6 +133,7 @@ private:
     std::unique_ptr<MapDataParse> mapTable_;
     std::vector<int> fogNumbers_;
     std::map<int, int> stageTypes_;
+    std::map<std::string, std::string> configPairs_;
     int ticketsHeld_ = 0;
     int ticketPrice_ = 0;
     int sweepLevel_ = 0;

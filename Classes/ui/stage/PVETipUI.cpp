@@ -28,6 +28,11 @@ bool PVETipUI::init() {
     layout_ = loadFitted("wbk/ui/StageDetailUI_1.json");
     dimBackground();
     makeModal();
+    LoadPVETipUIPanel();
+    return true;
+}
+
+void PVETipUI::LoadPVETipUIPanel() {
     layout_.button("attackBtn").show("STR_BUTTON_ATTACK");
     layout_.button("checkBtn").show("STR_BUTTON_VIEW");
     const ButtonHandle change = layout_.button("changeBtn");
@@ -35,7 +40,6 @@ bool PVETipUI::init() {
     change->setTouchEnabled(false);
     layout_.label("gain_title").show("STR_HINT_GAIN_PROBALITY");
     layout_.label("gain_title")->setOutline(engine::colors::black, 1);
-    return true;
 }
 
 bool PVETipUI::handleTouchBegan(const engine::Touch& /*touch*/) {

@@ -26,6 +26,8 @@ public:
     void setPVESceneUI(PVESceneUI* stageMap) { stageMap_ = stageMap; }
 
 private:
+    void LoadPVETipUIPanel();
+
     Layout layout_;
     EPVE_MAP_STAGE_TYPE stageType_{};
     PVESceneUI* stageMap_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/stage/PVEUI.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Widget.h"
@@ -23,10 +25,11 @@ bool PVEUI::init() {
     layout_ = readLayout("wbk/ui/ui_pveUI.json");
     if (!layout_.exists()) return false;
     group->addChild(layout_);
-    for (std::string_view part : kParts) {
-        if (!layout_.has(part)) return false;
-    }
-    return true;
+    return LoadPVEUIPanel();
+}
+
+bool PVEUI::LoadPVEUIPanel() {
+    return std::ranges::all_of(kParts, [this](std::string_view part) { return layout_.has(part); });
 }
 
 Layout PVEUI::getWidgetByName(std::string_view name) const {

@@ -10,7 +10,6 @@
 class PVEUI : public engine::Node {
 public:
     static PVEUI* create() { return engine::make<PVEUI>(); }
-    /// False when the layout lacks one of its widgets.
     bool init() override;
 
     Layout getWidgetByName(std::string_view name) const;
@@ -24,5 +23,8 @@ public:
     void SetLevelInfoLbl(int level) const;
 
 private:
+    /// False when the layout lacks one of its widgets.
+    bool LoadPVEUIPanel();
+
     Layout layout_;
 };

@@ -300,9 +300,7 @@ void StoreHouseUI::buyStarCallback(int index, int goodsType) {
     dialog->setBatch(!offer.isLimit);
     dialog->setPriceTypeAndCanUseNum(offer.cost, PriceType::StarStones, user().getStarNum());
     dialog->setAddBtnAndCutBtnDisplay();
-    dialog->setRemoveCallback([this] {
-        if (BuyNumUI* open = quantity_.get()) open->removeFromParent();
-    });
+    dialog->setRemoveCallback([this] { removeBuyNumUI(); });
     dialog->getOkBtn().onTap(Sound::Buy, [this] { buyNumUIOkBtnClk(); });
     addChild(dialog, kPopupsOver);
     quantity_ = dialog;
@@ -317,15 +315,21 @@ void StoreHouseUI::buyResource(int index) {
     dialog->alertPosition();
     dialog->getSureBtn().show("STR_BUTTON_DETERMINE");
     dialog->getSureBtn().onTap(Sound::Buy, [this, index] { buyResourceOKCallback(index); });
-    dialog->getCloseBtn().onTap(Sound::Close, [this] {
-        if (UseStarDialog* open = confirmation_.get()) open->removeFromParent();
-    });
+    dialog->getCloseBtn().onTap(Sound::Close, [this] { removeUseStarTipDoalog(); });
     addChild(dialog, kPopupsOver);
     confirmation_ = dialog;
 }
 
-void StoreHouseUI::buyResourceOKCallback(int index) {
+void StoreHouseUI::removeBuyNumUI() {
+    if (BuyNumUI* open = quantity_.get()) open->removeFromParent();
+}
+
+void StoreHouseUI::removeUseStarTipDoalog() {
     if (UseStarDialog* open = confirmation_.get()) open->removeFromParent();
+}
+
+void StoreHouseUI::buyResourceOKCallback(int index) {
+    removeUseStarTipDoalog();
     const std::vector<StoreResourceInfo>& list = offers();
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     const StoreResourceInfo offer = list[index];
@@ -447,6 +451,10 @@ void StoreHouseUI::openLackStars(int64_t missing) {
         });
 }
 
+void StoreHouseUI::removeItemCallback() {
+    if (ItemOfEquipUI* open = card_.get()) open->removeFromParent();
+}
+
 void StoreHouseUI::viewItemInfoCallback(int index) {
     const std::vector<StoreResourceInfo>& list = offers();
     if (card_ || index < 0 || index >= static_cast<int>(list.size())) return;
@@ -460,9 +468,7 @@ void StoreHouseUI::viewItemInfoCallback(int index) {
     card->setDescribe(text(offer.descStringID));
     card->setTitle(text(offer.stringID));
     card->setText(ItemKind::Prop, offer.itemType);
-    card->setRemoveCallback([this] {
-        if (ItemOfEquipUI* open = card_.get()) open->removeFromParent();
-    });
+    card->setRemoveCallback([this] { removeItemCallback(); });
     card->setMaterialPanel({});
     card->setButtonUnVisible();
     addChild(card, kPopupsOver);

@@ -136,7 +136,7 @@ void DailyTaskUI::showAwardBox() {
         if (!look) continue;
         const ImageHandle image = layout_.image(look->image);
         image->setTag(id);
-        image.onTap(Sound::Selected, [this, id] { showBoxRewardUI(id); });
+        image.onTap(Sound::Selected, [this, image] { boxImgTouchCallBack(*image); });
         auto* glow = static_cast<engine::Armature*>(backdrop->getChildByTag(look->armatureTag));
         if (box.isAward) {
             if (glow) {
@@ -186,6 +186,10 @@ std::vector<GetItemData> DailyTaskUI::getAwardDataVector(const TaskAwardInfo& bo
         lines.push_back(line);
     }
     return lines;
+}
+
+void DailyTaskUI::boxImgTouchCallBack(const engine::Widget& box) {
+    showBoxRewardUI(box.getTag());
 }
 
 void DailyTaskUI::showBoxRewardUI(int boxId) {

@@ -29,6 +29,8 @@ private:
     void loadDailyTaskUIPanel();
     void showTask();
     void showAwardBox();
+    /// A box's tag is its id.
+    void boxImgTouchCallBack(const engine::Widget& box);
     void showBoxRewardUI(int boxId);
     void taskguideCallBack(int quickguide);
     void receiveRewardCallBack(int boxId);

@@ -6,9 +6,11 @@
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "engine/ui/Label.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "ui/army/ResearchCenterResearchUI.h"
 
 class ArmyScreens : public GameTest {
 protected:
@@ -97,4 +99,30 @@ TEST_F(ArmyScreens, ResearchWithoutLinesOrWithBrokenMaterialsShowsNoPanelOrNoMat
     host().openResearch(firstCentre(), broken);
     play("expect oneNumber 0/0 \n expect TwoNumber 0/0 \n expect-no PropOne \n tap ResearchButton1");
     play("expect oneNumber 0/0 \n expect-no PropTwo");
+}
+
+TEST_F(ArmyScreens, ALanderButtonOfARaidInViewListsTheTroopsAboard) {
+    play("send 5201 \n wait RadarBg \n tap ImageView_22#5 \n tap text:View \n wait AttackButton");
+    play("tap LanderButton1 \n expect LanderTroop0");
+    const engine::Weak<engine::Node> first = find("LanderTroopRow");
+    ASSERT_TRUE(first);
+    // Each kind's button carries its count.
+    engine::Node* kind = find("LanderTroop0");
+    ASSERT_FALSE(kind->getChildren().empty());
+    const auto* count = dynamic_cast<const engine::Label*>(kind->getChildren().front().get());
+    ASSERT_NE(count, nullptr);
+    EXPECT_GT(std::stoi(count->getText()), 0);
+    // Another lander's button replaces the row.
+    play("tap LanderButton2 \n expect LanderTroop0");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(find("LanderTroopRow"));
+}
+
+TEST(ResearchArt, TheLevelOfATroopsArtComesFromItsNameAndIsOneWhenUnlisted) {
+    ScienceInfoData science;
+    science.variableTroopsType = "102001;102002;102003";
+    science.troopsIndex = "Character_Gunner_3;Character_Tank_12;Character_Bare";
+    const std::pair<int, int> cases[] = {{102001, 3}, {102002, 12}, {102003, 1}, {999, 1}};
+    for (const auto& [troop, level] : cases)
+        EXPECT_EQ(ResearchCenterResearchUI::getTroopAnimationIndex(troop, science), level) << troop;
 }

@@ -3,6 +3,7 @@
 #include "net/data/Match.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/ladder/LadderMainUI.h"
+#include "ui/ladder/OpponentItemUI.h"
 
 class Ladder : public GameTest {
 protected:
@@ -73,4 +74,23 @@ TEST_F(Ladder, AShorterListOfOffersLeavesNoOldSlotToBuy) {
     deliver(reply);
     play("expect ShopBtn4/BuyBtn \n expect-no ShopBtn5 \n expect-no ShopBtn6");
     EXPECT_EQ(find("ShopBtn6/BuyBtn"), nullptr);
+}
+
+TEST_F(Ladder, AnOpponentCardShowsItsViewButtonOnlyWhenChosen) {
+    for (const PlayerItemType type : {PlayerItemType::Left, PlayerItemType::Right}) {
+        OpponentItemUI* card = OpponentItemUI::create(type);
+        card->setUUID(4242);
+        card->setPlayerName("Rival");
+        card->setIconPath("wbk/ui/common/Icon_Medals_Gold.png");
+        card->updateUIDisplay();
+        MainScene::shareInstance()->getGameUI()->addChild(card, 500);
+        play("frames 1 \n expect Name Rival \n expect-no TipKuang");
+        card->setItemState(PlayerItemState::Selected);
+        play("frames 1 \n expect TipKuang/4242");
+        EXPECT_TRUE(card->getCheckBtn()->isTouchEnabled());
+        card->setItemState(PlayerItemState::Normal);
+        EXPECT_FALSE(card->getCheckBtn()->isTouchEnabled());
+        card->removeFromParent();
+        play("frames 1");
+    }
 }

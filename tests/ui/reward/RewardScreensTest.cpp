@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "GameUI.h"
@@ -5,6 +6,7 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
+#include "net/data/Achievement.pb.h"
 #include "net/data/Activity.pb.h"
 #include "net/data/Notice.pb.h"
 #include "tests/support/GameTest.h"
@@ -168,6 +170,39 @@ TEST_F(RewardScreens, ANoticeBoardSurvivesOddNotices) {
     notices.mutable_activitynoticegcdata()->DeleteSubrange(1, 2);
     deliver(notices);
     play("expect ImageView_kuang_1 \n expect-no ImageView_kuang_2");
+}
+
+TEST_F(RewardScreens, TheRewardStagePopupShowsWhatItsFirstStageGives) {
+    play("tap AchieveButton \n expect-received 5002");
+    struct Case {
+        int crystal, money, item;
+        bool received;
+        const char* shows;
+        const char* hides;
+        bool claimable;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false, "NoRewardLbl", "Img3", false},
+        {50, 20, 0, false, "Img3", "NoRewardLbl", true},
+        {50, 20, 4101, false, "Num5", "Img3", true},
+        {50, 0, 0, true, "Num1", "NoRewardLbl", false},
+    };
+    for (const Case& each : cases) {
+        VQNet::GCOpenAchievementRewardData stages;
+        VQNet::RewardData& stage = *stages.add_reward();
+        stage.set_rate(0.25f);
+        stage.set_crystal(each.crystal);
+        stage.set_money(each.money);
+        if (each.item != 0) stage.add_item()->set_itemid(each.item);
+        stage.set_isreceived(each.received);
+        deliver(stages);
+        SCOPED_TRACE(each.shows);
+        play(fmt::format("expect Frame/AchieveInfoLbl 25 \n expect {} \n expect-no {}", each.shows, each.hides));
+        EXPECT_EQ(find<engine::Widget>("GetRewardBtn")->isTouchEnabled(), each.claimable);
+        EXPECT_FALSE(find<engine::Widget>("ImageView_68/CloseBtn")->isTouchEnabled());
+        play("tap Frame/CloseBtn \n expect-no GetRewardBtn");
+        EXPECT_TRUE(find<engine::Widget>("ImageView_68/CloseBtn")->isTouchEnabled());
+    }
 }
 
 TEST(NoticeText, LinesCountByTheWidthOfTheText) {

@@ -1,4 +1,10 @@
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "EventManager.h"
+#include "net/messages/MessageManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
@@ -93,10 +99,22 @@ const Command shot("shot FILE.png", "draw into the build's shots/ folder; a raw 
                        }
                    });
 
-const Command stats("stats", "print live nodes, draw calls and problems", [](Game&, Arguments&) {
-    fmt::print("live nodes {}, draw calls {}, missing content {}, failed assertions {}\n", Node::liveCount(),
-               engine::Director::instance().record().getBatches().size(), engine::problems().missingContent.size(),
-               engine::problems().failedAssertions.size());
+/// The resident memory of this process in kilobytes, or 0 where the system does not tell.
+long residentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+const Command stats("stats", "print live nodes, subscriptions, draw calls, memory and problems", [](Game&, Arguments&) {
+    fmt::print(
+        "live nodes {}, reply subscribers {}, event subscriptions {}, draw calls {}, resident {} kB, missing content "
+        "{}, failed assertions {}\n",
+        Node::liveCount(), VQNet::MessageManager::shareInstance()->subscriberCount(),
+        EventManager::shareInstance()->subscriptionCount(), engine::Director::instance().record().getBatches().size(),
+        residentKilobytes(), engine::problems().missingContent.size(), engine::problems().failedAssertions.size());
 });
 
 }  // namespace
