@@ -13,6 +13,8 @@
 #include "net/data/Chat.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatContentWidget.h"
+#include "ui/chat/ChatExpressionUI.h"
+#include "ui/chat/ChatHelpUI.h"
 #include "ui/chat/ChatText.h"
 #include "ui/chat/ChatUserInfoUI.h"
 #include "ui/legion/LegionEnterUI.h"
@@ -24,6 +26,7 @@ namespace act = engine::act;
 namespace {
 
 constexpr engine::Vec2 kInputAt{438, 517};
+constexpr engine::Vec2 kPickerOffset{-44, 72};
 constexpr float kWorldLineGap = 10;
 constexpr const char* kSelectedTab = "wbk/ui/common/ui_btn_green_selected_main.png";
 constexpr const char* kOtherTab = "wbk/ui/common/ui_btn_blue_selected_main.png";
@@ -141,6 +144,8 @@ void ChatUI::fillList(engine::ScrollView& list, const std::vector<ChatMessage>& 
         row->setModeType(line.modType);
         row->setButtonTag(static_cast<int>(index));
         row->setEnterUserSelector([this](engine::Widget* sender) { enterUserInforCallback(sender); });
+        row->setEnterHelpSelector([this](engine::Widget*) { enterUserHelpCallback(); });
+        if (!legion) row->setbuttonUntouch(!card_);
         row->setUserLevel(line.level);
         row->setUserName(line.fromRoleName);
         row->setLastChatTime(line.lastChatTime);
@@ -191,6 +196,7 @@ void ChatUI::updateSendInformation() {
         input_->setText("");
         input_->setTouchEnabled(true);
     }
+    layout_.button("Button_Expression_world").onTap([this] { enterExpressionCallback(); });
     layout_.button("Button_Expression_world")->setTouchEnabled(false);
     layout_.button("Button_Send_world").show("STR_BUTTON_SEND");
     layout_.button("Button_Send_world").onTap(Sound::SendMail, [this] { sendMessageCallback(); });
@@ -208,6 +214,7 @@ void ChatUI::sendMessageCallback() {
 }
 
 void ChatUI::closeCallback() {
+    removeExpressionUI();
     if (hub_) hub_->removeFromParent();
     hub_ = nullptr;
     GameData::shareInstance()->getLegionData()->clearItemVector();
@@ -243,6 +250,42 @@ void ChatUI::enterUserInforCallback(engine::Widget* sender) {
     card->setUserInfoPanel(convertToNodeSpace(corner) + engine::Vec2{20, 10});
     addChild(card);
     card_ = card;
+}
+
+void ChatUI::enterUserHelpCallback() {
+    if (card_) return;
+    ChatHelpUI* help = ChatHelpUI::create();
+    help->setName("ChatHelp");
+    help->initData(getTargetSize());
+    help->setCloseButton();
+    help->setSoliderPanel();
+    addChild(help);
+}
+
+/// Opens the picker, or closes it when it is open.
+void ChatUI::enterExpressionCallback() {
+    if (picker_) return removeExpressionUI();
+    ChatExpressionUI* picker = ChatExpressionUI::create();
+    picker->initData();
+    picker->setInputExpressionButton([this](engine::Widget* emoticon) { inputExpressionCallback(emoticon); });
+    picker->setExpressionPanel();
+    picker->setPosition(picker->getPosition() + kPickerOffset);
+    addChild(picker);
+    picker_ = picker;
+}
+
+/// The code joins the layout's own text field, which the send button does not read.
+void ChatUI::inputExpressionCallback(engine::Widget* emoticon) {
+    const std::vector<ExpressionInfo>& emoticons = ChatData::getExpressionVector();
+    const int index = emoticon->getTag();
+    if (index < 0 || index >= static_cast<int>(emoticons.size())) return;
+    const Handle<engine::TextField> field = layout_.textField("TextField_Input_Info");
+    field->setText(field->getText() + emoticons[static_cast<size_t>(index)].code);
+}
+
+void ChatUI::removeExpressionUI() {
+    if (picker_) picker_->removeFromParent();
+    picker_ = nullptr;
 }
 
 void ChatUI::removeUserCard() {

@@ -5,6 +5,7 @@
 #include "ui/BaseUI.h"
 
 class ChatContentWidget;
+class ChatExpressionUI;
 class ChatUserInfoUI;
 class GameUI;
 class LegionEnterUI;
@@ -14,7 +15,8 @@ class EditBox;
 }
 
 /// The chat window of the home base: the world and legion channels, newest line at the top, and the input box.
-/// Lines come only from the server's pushes, the player's own too.
+/// Lines come only from the server's pushes, the player's own too. The emoticon button stays untouchable, so the
+/// emoticon picker is built but not offered.
 class ChatUI : public BaseUI {
 public:
     enum Channel { kWorld = 0, kLegion = 1 };
@@ -45,6 +47,10 @@ private:
     void sendMessageCallback();
     void enterLegionCallback();
     void enterUserInforCallback(engine::Widget* sender);
+    void enterUserHelpCallback();
+    void enterExpressionCallback();
+    void inputExpressionCallback(engine::Widget* emoticon);
+    void removeExpressionUI();
     void removeUserCard();
     void fillLegionHeader();
     void addLegionNote();
@@ -57,6 +63,7 @@ private:
     engine::Weak<engine::ScrollView> list_;
     engine::Weak<engine::EditBox> input_;
     engine::Weak<ChatUserInfoUI> card_;
+    engine::Weak<ChatExpressionUI> picker_;
     engine::Weak<LegionEnterUI> hub_;
     GameUI* host_ = nullptr;
 };

@@ -2,14 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
+#include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
 #include "data/game/LegionData.h"
+#include "data/record/ItemInfomation.h"
+#include "data/record/RewardRecords.h"
 #include "data/table/TextReader.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
+#include "ui/hud/GameMainUI.h"
 #include "ui/legion/LegionApplicationUI.h"
 #include "ui/legion/LegionCreateUI.h"
 #include "ui/legion/LegionMakeBadgeUI.h"
@@ -412,6 +420,75 @@ void LegionEnterUI::showLegionResContributeUI() {
     LegionResContributeUI* screen = LegionResContributeUI::create(this);
     addChild(screen);
     contribute_ = screen;
+}
+
+void LegionEnterUI::showLackStar(int64_t missing) {
+    if (lackStar_) return;
+    lackStar_ = LackStarStoneUI::open(*this, missing, [this] { openShopCallBack(); });
+}
+
+void LegionEnterUI::openShopCallBack() {
+    if (GameMainUI* hud = MainScene::shareInstance()->getGameMainUI()) {
+        hud->staraddCallback(nullptr, engine::TouchEvent::Released);
+    }
+    CloseBtnClk();
+}
+
+namespace {
+
+GetItemData giftLine(std::string frame, std::string icon, int count, GetItemKind kind) {
+    GetItemData line;
+    line.frame = std::move(frame);
+    line.icon = std::move(icon);
+    line.count = count;
+    line.kind = kind;
+    return line;
+}
+
+std::string qualityFrame(int quality) {
+    static constexpr const char* kFrames[] = {"ui_pic_wupin_blue2.png", "ui_pic_wupin_green1.png",
+                                              "ui_pic_wupin_blue1.png", "ui_pic_wupin_purple1.png",
+                                              "ui_pic_wupin_yellow1.png"};
+    return fmt::format("wbk/ui/common/{}", kFrames[quality >= 1 && quality <= 5 ? quality - 1 : 0]);
+}
+
+}  // namespace
+
+ItemInfomation LegionEnterUI::getItemInformation(int templateId) {
+    const ItemList& bag = GameData::shareInstance()->getAllItemData()->getItemDeque();
+    for (auto item = bag.rbegin(); item != bag.rend(); ++item) {
+        if (*item && (*item)->templateId == templateId) return **item;
+    }
+    return {};
+}
+
+std::vector<GetItemData> LegionEnterUI::giftLines(const VQNet::GCLegionReceiveGiftData& reply) {
+    constexpr const char* kFrame = "wbk/ui/common/ui_pic_wupin_blue2.png";
+    std::vector<GetItemData> lines;
+    const std::tuple<int64_t, const char*, GetItemKind> amounts[] = {
+        {reply.money(), "wbk/ui/common/ui_icon_star_01.png", GetItemKind::Resource},
+        {reply.atom(), "wbk/ui/common/ui_icon_yuanzi.png", GetItemKind::Resource},
+        {reply.ti(), "wbk/ui/common/ui_icon_tai.png", GetItemKind::Resource},
+        {reply.honor(), "wbk/ui/common/ui_icon_rongyu.png", GetItemKind::Honour}};
+    for (const auto& [amount, icon, kind] : amounts) {
+        if (amount != 0) lines.push_back(giftLine(kFrame, icon, static_cast<int>(amount), kind));
+    }
+    for (const auto& entry : reply.items()) {
+        const ItemInfomation item = getItemInformation(entry.key());
+        const GetItemKind kind = item.itemType == ItemKind::Spar ? GetItemKind::LargeItem : GetItemKind::Item;
+        GetItemData line = giftLine(qualityFrame(item.quality), ItemData::getItemIconPath(item.icon, item.itemType),
+                                    entry.value(), kind);
+        line.quality = item.quality;
+        line.nameStringId = item.nameStringId;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void LegionEnterUI::showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply) {
+    const std::vector<GetItemData> lines = giftLines(reply);
+    if (lines.empty()) return;
+    if (GameUI* host = MainScene::shareInstance()->getGameUI()) host->addGetItemUI(lines);
 }
 
 void LegionEnterUI::removeLegionResContributeUI() {

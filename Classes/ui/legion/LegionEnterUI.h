@@ -9,6 +9,7 @@
 #include "ui/BaseUI.h"
 
 class EmailSendUI;
+class LackStarStoneUI;
 class LegionApplicationUI;
 class LegionCreateUI;
 class LegionMakeBadgeUI;
@@ -23,8 +24,11 @@ class LegionTaskUI;
 class LegionTechnologyUI;
 class LegionUpgradeUI;
 class TechnologyUpgradeUI;
+struct GetItemData;
+struct ItemInfomation;
 namespace VQNet {
 class GCApplyLegionData;
+class GCLegionReceiveGiftData;
 class GCExitLegionData;
 class GCShowLegionsData;
 }  // namespace VQNet
@@ -93,6 +97,13 @@ public:
     void removeMakeBadgeUI();
     void showEmailSendUI(const std::string& name);
     void showToastWidget(std::string_view textId) { showToast(textId); }
+    /// What the legion gift brought: star stones, atoms, titanium and honour, then the items.
+    void showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply);
+    static std::vector<GetItemData> giftLines(const VQNet::GCLegionReceiveGiftData& reply);
+    /// The bag's record of an item template, the last in bag order; an empty record when the bag holds none.
+    static ItemInfomation getItemInformation(int templateId);
+    /// Star stones are short by `missing`; OK leads to the star-stone packs of the store and closes the legion screens.
+    void showLackStar(int64_t missing);
 
     /// How much the hub is scaled in the window, for edit boxes that keep their pixel size.
     float screenScale() const;
@@ -113,6 +124,7 @@ private:
     void showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& reply);
     void joinLegionsHandleCallback(const VQNet::GCApplyLegionData& reply);
     void exitLegionsHandleCallback(const VQNet::GCExitLegionData& reply);
+    void openShopCallBack();
 
     const bool embedded_;
     Layout layout_;
@@ -145,4 +157,5 @@ private:
     engine::Weak<LegionManagerUI> settings_;
     engine::Weak<LegionSearchUI> search_;
     engine::Weak<EmailSendUI> mail_;
+    engine::Weak<LackStarStoneUI> lackStar_;
 };

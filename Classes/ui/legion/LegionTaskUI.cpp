@@ -9,9 +9,7 @@
 #include "data/game/UserData.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
-#include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
-#include "ui/hud/GameMainUI.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/widget/UseStarDialog.h"
 #include "util/Time.h"
@@ -193,14 +191,8 @@ void LegionTaskUI::resetOkBtnClk() {
     send(VQNet::CGResetLegionTaskData());
 }
 
-/// OK leads to the star-stone packs of the store, closing the legion screens.
 void LegionTaskUI::openShortage(int64_t missing) {
-    LackStarStoneUI::open(*this, missing, [this] {
-        if (GameMainUI* hud = MainScene::shareInstance()->getGameMainUI()) {
-            hud->staraddCallback(nullptr, engine::TouchEvent::Released);
-        }
-        hub().CloseBtnClk();
-    });
+    hub().showLackStar(missing);
 }
 
 /// A position that the server left out gets no card.

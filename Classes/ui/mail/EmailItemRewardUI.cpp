@@ -34,10 +34,14 @@ float iconScale(int itemType) {
 bool EmailItemRewardUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_emailItemRewardUI.json");
+    onReply(MessageId::ReceiveRewardReply, this, &EmailItemRewardUI::receiveCallback);
+    LoadEmailItemRewardPanel();
+    return true;
+}
+
+void EmailItemRewardUI::LoadEmailItemRewardPanel() {
     layout_.label("FaJianRen").show("STR_SENDER");
     layout_.button("Button_Delete").show("STR_BUTTON_DELETE");
-    onReply(MessageId::ReceiveRewardReply, this, &EmailItemRewardUI::receiveCallback);
-    return true;
 }
 
 void EmailItemRewardUI::setCloseHandler(std::function<void()> handler) {

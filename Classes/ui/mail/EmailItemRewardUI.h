@@ -36,6 +36,7 @@ public:
     static std::vector<Reward> rewardsOf(const InBoxEmail& mail);
 
 private:
+    void LoadEmailItemRewardPanel();
     void fillSystemMail(const InBoxEmail& mail);
     bool FillRewardScrollView(const InBoxEmail& mail);
     void receiveReward();

@@ -3,10 +3,15 @@
 #include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/GameData.h"
+#include "data/game/ItemData.h"
 #include "data/game/LegionData.h"
+#include "data/game/UserData.h"
+#include "data/record/RewardRecords.h"
+#include "engine/anim/Armature.h"
 #include "net/data/Legion.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionSupportTipUI.h"
 
 /// The hub as the legion building's menu opens it, over the home base.
 class LegionHub : public GameTest {
@@ -306,4 +311,65 @@ TEST_F(LegionHub, ARefreshOrResetThatCannotBeMadeIsRefusedWithATip) {
         expect-text No task is waiting to be dealt again.
         expect-not-sent 4746
     )");
+}
+
+TEST_F(LegionHub, TheContributionGlowsAndStarStonesShortOpenTheShortagePopup) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn1 \n wait Button_starstone \n forget");
+    for (const char* picture : {"ImageView_crystal", "ImageView_starstone"}) {
+        std::vector<std::pair<std::string, int>> effects;
+        for (const auto& child : find<engine::Node>(picture)->getChildren()) {
+            if (auto* effect = dynamic_cast<engine::Armature*>(child.get()))
+                effects.emplace_back(effect->getCurrentMovement(), effect->getZOrder());
+        }
+        ASSERT_EQ(effects.size(), 2u) << picture;
+        std::ranges::sort(effects, {}, &std::pair<std::string, int>::second);
+        EXPECT_EQ(effects[0], std::make_pair(std::string("gongxian_hou"), -1)) << picture << ": behind the picture";
+        EXPECT_EQ(effects[1].first, "gongxian_qian") << picture;
+    }
+
+    const int64_t price = std::stoll(find<engine::Label>("Label_starstone_num")->getText());
+    UserData::shareInstance()->setStarNum(price - 1);
+    play("tap Button_starstone \n wait OkButton");
+    EXPECT_TRUE(sent(MessageId::LegionContribute).empty());
+    EXPECT_EQ(find<engine::Label>("StarNum")->getText().rfind("1", 0), 0u) << "one star stone is missing";
+
+    UserData::shareInstance()->setStarNum(price);
+    play("tap Button_30 \n wait-gone OkButton \n tap Button_starstone \n expect-sent 4737 type: 2");
+}
+
+TEST_F(LegionHub, AGiftShowsItsItemsWithTheirQualityAndIcon) {
+    const ItemRef held = GameData::shareInstance()->getAllItemData()->getItemDeque().front();
+    VQNet::GCLegionReceiveGiftData gift;
+    gift.set_money(30);
+    gift.set_honor(5);
+    VQNet::KeyAndValueData& item = *gift.add_items();
+    item.set_key(held->templateId);
+    item.set_value(2);
+    VQNet::KeyAndValueData& unknown = *gift.add_items();
+    unknown.set_key(-1);
+    unknown.set_value(1);
+
+    const std::vector<GetItemData> lines = LegionEnterUI::giftLines(gift);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].icon, "wbk/ui/common/ui_icon_star_01.png");
+    EXPECT_EQ(lines[1].kind, GetItemKind::Honour);
+    EXPECT_EQ(lines[2].icon, ItemData::getItemIconPath(held->icon, held->itemType));
+    EXPECT_FALSE(lines[2].icon.empty());
+    EXPECT_EQ(lines[2].count, 2);
+    EXPECT_EQ(lines[2].quality, held->quality);
+    EXPECT_EQ(lines[3].frame, "wbk/ui/common/ui_pic_wupin_blue2.png") << "an item the bag does not know";
+    EXPECT_TRUE(lines[3].icon.empty());
+}
+
+TEST_F(LegionHub, TheSupportTipGoesAwayWithEitherButton) {
+    for (const char* button : {"VisitBtn", "ContectBtn"}) {
+        LegionSupportTipUI* tip = LegionSupportTipUI::create();
+        ASSERT_NE(tip, nullptr);
+        MainScene::shareInstance()->getGameUI()->addChild(tip);
+        play(fmt::format("wait {} \n tap {} \n wait-gone {}", button, button, button));
+        EXPECT_FALSE(tip->isVisible()) << button;
+        tip->removeFromParent();
+    }
 }
