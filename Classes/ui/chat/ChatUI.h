@@ -41,7 +41,12 @@ public:
     void slideOut();
 
 private:
+    void enterWorldChatCallback() { selectChannel(kWorld); }
+    void enterLegionChatCallback() { selectChannel(kLegion); }
     void selectChannel(Channel channel);
+    void updateWorldChatMessagePanel();
+    void updateLegionChatMessagePanel();
+    void onMoveDone();
     void updateSendInformation();
     void closeCallback();
     void sendMessageCallback();
@@ -53,7 +58,7 @@ private:
     void removeExpressionUI();
     void removeUserCard();
     void fillLegionHeader();
-    void addLegionNote();
+    void createChatItemLegionNotePanel();
     engine::ScrollView* newList();
     void fillList(engine::ScrollView& list, const std::vector<ChatMessage>& lines, bool legion);
     std::vector<ChatMessage> shownLines() const;

@@ -74,7 +74,7 @@ bool LegionEnterUI::init() {
         layout_.button(name).onTap(Sound::Close, [this] { BackBtnClk(); });
     layout_.button("BackBtn").setActive(false);
     layout_.button("ExitBtn").show("STR_EXIT_LEGION");
-    layout_.button("ExitBtn").onTap(Sound::Close, [this] { exitLegion(); });
+    layout_.button("ExitBtn").onTap(Sound::Close, [this] { ExitBtnClk(); });
     layout_.button("ExitBtn").setActive(false);
     const std::pair<const char*, const char*> heads[] = {
         {"TuanhuiLbl", "STR_HINT_LEAGUE_BADGE"},     {"LevelLbl", "STR_POPUP_LEVEL"},
@@ -366,8 +366,12 @@ void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
 
 // Leaving.
 
-void LegionEnterUI::exitLegion() {
-    confirm("STR_SURE_EXIT_LEGION", [] { send(VQNet::CGExitLegionData()); });
+void LegionEnterUI::ExitBtnClk() {
+    confirm("STR_SURE_EXIT_LEGION", [this] { exitConfirm(); });
+}
+
+void LegionEnterUI::exitConfirm() {
+    send(VQNet::CGExitLegionData());
 }
 
 void LegionEnterUI::exitLegionsHandleCallback(const VQNet::GCExitLegionData&) {

@@ -109,7 +109,8 @@ public:
     float screenScale() const;
     const LegionBadge& getBadgeRecord() const { return badge_; }
     void setBadgeRecord(int floor, int glyph);
-    void exitLegion();
+    /// Asks, then leaves the legion; the answer closes the legion screens.
+    void ExitBtnClk();
 
 private:
     void showTabs(int front);
@@ -125,6 +126,7 @@ private:
     void joinLegionsHandleCallback(const VQNet::GCApplyLegionData& reply);
     void exitLegionsHandleCallback(const VQNet::GCExitLegionData& reply);
     void openShopCallBack();
+    void exitConfirm();
 
     const bool embedded_;
     Layout layout_;

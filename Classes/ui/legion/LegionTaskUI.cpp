@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
+#include "data/record/RewardRecords.h"
+#include "data/table/TextReader.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/widget/CountDownTimer.h"
 #include "ui/widget/UseStarDialog.h"
 #include "util/Time.h"
 
@@ -20,6 +25,7 @@ constexpr int kColumns = 2;
 constexpr float kColumnGap = 16;
 constexpr float kRowGap = 17;
 constexpr int kStars = 5;
+constexpr float kDotsInterval = 0.8f;
 enum RewardType { kPrestigeReward = 1, kFundsReward = 2 };
 
 LegionData& store() {
@@ -199,6 +205,8 @@ void LegionTaskUI::openShortage(int64_t missing) {
 void LegionTaskUI::loadLegionTask() {
     const ScrollHandle grid = layout_.scroll("scrollview");
     grid->removeAllChildren();
+    unschedule("dots");
+    runningPosition_ = -1;
     for (int position = 0; position < kTasks; ++position) {
         const LegionTaskData* task = store().getTaskDataWithPosition(position);
         if (!task) continue;
@@ -230,10 +238,7 @@ void LegionTaskUI::fillCard(Layout card, const LegionTaskData& task) {
     card.widget("Bg2")->setVisible(task.state == LegionTaskState::Running);
     card.widget("finishImg")->setVisible(task.state >= LegionTaskState::Done);
     switch (task.state) {
-        case LegionTaskState::Running:
-            card.label("inprogress").show("STR_TASK_UNDER_WAY");
-            card.label("timeInfo2").showNumber(Time::setTimeToString(task.leftTime));
-            break;
+        case LegionTaskState::Running: startRunningCountdown(card, task); break;
         case LegionTaskState::Finished:
             face.label("timeInfo1").show("STR_GET_REWARD");
             face.widget("timeImg1")->setVisible(false);
@@ -241,6 +246,65 @@ void LegionTaskUI::fillCard(Layout card, const LegionTaskData& task) {
         case LegionTaskState::Done: face->setOpacity(100); break;
         default: break;
     }
+}
+
+/// The running task's card counts down to its end, and its in-progress text grows dots.
+void LegionTaskUI::startRunningCountdown(Layout card, const LegionTaskData& task) {
+    runningPosition_ = task.position;
+    inProgress_ = card.label("inprogress");
+    inProgress_.show("STR_TASK_UNDER_WAY");
+    dotsNum_ = 0;
+    schedule("dots", kDotsInterval, [this] { dotsChangeUpdate(); });
+    const LabelHandle time = card.label("timeInfo2");
+    time.showNumber("");
+    if (task.leftTime < 0) return;
+    CountDownTimer* countdown = CountDownTimer::create();
+    countdown->setName("Timer");
+    countdown->initWithString("", "Arial", 18);
+    countdown->setTime(task.leftTime);
+    countdown->startTime();
+    countdown->setFinishCallBack([this] { timeFinishCallBack(); });
+    countdown->setColor({0, 228, 255});
+    time->addChild(countdown);
+    countdown_ = countdown;
+}
+
+void LegionTaskUI::dotsChangeUpdate() {
+    static constexpr const char* kDots[] = {"", ".", "..", "..."};
+    dotsNum_ = (dotsNum_ + 1) % 4;
+    inProgress_.showText(
+        fmt::format("{}{}", TextReader::shareInstance()->getText("STR_TASK_UNDER_WAY"), kDots[dotsNum_]));
+}
+
+/// The server does not say when a task ends; the board marks it finished itself.
+void LegionTaskUI::timeFinishCallBack() {
+    if (LegionTaskData* task = store().getTaskDataWithPosition(runningPosition_))
+        task->state = LegionTaskState::Finished;
+    unschedule("dots");
+    loadLegionTask();
+}
+
+void LegionTaskUI::showGetItemUI(int position) {
+    const LegionTaskData* task = store().getTaskDataWithPosition(position);
+    GameUI* host = MainScene::shareInstance()->getGameUI();
+    if (!task || !host) return;
+    const std::tuple<int, const char*, bool> rewards[] = {
+        {task->moneyRewards, "wbk/ui/common/ui_icon_star_01.png", task->moneyRewards != 0},
+        {task->crystalRewards, "wbk/ui/common/ui_icon_crystal.png", task->crystalRewards != 0},
+        {task->gasRewards, "wbk/ui/common/ui_icon_wasi.png", task->gasRewards != 0},
+        {task->prestigeRewards, "wbk/ui/common/ui_icon_rank_02.png", task->prestigeRewards > 0},
+        {task->titaniumAlloyRewards, "wbk/ui/common/ui_icon_tai.png", task->titaniumAlloyRewards > 0}};
+    std::vector<GetItemData> lines;
+    for (const auto& [amount, icon, shown] : rewards) {
+        if (!shown) continue;
+        GetItemData line;
+        line.frame = "wbk/ui/common/ui_pic_wupin_blue2.png";
+        line.icon = icon;
+        line.count = amount;
+        line.kind = GetItemKind::Resource;
+        lines.push_back(line);
+    }
+    if (!lines.empty()) host->addGetItemUI(lines);
 }
 
 void LegionTaskUI::showTaskDetailUI(int position) {
@@ -259,6 +323,15 @@ void LegionTaskUI::showTaskDetailUI(int position) {
     detail.label("timeLbl").showNumber(
         Time::setTimeToString(task->state == LegionTaskState::NotStarted ? task->finishTime : task->leftTime));
     const bool running = task->state == LegionTaskState::Running;
+    if (running && countdown_) {
+        detail.label("timeLbl").showNumber("");
+        CountDownTimer* countdown = CountDownTimer::create();
+        countdown->setName("DetailTimer");
+        countdown->initWithString("", "Arial", 20);
+        countdown->setTime(countdown_->getLeftTime());
+        countdown->startTime();
+        detail.label("timeLbl")->addChild(countdown);
+    }
     detail.widget("moneyImg")->setVisible(running);
     detail.widget("costMoneyNum")->setVisible(running);
     detail.widget("timeLbl")->setVisible(task->state <= LegionTaskState::Running);
@@ -334,6 +407,7 @@ void LegionTaskUI::finishHandleCallback(const VQNet::GCFinishLegionTaskData& rep
 void LegionTaskUI::receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply) {
     if (!reply.issuccess()) return;
     refresh_ = true;
-    removeTaskDetailUI();
     initData();
+    if (detail_.exists()) showGetItemUI(detail_->getTag());
+    removeTaskDetailUI();
 }

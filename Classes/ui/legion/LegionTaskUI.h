@@ -11,6 +11,7 @@ class GCResetLegionTaskData;
 class GCRewardLegionTaskData;
 class GCRunLegionTaskData;
 }  // namespace VQNet
+class CountDownTimer;
 
 /// The legion task board: six cards; one task runs at a time, can be finished at once for star stones, and then pays
 /// its reward. A tap on a card opens its detail. Waiting tasks can be re-dealt, free a few times a day and then for
@@ -24,6 +25,9 @@ public:
     bool init() override;
 
     void initData();
+    /// A reward was taken, so the legion page refreshes once the board closes.
+    bool getIsRefresh() const { return refresh_; }
+    void setIsRefresh(bool refresh) { refresh_ = refresh; }
 
 private:
     void loadLegionTask();
@@ -36,6 +40,10 @@ private:
     void openShortage(int64_t missing);
     void sendRefresh();
     void fillCard(Layout card, const LegionTaskData& task);
+    void startRunningCountdown(Layout card, const LegionTaskData& task);
+    void dotsChangeUpdate();
+    void timeFinishCallBack();
+    void showGetItemUI(int position);
     void showTaskDetailUI(int position);
     void removeTaskDetailUI();
     void sureBtnClk(int position);
@@ -55,4 +63,8 @@ private:
     int resetsDone_ = 0;
     int resetLimit_ = 0;
     int resetPrice_ = 0;
+    int runningPosition_ = -1;
+    int dotsNum_ = 0;
+    LabelHandle inProgress_;
+    engine::Weak<CountDownTimer> countdown_;
 };

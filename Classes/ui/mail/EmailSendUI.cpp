@@ -29,20 +29,27 @@ bool EmailSendUI::init() {
     makeModal();
     layout_ = loadFitted("wbk/ui/ui_emailSendUI.json");
     dimBackground();
+    LoadEmailSendPanel();
+    return true;
+}
+
+void EmailSendUI::LoadEmailSendPanel() {
     layout_.label("ToInfoLbl").show("STR_BUTTON_ADDRESSEE");
     layout_.label("RemainInfoLbl").showNumber("0/100");
     layout_.textField("ToWhoTxtField")->setText("");
     layout_.textField("ToWhoTxtField")->onEvent([this](engine::TextField::Event) { ToWhoEvent(); });
     layout_.textField("ContentField")->setText("");
     layout_.textField("ContentField")->onEvent([this](engine::TextField::Event) { WriteContentEvent(); });
-    for (const char* name : {"CloseBtn", "clkBtn"})
-        layout_.button(name).onTap(Sound::Close, [this] { removeCallback(); });
+    for (const char* name : {"CloseBtn", "clkBtn"}) layout_.button(name).onTap(Sound::Close, [this] { CloseClk(); });
     layout_.button("SendEmailBtn").show("STR_BUTTON_SEND_EMAIL");
     layout_.button("SendEmailBtn").onTap(Sound::SendMail, [this] { SendEmailClk(); });
     layout_.widget("NameScrollView").setActive(false);
     layout_.button("NameListBtn").onTap(Sound::Selected, [this] { NameListBtnClk(); });
     layout_.button("NameListBtn").setActive(false);
-    return true;
+}
+
+void EmailSendUI::CloseClk() {
+    removeCallback();
 }
 
 void EmailSendUI::setAddress(int64_t id, const std::string& name) {

@@ -51,6 +51,8 @@ public:
     void NameListBtnClk();
 
 private:
+    void LoadEmailSendPanel();
+    void CloseClk();
     void ToWhoEvent();
     void WriteContentEvent();
     void SendEmailClk();

@@ -373,3 +373,23 @@ TEST_F(LegionHub, TheSupportTipGoesAwayWithEitherButton) {
         tip->removeFromParent();
     }
 }
+
+TEST_F(LegionHub, ARunningTaskCountsDownToItsRewardWhichThePopupShows) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    VQNet::GCOpenLegionTaskPanelData board = taskBoard({1, 0, 0, 0, 0, 0}, 0);
+    board.mutable_legiontasks(0)->set_lefttime(3);
+    board.mutable_legiontasks(0)->set_moneyrewards(12);
+    board.mutable_legiontasks(0)->set_crystalrewards(300);
+    deliver(board);
+    play(
+        "wait TaskCard0/Timer \n seconds 1.7 \n expect TaskCard0/inprogress Under way.. \n shot "
+        "legion-task-countdown.png");
+    play("seconds 2 \n expect TaskCard0/bg1/timeInfo1 Reward ready \n expect-no TaskCard0/Timer");
+    play("tap TaskCard0/bg1 \n wait sureBtn \n tap sureBtn \n expect-sent 4752 position: 0 \n forget");
+    VQNet::GCRewardLegionTaskData rewarded;
+    rewarded.set_issuccess(true);
+    deliver(rewarded);
+    play("wait Button_27 \n expect-text 300 \n shot legion-task-reward.png \n wait-gone sureBtn");
+}
