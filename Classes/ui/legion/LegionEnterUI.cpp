@@ -10,6 +10,7 @@
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
 #include "data/game/LegionData.h"
+#include "data/game/UserData.h"
 #include "data/record/ItemInfomation.h"
 #include "data/record/RewardRecords.h"
 #include "data/table/TextReader.h"
@@ -429,6 +430,37 @@ void LegionEnterUI::showLegionResContributeUI() {
 void LegionEnterUI::showLackStar(int64_t missing) {
     if (lackStar_) return;
     lackStar_ = LackStarStoneUI::open(*this, missing, [this] { openShopCallBack(); });
+}
+
+void LegionEnterUI::showLackResourceUI(int64_t crystal, int64_t gas) {
+    if (lackResource_) return;
+    constexpr int64_t kCrystalPerStar = 500;
+    constexpr int64_t kGasPerStar = 100;
+    resCostMoney_ = (crystal + kCrystalPerStar - 1) / kCrystalPerStar + (gas + kGasPerStar - 1) / kGasPerStar;
+    UpgradeResultUI* popup = UpgradeResultUI::create();
+    popup->setAddObject(ShortagePopup::kNested);
+    popup->initData();
+    popup->setButton([this] { useMoneyCallback(); }, [this] { closeLackResourceUI(); });
+    popup->setNum(crystal, gas, resCostMoney_, false);
+    addChild(popup);
+    lackResource_ = popup;
+}
+
+void LegionEnterUI::useMoneyCallback() {
+    const int64_t held = UserData::shareInstance()->getStarNum();
+    if (held < resCostMoney_) {
+        showLackStar(resCostMoney_ - held);
+    } else {
+        VQNet::CGLegionContributeData request;
+        request.set_type(1);
+        send(request);
+    }
+    closeLackResourceUI();
+}
+
+void LegionEnterUI::closeLackResourceUI() {
+    if (lackResource_) lackResource_->removeFromParent();
+    lackResource_ = nullptr;
 }
 
 void LegionEnterUI::openShopCallBack() {

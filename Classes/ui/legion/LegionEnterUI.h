@@ -10,6 +10,7 @@
 
 class EmailSendUI;
 class LackStarStoneUI;
+class UpgradeResultUI;
 class LegionApplicationUI;
 class LegionCreateUI;
 class LegionMakeBadgeUI;
@@ -102,6 +103,11 @@ public:
     static std::vector<GetItemData> giftLines(const VQNet::GCLegionReceiveGiftData& reply);
     /// The bag's record of an item template, the last in bag order; an empty record when the bag holds none.
     static ItemInfomation getItemInformation(int templateId);
+    /// Offers star stones for missing crystal and gas, then contributes crystal.
+    void showLackResourceUI(int64_t crystal, int64_t gas);
+    void closeLackResourceUI();
+    int64_t getResCostMoney() const { return resCostMoney_; }
+    void setResCostMoney(int64_t price) { resCostMoney_ = price; }
     /// Star stones are short by `missing`; OK leads to the star-stone packs of the store and closes the legion screens.
     void showLackStar(int64_t missing);
 
@@ -126,6 +132,7 @@ private:
     void joinLegionsHandleCallback(const VQNet::GCApplyLegionData& reply);
     void exitLegionsHandleCallback(const VQNet::GCExitLegionData& reply);
     void openShopCallBack();
+    void useMoneyCallback();
     void exitConfirm();
 
     const bool embedded_;
@@ -160,4 +167,6 @@ private:
     engine::Weak<LegionSearchUI> search_;
     engine::Weak<EmailSendUI> mail_;
     engine::Weak<LackStarStoneUI> lackStar_;
+    engine::Weak<UpgradeResultUI> lackResource_;
+    int64_t resCostMoney_ = 0;
 };

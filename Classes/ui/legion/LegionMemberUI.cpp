@@ -25,15 +25,27 @@ LegionData& store() {
 
 bool LegionMemberUI::init() {
     layout_ = loadCentred("wbk/ui/ui_legionMemberUI.json");
+    loadMemberPanel();
+    onReply(MessageId::ChangeLegionPositionReply, this, &LegionMemberUI::changePositionHandleCallback);
+    onReply(MessageId::FireLegionReply, this, &LegionMemberUI::fireMemberHandleCallback);
+    return true;
+}
+
+void LegionMemberUI::loadMemberPanel() {
     const std::pair<const char*, const char*> heads[] = {{"level", "STR_POPUP_LEVEL"},
                                                          {"name", "STR_LADDER_PLAYER_NAME"},
                                                          {"business", "STR_LEGION_POSITION"},
                                                          {"reputation", "STR_PRESTIGE"},
                                                          {"contribution", "STR_CONTRIBUTATION"}};
     for (const auto& [name, text] : heads) layout_.label(name).show(text);
-    onReply(MessageId::ChangeLegionPositionReply, this, &LegionMemberUI::changePositionHandleCallback);
-    onReply(MessageId::FireLegionReply, this, &LegionMemberUI::fireMemberHandleCallback);
-    return true;
+}
+
+void LegionMemberUI::visitBtnClk() {
+    tip("STR_NO_THIS_FUNCTION");
+}
+
+void LegionMemberUI::mailBtnClk(const std::string& name) {
+    hub().showEmailSendUI(name);
 }
 
 void LegionMemberUI::fillTableView() {
@@ -68,7 +80,7 @@ void LegionMemberUI::jobAdjustBtnClk(const LegionMemberInfoData& member, int pos
     if (position == kLegatus && own && own->position == kLegatus) {
         const std::string question =
             TextReader::shareInstance()->getText("STR_IS_GIVEUP_LEGATUS") + chattext::shown(member.name);
-        confirm(question, [this, id = member.humanUUID] { sendPosition(id, kLegatus); });
+        confirm(question, [this, id = member.humanUUID] { giveUpLegatus(id); });
         return;
     }
     const LegionPositionTemplateData* rights = store().getPositionTemplate(position);
@@ -77,6 +89,10 @@ void LegionMemberUI::jobAdjustBtnClk(const LegionMemberInfoData& member, int pos
     if (!rights || (held != taken.end() && held->second >= rights->numberOfPositions))
         return tip("STR_POSITION_PEOPLE_FULL");
     sendPosition(member.humanUUID, position);
+}
+
+void LegionMemberUI::giveUpLegatus(int64_t member) {
+    sendPosition(member, kLegatus);
 }
 
 void LegionMemberUI::sendPosition(int64_t member, int position) {
@@ -89,11 +105,13 @@ void LegionMemberUI::sendPosition(int64_t member, int position) {
 void LegionMemberUI::fireBtnClk(const LegionMemberInfoData& member) {
     TextReader& texts = *TextReader::shareInstance();
     const std::string question = texts.getText("STR_LEGION_FIRE_SURE") + chattext::shown(member.name) + "?";
-    confirm(question, [id = member.humanUUID] {
-        VQNet::CGFireLegionData request;
-        request.set_humanuuid(id);
-        send(request);
-    });
+    confirm(question, [this, id = member.humanUUID] { TipConfirmBtnClk(id); });
+}
+
+void LegionMemberUI::TipConfirmBtnClk(int64_t member) {
+    VQNet::CGFireLegionData request;
+    request.set_humanuuid(member);
+    send(request);
 }
 
 void LegionMemberUI::changePositionHandleCallback(const VQNet::GCChangeLegionPositionData& reply) {

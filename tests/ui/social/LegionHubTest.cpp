@@ -393,3 +393,21 @@ TEST_F(LegionHub, ARunningTaskCountsDownToItsRewardWhichThePopupShows) {
     deliver(rewarded);
     play("wait Button_27 \n expect-text 300 \n shot legion-task-reward.png \n wait-gone sureBtn");
 }
+
+TEST_F(LegionHub, MissingResourcesArePricedInStarStonesAndBoughtWithAContribution) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n forget");
+    LegionEnterUI* hub = MainScene::shareInstance()->getGameUI()->getLegionEnterUI();
+    hub->showLackResourceUI(1001, 101);
+    EXPECT_EQ(hub->getResCostMoney(), 3 + 2);
+    UserData::shareInstance()->setStarNum(4);
+    play("wait Okbutton \n tap Okbutton \n wait OkButton \n wait-gone Okbutton");
+    EXPECT_TRUE(sent(MessageId::LegionContribute).empty()) << "one star stone short";
+
+    play("tap Button_30 \n wait-gone OkButton");
+    UserData::shareInstance()->setStarNum(5);
+    hub->showLackResourceUI(1000, 100);
+    EXPECT_EQ(hub->getResCostMoney(), 2 + 1);
+    play("wait Okbutton \n tap Okbutton \n expect-sent 4737 type: 1 \n wait-gone Okbutton");
+}
