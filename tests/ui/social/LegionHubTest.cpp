@@ -10,6 +10,7 @@
 #include "engine/anim/Armature.h"
 #include "net/data/Legion.pb.h"
 #include "tests/support/GameTest.h"
+#include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
 
@@ -410,4 +411,31 @@ TEST_F(LegionHub, MissingResourcesArePricedInStarStonesAndBoughtWithAContributio
     hub->showLackResourceUI(1000, 100);
     EXPECT_EQ(hub->getResCostMoney(), 2 + 1);
     play("wait Okbutton \n tap Okbutton \n expect-sent 4737 type: 1 \n wait-gone Okbutton");
+}
+
+TEST_F(LegionHub, TheJoinConditionListIgnoresAnIndexThatNamesNoItem) {
+    auto* root = engine::Panel::create();
+    auto* button = engine::Button::create("", "");
+    button->setName("JoinConditionBtn");
+    root->addChild(button);
+    auto* options = engine::Panel::create();
+    options->setName("JoinOptions");
+    root->addChild(options);
+    for (int item = 1; item <= 3; ++item) {
+        auto* option = engine::Button::create("", "");
+        option->setName(fmt::format("JoinOption{}", item));
+        options->addChild(option);
+    }
+    CustomDropDownListBox::DropDownList list;
+    list.bind(root, "JoinConditionBtn", "JoinOptions", "JoinOption",
+              {"STR_LEGION_RESTRICTIVE_CONDITIONS_1", "STR_LEGION_RESTRICTIVE_CONDITIONS_2",
+               "STR_LEGION_RESTRICTIVE_CONDITIONS_3"});
+    EXPECT_FALSE(list.getIsShowing());
+    list.setSelectedIndex(2);
+    const std::string closed = button->getTitleText();
+    for (int wrong : {-1, 3, 99}) {
+        list.setSelectedIndex(wrong);
+        EXPECT_EQ(list.getSelectedIndex(), 2) << wrong;
+        EXPECT_EQ(button->getTitleText(), closed) << wrong;
+    }
 }
