@@ -85,7 +85,7 @@ bool LegionEnterUI::init() {
     layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
     setCloseHandler({});
     initBtnTitle();
-    schedule("rejoin", 1.0f, [this] { checkIsCanJoinLegion(); });
+    checkJoinTime();
     onReply(MessageId::ApplyLegionReply, this, &LegionEnterUI::joinLegionsHandleCallback);
     onReply(MessageId::ExitLegionReply, this, &LegionEnterUI::exitLegionsHandleCallback);
     InitData();
@@ -323,11 +323,15 @@ void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legi
 
     const ButtonHandle button = panel.button("JoinBtn");
     button.show("STR_JOIN");
-    button.onTap(Sound::Selected, [this, legion] { join(legion); });
+    button.onTap(Sound::Selected, [this, legion] { menuCallback(legion); });
     button.setAvailable(quitTime_ <= 0);
     joinButton_ = button.get();
     panel.label("LimitTimeLbl")->setVisible(quitTime_ > 0);
     if (quitTime_ > 0) panel.label("LimitTimeLbl").showNumber(fmt::format("{}s", quitTime_ / 1000));
+}
+
+void LegionEnterUI::checkJoinTime() {
+    schedule("rejoin", 1.0f, [this] { checkIsCanJoinLegion(); });
 }
 
 /// The countdown belongs to the hub, so it ends on whichever join button is showing.
@@ -345,7 +349,7 @@ void LegionEnterUI::checkIsCanJoinLegion() {
     ButtonHandle(joinButton_.get()).setAvailable(true);
 }
 
-void LegionEnterUI::join(const LegionInfoMessage& legion) {
+void LegionEnterUI::menuCallback(const LegionInfoMessage& legion) {
     if (property(PropertyKey::InLegion) == 1) return tip("STR_QUIT_CURRENT_LEGION");
     if (property(PropertyKey::Prestige) < legion.prestigeLimit) return tip("STR_HINT_LACK_PRESTIGE");
     if (legion.pupulation >= store().getPopulationMaxWithLevel(legion.level)) return tip("STR_HINT_LEGION_NUMBER_FULL");

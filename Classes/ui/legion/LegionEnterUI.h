@@ -65,11 +65,13 @@ public:
     void fillTableView();
     int64_t getQuitLegionTime() const { return quitTime_; }
     void setQuitLegionTime(int64_t milliseconds) { quitTime_ = milliseconds; }
+    /// Counts the rejoin cooldown down, a second at a time.
+    void checkJoinTime();
 
     /// A legion's row, with its details below when it is open. The search page shows its results so too.
     engine::Widget* legionRow(const LegionInfoMessage& legion, int index, bool open, std::function<void()> toggle);
     /// Joins at once or applies, after the checks that the player can see.
-    void joinLegion(const LegionInfoMessage& legion) { join(legion); }
+    void joinLegion(const LegionInfoMessage& legion) { menuCallback(legion); }
     void SearchBtnClk();
 
     // The other views and popups.
@@ -124,7 +126,7 @@ private:
     void addRow(const LegionInfoMessage& legion, int index);
     void toggleRow(int index);
     void fillLegionDetail(Layout panel, const LegionInfoMessage& legion);
-    void join(const LegionInfoMessage& legion);
+    void menuCallback(const LegionInfoMessage& legion);
     void checkIsCanJoinLegion();
     void listScrolled();
     void removePages();
