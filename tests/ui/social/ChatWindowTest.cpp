@@ -10,6 +10,7 @@
 #include "ui/chat/ChatHelpUI.h"
 #include "ui/chat/ChatUI.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/legion/LegionPictures.h"
 
 class ChatWindow : public GameTest {
 protected:
@@ -124,4 +125,41 @@ TEST_F(ChatWindow, AHelpRowAddsItsHeightAndSendsTheTroopsOfTheChosenSlot) {
         "chat-help.png");
     help->helpCallback(find<engine::Widget>("HelpSlot3"));
     play("expect-sent 4733 troopType: 3 \n tap Button_Exit \n wait-gone HelpSlot4");
+}
+
+TEST_F(ChatWindow, TheLegionHubInsideTheWindowOutlivesAPushAndClosesIntoTheWindow) {
+    play(R"(
+        send 4707 legionUUID: "legion-seed-1"
+        expect-received 4708
+        tap Button_Enter_LegionChat
+        wait Button_Enter_Legion
+        tap Button_Enter_Legion
+        wait MembersBtn
+        wait-gone ChatInputBox
+    )");
+    VQNet::GCChatMsgData pushed = line("Pip Halloran", "legion news");
+    pushed.set_chattype(3);
+    deliver(pushed);
+    play(R"(
+        expect MembersBtn
+        tap ExitBtn
+        seconds 1
+        tap sureBtn
+        expect-sent 4721
+        expect-received 4722
+        wait-gone MembersBtn
+        wait ChatInputBox
+    )");
+    EXPECT_NE(MainScene::shareInstance()->getGameUI()->getChatUI(), nullptr);
+}
+
+TEST(LegionLook, ABadgeIndexOutsideTheFourteenShowsTheFirstPicture) {
+    for (int wrong : {-1, 14, 99}) {
+        EXPECT_EQ(legionlook::badgeIndex(wrong), 0) << wrong;
+        EXPECT_EQ(legionlook::regiment(wrong), legionlook::regiment(0)) << wrong;
+        EXPECT_EQ(legionlook::glyphSmall(wrong), legionlook::glyphSmall(0)) << wrong;
+    }
+    EXPECT_EQ(legionlook::badgeIndex(13), 13);
+    EXPECT_EQ(legionlook::regiment(13), "wbk/ui/icon/legion/Icon_Regiment_14.png");
+    EXPECT_EQ(legionlook::glyphSmall(0), "wbk/ui/icon/legion/Icon_Glyph_S1.png");
 }
