@@ -10,7 +10,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
 #include "ui/legion/LegionEnterUI.h"
-#include "ui/legion/LegionPictures.h"
+#include "ui/legion/LegionMemberItemUI.h"
 
 namespace {
 
@@ -56,19 +56,10 @@ void LegionMemberUI::fillTableView() {
     const std::string self = UserData::shareInstance()->getNickName();
     int index = 0;
     for (const LegionMemberInfoData& member : viewed.front().members) {
-        const Layout row = readLayout("wbk/ui/ui_legionMembersItemUI.json");
-        row->setName(fmt::format("MemberRow{}", index++));
-        row.label("LevelLbl").showNumber("Lv");
-        row.label("LevelInfoLbl").showNumber(member.level);
-        row.label("NameInfoLbl").showText(chattext::shown(member.name));
-        const std::string_view position = legionlook::positionText(member.position);
-        if (position.empty()) {
-            row.label("BusinessInfoLbl").showText("");
-        } else {
-            row.label("BusinessInfoLbl").show(position);
-        }
-        row.label("ReputationInfoLbl").showNumber(member.prestige);
-        row.label("ContributeInfoLbl").showNumber(member.contributeTotal);
+        LegionMemberItemUI* item = LegionMemberItemUI::create();
+        item->setName(fmt::format("MemberRow{}", index++));
+        item->FillData(member);
+        const Layout row(item);
         if (member.name != self) row.onTap(Sound::Selected, [this, member] { hub().showMemberMenu(member); });
         list->addItem(row);
     }
