@@ -12,6 +12,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionMyLegionItemUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
 
 /// The hub as the legion building's menu opens it, over the home base.
@@ -438,4 +439,10 @@ TEST_F(LegionHub, TheJoinConditionListIgnoresAnIndexThatNamesNoItem) {
         EXPECT_EQ(list.getSelectedIndex(), 2) << wrong;
         EXPECT_EQ(button->getTitleText(), closed) << wrong;
     }
+}
+
+TEST_F(LegionHub, AnActivityLineHasEveryWidgetItNeeds) {
+    LegionMyLegionItemUI* line = LegionMyLegionItemUI::create();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getContentSize(), LegionMyLegionItemUI::kSize);
 }
