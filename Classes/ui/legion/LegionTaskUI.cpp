@@ -15,6 +15,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/TaskDetailUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "ui/widget/UseStarDialog.h"
 #include "util/Time.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kColumns = 2;
 constexpr float kColumnGap = 16;
 constexpr float kRowGap = 17;
-constexpr int kStars = 5;
 constexpr float kDotsInterval = 0.8f;
 enum RewardType { kPrestigeReward = 1, kFundsReward = 2 };
 
@@ -46,13 +46,6 @@ void lineUp(Layout holder, std::initializer_list<std::string_view> names) {
             widget->setPositionX(before->getPositionX() + before->getContentSize().width * before->getScaleX() + kGap);
         }
         before = widget;
-    }
-}
-
-void showStars(Layout holder, int stars) {
-    for (int star = 1; star <= kStars; ++star) {
-        holder.image(fmt::format("star{}", star))
-            ->loadTexture(stars < star ? "wbk/ui/common/ui_pic_star_1.png" : "wbk/ui/common/ui_pic_star_0.png");
     }
 }
 
@@ -96,8 +89,8 @@ void LegionTaskUI::taskHandleCallback(const VQNet::GCOpenLegionTaskPanelData& re
     resetPrice_ = reply.resetcost();
     setRefreshBtn();
     loadLegionTask();
-    if (detail_.exists()) {
-        const int position = detail_->getTag();
+    if (detail_) {
+        const int position = detail_->getPosition();
         removeTaskDetailUI();
         showTaskDetailUI(position);
     }
@@ -234,7 +227,7 @@ void LegionTaskUI::fillCard(Layout card, const LegionTaskData& task) {
     face.label("rewLbl").show(prestige ? "STR_HINT_LEGION_PRESTIGE" : "STR_HINT_LEGION_MONEY");
     face.label("rewNum").showNumber(fmt::format("+{}", task.num));
     face.label("timeInfo1").showNumber(Time::setTimeToString(task.finishTime));
-    showStars(face, task.star);
+    TaskDetailUI::showStars(face, task.star);
     card.widget("Bg2")->setVisible(task.state == LegionTaskState::Running);
     card.widget("finishImg")->setVisible(task.state >= LegionTaskState::Done);
     switch (task.state) {
@@ -308,65 +301,23 @@ void LegionTaskUI::showGetItemUI(int position) {
 }
 
 void LegionTaskUI::showTaskDetailUI(int position) {
-    if (detail_.exists()) return;
+    if (detail_) return;
     const LegionTaskData* task = store().getTaskDataWithPosition(position);
     if (!task) return;
-    const Layout detail = readLayout("wbk/ui/TaskDetailUI_1.json");
-    detail->setTag(position);
-    detail.button("DetailOutside").onTap(Sound::Close, [this] { removeTaskDetailUI(); });
-    detail.label("title").showText(chattext::shown(task->name));
-    detail.label("rewardLbl").show("STR_ACHIEVE_ITEM_REWARD");
-    showStars(detail, task->star);
-    detail.label("contribution").show("STR_SELF_CONTRIBUTATION");
-    detail.label("contriButeAdd").showNumber(fmt::format("+ {}", task->contribution));
-    detail.label("costMoneyNum").showNumber(task->finishCost);
-    detail.label("timeLbl").showNumber(
-        Time::setTimeToString(task->state == LegionTaskState::NotStarted ? task->finishTime : task->leftTime));
-    const bool running = task->state == LegionTaskState::Running;
-    if (running && countdown_) {
-        detail.label("timeLbl").showNumber("");
-        CountDownTimer* countdown = CountDownTimer::create();
-        countdown->setName("DetailTimer");
-        countdown->initWithString("", "Arial", 20);
-        countdown->setTime(countdown_->getLeftTime());
-        countdown->startTime();
-        detail.label("timeLbl")->addChild(countdown);
-    }
-    detail.widget("moneyImg")->setVisible(running);
-    detail.widget("costMoneyNum")->setVisible(running);
-    detail.widget("timeLbl")->setVisible(task->state <= LegionTaskState::Running);
-    detail.widget("timeImg")->setVisible(task->state <= LegionTaskState::Running);
-
-    const std::pair<int, const char*> rewards[] = {{task->moneyRewards, "wbk/ui/common/ui_icon_starstone_s.png"},
-                                                   {task->crystalRewards, "wbk/ui/common/ui_icon_crystal.png"},
-                                                   {task->gasRewards, "wbk/ui/common/ui_icon_wasi.png"},
-                                                   {task->titaniumAlloyRewards, "wbk/ui/common/ui_icon_tai.png"},
-                                                   {task->prestigeRewards, "wbk/ui/common/ui_icon_rank_02.png"}};
-    int slot = 1;
-    for (const auto& [amount, icon] : rewards) {
-        if (amount == 0 || slot > 3) continue;
-        const Layout box = detail.widget(fmt::format("RewBg{}", slot++));
-        box->setVisible(true);
-        box.image("icon")->loadTexture(icon);
-        box.label("num").showNumber(amount);
-    }
-    for (; slot <= 3; ++slot) detail.widget(fmt::format("RewBg{}", slot))->setVisible(false);
-
-    static constexpr const char* kTitles[] = {"STR_TASK_BEGIN", "STR_POPUP_COMPLETE_IMMEDIATELY", "STR_BUTTON_RECEIVE"};
-    const ButtonHandle sure = detail.button("sureBtn");
-    if (task->state >= LegionTaskState::NotStarted && task->state <= LegionTaskState::Finished) {
-        sure.show(kTitles[task->state]);
-        sure.onTap(Sound::Selected, [this, position] { sureBtnClk(position); });
-    } else {
-        sure.setActive(false);
+    TaskDetailUI* detail = TaskDetailUI::create(this);
+    detail->loadData(*task);
+    detail->setRemoveCallback([this] { removeTaskDetailUI(); });
+    if (task->state == LegionTaskState::Running && countdown_) {
+        detail->setLeftTime(countdown_->getLeftTime());
+        detail->startTime();
     }
     layout_->addChild(detail);
     detail_ = detail;
 }
 
 void LegionTaskUI::removeTaskDetailUI() {
-    if (detail_.exists()) detail_->removeFromParent();
-    detail_ = Layout();
+    if (detail_) detail_->removeFromParent();
+    detail_ = nullptr;
 }
 
 void LegionTaskUI::sureBtnClk(int position) {
@@ -380,12 +331,8 @@ void LegionTaskUI::sureBtnClk(int position) {
             return send(request);
         }
         case LegionTaskState::Running:
-            confirmStarUse(UseStarType::FinishNow, task->finishCost, [this, position, price = task->finishCost] {
-                if (starsHeld() < price) return openShortage(price - starsHeld());
-                VQNet::CGFinishLegionTaskData request;
-                request.set_position(position);
-                send(request);
-            });
+            confirmStarUse(UseStarType::FinishNow, task->finishCost,
+                           [this, position, price = task->finishCost] { finishRightNow(position, price); });
             return;
         case LegionTaskState::Finished: {
             VQNet::CGRewardLegionTaskData request;
@@ -394,6 +341,14 @@ void LegionTaskUI::sureBtnClk(int position) {
         }
         default: return;
     }
+}
+
+/// The price is the server's; the client has no formula for it.
+void LegionTaskUI::finishRightNow(int position, int64_t price) {
+    if (starsHeld() < price) return openShortage(price - starsHeld());
+    VQNet::CGFinishLegionTaskData request;
+    request.set_position(position);
+    send(request);
 }
 
 void LegionTaskUI::beginHandleCallback(const VQNet::GCRunLegionTaskData& reply) {
@@ -408,6 +363,6 @@ void LegionTaskUI::receiveHandleCallback(const VQNet::GCRewardLegionTaskData& re
     if (!reply.issuccess()) return;
     refresh_ = true;
     initData();
-    if (detail_.exists()) showGetItemUI(detail_->getTag());
+    if (detail_) showGetItemUI(detail_->getPosition());
     removeTaskDetailUI();
 }
