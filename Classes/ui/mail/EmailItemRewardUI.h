@@ -38,6 +38,7 @@ public:
 private:
     void LoadEmailItemRewardPanel();
     void fillSystemMail(const InBoxEmail& mail);
+    void autoSizeLayout();
     bool FillRewardScrollView(const InBoxEmail& mail);
     void receiveReward();
     void receiveCallback(const VQNet::GCReceiveRewardData& reply);

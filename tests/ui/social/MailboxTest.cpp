@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/GameData.h"
@@ -108,4 +110,20 @@ TEST_F(Mailbox, TheSuggestedRecipientsFillTheRecipientField) {
     popup->NameListBtnClk();
     play("tap text:\"Pip Halloran\" \n expect ToWhoTxtField Pip Halloran");
     EXPECT_EQ(popup->getToHumanUUID(), 77);
+}
+
+TEST_F(Mailbox, ALongSystemMailScrollsInsteadOfLosingItsEnd) {
+    InBoxEmail mail = systemMail();
+    mail.title = "Season report";
+    for (int line = 1; line <= 30; ++line) mail.content += fmt::format("Line {} of the report.\n", line);
+    mail.crystal = 500;
+    EmailItemRewardUI* detail = EmailItemRewardUI::create();
+    detail->fillItemData(mail);
+    MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(detail, 20);
+    play("wait ContentInfoLbl \n shot mail-long.png");
+    auto* area = find<engine::ScrollView>("contentScroll");
+    auto* content = find<engine::Label>("ContentInfoLbl");
+    ASSERT_TRUE(area && content);
+    EXPECT_GT(area->getInnerSize().height, area->getContentSize().height);
+    EXPECT_GT(content->getContentSize().height, 150);
 }
