@@ -105,7 +105,9 @@ void LegionSupportUI::emailLegionsHandleCallback(const VQNet::GCSendLegionEmailD
     if (const std::function<void()> close = close_) close();
 }
 
+/// The popup put itself away on sending, so a toast of its own would not be seen.
 void LegionSupportUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
     offReply(MessageId::ApplyLegionReply, this);
+    if (!isVisible()) return tip("STR_HINT_NO_ONE_JOIN");
     showToast("STR_HINT_NO_ONE_JOIN");
 }

@@ -14,6 +14,7 @@
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionItemUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
+#include "ui/legion/LegionSupportUI.h"
 
 /// The hub as the legion building's menu opens it, over the home base.
 class LegionHub : public GameTest {
@@ -445,4 +446,32 @@ TEST_F(LegionHub, AnActivityLineHasEveryWidgetItNeeds) {
     LegionMyLegionItemUI* line = LegionMyLegionItemUI::create();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getContentSize(), LegionMyLegionItemUI::kSize);
+}
+
+TEST_F(LegionHub, TheSupportPopupSendsWhatEachModeSends) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708 \n forget");
+    LegionSupportUI* support = LegionSupportUI::create();
+    support->SetSupportTypeInfo(LegionSupportUI::Mode::Support);
+    MainScene::shareInstance()->getGameUI()->addChild(support);
+    play(
+        "wait SendBtn \n type ContentTxtFild Need gunners \n tap SendBtn \n expect-sent 4723 content: \"Need "
+        "gunners\"");
+    play("expect-received 4724 \n expect SendBtn \n wait text:\"Sent. Your message is on its way.\"");
+    play("wait-gone text:\"Sent. Your message is on its way.\" 5");
+    support->removeFromParent();
+
+    LegionSupportUI* mail = LegionSupportUI::create();
+    mail->SetSupportTypeInfo(LegionSupportUI::Mode::LegionMail);
+    MainScene::shareInstance()->getGameUI()->addChild(mail);
+    play("frames 2 \n forget \n tap SendBtn \n frames 2 \n expect-not-sent 4725");
+    mail->removeFromParent();
+
+    LegionSupportUI* byId = LegionSupportUI::create();
+    byId->SetSupportTypeInfo(LegionSupportUI::Mode::JoinById);
+    MainScene::shareInstance()->getGameUI()->addChild(byId);
+    // Sending puts the popup away, so the answer is told as a tip. The stand-in refuses a member first.
+    play("frames 2 \n tap SendBtn \n expect-sent 4707 \n wait-gone SendBtn");
+    play("wait text:\"Leave your legion first.\" \n wait-gone text:\"Leave your legion first.\" 5");
+    deliver(VQNet::GCApplyLegionData());
+    play("wait text:\"This legion takes no new members.\"");
 }
