@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/MailData.h"
@@ -19,6 +21,7 @@ namespace {
 enum InboxType { kPrivateMail = 0, kSystemMail = 1, kLegionMail = 4 };
 constexpr float kContentFontSize = 20;
 constexpr float kTitleGap = 9;
+constexpr float kRewardGap = 14;
 
 std::string itemIcon(const PropItemData& item) {
     static constexpr const char* kFolders[] = {"equip", "prop", "material", "spar"};
@@ -91,14 +94,20 @@ void EmailItemRewardUI::fillSystemMail(const InBoxEmail& mail) {
     }
 }
 
-/// A text longer than its box makes the box grow and the whole detail scroll: title, text, then the rewards.
+/// The rewards follow a short text closely. A text longer than its box makes the box grow and the whole detail
+/// scroll: title, text, then the rewards.
 void EmailItemRewardUI::autoSizeLayout() {
     const LabelHandle content = layout_.label("ContentInfoLbl");
     const engine::Size box = content->getContentSize();
     auto* probe = engine::Label::create(content->getText(), FontName::getTextFont(), kContentFontSize);
     probe->setTextArea({box.width, 0});
     const float needed = probe->getContentSize().height;
-    if (needed <= box.height) return;
+    if (needed <= box.height) {
+        const Layout rewards = layout_.widget("SysRewardScroll");
+        const float textEnd = content->getPositionY() - needed;
+        rewards->setPositionY(std::max(0.0f, textEnd - rewards->getContentSize().height - kRewardGap));
+        return;
+    }
     content->setTextArea({box.width, needed});
     const ScrollHandle area = layout_.scroll("contentScroll");
     const Layout title = layout_.widget("TitleSys");
