@@ -133,9 +133,11 @@ TEST_F(ChatWindow, TheLegionHubInsideTheWindowOutlivesAPushAndClosesIntoTheWindo
         expect-received 4708
         tap Button_Enter_LegionChat
         wait Button_Enter_Legion
+        shot chat-legion.png
         tap Button_Enter_Legion
         wait MembersBtn
         wait-gone ChatInputBox
+        shot chat-legion-hub.png
     )");
     VQNet::GCChatMsgData pushed = line("Pip Halloran", "legion news");
     pushed.set_chattype(3);
