@@ -137,6 +137,10 @@ Armature* BuildingFactory::createBuildingArmatureWithEum(BuildingEum kind, int a
     return loadAndPlay(buildingArt::ofBuilding(kind, artIndex));
 }
 
+Armature* BuildingFactory::createInterfaceLocationArmature(int level) {
+    return createBuildingArmature(KindMaps::getBuildingTypeFromEum(BuildingEum::INTERFACE_LOCATION), level);
+}
+
 Armature* BuildingFactory::createLanderArmature(int artIndex) {
     return loadAndPlay(buildingArt::ofBuilding(BuildingEum::LANDER, artIndex));
 }

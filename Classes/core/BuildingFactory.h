@@ -29,6 +29,8 @@ public:
     engine::Armature* createBuildingArmature(uint32_t typeId, int level);
     engine::Armature* createBuildingArmatureWithEum(BuildingEum kind, int artIndex);
     engine::Armature* createLanderArmature(int artIndex);
+    /// The legion building of that level, for a screen.
+    engine::Armature* createInterfaceLocationArmature(int level);
     /// The same from files that are registered already.
     engine::Armature* createAndPlayBuildingArmature(BuildingEum kind, int artIndex);
     void loadBuildingGasCollectionArmature(int artIndex);
