@@ -104,6 +104,30 @@ void PatrolAircraftUI::takeKindValues(const Message& reply) {
     base->setRecoveryTime(replyFields::integer(reply, "recoveryTime"));
     base->setRecoveryTimeNext(replyFields::integer(reply, "recoveryTimeNext"));
     base->setRecoveryTimeMax(replyFields::integer(reply, "recoveryTimeMax"));
+    // Only the information reply lists the drones; the upgrade panel keeps the last list.
+    const auto* information = dynamic_cast<const VQNet::GCOpenPatrolAircraftPanelData*>(&reply);
+    if (!information) return;
+    std::vector<TroopInfo> drones;
+    for (const VQNet::TroopInfoData& wire : information->troopinfodata()) {
+        PlayerData::updateTroopData(wire, drones.emplace_back());
+    }
+    base->setPatrolVertor(std::move(drones));
+    base->clearPatrolLevelVertor();
+    for (const int level : information->levelinfo()) base->addPatrolLevelInfo(level);
+}
+
+void PatrolAircraftUI::addCombinedExtras(AttackBuildingUI& panel, bool information) {
+    const auto* base = dynamic_cast<PatrolAircraft*>(building_.get());
+    if (!base) return;
+    panel.setPatrolVertor(base->getPatrolVertor());
+    if (information) {
+        panel.setPatrolLevelVertor(base->getPatrolLevelVertor());
+        panel.setPatrolAircraftPanel();
+        return;
+    }
+    panel.setNoteLabelText(text("STR_HINT_WINDOW_UNLOCK_SOLDIERS"));
+    panel.setAddPatrolNumLabelText(text("STR_CHA_PATROL"));
+    panel.setPatrolAircraftUpgradePanel();
 }
 
 template <BuildingEum Kind>
@@ -313,6 +337,10 @@ ResearchCenterUI::ResearchCenterUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::RESEARCH_CENTER, {"STR_BUTTON_RESEARCH", "wbk/ui/common/ui_icon_study.png"}) {
 }
 
+void ResearchCenterUI::addCombinedExtras(AttackBuildingUI& panel, bool information) {
+    if (!information) panel.setSkillPanel();
+}
+
 void ResearchCenterUI::openScreen(GameUI& screens, std::function<void()> reopen) {
     screens.openResearchUI(record().buildingUUID, record().level, std::move(reopen));
     building_->closeBuildingUI(false);
@@ -407,7 +435,10 @@ void BunkerUI::garrisonTroopsHandleCallback(const Message& message) {
     panel->initData();
     panel->setCloseButton([this] { closeCallback(); });
     panel->setTitleName(bunker.namestringID);
+    panel->setAnimationScale(1.5f);
+    panel->setBuildingAnchorPoint({0.48f, 0.48f});
     panel->setGameUIDelegate(screensOf(building_.get()));
+    panel->setBuildingID(bunker.buildingId);
     panel->setBuildingLevel(bunker.level);
     panel->setGridMapRenderDelegate(building_->getMapRender());
     panel->setEnglishTitle("BUNKER");
@@ -416,7 +447,7 @@ void BunkerUI::garrisonTroopsHandleCallback(const Message& message) {
     panel->setOpenNumber(reply.openednum());
     panel->setNeedLevel(reply.nextneedlevel());
     panel->setBuildingUUID(bunker.buildingUUID);
-    panel->setText(TroopsType::Garrison);
+    panel->setText(TroopsType::Garrison, animationName());
     panel->initTroopData();
     panel->addExistingTroops();
     panel->addOpenPosition(TroopsType::Garrison);
@@ -449,10 +480,13 @@ void ElectromagneticGunUI::electromagneticChargedHandleCallback(const Message& m
     panel->setEletroAttack(reply.attack());
     panel->setTitleName(gun.namestringID);
     panel->setBuildingUUID(gun.buildingUUID);
+    panel->setAnimationScale(1);
+    panel->setBuildingAnchorPoint({0.5f, 0.6f});
     panel->setHpNumber(gun.HP);
+    panel->setBuildingID(gun.buildingId);
     panel->setBuildingLevel(gun.level);
     panel->setEnglishTitle("ELECTROMAGNETICGUN");
-    panel->setText(TroopsType::ElectroCharged);
+    panel->setText(TroopsType::ElectroCharged, animationName());
     panel->setOpenNumber(reply.openednum());
     panel->setNeedLevel(reply.nextneedlevel());
     panel->addElectroTroops();

@@ -77,6 +77,8 @@ public:
 
 protected:
     void takeKindValues(const Message& reply) override;
+    /// The drones and the locked slots, or the drone that the next level adds.
+    void addCombinedExtras(AttackBuildingUI& panel, bool information) override;
 };
 
 /// Keeps a storage's capacities.
@@ -197,6 +199,8 @@ public:
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    /// The upgrade view lists the sciences.
+    void addCombinedExtras(AttackBuildingUI& panel, bool information) override;
 };
 
 /// Also asks for the gate's keys, and opens the exploration with them.

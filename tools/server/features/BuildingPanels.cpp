@@ -155,6 +155,19 @@ void fillFigures(Player player, const Building& building, Message& reply) {
     }
 }
 
+/// A drone roost keeps one drone a level; each further level opens another slot.
+void listPatrolDrones(Player player, const Building& roost, Message& reply) {
+    constexpr int kDroneType = 12;
+    auto& panel = static_cast<VQNet::GCOpenPatrolAircraftPanelData&>(reply);
+    for (const balance::Troop& troop : player.catalog().book().troop()) {
+        if (troop.type() != kDroneType) continue;
+        for (int drone = 0; drone < roost.level(); ++drone)
+            panel.add_troopinfodata()->CopyFrom(describeTroop(player, troop));
+    }
+    const int top = player.catalog().building(balance::PATROL_AIRCRAFT).levels();
+    for (int level = roost.level() + 1; level <= top; ++level) panel.add_levelinfo(level);
+}
+
 void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*which) {
     const Building& building = ownBuilding(player, uuid);
     const auto replies = panelReplies().find(building.type());
@@ -179,6 +192,9 @@ void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*
                 reflection->AddMessage(reply.get(), troops)->CopyFrom(describeTroop(player, troop));
             }
         }
+    }
+    if (building.type() == balance::PATROL_AIRCRAFT && which == &PanelReplies::information) {
+        listPatrolDrones(player, building, *reply);
     }
     fillFigures(player, building, *reply);
     player.send(replies->second.*which, *reply);
