@@ -7,17 +7,28 @@
 #include "ui/building/BuildingPanel.h"
 
 namespace VQNet {
+class SimpleBuildingInfoData;
 class UnlockBuildingInfoData;
-}
+}  // namespace VQNet
 
-/// A building that the next level of the base centre allows.
-struct UnlockBuildingInfo {
+/// One building kind, as the server describes it in a list.
+struct SimpleBuildingInfo {
     int buildingType = 0;  ///< the server's type id
-    std::string grid;
+    std::string grid;      ///< the footprint, "width;height"
     std::string icon;
     std::string nameStringID;
     std::string describeStringID;
-    int unLockNum = 0;  ///< how many may be built
+    engine::Size gridSize = {};
+
+    /// Reads `grid` into `gridSize`, which a text without two numbers leaves as it was.
+    engine::Size getGridSize();
+    static SimpleBuildingInfo fromWire(const VQNet::SimpleBuildingInfoData& wire);
+};
+
+/// A building that the next level of the base centre allows.
+struct UnlockBuildingInfo {
+    SimpleBuildingInfo building;
+    int unLockNum = 0;  ///< how many more may be built
 
     static UnlockBuildingInfo fromWire(const VQNet::UnlockBuildingInfoData& wire);
 };

@@ -29,6 +29,7 @@
 #include "tutorial/TutorialStep.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
+#include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/WorkerInfoUI.h"
 #include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
@@ -173,6 +174,20 @@ void BaseCenterUI::openWorkerHandleCallback(const Message& message) {
     panel->addWorker();
     panel->setText();
     showScreen(panel);
+}
+
+void BaseCenterUI::showUpgradePanel(const Message& message) {
+    const auto* reply = dynamic_cast<const VQNet::GCOpenUpgradeBaseCenterPanelData*>(&message);
+    if (!reply) return;
+    std::vector<UnlockBuildingInfo> unlocks;
+    for (const VQNet::UnlockBuildingInfoData& unlock : reply->unlockbuildinginfodata()) {
+        unlocks.push_back(UnlockBuildingInfo::fromWire(unlock));
+    }
+    BuildingUpgradeUI* panel = BuildingUpgradeUI::create();
+    fillUpgradePanel(*panel, message);
+    panel->setUnlockBuildingInfoVector(std::move(unlocks));
+    panel->addUnlockBuild(text("STR_HINT_UNLOCK_BUILDINGS"), "wbk/ui/ui_unlockBuilding.json");
+    finishUpgradePanel(*panel);
 }
 
 void BaseCenterUI::closeOwnScreens() {

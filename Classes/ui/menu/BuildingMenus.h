@@ -102,6 +102,8 @@ public:
 protected:
     void addExtraButtons() override;
     void closeOwnScreens() override;
+    /// The upgrade panel also lists the buildings that the next level allows.
+    void showUpgradePanel(const Message& reply) override;
 
 private:
     void openWorkerHandleCallback(const Message& reply);

@@ -19,6 +19,7 @@
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUI.h"
+#include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/Confirmations.h"
 #include "ui/building/ShortagePopups.h"
 #include "ui/menu/GarrisonTroopsUI.h"
@@ -465,4 +466,17 @@ TEST_F(BuildingMenus, AGarrisonTakesATroopOffTheMapAndSendsItHome) {
     play("expect-sent 3817");
     EXPECT_TRUE(panel->getStationedTroops().empty());
     EXPECT_EQ(walking(uuid), 1) << "and walks there again once it is home";
+}
+
+TEST_F(BuildingMenus, TheBaseCentresUpgradeListsWhatItsNextLevelAllows) {
+    BuildingManageUI* menu = open(*firstOf(BuildingEum::BASCE_CENTER));
+    menu->upgradeCallback();
+    answer();
+    auto* panel = childOf<BuildingUpgradeUI>(*menu);
+    ASSERT_TRUE(panel);
+    const Layout layout = panel->getLayout();
+    EXPECT_TRUE(layout.widget("LockBuildPanel")->isVisible());
+    EXPECT_FALSE(layout.widget("InformationPanel")->isVisible());
+    EXPECT_FALSE(layout.scroll("LockBuildScrollview")->getInnerContainer()->getWidgets().empty());
+    play("shot menu-base-centre-upgrade.png");
 }

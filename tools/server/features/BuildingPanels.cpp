@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "balance/Catalog.h"
+#include "balance/Texts.h"
 #include "net/data/Building.pb.h"
 #include "server/core/Rules.h"
 #include "server/services/Army.h"
@@ -168,6 +170,23 @@ void listPatrolDrones(Player player, const Building& roost, Message& reply) {
     for (int level = roost.level() + 1; level <= top; ++level) panel.add_levelinfo(level);
 }
 
+/// The kinds of which the base centre's next level allows more, and how many more.
+void listUnlocks(Player player, const Building& centre, Message& reply) {
+    auto& panel = static_cast<VQNet::GCOpenUpgradeBaseCenterPanelData&>(reply);
+    for (const balance::Building& kind : player.catalog().book().building()) {
+        const int more = balance::allowedCount(kind, centre.level() + 1) - balance::allowedCount(kind, centre.level());
+        if (more <= 0) continue;
+        VQNet::UnlockBuildingInfoData* unlock = panel.add_unlockbuildinginfodata();
+        VQNet::SimpleBuildingInfoData* info = unlock->mutable_simplebuildinginfodata();
+        info->set_buildingtype(kind.type());
+        info->set_grid(balance::gridText(kind.size()));
+        info->set_icon(kind.icon());
+        info->set_namestringid(balance::textIds(kind).name);
+        info->set_describestringid(balance::textIds(kind).description);
+        unlock->set_unlocknum(more);
+    }
+}
+
 void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*which) {
     const Building& building = ownBuilding(player, uuid);
     const auto replies = panelReplies().find(building.type());
@@ -193,6 +212,8 @@ void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*
             }
         }
     }
+    if (building.type() == balance::BASE_CENTER && which == &PanelReplies::upgrade)
+        listUnlocks(player, building, *reply);
     if (building.type() == balance::PATROL_AIRCRAFT && which == &PanelReplies::information) {
         listPatrolDrones(player, building, *reply);
     }
