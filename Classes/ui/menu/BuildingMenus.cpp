@@ -171,6 +171,8 @@ void BaseCenterUI::openWorkerHandleCallback(const Message& message) {
     panel->setWorkerCostMoney(reply.costmoney());
     panel->setNeedLevel(reply.needbasecenterlevel());
     panel->setBaseCenterDelegate(dynamic_cast<BaseCenter*>(building_.get()));
+    panel->setGameUIDelegate(screensOf(building_.get()));
+    panel->setBuildingDelegate(building_.get());
     panel->addWorker();
     panel->setText();
     showScreen(panel);

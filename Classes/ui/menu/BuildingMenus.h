@@ -154,6 +154,8 @@ private:
 class TroopsMenuUI : public ScreenMenuUI {
 public:
     using ScreenMenuUI::ScreenMenuUI;
+    /// The Make button: the production screen.
+    void soldierMakeCallback() { extraCallback(); }
     /// Null while the upgrade panel is closed.
     TroopsBuildingUpgradeUI* getTroopsBuildingUpgradeUI() const;
 
@@ -180,6 +182,8 @@ protected:
 class LanderUI : public ScreenMenuUI {
 public:
     explicit LanderUI(Building* building);
+    /// The Mount button: the loading screen.
+    void mountTroopsCallback() { extraCallback(); }
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
@@ -190,6 +194,8 @@ protected:
 class SpaceStationUI : public ScreenMenuUI {
 public:
     explicit SpaceStationUI(Building* building);
+    /// The Population button: the population screen.
+    void populationManageCallback() { extraCallback(); }
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
@@ -198,6 +204,8 @@ protected:
 class ResearchCenterUI : public ScreenMenuUI {
 public:
     explicit ResearchCenterUI(Building* building);
+    /// The Research button: the research screen.
+    void researchCallback() { extraCallback(); }
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
@@ -209,6 +217,8 @@ protected:
 class StarryGateUI : public ScreenMenuUI {
 public:
     explicit StarryGateUI(Building* building);
+    /// The Explore button: the gate's keys, then the exploration.
+    void exploreCallback() { extraCallback(); }
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
@@ -221,6 +231,8 @@ private:
 class InterfaceLocationUI : public ScreenMenuUI {
 public:
     explicit InterfaceLocationUI(Building* building);
+    /// The Legion button: the legion hub.
+    void legionCallback() { extraCallback(); }
     void showLegionsEmailHandleCallback();
 
 protected:
