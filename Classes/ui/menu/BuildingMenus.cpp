@@ -227,6 +227,7 @@ void EnergyStationUI::energyManageHandleCallback(const Message& message) {
     manager->setCloseButton([this] { closeCallback(); });
     manager->setGridMapRenderDelegate(building_->getMapRender());
     manager->setBuildingInfoVector(std::move(records));
+    manager->setBuildingVector();
     manager->addBuild();
     showScreen(manager);
 }
