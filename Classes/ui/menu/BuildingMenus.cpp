@@ -132,6 +132,12 @@ void PatrolAircraftUI::addCombinedExtras(AttackBuildingUI& panel, bool informati
 }
 
 template <BuildingEum Kind>
+void StorageMenuUI<Kind>::addCombinedExtras(AttackBuildingUI& panel, bool /*information*/) {
+    const CommonBuildingDetailInfo& storage = this->record();
+    panel.setCurrentNumC(Kind == BuildingEum::CRYSTAL_STORAGE ? storage.crystalYield : storage.gasYield);
+}
+
+template <BuildingEum Kind>
 void StorageMenuUI<Kind>::takeKindValues(const Message& reply) {
     auto* storage = dynamic_cast<StorageBuilding*>(this->building_.get());
     if (!storage) return;

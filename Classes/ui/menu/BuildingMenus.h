@@ -89,6 +89,8 @@ public:
 
 protected:
     void takeKindValues(const Message& reply) override;
+    /// The yield now is the record's, for the information reply does not repeat it.
+    void addCombinedExtras(AttackBuildingUI& panel, bool information) override;
 };
 
 /// Also opens the builder panel.

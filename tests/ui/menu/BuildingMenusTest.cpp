@@ -354,6 +354,7 @@ TEST_F(BuildingMenus, TheCombinedPanelShowsWhatEachKindIsAbout) {
         {BuildingEum::CANNON, true, {"InformationPanel", "Panel_AttackInfo"}, {"Panel_Upgrade"}},
         {BuildingEum::CANNON, false, {"Panel_AttackInfo", "Panel_Upgrade"}, {"InformationPanel"}},
         {BuildingEum::CRYSTAL_STORAGE, false, {"InformationPanel", "Panel_Upgrade"}, {"Panel_AttackInfo"}},
+        {BuildingEum::GAS_STORAGE, true, {"InformationPanel", "Panel_PatrolAircraftInfo"}, {"Panel_Upgrade"}},
         {BuildingEum::PATROL_AIRCRAFT, true, {"InformationPanel", "Panel_PatrolAircraftInfo"}, {"Panel_Upgrade"}},
         {BuildingEum::PATROL_AIRCRAFT, false, {"Panel_PatrolAircraftUpgrade", "Panel_Upgrade"}, {"InformationPanel"}},
         {BuildingEum::RESEARCH_CENTER, false, {"upgradePanel", "Panel_Upgrade"}, {"InformationPanel"}},
