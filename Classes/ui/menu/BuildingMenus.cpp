@@ -1,5 +1,6 @@
 #include "ui/menu/BuildingMenus.h"
 #include <memory>
+#include <type_traits>
 
 #include "GameUI.h"
 #include "MainScene.h"
@@ -132,9 +133,12 @@ void PatrolAircraftUI::addCombinedExtras(AttackBuildingUI& panel, bool informati
 }
 
 template <BuildingEum Kind>
-void StorageMenuUI<Kind>::addCombinedExtras(AttackBuildingUI& panel, bool /*information*/) {
+void StorageMenuUI<Kind>::addCombinedExtras(AttackBuildingUI& panel, bool information) {
     const CommonBuildingDetailInfo& storage = this->record();
     panel.setCurrentNumC(Kind == BuildingEum::CRYSTAL_STORAGE ? storage.crystalYield : storage.gasYield);
+    if (!information) return;
+    panel.setWorkVertor(workVertor_);
+    panel.setWorkLevelVertor(workLevelVertor_);
 }
 
 template <BuildingEum Kind>
@@ -144,6 +148,13 @@ void StorageMenuUI<Kind>::takeKindValues(const Message& reply) {
     storage->setTotalStorage(replyFields::integer(reply, "totalStorage"));
     storage->setTotalStorageNext(replyFields::integer(reply, "totalStorageNext"));
     storage->setTotalStorageMax(replyFields::integer(reply, "totalStorageMax"));
+    // Only the information reply lists the collectors.
+    using Information = std::conditional_t<Kind == BuildingEum::CRYSTAL_STORAGE, VQNet::GCOpenCrystalWareHousePanelData,
+                                           VQNet::GCOpenGasStoragePanelData>;
+    const auto* information = dynamic_cast<const Information*>(&reply);
+    if (!information) return;
+    workVertor_ = replyFields::workers(reply);
+    workLevelVertor_.assign(information->level().begin(), information->level().end());
 }
 
 // The base centre's builders.

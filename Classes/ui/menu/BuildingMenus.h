@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "data/record/TroopRecords.h"
 #include "ui/menu/BuildingManageUI.h"
 
 class Building;
@@ -87,10 +90,20 @@ class StorageMenuUI : public BuildingManageUI {
 public:
     explicit StorageMenuUI(Building* building) : BuildingManageUI(building, *menuKindOf(Kind)) {}
 
+    // The storage's collectors, and the level that opens each further one, as the information reply lists them.
+    const std::vector<WorkerInfo>& getWorkVertor() const { return workVertor_; }
+    void setWorkVertor(std::vector<WorkerInfo> collectors) { workVertor_ = std::move(collectors); }
+    const std::vector<int>& getWorkLevelVertor() const { return workLevelVertor_; }
+    void setWorkLevelVertor(std::vector<int> levels) { workLevelVertor_ = std::move(levels); }
+
 protected:
     void takeKindValues(const Message& reply) override;
     /// The yield now is the record's, for the information reply does not repeat it.
     void addCombinedExtras(AttackBuildingUI& panel, bool information) override;
+
+private:
+    std::vector<WorkerInfo> workVertor_;
+    std::vector<int> workLevelVertor_;
 };
 
 /// Also opens the builder panel.

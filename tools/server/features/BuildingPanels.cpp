@@ -198,9 +198,12 @@ void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*
     if (const FieldDescriptor* field = descriptor->FindFieldByName("commonBuildingInfoData")) {
         reflection->MutableMessage(reply.get(), field)->CopyFrom(describeBuilding(player, building));
     }
+    // A storage's information lists its haulers; every other panel the builders.
+    const bool storage = building.type() == balance::CRYSTAL_STORAGE || building.type() == balance::GAS_STORAGE;
     if (const FieldDescriptor* field = descriptor->FindFieldByName("workerInfoData")) {
-        for (const auto& builder : describeBuilders(player))
-            reflection->AddMessage(reply.get(), field)->CopyFrom(builder);
+        const WorkerRecords workers =
+            storage && which == &PanelReplies::information ? describeCollectors(building) : describeBuilders(player);
+        for (const auto& worker : workers) reflection->AddMessage(reply.get(), field)->CopyFrom(worker);
     }
     // A troop building's upgrade panel lists the troops that its next level unlocks.
     const FieldDescriptor* troops = descriptor->FindFieldByName("troopInfoData");
