@@ -666,7 +666,7 @@ void BuildingManageUI::showCombinedPanel(const Message& reply, bool information)
         panel->setUpgradeCostGas(building.costGas);
         panel->setUpgradeCostTime(building.levelTime);
         panel->setUpgradePanel([this] { buildingUpgradeCallback(); });
-        panel->setCurrentOperateType(Mode::ShowGains);
+        if (kind_.showsUpgradeGains) panel->setCurrentOperateType(Mode::ShowGains);
         if (!powered) halveSwitchedOff(*panel);
         panel->setExpNumber(building.expNumber);
     }

@@ -81,7 +81,7 @@ constexpr std::array kKinds{
              .rowB = {"STR_HINT_ADD_SPACE", "space", "spaceNext"}},
     MenuKind{.kind = STARRYGATE, .information = Id::OpenStarryGatePanel, .upgradePanel = Id::OpenUpgradeStarryGatePanel,
              .fastBuild = Id::OpenSpeedUpUpgradeStarryGatePanel, .gates = Gate::BaseCentreLevel, .upgradeUsesEnergy = false,
-             .repeatsUpgradePanel = true, .pictureAnchorY = 0.56f},
+             .repeatsUpgradePanel = true, .showsUpgradeGains = false, .pictureAnchorY = 0.56f},
     MenuKind{.kind = RADAR, .information = Id::OpenRadarPanel, .upgradePanel = Id::OpenUpgradeRadarPanel,
              .fastBuild = Id::OpenSpeedUpUpgradeRadarPanel, .panels = MenuPanels::Separate,
              .rowB = {"STR_POPUP_MAP_SPACE", "exploreRange", "exploreRangeNext"},

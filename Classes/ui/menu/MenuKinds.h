@@ -70,6 +70,8 @@ struct MenuKind {
     CombinedLook look = CombinedLook::Plain;
     /// The combined information view also shows the strip of drones or collectors.
     bool stripInInformation = false;
+    /// The combined upgrade view shows what the next level adds.
+    bool showsUpgradeGains = true;
     /// Text ids in place of the record's name, and of its description in the information view.
     std::string_view titleText = {};
     std::string_view informationText = {};
