@@ -62,4 +62,6 @@ private:
     bool mayClaim_ = true;
     std::vector<AchievementInfoMessage> rows_;
     engine::Weak<BaseUI> rewardStages_;
+    /// The first row's button, while the tutorial points at that row.
+    ButtonHandle tutorialButton_;
 };
