@@ -40,6 +40,8 @@ public:
     void detailCallback();
     void equipCallback();
     void skillCallback();
+    /// The skill page, as the tutorial opens it.
+    void openSkillUI() { skillCallback(); }
 
 private:
     void setItemDeque();

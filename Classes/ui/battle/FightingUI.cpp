@@ -379,6 +379,8 @@ void FightingUI::setFightingPanel() {
                                  "ImageView_258", "FightReady"}) {
             layout_.widget(name).setActive(false);
         }
+        // With neither time nor retreat to show, its frame would stand empty.
+        layout_.widget("FightingPanel").setPresent(false);
     } else {
         fightTimer_ = startCountdown(fightTimer_, "FightingTime", kFightSeconds, [this] { fightTimeFinishCallBack(); });
     }
