@@ -1,10 +1,12 @@
-// Leaving the forced tutorial in any group and logging in again starts that group afresh, and the rest plays through.
+// Leaving the forced tutorial in any group and logging in again starts that group afresh, and the rest plays through;
+// the opening battle's story leaves the sound effects switched as the player had them.
 
 #include <fstream>
 #include <sstream>
 
 #include "tests/support/GameTest.h"
 #include "tutorial/TutorialStep.h"
+#include "util/GlobalUtils.h"
 
 namespace {
 
@@ -82,6 +84,16 @@ TEST_P(TutorialResumeTest, LeavingInAGroupStartsItAgainAtTheNextLogin) {
     if (*GetParam().firstSteps) play(GetParam().firstSteps);
     play(join(lines, resume, lines.size()));
     EXPECT_FALSE(isTutorialRunning());
+}
+
+using TutorialStoryTest = GameTest;
+
+TEST_F(TutorialStoryTest, TheOpeningBattlesStoryGivesTheEffectsBackAsThePlayerHadThem) {
+    const std::vector<std::string> lines = scenarioLines();
+    const size_t map = lineOf(lines, "expect-text This is the sector map");
+    ASSERT_LT(map, lines.size());
+    play(join(lines, 0, map + 1));
+    EXPECT_TRUE(GlobalUtils::getEffectPlayState());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGroup, TutorialResumeTest, testing::ValuesIn(kQuits),

@@ -598,7 +598,8 @@ void FightingUI::guideBlackFight() {
     if (!isTutorialAt(TutorialStep::WatchBattle)) return;
     TutorialController& tutorial = *TutorialController::shareInstance();
     const TutorialAction* next = tutorial.nextTutorial();
-    GlobalUtils::setEffectPlayState(false);
     const TutorialItem* row = next ? next->getData() : nullptr;
+    // The story notes the player's switch before it mutes the effects, to give it back afterwards.
     MainScene::shareInstance()->addGuideBlackLayer(row ? row->textId : "");
+    GlobalUtils::setEffectPlayState(false);
 }
