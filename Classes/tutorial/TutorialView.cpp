@@ -1,5 +1,7 @@
 #include "tutorial/TutorialView.h"
 
+#include <algorithm>
+
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
@@ -28,11 +30,13 @@ constexpr Size kBubbleTextBox{310, 200};
 constexpr float kLineFontSize = 26;
 constexpr engine::Color kLineBacking{0, 0, 0, 150};
 constexpr Vec2 kLinePadding{16, 6};
-/// Where the middle of a line of hint stands: at the bottom, between the corner buttons, or below the top bar.
+/// Where the middle of a line of hint stands at the bottom, between the corner buttons.
 constexpr float kLineBottomY = 34;
-constexpr float kLineTopGap = 120;
-/// How high above the bottom a window sends the line to the top.
+/// How high above the bottom a window moves the line up, over it.
 constexpr float kLineClearance = 160;
+constexpr float kLineGapOverWindow = 12;
+/// The bar of the base's HUD at the top, which the line keeps clear of.
+constexpr float kTopBarHeight = 100;
 constexpr float kBubbleFontSize = 20;
 constexpr float kContinueFontSize = 24;
 /// The value with which the stage map is asked to slide to the player's base.
@@ -187,14 +191,18 @@ void TutorialView::placeTextHint() {
     engine::Node* strip = bubble_;
     if (!strip) return;
 
-    // The line stands at the bottom, unless what it points at is down there too: then below the top bar.
+    // The line stands at the bottom, unless what it points at is down there too: then just over that, or under the
+    // top bar when there is no room over it.
     const Size size = strip->getContentSize();
     const float left = (getTargetSize().width - size.width) / 2;
     const Rect window = shield_->getSwallowRect();
     const Rect bottom(left, 0, size.width, kLineClearance);
-    const bool below = window == Rect() || !bottom.intersects(window);
-    strip->setPosition(left,
-                       below ? kLineBottomY - size.height / 2 : getTargetSize().height - kLineTopGap - size.height / 2);
+    float y = kLineBottomY - size.height / 2;
+    if (window != Rect() && bottom.intersects(window)) {
+        const float highest = getTargetSize().height - kTopBarHeight - size.height;
+        y = std::min(window.maxY() + kLineGapOverWindow, highest);
+    }
+    strip->setPosition(left, y);
 }
 
 void TutorialView::addPictureHint(bool askForTap) {
