@@ -82,11 +82,13 @@ void guideToLandingGround(float arrowHeight) {
 
     world->showLandRectEffect();
     const engine::Rect area = landingGroundInWorld(*world, world->focusLandingGround());
+    UserData::shareInstance()->setGuideMapMoveLock(true);
+    // A map without a landing area leaves every touch free, so that the player can land anywhere.
+    if (area.size.width <= 0 || area.size.height <= 0) return view->closeTouchShield();
     const Vec2 scale = view->getTargetScale();
     view->setTouchShield(area.centre(), {area.size.width / scale.x, area.size.height / scale.y});
     view->setArrow(true, {area.centre().x, area.minY() + area.size.height * arrowHeight});
     view->showArrow(true);
-    UserData::shareInstance()->setGuideMapMoveLock(true);
 }
 
 const MechaSkill* findMechaSkill(int id) {
