@@ -391,6 +391,8 @@ void FightingUI::setFightingPanel() {
                                  "ImageView_258", "FightReady"}) {
             layout_.widget(name).setActive(false);
         }
+        // With neither time nor retreat to show, its frame would stand empty.
+        layout_.widget("FightingPanel").setPresent(false);
     } else {
         fightTimer_ = startCountdown(fightTimer_, "FightingTime", kFightSeconds, [this] { fightTimeFinishCallBack(); });
     }
@@ -608,7 +610,8 @@ void FightingUI::guideBlackFight() {
     if (!isTutorialAt(TutorialStep::WatchBattle)) return;
     TutorialController& tutorial = *TutorialController::shareInstance();
     const TutorialAction* next = tutorial.nextTutorial();
-    GlobalUtils::setEffectPlayState(false);
     const TutorialItem* row = next ? next->getData() : nullptr;
+    // The story notes the player's switch before it mutes the effects, to give it back afterwards.
     MainScene::shareInstance()->addGuideBlackLayer(row ? row->textId : "");
+    GlobalUtils::setEffectPlayState(false);
 }

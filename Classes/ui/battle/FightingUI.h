@@ -82,6 +82,9 @@ public:
     void setCommanderSelect();
     /// The troop bar's button of the first dropship, or null before the bar is laid out.
     engine::Widget* getFirstLanderButton() const;
+    /// The commander's button on the troop bar, and its portrait on the commander panel; null before they exist.
+    engine::Widget* getCommanderHeadButton() const { return commanderHead_.get(); }
+    engine::Widget* getCommanderPortrait() const;
     void disableToopIcon(const FightItem* item);
     void switchNextTroopItem();
     void setTroopsNum(int tag, int number);

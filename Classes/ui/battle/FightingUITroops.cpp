@@ -40,6 +40,8 @@ constexpr int kAimedAtPoint = 2;
 constexpr int kAimedAtObject = 3;
 constexpr int kMarkerDepth = 50;
 constexpr std::array kSkillKeys = {2019, 2020, 2021};
+constexpr float kLandingArrowAtCentre = 0.5f;
+constexpr float kLandingArrowUnderTroops = 0.3f;
 constexpr const char* kLanderIcon = "wbk/ui/icon/fight/Icon_Head_lander";
 
 /// The equipped mecha, or null.
@@ -57,6 +59,39 @@ char mechaDigit(const ItemRef& mecha) {
     if (!mecha) return '0';
     const std::string id = std::to_string(mecha->templateId);
     return id.size() >= 4 ? id[3] : '0';
+}
+
+/// Where the ground landing area will stand in the window once the map has glided to `stop`.
+engine::Rect landingGroundInWorld(const GridMapRender& world, Vec2 stop) {
+    const engine::Rect tiles = world.getGridMap()->getGroundforceLandRect();
+    const Vec2 travel = stop - world.getPosition();
+    engine::Rect bounds;
+    bool first = true;
+    for (const Vec2 corner : {tiles.origin, Vec2(tiles.maxX(), tiles.minY()), Vec2(tiles.minX(), tiles.maxY()),
+                              Vec2(tiles.maxX(), tiles.maxY())}) {
+        const engine::Rect point(world.convertToWorldSpace(world.tileToPixel(corner)) + travel, {});
+        bounds = first ? point : bounds.united(point);
+        first = false;
+    }
+    return bounds;
+}
+
+/// Points the tutorial at the ground landing area: the camera glides there and holds still, and only a tap on the
+/// area gets through. The arrow stands `arrowHeight` of the area's height up from its bottom.
+void guideToLandingGround(float arrowHeight) {
+    GridMapRender* world = MainScene::shareInstance()->getMapRender();
+    TutorialView* view = tutorialView();
+    if (!world || !view) return;
+
+    world->showLandRectEffect();
+    const engine::Rect area = landingGroundInWorld(*world, world->focusLandingGround());
+    UserData::shareInstance()->setGuideMapMoveLock(true);
+    // A map without a landing area leaves every touch free, so that the player can land anywhere.
+    if (area.size.width <= 0 || area.size.height <= 0) return view->closeTouchShield();
+    const Vec2 scale = view->getTargetScale();
+    view->setTouchShield(area.centre(), {area.size.width / scale.x, area.size.height / scale.y});
+    view->setArrow(true, {area.centre().x, area.minY() + area.size.height * arrowHeight});
+    view->showArrow(true);
 }
 
 const MechaSkill* findMechaSkill(int id) {
@@ -335,6 +370,8 @@ void FightingUI::touchMechaCallback() {
     if (!item || item->isDisabled) return;
     selectAndMark(item, commanderHead_);
     engine::log("item selected");
+    // The first stage's tutorial sets the mecha down where the troops landed, the arrow clear of them.
+    if (completeTutorialStep(TutorialStep::PickCommander)) guideToLandingGround(kLandingArrowUnderTroops);
 }
 
 void FightingUI::touchLanderCallback(int tag) {
@@ -361,7 +398,7 @@ void FightingUI::touchLanderCallback(int tag) {
     if (item->isLanding) return;
     selectAndMark(item, button);
     // The first stage's tutorial goes on once the dropship is chosen: next it points at the landing ground.
-    completeTutorialStep(TutorialStep::PickLander);
+    if (completeTutorialStep(TutorialStep::PickLander)) guideToLandingGround(kLandingArrowAtCentre);
 }
 
 void FightingUI::touchTroopCallback(int tag) {
@@ -564,6 +601,12 @@ void FightingUI::CommanderClickCallback() {
     FightItem* order = controller().findItemWithTag(FightItemTag::CommanderOrder);
     if (!order || order->isDisabled) return;
     selectAndMark(order, commanderHead_);
+}
+
+engine::Widget* FightingUI::getCommanderPortrait() const {
+    return commanderPanel_.exists() && commanderPanel_.has("ImageView_commonder_icon")
+               ? commanderPanel_.widget("ImageView_commonder_icon").get()
+               : nullptr;
 }
 
 engine::Widget* FightingUI::getFirstLanderButton() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionPage.h"
 
 namespace VQNet {
@@ -28,13 +29,11 @@ public:
 
 private:
     void stepPrestige(int step);
-    void openJoinList(bool open);
-    void selectJoinCondition(int index);
     void createLegionBtnClk();
     void createDataHandleCallback(const VQNet::GCCreateLegionData& reply);
 
     Layout layout_;
     engine::Weak<engine::EditBox> name_;
     engine::Weak<engine::EditBox> introduction_;
-    int joinCondition_ = 0;
+    CustomDropDownListBox::DropDownList joinCondition_;
 };

@@ -2,14 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
+#include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
 #include "data/game/LegionData.h"
+#include "data/game/UserData.h"
+#include "data/record/ItemInfomation.h"
+#include "data/record/RewardRecords.h"
 #include "data/table/TextReader.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
+#include "ui/hud/GameMainUI.h"
 #include "ui/legion/LegionApplicationUI.h"
 #include "ui/legion/LegionCreateUI.h"
 #include "ui/legion/LegionMakeBadgeUI.h"
@@ -66,7 +75,7 @@ bool LegionEnterUI::init() {
         layout_.button(name).onTap(Sound::Close, [this] { BackBtnClk(); });
     layout_.button("BackBtn").setActive(false);
     layout_.button("ExitBtn").show("STR_EXIT_LEGION");
-    layout_.button("ExitBtn").onTap(Sound::Close, [this] { exitLegion(); });
+    layout_.button("ExitBtn").onTap(Sound::Close, [this] { ExitBtnClk(); });
     layout_.button("ExitBtn").setActive(false);
     const std::pair<const char*, const char*> heads[] = {
         {"TuanhuiLbl", "STR_HINT_LEAGUE_BADGE"},     {"LevelLbl", "STR_POPUP_LEVEL"},
@@ -76,7 +85,7 @@ bool LegionEnterUI::init() {
     layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
     setCloseHandler({});
     initBtnTitle();
-    schedule("rejoin", 1.0f, [this] { checkIsCanJoinLegion(); });
+    checkJoinTime();
     onReply(MessageId::ApplyLegionReply, this, &LegionEnterUI::joinLegionsHandleCallback);
     onReply(MessageId::ExitLegionReply, this, &LegionEnterUI::exitLegionsHandleCallback);
     InitData();
@@ -314,11 +323,15 @@ void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legi
 
     const ButtonHandle button = panel.button("JoinBtn");
     button.show("STR_JOIN");
-    button.onTap(Sound::Selected, [this, legion] { join(legion); });
+    button.onTap(Sound::Selected, [this, legion] { menuCallback(legion); });
     button.setAvailable(quitTime_ <= 0);
     joinButton_ = button.get();
     panel.label("LimitTimeLbl")->setVisible(quitTime_ > 0);
     if (quitTime_ > 0) panel.label("LimitTimeLbl").showNumber(fmt::format("{}s", quitTime_ / 1000));
+}
+
+void LegionEnterUI::checkJoinTime() {
+    schedule("rejoin", 1.0f, [this] { checkIsCanJoinLegion(); });
 }
 
 /// The countdown belongs to the hub, so it ends on whichever join button is showing.
@@ -336,7 +349,7 @@ void LegionEnterUI::checkIsCanJoinLegion() {
     ButtonHandle(joinButton_.get()).setAvailable(true);
 }
 
-void LegionEnterUI::join(const LegionInfoMessage& legion) {
+void LegionEnterUI::menuCallback(const LegionInfoMessage& legion) {
     if (property(PropertyKey::InLegion) == 1) return tip("STR_QUIT_CURRENT_LEGION");
     if (property(PropertyKey::Prestige) < legion.prestigeLimit) return tip("STR_HINT_LACK_PRESTIGE");
     if (legion.pupulation >= store().getPopulationMaxWithLevel(legion.level)) return tip("STR_HINT_LEGION_NUMBER_FULL");
@@ -358,8 +371,12 @@ void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
 
 // Leaving.
 
-void LegionEnterUI::exitLegion() {
-    confirm("STR_SURE_EXIT_LEGION", [] { send(VQNet::CGExitLegionData()); });
+void LegionEnterUI::ExitBtnClk() {
+    confirm("STR_SURE_EXIT_LEGION", [this] { exitConfirm(); });
+}
+
+void LegionEnterUI::exitConfirm() {
+    send(VQNet::CGExitLegionData());
 }
 
 void LegionEnterUI::exitLegionsHandleCallback(const VQNet::GCExitLegionData&) {
@@ -412,6 +429,106 @@ void LegionEnterUI::showLegionResContributeUI() {
     LegionResContributeUI* screen = LegionResContributeUI::create(this);
     addChild(screen);
     contribute_ = screen;
+}
+
+void LegionEnterUI::showLackStar(int64_t missing) {
+    if (lackStar_) return;
+    lackStar_ = LackStarStoneUI::open(*this, missing, [this] { openShopCallBack(); });
+}
+
+void LegionEnterUI::showLackResourceUI(int64_t crystal, int64_t gas) {
+    if (lackResource_) return;
+    constexpr int64_t kCrystalPerStar = 500;
+    constexpr int64_t kGasPerStar = 100;
+    resCostMoney_ = (crystal + kCrystalPerStar - 1) / kCrystalPerStar + (gas + kGasPerStar - 1) / kGasPerStar;
+    UpgradeResultUI* popup = UpgradeResultUI::create();
+    popup->setAddObject(ShortagePopup::kNested);
+    popup->initData();
+    popup->setButton([this] { useMoneyCallback(); }, [this] { closeLackResourceUI(); });
+    popup->setNum(crystal, gas, resCostMoney_, false);
+    addChild(popup);
+    lackResource_ = popup;
+}
+
+void LegionEnterUI::useMoneyCallback() {
+    const int64_t held = UserData::shareInstance()->getStarNum();
+    if (held < resCostMoney_) {
+        showLackStar(resCostMoney_ - held);
+    } else {
+        VQNet::CGLegionContributeData request;
+        request.set_type(1);
+        send(request);
+    }
+    closeLackResourceUI();
+}
+
+void LegionEnterUI::closeLackResourceUI() {
+    if (lackResource_) lackResource_->removeFromParent();
+    lackResource_ = nullptr;
+}
+
+void LegionEnterUI::openShopCallBack() {
+    if (GameMainUI* hud = MainScene::shareInstance()->getGameMainUI()) {
+        hud->staraddCallback(nullptr, engine::TouchEvent::Released);
+    }
+    CloseBtnClk();
+}
+
+namespace {
+
+GetItemData giftLine(std::string frame, std::string icon, int count, GetItemKind kind) {
+    GetItemData line;
+    line.frame = std::move(frame);
+    line.icon = std::move(icon);
+    line.count = count;
+    line.kind = kind;
+    return line;
+}
+
+std::string qualityFrame(int quality) {
+    static constexpr const char* kFrames[] = {"ui_pic_wupin_blue2.png", "ui_pic_wupin_green1.png",
+                                              "ui_pic_wupin_blue1.png", "ui_pic_wupin_purple1.png",
+                                              "ui_pic_wupin_yellow1.png"};
+    return fmt::format("wbk/ui/common/{}", kFrames[quality >= 1 && quality <= 5 ? quality - 1 : 0]);
+}
+
+}  // namespace
+
+ItemInfomation LegionEnterUI::getItemInformation(int templateId) {
+    const ItemList& bag = GameData::shareInstance()->getAllItemData()->getItemDeque();
+    for (auto item = bag.rbegin(); item != bag.rend(); ++item) {
+        if (*item && (*item)->templateId == templateId) return **item;
+    }
+    return {};
+}
+
+std::vector<GetItemData> LegionEnterUI::giftLines(const VQNet::GCLegionReceiveGiftData& reply) {
+    constexpr const char* kFrame = "wbk/ui/common/ui_pic_wupin_blue2.png";
+    std::vector<GetItemData> lines;
+    const std::tuple<int64_t, const char*, GetItemKind> amounts[] = {
+        {reply.money(), "wbk/ui/common/ui_icon_star_01.png", GetItemKind::Resource},
+        {reply.atom(), "wbk/ui/common/ui_icon_yuanzi.png", GetItemKind::Resource},
+        {reply.ti(), "wbk/ui/common/ui_icon_tai.png", GetItemKind::Resource},
+        {reply.honor(), "wbk/ui/common/ui_icon_rongyu.png", GetItemKind::Honour}};
+    for (const auto& [amount, icon, kind] : amounts) {
+        if (amount != 0) lines.push_back(giftLine(kFrame, icon, static_cast<int>(amount), kind));
+    }
+    for (const auto& entry : reply.items()) {
+        const ItemInfomation item = getItemInformation(entry.key());
+        const GetItemKind kind = item.itemType == ItemKind::Spar ? GetItemKind::LargeItem : GetItemKind::Item;
+        GetItemData line = giftLine(qualityFrame(item.quality), ItemData::getItemIconPath(item.icon, item.itemType),
+                                    entry.value(), kind);
+        line.quality = item.quality;
+        line.nameStringId = item.nameStringId;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void LegionEnterUI::showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply) {
+    const std::vector<GetItemData> lines = giftLines(reply);
+    if (lines.empty()) return;
+    if (GameUI* host = MainScene::shareInstance()->getGameUI()) host->addGetItemUI(lines);
 }
 
 void LegionEnterUI::removeLegionResContributeUI() {

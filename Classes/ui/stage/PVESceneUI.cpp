@@ -44,7 +44,6 @@ constexpr Vec2 kBackgroundEffectAt{187, 917};
 constexpr int kBackgroundEffectZ = 5;
 constexpr int kMarkerTagBase = 100000;
 constexpr Vec2 kMarkerOffset{-22.5f, -7.5f};
-constexpr Vec2 kArrowOffset{8, 85};
 constexpr int kCountdownTag = 11;
 constexpr int kFogPieces = 10;
 constexpr int kFogLabelTagBase = 1000;
@@ -339,12 +338,11 @@ void PVESceneUI::pointTutorialAt(PVEUI& marker) {
     if (!view) return;
     // The window lies over the marker's button, the one part that a stage and the own base both show.
     const Layout button = marker.getWidgetByName(&marker == ownBase_ ? "OwnBaseBtn" : "StageBtn");
+    const engine::Rect bounds = button->getWorldBounds();
     const Vec2 scale = view->getTargetScale();
-    const Vec2 world = marker.convertToWorldSpace({});
-    view->setArrow(true, world + Vec2(kArrowOffset.x * scale.x, kArrowOffset.y * scale.y));
+    view->setTouchShield(bounds.centre(), {bounds.size.width / scale.x, bounds.size.height / scale.y},
+                         TutorialView::kCentred);
     view->showArrow(true);
-    view->setTouchShield(button->convertToWorldSpace(button->getContentSize().centre()),
-                         button->getContentSize() * scaleNode_->getScale(), TutorialView::kCentred);
 }
 
 void PVESceneUI::showBaseStage() {
