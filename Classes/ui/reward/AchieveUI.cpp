@@ -21,8 +21,8 @@
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/hud/GameMainUI.h"
-#include "ui/reward/AchieveRewardItemUI.h"
 #include "ui/item/GetItemUI.h"
+#include "ui/reward/AchieveRewardItemUI.h"
 #include "ui/reward/RewardLook.h"
 #include "util/GlobalUtils.h"
 
