@@ -94,3 +94,37 @@ TEST_F(Ladder, AnOpponentCardShowsItsViewButtonOnlyWhenChosen) {
         play("frames 1");
     }
 }
+
+TEST_F(Ladder, SearchesAreFreeWhileTheyLastAndAChallengeNeedsOneLeft) {
+    play("tap SearchBtn \n expect-received 5315");
+    VQNet::GCOpenOpponentData reply;
+    reply.set_currentnum(0);
+    reply.set_freerefresh(2);
+    reply.set_refreshcost(15);
+    reply.set_buycost(30);
+    VQNet::OpponentInfo& opponent = *reply.add_opponent();
+    opponent.set_humanuuid(77);
+    opponent.set_name("Rival");
+    deliver(reply);
+    play("expect freeNum 2 \n forget \n tap freeRefresh \n expect-sent 5301");
+
+    VQNet::GCGetOpponentData found;
+    *found.add_opponent() = opponent;
+    found.set_freerefresh(0);
+    deliver(found);
+    play(
+        "wait tag:1001/name \n expect-no freeNum \n expect costStarNum 15 \n forget \n tap costStarNum \n"
+        "expect-text to search for new opponents? \n expect-not-sent 5301 \n tap closeSmallBtn");
+
+    play("tap tag:1001/name \n expect-text You have no challenges left today. \n expect-not-sent 5205");
+    VQNet::GCMatchAddBattleCountData bought;
+    bought.set_issuccess(true);
+    bought.set_count(4);
+    bought.set_cost(40);
+    deliver(bought);
+    play("expect curAndTotal 4");
+    bought.set_issuccess(false);
+    bought.set_count(9);
+    deliver(bought);
+    play("expect curAndTotal 4");
+}
