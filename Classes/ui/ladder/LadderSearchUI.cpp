@@ -67,8 +67,13 @@ void LadderSearchUI::initData() {
 }
 
 void LadderSearchUI::setJiFenLbl(int score, int rank) {
-    layout_.label("scoreNum").showNumber(score);
-    layout_.label("rankNum").showNumber(rank);
+    // Each opponent picture has labels of these names too: the player's own are the ones on the screen itself.
+    const engine::Widget* area = layout_.widget("Area").get();
+    const auto own = [area](std::string_view name) {
+        return LabelHandle(dynamic_cast<engine::Label*>(area->getChildByName(name)));
+    };
+    own("scoreNum").showNumber(score);
+    own("rankNum").showNumber(rank);
 }
 
 void LadderSearchUI::setSubNodeTouchEnable(bool on) {

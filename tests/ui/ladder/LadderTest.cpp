@@ -46,6 +46,10 @@ TEST_F(Ladder, LeaguesBeyondTheSeventhHaveNoRowAndChangeNothing) {
 }
 
 TEST_F(Ladder, OpponentsBeyondThePicturesAreLeftOut) {
+    VQNet::GCOpenMatchPannelData standing = summary({0, 100, 200, 300, 400, 500, 600});
+    standing.set_matchmark(345);
+    standing.set_position(12);
+    deliver(standing);
     play("tap SearchBtn \n expect-received 5315");
     VQNet::GCOpenOpponentData reply;
     reply.set_currentnum(3);
@@ -56,6 +60,10 @@ TEST_F(Ladder, OpponentsBeyondThePicturesAreLeftOut) {
     }
     deliver(reply);
     play("expect tag:1003/name Rival 3 \n expect-no text:\"Rival 4\"");
+    // The player's own score and rank are the screen's, not those of the first opponent's picture.
+    const engine::Node* area = find("TitleText")->getParent();
+    EXPECT_EQ(drive::textOf(*area->getChildByName("scoreNum")), "345");
+    EXPECT_EQ(drive::textOf(*area->getChildByName("rankNum")), "12");
 }
 
 TEST_F(Ladder, AShorterListOfOffersLeavesNoOldSlotToBuy) {
