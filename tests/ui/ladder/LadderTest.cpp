@@ -135,4 +135,6 @@ TEST_F(Ladder, SearchesAreFreeWhileTheyLastAndAChallengeNeedsOneLeft) {
     bought.set_count(9);
     deliver(bought);
     play("expect curAndTotal 4");
+    // Confirmed, and affordable, the paid search goes out.
+    play("forget \n tap costStarNum \n tap sureBtn \n expect-sent 5301 \n expect-no sureBtn");
 }
