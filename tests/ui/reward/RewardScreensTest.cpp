@@ -355,3 +355,14 @@ TEST_F(RewardScreens, TheBountyBoardOffersWhatItsTargetAllows) {
         "expect-text No challenges are left today. \n expect-not-sent 5205 \n seconds 4 \n tap addBtn \n"
         "expect-text No more challenges can be bought today. \n expect-no haveBuyNum");
 }
+
+TEST_F(RewardScreens, AClaimThatOverfillsTheStoreIsSentOnceConfirmed) {
+    play("tap AchieveButton \n expect-received 5002 \n expect NameText Command Upgrade");
+    UserData& user = *UserData::shareInstance();
+    user.setCrystalStoreNum(0);
+    user.setCrystalUserNum(900);
+    user.setMaxCrystalNum(1000);
+    play(
+        "forget \n tap BgKuang \n expect sureBtn \n expect-not-sent 5005 \n tap sureBtn \n"
+        "expect-sent 5005 id: 1001 \n expect-no sureBtn");
+}
