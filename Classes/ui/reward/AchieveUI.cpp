@@ -24,6 +24,7 @@
 #include "ui/item/GetItemUI.h"
 #include "ui/reward/AchieveRewardItemUI.h"
 #include "ui/reward/RewardLook.h"
+#include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"
 
 using engine::TouchEvent;
@@ -274,7 +275,12 @@ void AchieveUI::GetRewardBtnClk(Widget* sender, TouchEvent event) {
         case kBagFull: MainScene::shareInstance()->AddTipString(text("STR_BAG_IS_FULL")); return;
         case kStoreFull:
             if (UserData::shareInstance()->getIsFinishTutorial()) {
-                confirm("STR_RESOURCE_CONTAINER_IS_FULL", [this] { sureGetReward(); });
+                if (TipDialogUI* dialog = confirm("STR_RESOURCE_CONTAINER_IS_FULL", {})) {
+                    dialog->getSureBtn().onTap(Sound::Buy, [this, dialog] {
+                        dialog->removeFromParent();
+                        sureGetReward();
+                    });
+                }
                 return;
             }
             break;
@@ -302,7 +308,6 @@ int AchieveUI::canGetcurrentReward(const AchievementInfoMessage& achievement) {
 }
 
 void AchieveUI::sureGetReward() {
-    GlobalUtils::playEffect(Sound::Buy);
     sendGetRewardData();
 }
 
