@@ -244,11 +244,9 @@ void MountTroopsUI::homeCardTouched(int index, TouchEvent event) {
             schedule(&MountTroopsUI::holdTick, kHoldSeconds);
             return;
         case TouchEvent::Moved: return;
-        case TouchEvent::Cancelled:
-            // A drag scrolls the list and mounts nothing.
-            unschedule(&MountTroopsUI::holdTick);
-            return rebuildLists();
         case TouchEvent::Released:
+        case TouchEvent::Cancelled:
+            // Lifted on the card or off it, the units held so far go aboard.
             unschedule(&MountTroopsUI::holdTick);
             layout_.button("Button_30")->setTouchEnabled(true);
             if (lander_.maxSpace < lander_.currentSpace + spaceOf(kind.troopType)) {

@@ -195,8 +195,8 @@ void SoldiersMakeUI::makeCallback(int index, TouchEvent event) {
         case TouchEvent::Released:
         case TouchEvent::Cancelled:
             unschedule(&SoldiersMakeUI::holdTick);
-            // A drag scrolls the list; a cancelled touch orders nothing.
-            if (std::exchange(moved_, false) || event == TouchEvent::Cancelled) return;
+            // A drag scrolls the list; a touch lifted off the card still orders.
+            if (std::exchange(moved_, false)) return;
             tryOrder(selectedCard_);
             return;
     }
@@ -432,7 +432,8 @@ void SoldiersMakeUI::deleteNumberCallback(int troopType) {
 
 void SoldiersMakeUI::deleteNumberHandleCallback(const VQNet::GCCancelBuildTroopsData& reply) {
     cancelAllowed_ = true;
-    if (reply.num() <= 0) return;
+    // A refused cancel comes back empty.
+    if (!reply.has_trooptype()) return;
     restTroopLeftTime_ = reply.resttrooplefttime();
     if (TrainSoldierItemUI* row = findRow(reply.trooptype())) row->subNumber();
     queueCount_ = reply.makequeue();

@@ -53,6 +53,37 @@ TEST_F(ArmyScreens, AnOrderThatIsNotSentLeavesTheNextOneFree) {
     play("tap Button_30 \n tap SoldierCard0 \n expect-sent 3801");
 }
 
+TEST_F(ArmyScreens, TroopCardsLiftedOffThemStillOrderAndMount) {
+    // Production: lifted off the card without a sideways drag, one unit is ordered.
+    openProduction();
+    play("forget \n drag-by SoldierCard0 0 300 0.05 \n expect-sent 3801 num: 1 \n expect-received 3802");
+    play("tap CloseButton \n expect-no SoldierCard0");
+
+    // The dropship: a home card lifted off it mounts the unit all the same.
+    play("tap-building LANDER \n tap STR_BUTTON_MOUNT \n expect-received 3827 \n forget");
+    play("drag-by HomeCard0 0 300 0.05 \n expect-sent 3828 num: 1");
+}
+
+TEST_F(ArmyScreens, ACancelReplyIsTakenWithoutItsCountAndARefusalIsNot) {
+    openProduction();
+    play("tap SoldierCard0 \n expect-received 3802 \n tap SoldierCard0 \n expect-received 3802");
+    play("tap DeleteButton \n expect-sent 3803 \n expect-received 3804");
+    const auto shown = [] { return find<engine::Label>("CurrentNum")->getText(); };
+    const std::string before = shown();
+
+    VQNet::GCCancelBuildTroopsData refused;
+    deliver(refused);
+    EXPECT_EQ(shown(), before);
+
+    // The reply names the kind and the queue; the count of units taken back is not among what it must carry.
+    VQNet::GCCancelBuildTroopsData reply;
+    reply.set_trooptype(1);
+    reply.set_makequeue(7);
+    reply.set_cd(60);
+    deliver(reply);
+    EXPECT_EQ(shown(), "7");
+}
+
 TEST_F(ArmyScreens, ARefusedReorderPutsTheCardsBack) {
     play("tap-building LANDER \n tap STR_BUTTON_MOUNT \n expect-received 3827");
     const engine::Vec2 first = find("AboardCard0")->getPosition();
