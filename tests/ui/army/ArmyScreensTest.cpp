@@ -6,6 +6,7 @@
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
@@ -130,6 +131,34 @@ TEST_F(ArmyScreens, ResearchWithoutLinesOrWithBrokenMaterialsShowsNoPanelOrNoMat
     host().openResearch(firstCentre(), broken);
     play("expect oneNumber 0/0 \n expect TwoNumber 0/0 \n expect-no PropOne \n tap ResearchButton1");
     play("expect oneNumber 0/0 \n expect-no PropTwo");
+}
+
+TEST_F(ArmyScreens, TheUpgradeButtonFollowsTheCentresLevelOnly) {
+    play("tap-building RESEARCH_CENTER \n tap STR_BUTTON_RESEARCH \n expect-received 3824");
+    play("expect ResearchCard0 \n tap Button_close \n expect-no ResearchCard0");
+    struct Case {
+        bool isMax;
+        int nextNeedLevel;
+        bool button;
+    };
+    for (const Case& each :
+         {Case{true, 0, true}, Case{false, 0, true}, Case{true, 99, false}, Case{false, 99, false}}) {
+        VQNet::GCClickHomeResearchCenterData list;
+        VQNet::ScienceInfoData& science = *list.add_science();
+        science.set_sciencetype(1);
+        science.set_scienceicon("Icon_Upgrade_1");
+        science.set_unlock(true);
+        science.set_level(3);
+        science.set_ismax(each.isMax);
+        science.set_nextneedlevel(each.nextNeedLevel);
+        host().openResearch(firstCentre(), list);
+        play("expect ResearchCard0");
+        const auto* button = find<engine::Button>("UpgradeButton");
+        const bool shown = button && button->isVisible() && button->isTouchEnabled();
+        EXPECT_EQ(shown, each.button) << each.isMax << " " << each.nextNeedLevel;
+        EXPECT_EQ(find("NotUpgradePanel") != nullptr, each.isMax || !each.button);
+        play("tap Button_close \n expect-no ResearchCard0");
+    }
 }
 
 TEST_F(ArmyScreens, ALanderButtonOfARaidInViewListsTheTroopsAboard) {
