@@ -9,6 +9,7 @@
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "net/data/Store.pb.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tutorial/TutorialController.h"
@@ -266,7 +267,15 @@ void SoldiersMakeUI::openPricedPopup(int index, int64_t crystal, int64_t gas) {
 void SoldiersMakeUI::payForShortage(int index) {
     if (pricedPopup_) pricedPopup_->removeFromParent();
     if (user().getStarNum() < starPrice_) {
-        if (!starPopup_) starPopup_ = LackStarStoneUI::open(*this, starPrice_ - user().getStarNum());
+        if (!starPopup_) {
+            starPopup_ = LackStarStoneUI::open(*this, starPrice_ - user().getStarNum(), [this] {
+                // The star-stone packs open over the base; the shortage popup has done its part.
+                onReply(MessageId::OpenStoreReply, this, [this](const VQNet::GCOpenStoreData&) {
+                    if (LackStarStoneUI* open = starPopup_.get()) open->removeFromParent();
+                });
+                LackStarStoneUI::requestStore();
+            });
+        }
         // The order was never sent, so the next one may go.
         user().setIsUpdateResource(1);
         return;

@@ -85,6 +85,17 @@ TEST_F(ArmyScreens, ACancelReplyIsTakenWithoutItsCountAndARefusalIsNot) {
     EXPECT_EQ(shown(), "7");
 }
 
+TEST_F(ArmyScreens, TheStarShortageOfProductionLeadsToThePacksAndGoes) {
+    openProduction();
+    user().setCrystalUserNum(0);
+    user().setCrystalStoreNum(0);
+    user().setStarNum(0);
+    play("tap SoldierCard0 \n tap Okbutton \n expect Button_30 \n forget");
+    play("tap OkButton \n expect-sent 3252 goodsType: 0 \n expect-received 3253 \n seconds 0.5");
+    EXPECT_EQ(find("Button_30"), nullptr);
+    EXPECT_NE(host().getStoreHouseUI(), nullptr);
+}
+
 TEST_F(ArmyScreens, ARefusedReorderPutsTheCardsBack) {
     play("tap-building LANDER \n tap STR_BUTTON_MOUNT \n expect-received 3827");
     const engine::Vec2 first = find("AboardCard0")->getPosition();
