@@ -239,7 +239,7 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
     }
     if (!science.unlock) return;
     const bool centreTooLow = buildingLevel_ < science.nextNeedLevel;
-    upgrade.setActive(!centreTooLow && !science.isMax);
+    upgrade.setActive(!centreTooLow);
     if (!centreTooLow) return;
     layout_.widget("NotUpgradePanel")->setVisible(true);
     layout_.widget("CanUpgradePanel")->setVisible(false);

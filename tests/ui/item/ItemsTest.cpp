@@ -198,6 +198,23 @@ TEST_F(Items, ABonusNoticeShowsTheExtraStonesOnItsPackOnly) {
     EXPECT_EQ(extra("Offer106")->getText(), before);
 }
 
+TEST_F(Items, AnItemOfferWithPiecesLeftSaysHowManyWhetherLimitedOrNot) {
+    play("tap StoneButton \n expect Offer101 \n tap itemButton \n expect-received 3253 type: 5 \n seconds 0.5");
+    const std::vector<StoreResourceInfo>& offers = GameData::shareInstance()->getStoreData()->getStoreResourceInofes();
+    ASSERT_FALSE(offers.empty());
+    for (const StoreResourceInfo& offer : offers) {
+        ASSERT_GE(offer.leftNum, 1);
+        const auto* extra = dynamic_cast<engine::Label*>(
+            find(fmt::format("Offer{}", offer.id))->getChildByName("StarBg")->getChildByName("extraResouse"));
+        ASSERT_NE(extra, nullptr);
+        EXPECT_TRUE(extra->isVisible()) << offer.id;
+        EXPECT_NE(extra->getText().find(fmt::format(" {} ", offer.leftNum)), std::string::npos) << extra->getText();
+    }
+    // The tab on show has the white title, the others the cyan one.
+    EXPECT_EQ(find<engine::Button>("itemButton")->getTitleColor(), engine::colors::white);
+    EXPECT_NE(find<engine::Button>("starButton")->getTitleColor(), engine::colors::white);
+}
+
 TEST_F(Items, AnExplanationGrowsItsScrollAreaOnlyForTextsThatDoNotFit) {
     const auto innerHeight = [](const std::vector<std::string>& texts) {
         CommonExplainUI* popup = CommonExplainUI::create();
