@@ -104,6 +104,10 @@ void ChatUI::updateChatMessagePanel() {
 
 void ChatUI::refreshLines() {
     if (list_) list_->removeFromParent();
+    if (channel_ == kLegion) {
+        fillLegionHeader();
+        if (input_) input_->setTouchEnabled(inLegion());
+    }
     if (channel_ == kWorld) {
         updateWorldChatMessagePanel();
     } else {
@@ -169,12 +173,12 @@ void ChatUI::fillList(engine::ScrollView& list, const std::vector<ChatMessage>& 
     const float gaps = legion ? 0 : kWorldLineGap * static_cast<float>(rows.size());
     const float height = std::max(list.getContentSize().height, total + gaps);
     list.setInnerSize({list.getContentSize().width, height});
+    // The rows lie one under another; the world list's extra height is room to scroll past the last line.
     float top = height;
     for (ChatContentWidget* row : rows) {
         top -= row->getContentSize().height;
         row->setPosition({0, top});
         list.addChild(row);
-        if (!legion) top -= kWorldLineGap;
     }
 }
 
@@ -260,6 +264,9 @@ void ChatUI::enterUserInforCallback(engine::Widget* sender) {
     ChatUserInfoUI* card = ChatUserInfoUI::create();
     card->setGameUIDelegate(host_);
     card->setRemoveCallback([this] { removeUserCard(); });
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->setIsLegion(channel_ == kWorld && (!line.legion.name.empty() || !line.legion.legionUUID.empty()));
     card->setIsFriend(true);
     card->setUserName(line.fromRoleName);
     card->setLevelNumber(line.level);

@@ -311,14 +311,13 @@ void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legi
     }
     panel.label("legionLabel").show("STR_HINT_LEGION_NOTICE");
     panel.label("LegionNotice").showText(chattext::shown(legion.desc));
-    // Each value follows its caption.
-    const std::pair<const char*, const char*> chain[] = {{"prestigeLabel", "prestigeNum"},
-                                                         {"limitLabel", "limitNum"},
-                                                         {"PersonLabel", "PersonNum"},
-                                                         {"joinLabel", "joinCondition"}};
-    for (const auto& [caption, value] : chain) {
-        const LabelHandle label = panel.label(caption);
-        panel.label(value)->setPositionX(label->getPositionX() + label->getContentSize().width + 3);
+    // Each label follows the one before it on its line: a value close to its caption, the next caption further off.
+    const std::tuple<const char*, const char*, float> chain[] = {
+        {"prestigeLabel", "prestigeNum", 3}, {"prestigeNum", "limitLabel", 15}, {"limitLabel", "limitNum", 3},
+        {"limitNum", "PersonLabel", 15},     {"PersonLabel", "PersonNum", 3},   {"joinLabel", "joinCondition", 20}};
+    for (const auto& [before, after, gap] : chain) {
+        const LabelHandle label = panel.label(before);
+        panel.label(after)->setPositionX(label->getPositionX() + label->getContentSize().width + gap);
     }
 
     const ButtonHandle button = panel.button("JoinBtn");
@@ -361,8 +360,9 @@ void LegionEnterUI::menuCallback(const LegionInfoMessage& legion) {
     send(request);
 }
 
+/// An application waits for an officer: the list stays as it is.
 void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
-    if (needApply_) return tip("STR_APPLY_SENT");
+    if (needApply_) return;
     GlobalUtils::playEffect(Sound::Join);
     hasLegion_ = true;
     initBtnTitle();

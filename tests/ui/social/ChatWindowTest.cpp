@@ -5,6 +5,7 @@
 #include "engine/ui/TextInput.h"
 #include "net/data/Chat.pb.h"
 #include "tests/support/GameTest.h"
+#include "ui/chat/ChatContent.h"
 #include "ui/chat/ChatContentWidget.h"
 #include "ui/chat/ChatExpressionUI.h"
 #include "ui/chat/ChatHelpUI.h"
@@ -71,6 +72,29 @@ TEST_F(ChatWindow, TheHudStripHoldsOneCharacterALabel) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "h"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "i"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), ".h"), texts.end());
+}
+
+TEST_F(ChatWindow, TheHudStripDropsTheAmpersandsOutsideTheCodes) {
+    const struct {
+        const char* text;
+        std::vector<std::string> pieces;  // "" stands for a picture
+    } cases[] = {
+        {"ab&&01c", {"a", "b", "", "c"}},
+        {"a&b", {"a", "b"}},
+        {"&&", {}},
+        {"&&99", {""}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.text);
+        auto* holder = engine::Widget::create();
+        std::vector<std::string> pieces;
+        for (engine::Widget* piece : ChatContent::getWidgetVector(example.text, 0)) {
+            holder->addChild(piece);
+            auto* label = dynamic_cast<engine::Label*>(piece);
+            pieces.push_back(label ? label->getText() : "");
+        }
+        EXPECT_EQ(pieces, example.pieces);
+    }
 }
 
 TEST_F(ChatWindow, ThePickerLaysOutTheEmoticonsInRowsOfFiveAndHandsBackTheTappedOne) {
@@ -153,6 +177,35 @@ TEST_F(ChatWindow, TheLegionHubInsideTheWindowOutlivesAPushAndClosesIntoTheWindo
         wait ChatInputBox
     )");
     EXPECT_NE(MainScene::shareInstance()->getGameUI()->getChatUI(), nullptr);
+}
+
+TEST_F(ChatWindow, WorldLinesLieOneUnderAnotherWithRoomToScrollPastTheLast) {
+    auto* list = find<engine::ScrollView>("WorldChatList");
+    ASSERT_NE(list, nullptr);
+    float heights = 0;
+    for (int index = 0; index < 3; ++index) {
+        auto* row = find<ChatContentWidget>(fmt::format("ChatLine{}", index));
+        ASSERT_NE(row, nullptr) << index;
+        heights += row->getContentSize().height;
+        EXPECT_FLOAT_EQ(row->getPositionY(), list->getInnerSize().height - heights) << index;
+    }
+}
+
+TEST_F(ChatWindow, APushOfTheChatStateRedrawsTheLegionHeader) {
+    play(R"(
+        send 4707 legionUUID: "legion-seed-1"
+        expect-received 4708
+        tap Button_Enter_LegionChat
+        wait Button_Enter_Legion
+        expect Label_Legion_Name Iron Comets
+        type ChatInputBox for the legion
+    )");
+    VQNet::GCOpenChatPanelData state;
+    state.set_legionname("Copper Comets");
+    state.set_legionlevel(3);
+    deliver(state);
+    play("frames 2 \n expect Label_Legion_Name Copper Comets \n expect Label_Legion_Level LV3");
+    EXPECT_EQ(find<engine::EditBox>("ChatInputBox")->getText(), "for the legion");
 }
 
 TEST(LegionLook, ABadgeIndexOutsideTheFourteenShowsTheFirstPicture) {
