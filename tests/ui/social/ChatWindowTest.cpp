@@ -11,6 +11,7 @@
 #include "ui/chat/ChatHelpUI.h"
 #include "ui/chat/ChatUI.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/legion/LegionCreateUI.h"
 #include "ui/legion/LegionPictures.h"
 
 class ChatWindow : public GameTest {
@@ -217,4 +218,19 @@ TEST(LegionLook, ABadgeIndexOutsideTheFourteenShowsTheFirstPicture) {
     EXPECT_EQ(legionlook::badgeIndex(13), 13);
     EXPECT_EQ(legionlook::regiment(13), "wbk/ui/icon/legion/Icon_Regiment_14.png");
     EXPECT_EQ(legionlook::glyphSmall(0), "wbk/ui/icon/legion/Icon_Glyph_S1.png");
+}
+
+TEST(LegionLook, ThePrestigeLimitStepsByAHundredAndStopsAStepFromEitherEnd) {
+    const struct {
+        int limit;
+        int step;
+        int after;
+    } cases[] = {
+        {0, 100, 100},  {2900, 100, 3000}, {2950, 100, 2950}, {3000, 100, 3000}, {3500, -100, 3400},
+        {100, -100, 0}, {50, -100, 50},    {0, -100, 0},      {250, -100, 150},
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(LegionCreateUI::steppedPrestige(example.limit, example.step), example.after)
+            << example.limit << " " << example.step;
+    }
 }
