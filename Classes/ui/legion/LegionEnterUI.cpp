@@ -130,11 +130,13 @@ void LegionEnterUI::showList(bool shown) {
     layout_.widget("ListHeads").setPresent(shown);
 }
 
-void LegionEnterUI::removePages() {
+/// Every tab puts away the views of the others; the search tab keeps its own page, which it starts afresh.
+void LegionEnterUI::removePages(bool keepSearch) {
     for (engine::Node* page :
          std::initializer_list<engine::Node*>{create_, badgeMaker_, members_, memberMenu_, settings_}) {
         if (page) page->removeFromParent();
     }
+    if (search_ && !keepSearch) search_->removeFromParent();
     layout_.button("ExitBtn").setActive(false);
     layout_.button("BackBtn").setActive(false);
 }
@@ -152,7 +154,6 @@ void LegionEnterUI::MyOrListBtnClk() {
         myLegion_->setPresent(true);
         myLegion_->InitData(0);
         showList(false);
-        layout_.button("ExitBtn").setActive(true);
     } else {
         view_ = View::List;
         if (myLegion_) myLegion_->setPresent(false);
@@ -180,15 +181,18 @@ void LegionEnterUI::CreateBtnClk() {
 }
 
 void LegionEnterUI::SearchBtnClk() {
-    if (view_ == View::Search) return;
     view_ = View::Search;
     showTabs(2);
-    removePages();
+    removePages(true);
     if (myLegion_) myLegion_->setPresent(false);
     showList(false);
-    LegionSearchUI* page = LegionSearchUI::create(this);
-    addChild(page);
-    search_ = page;
+    if (!search_) {
+        LegionSearchUI* page = LegionSearchUI::create(this);
+        addChild(page);
+        search_ = page;
+    }
+    search_->setPresent(true);
+    search_->Clear();
 }
 
 void LegionEnterUI::BackBtnClk() {
@@ -200,7 +204,7 @@ void LegionEnterUI::BackBtnClk() {
             myLegion_->setPresent(true);
             myLegion_->InitData(0);
         }
-        layout_.button("ExitBtn").setActive(true);
+        layout_.button("ExitBtn").setActive(false);
     } else if (view_ == View::Create && badgeMaker_) {
         removeMakeBadgeUI();
     }

@@ -169,6 +169,8 @@ TEST_F(ChatWindow, TheLegionHubInsideTheWindowOutlivesAPushAndClosesIntoTheWindo
     deliver(pushed);
     play(R"(
         expect MembersBtn
+        tap MembersBtn
+        wait ExitBtn
         tap ExitBtn
         seconds 1
         tap sureBtn

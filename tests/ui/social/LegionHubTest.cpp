@@ -277,6 +277,30 @@ TEST_F(LegionHub, SearchesByNameAndJoinsFromTheResults) {
     )");
 }
 
+TEST_F(LegionHub, TheOtherTabsPutTheSearchAwayAndTheSearchTabStartsItAfresh) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap SearchLegionBtn
+        wait SearchBtn
+        type LegionSearchBox comet
+        tap SearchLegionBtn
+        expect LegionSearchBox
+    )");
+    EXPECT_EQ(find<engine::EditBox>("LegionSearchBox")->getText(), "");
+    play(R"(
+        tap LegionBtn
+        wait LegionRow0
+        expect-no SearchBtn
+        tap CreateLegionBtn
+        wait CreateBtn
+        expect-no SearchBtn
+        tap SearchLegionBtn
+        wait SearchBtn
+        expect-no CreateBtn
+    )");
+}
+
 namespace {
 
 /// A board of six tasks in the given states, with the counters of the refresh and the reset.
