@@ -205,7 +205,8 @@ void LegionEnterUI::BackBtnClk() {
             myLegion_->InitData(0);
         }
         layout_.button("ExitBtn").setActive(false);
-    } else if (view_ == View::Create && badgeMaker_) {
+    } else if (badgeMaker_) {
+        // From the badge maker back to the create page or the settings, whichever opened it.
         removeMakeBadgeUI();
     }
 }
