@@ -271,7 +271,12 @@ void ChatUI::enterUserInforCallback(engine::Widget* sender) {
     card->setUserName(line.fromRoleName);
     card->setLevelNumber(line.level);
     card->setHumanUUID(line.fromPassportId);
-    const engine::Vec2 corner = sender->convertToWorldSpace({0, 0});
+    // A tap on the line's background places the card by the sender button it holds.
+    const engine::Widget* anchor = sender;
+    if (sender->getName() == "ImageView_BackGround") {
+        if (const auto button = Layout(sender).widget("Button_Enter_UserInfo"); button.exists()) anchor = button.get();
+    }
+    const engine::Vec2 corner = anchor->convertToWorldSpace({0, 0});
     card->setUserInfoPanel(convertToNodeSpace(corner) + engine::Vec2{20, 10});
     addChild(card);
     card_ = card;
