@@ -197,8 +197,7 @@ TEST_F(ChatWindow, WorldLinesLieOneUnderAnotherWithRoomToScrollPastTheLast) {
 TEST_F(ChatWindow, ALineOpensTheSameCardFromItsSenderButtonAndFromItsBackground) {
     play("tap ChatLine1/Button_Enter_UserInfo \n wait UserCardEntry5");
     const engine::Vec2 byButton = find("Card")->getPosition();
-    play(
-        "tap-at 1100 600 \n wait-gone UserCardEntry5 \n tap ChatLine1/ImageView_BackGround \n wait UserCardEntry5");
+    play("tap-at 1100 600 \n wait-gone UserCardEntry5 \n tap ChatLine1/ImageView_BackGround \n wait UserCardEntry5");
     EXPECT_EQ(find("Card")->getPosition(), byButton);
 }
 
