@@ -67,8 +67,11 @@ void ChatContentWidget::initData() {
         }
     }
     lines_.push_back(rest);
-    setContentSize({500, kLineStep * static_cast<float>(lines_.size() - 1) + senderHeight_ + systemHeight_ +
-                             videoHeight_ + helpHeight_});
+    // The height follows the width of the whole text, which leaves room for at least the wrapped lines.
+    const float width = widthOf(chattext::firstCharacters(chatText_, kShownCharacters));
+    const int lineCount = width > kWrapWidth ? static_cast<int>(width / kWrapWidth + 1) : 1;
+    setContentSize({500, kLineStep * static_cast<float>(lineCount - 1) + senderHeight_ + systemHeight_ + videoHeight_ +
+                             helpHeight_});
 }
 
 std::string ChatContentWidget::clockText(int64_t seconds) {

@@ -104,6 +104,10 @@ void ChatUI::updateChatMessagePanel() {
 
 void ChatUI::refreshLines() {
     if (list_) list_->removeFromParent();
+    if (channel_ == kLegion) {
+        fillLegionHeader();
+        if (input_) input_->setTouchEnabled(inLegion());
+    }
     if (channel_ == kWorld) {
         updateWorldChatMessagePanel();
     } else {
@@ -169,12 +173,12 @@ void ChatUI::fillList(engine::ScrollView& list, const std::vector<ChatMessage>& 
     const float gaps = legion ? 0 : kWorldLineGap * static_cast<float>(rows.size());
     const float height = std::max(list.getContentSize().height, total + gaps);
     list.setInnerSize({list.getContentSize().width, height});
+    // The rows lie one under another; the world list's extra height is room to scroll past the last line.
     float top = height;
     for (ChatContentWidget* row : rows) {
         top -= row->getContentSize().height;
         row->setPosition({0, top});
         list.addChild(row);
-        if (!legion) top -= kWorldLineGap;
     }
 }
 
@@ -261,11 +265,19 @@ void ChatUI::enterUserInforCallback(engine::Widget* sender) {
     ChatUserInfoUI* card = ChatUserInfoUI::create();
     card->setGameUIDelegate(host_);
     card->setRemoveCallback([this] { removeUserCard(); });
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->setIsLegion(channel_ == kWorld && (!line.legion.name.empty() || !line.legion.legionUUID.empty()));
     card->setIsFriend(true);
     card->setUserName(line.fromRoleName);
     card->setLevelNumber(line.level);
     card->setHumanUUID(line.fromPassportId);
-    const engine::Vec2 corner = sender->convertToWorldSpace({0, 0});
+    // A tap on the line's background places the card by the sender button it holds.
+    const engine::Widget* anchor = sender;
+    if (sender->getName() == "ImageView_BackGround") {
+        if (const auto button = Layout(sender).widget("Button_Enter_UserInfo"); button.exists()) anchor = button.get();
+    }
+    const engine::Vec2 corner = anchor->convertToWorldSpace({0, 0});
     card->setUserInfoPanel(convertToNodeSpace(corner) + engine::Vec2{20, 10});
     addChild(card);
     card_ = card;

@@ -88,7 +88,7 @@ void LegionCreateUI::loadBadgeImage() {
 
 void LegionCreateUI::stepPrestige(int step) {
     const int limit = numberIn(layout_.label("ReputationLimitInfoLbl")->getText());
-    layout_.label("ReputationLimitInfoLbl").showNumber(std::clamp(limit + step, 0, kHighestPrestige));
+    layout_.label("ReputationLimitInfoLbl").showNumber(steppedPrestige(limit, step));
 }
 
 void LegionCreateUI::createLegionBtnClk() {

@@ -17,6 +17,11 @@ public:
     static constexpr int kLongestIntroduction = 80;
     static constexpr int kPrestigeStep = 100;
     static constexpr int kHighestPrestige = 3000;
+    /// One step up or down; a limit within a step of either end stays as it is.
+    static int steppedPrestige(int limit, int step) {
+        const bool blocked = step > 0 ? limit > kHighestPrestige - kPrestigeStep : limit < kPrestigeStep;
+        return blocked ? limit : limit + step;
+    }
 
     using LegionPage::LegionPage;
     static LegionCreateUI* create(LegionEnterUI* hub) { return engine::make<LegionCreateUI>(hub); }

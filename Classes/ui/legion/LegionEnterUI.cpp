@@ -130,11 +130,13 @@ void LegionEnterUI::showList(bool shown) {
     layout_.widget("ListHeads").setPresent(shown);
 }
 
-void LegionEnterUI::removePages() {
+/// Every tab puts away the views of the others; the search tab keeps its own page, which it starts afresh.
+void LegionEnterUI::removePages(bool keepSearch) {
     for (engine::Node* page :
          std::initializer_list<engine::Node*>{create_, badgeMaker_, members_, memberMenu_, settings_}) {
         if (page) page->removeFromParent();
     }
+    if (search_ && !keepSearch) search_->removeFromParent();
     layout_.button("ExitBtn").setActive(false);
     layout_.button("BackBtn").setActive(false);
 }
@@ -152,7 +154,6 @@ void LegionEnterUI::MyOrListBtnClk() {
         myLegion_->setPresent(true);
         myLegion_->InitData(0);
         showList(false);
-        layout_.button("ExitBtn").setActive(true);
     } else {
         view_ = View::List;
         if (myLegion_) myLegion_->setPresent(false);
@@ -180,15 +181,18 @@ void LegionEnterUI::CreateBtnClk() {
 }
 
 void LegionEnterUI::SearchBtnClk() {
-    if (view_ == View::Search) return;
     view_ = View::Search;
     showTabs(2);
-    removePages();
+    removePages(true);
     if (myLegion_) myLegion_->setPresent(false);
     showList(false);
-    LegionSearchUI* page = LegionSearchUI::create(this);
-    addChild(page);
-    search_ = page;
+    if (!search_) {
+        LegionSearchUI* page = LegionSearchUI::create(this);
+        addChild(page);
+        search_ = page;
+    }
+    search_->setPresent(true);
+    search_->Clear();
 }
 
 void LegionEnterUI::BackBtnClk() {
@@ -200,8 +204,9 @@ void LegionEnterUI::BackBtnClk() {
             myLegion_->setPresent(true);
             myLegion_->InitData(0);
         }
-        layout_.button("ExitBtn").setActive(true);
-    } else if (view_ == View::Create && badgeMaker_) {
+        layout_.button("ExitBtn").setActive(false);
+    } else if (badgeMaker_) {
+        // From the badge maker back to the create page or the settings, whichever opened it.
         removeMakeBadgeUI();
     }
 }
@@ -311,14 +316,13 @@ void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legi
     }
     panel.label("legionLabel").show("STR_HINT_LEGION_NOTICE");
     panel.label("LegionNotice").showText(chattext::shown(legion.desc));
-    // Each value follows its caption.
-    const std::pair<const char*, const char*> chain[] = {{"prestigeLabel", "prestigeNum"},
-                                                         {"limitLabel", "limitNum"},
-                                                         {"PersonLabel", "PersonNum"},
-                                                         {"joinLabel", "joinCondition"}};
-    for (const auto& [caption, value] : chain) {
-        const LabelHandle label = panel.label(caption);
-        panel.label(value)->setPositionX(label->getPositionX() + label->getContentSize().width + 3);
+    // Each label follows the one before it on its line: a value close to its caption, the next caption further off.
+    const std::tuple<const char*, const char*, float> chain[] = {
+        {"prestigeLabel", "prestigeNum", 3}, {"prestigeNum", "limitLabel", 15}, {"limitLabel", "limitNum", 3},
+        {"limitNum", "PersonLabel", 15},     {"PersonLabel", "PersonNum", 3},   {"joinLabel", "joinCondition", 20}};
+    for (const auto& [before, after, gap] : chain) {
+        const LabelHandle label = panel.label(before);
+        panel.label(after)->setPositionX(label->getPositionX() + label->getContentSize().width + gap);
     }
 
     const ButtonHandle button = panel.button("JoinBtn");
@@ -361,8 +365,9 @@ void LegionEnterUI::menuCallback(const LegionInfoMessage& legion) {
     send(request);
 }
 
+/// An application waits for an officer: the list stays as it is.
 void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
-    if (needApply_) return tip("STR_APPLY_SENT");
+    if (needApply_) return;
     GlobalUtils::playEffect(Sound::Join);
     hasLegion_ = true;
     initBtnTitle();

@@ -129,7 +129,7 @@ private:
     void menuCallback(const LegionInfoMessage& legion);
     void checkIsCanJoinLegion();
     void listScrolled();
-    void removePages();
+    void removePages(bool keepSearch = false);
     void showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& reply);
     void joinLegionsHandleCallback(const VQNet::GCApplyLegionData& reply);
     void exitLegionsHandleCallback(const VQNet::GCExitLegionData& reply);

@@ -79,7 +79,7 @@ void LegionManagerUI::loadBadgeImage(bool fromBadgeMaker) {
 
 void LegionManagerUI::stepPrestige(int step) {
     const int limit = numberIn(layout_.label("ReputationLimitInfoLbl")->getText());
-    layout_.label("ReputationLimitInfoLbl").showNumber(std::clamp(limit + step, 0, LegionCreateUI::kHighestPrestige));
+    layout_.label("ReputationLimitInfoLbl").showNumber(LegionCreateUI::steppedPrestige(limit, step));
 }
 
 void LegionManagerUI::SureModifyBtnClk() {

@@ -95,7 +95,8 @@ void LegionMemberUI::sendPosition(int64_t member, int position) {
 
 void LegionMemberUI::fireBtnClk(const LegionMemberInfoData& member) {
     TextReader& texts = *TextReader::shareInstance();
-    const std::string question = texts.getText("STR_LEGION_FIRE_SURE") + chattext::shown(member.name) + "?";
+    const std::string question =
+        texts.getText("STR_LEGION_FIRE_SURE") + chattext::shown(member.name) + texts.getText("STR_POPUP_DETERMINE_B");
     confirm(question, [this, id = member.humanUUID] { TipConfirmBtnClk(id); });
 }
 

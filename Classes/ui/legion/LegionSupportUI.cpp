@@ -19,13 +19,19 @@ bool LegionSupportUI::init() {
     dimBackground();
     layout_.textField("ContentTxtFild")->onEvent([this](engine::TextField::Event) { textNameFieldEvent(); });
     layout_.button("SendBtn").show("STR_BUTTON_SEND");
-    layout_.button("SendBtn").onTap(Sound::Selected, [this] { sendByMode(); });
+    SetSupportTypeInfo(Mode::Support);
     setCloseHandler([this] { removeFromParent(); });
     return true;
 }
 
+/// Only the legion mail's send button sounds as it is pressed.
 void LegionSupportUI::SetSupportTypeInfo(Mode mode) {
     mode_ = mode;
+    if (mode == Mode::LegionMail) {
+        layout_.button("SendBtn").onTap(Sound::Selected, [this] { sendByMode(); });
+    } else {
+        layout_.button("SendBtn").onTap([this] { sendByMode(); });
+    }
     switch (mode) {
         case Mode::Support: layout_.label("TitleLbl").showText("Support"); break;
         case Mode::LegionMail: layout_.label("TitleLbl").showText("Email"); break;
@@ -101,7 +107,6 @@ void LegionSupportUI::supportLegionsHandleCallback(const VQNet::GCLegionHelpData
 
 void LegionSupportUI::emailLegionsHandleCallback(const VQNet::GCSendLegionEmailData&) {
     offReply(MessageId::SendLegionEmailReply, this);
-    tip("STR_EMAIL_SEND_SUCCESS");
     if (const std::function<void()> close = close_) close();
 }
 

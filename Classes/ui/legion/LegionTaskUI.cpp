@@ -355,8 +355,16 @@ void LegionTaskUI::beginHandleCallback(const VQNet::GCRunLegionTaskData& reply) 
     if (reply.issuccess()) initData();
 }
 
+/// The task is done at once: the open detail offers the claim before the fresh board arrives.
 void LegionTaskUI::finishHandleCallback(const VQNet::GCFinishLegionTaskData& reply) {
-    if (reply.issuccess()) initData();
+    if (!reply.issuccess()) return;
+    unschedule("dots");
+    initData();
+    if (!detail_) return;
+    if (LegionTaskData* task = store().getTaskDataWithPosition(detail_->getPosition())) {
+        task->state = LegionTaskState::Finished;
+        detail_->loadData(*task);
+    }
 }
 
 void LegionTaskUI::receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply) {

@@ -8,6 +8,7 @@
 #include "data/game/UserData.h"
 #include "data/record/RewardRecords.h"
 #include "engine/anim/Armature.h"
+#include "engine/scene/Director.h"
 #include "net/data/Legion.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/legion/DropDownList.h"
@@ -15,6 +16,7 @@
 #include "ui/legion/LegionMyLegionItemUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
 #include "ui/legion/LegionSupportUI.h"
+#include "ui/widget/ToastWidget.h"
 
 /// The hub as the legion building's menu opens it, over the home base.
 class LegionHub : public GameTest {
@@ -116,6 +118,35 @@ TEST_F(LegionHub, ARejoinCooldownEndsOnTheButtonThatShows) {
     play("seconds 3");
     EXPECT_TRUE(find<engine::Button>("JoinBtn")->isBright());
     EXPECT_FALSE(find("LimitTimeLbl"));
+}
+
+namespace {
+
+bool showsAToast(const engine::Node& node) {
+    if (!node.isVisible()) return false;
+    if (dynamic_cast<const ToastWidget*>(&node)) return true;
+    for (const auto& child : node.getChildren()) {
+        if (showsAToast(*child)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(LegionHub, AnApplicationGetsNoAnswerAndLeavesTheList) {
+    openHub();
+    play(R"(
+        wait LegionRow9
+        tap LegionRow1
+        wait JoinBtn
+        tap JoinBtn
+        expect-sent 4707 legionUUID: "legion-seed-2"
+        expect-received 4708
+        seconds 0.5
+        expect JoinBtn
+        expect-no MembersBtn
+    )");
+    EXPECT_FALSE(showsAToast(*engine::Director::instance().getRunningScene()));
 }
 
 TEST_F(LegionHub, AnApprovalRemovesTheApplicantItNames) {
@@ -243,6 +274,30 @@ TEST_F(LegionHub, SearchesByNameAndJoinsFromTheResults) {
         tap JoinBtn
         expect-sent 4707 legionUUID: "legion-seed-1"
         wait MembersBtn
+    )");
+}
+
+TEST_F(LegionHub, TheOtherTabsPutTheSearchAwayAndTheSearchTabStartsItAfresh) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap SearchLegionBtn
+        wait SearchBtn
+        type LegionSearchBox comet
+        tap SearchLegionBtn
+        expect LegionSearchBox
+    )");
+    EXPECT_EQ(find<engine::EditBox>("LegionSearchBox")->getText(), "");
+    play(R"(
+        tap LegionBtn
+        wait LegionRow0
+        expect-no SearchBtn
+        tap CreateLegionBtn
+        wait CreateBtn
+        expect-no SearchBtn
+        tap SearchLegionBtn
+        wait SearchBtn
+        expect-no CreateBtn
     )");
 }
 
@@ -395,6 +450,27 @@ TEST_F(LegionHub, ARunningTaskCountsDownToItsRewardWhichThePopupShows) {
     rewarded.set_issuccess(true);
     deliver(rewarded);
     play("wait Button_27 \n expect-text 300 \n shot legion-task-reward.png \n wait-gone sureBtn");
+}
+
+TEST_F(LegionHub, FinishingATaskNowOffersTheClaimBeforeTheBoardComesBack) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    VQNet::GCOpenLegionTaskPanelData board = taskBoard({1, 0, 0, 0, 0, 0}, 0);
+    board.mutable_legiontasks(0)->set_lefttime(600);
+    deliver(board);
+    play("wait TaskCard0/Timer \n tap TaskCard0/bg1 \n wait sureBtn \n expect sureBtn Finish now \n forget");
+    VQNet::GCFinishLegionTaskData finished;
+    finished.set_issuccess(false);
+    deliver(finished);
+    play("expect sureBtn Finish now \n expect-not-sent 4750");
+    // Checked before the next frame, which may bring the server's own board.
+    finished.set_issuccess(true);
+    VQNet::MessageManager::shareInstance()->deliver(messageIdOf<VQNet::GCFinishLegionTaskData>, finished);
+    EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Claim");
+    EXPECT_FALSE(find("costMoneyNum"));
+    EXPECT_EQ(store().getTaskDataWithPosition(0)->state, LegionTaskState::Finished);
+    play("expect-sent 4750");
 }
 
 TEST_F(LegionHub, MissingResourcesArePricedInStarStonesAndBoughtWithAContribution) {
