@@ -28,6 +28,7 @@
 #include "tile/building/TroopsBuilding.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
@@ -309,8 +310,27 @@ BarracksUI::BarracksUI(Building* building)
                    {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", TutorialStep::OpenBarracks}) {}
 
 void BarracksUI::openScreen(GameUI& screens, std::function<void()> reopen) {
-    screens.openSoldiersMakeUI(record().buildingUUID, std::move(reopen));
+    auto closed = [reopen = std::move(reopen), barracks = engine::Weak<Building>(building_)] {
+        if (barracks && leaveClosedForTutorial(*barracks)) return;
+        if (reopen) reopen();
+    };
+    screens.openSoldiersMakeUI(record().buildingUUID, std::move(closed));
     building_->closeBuildingUI(false);
+}
+
+void BarracksUI::closeCallback() {
+    closePanels();
+    const engine::Ref<Building> barracks = building_.get();
+    if (!barracks || !leaveClosedForTutorial(*barracks)) return reopen();
+    // Closing the building's menu removes this one, so it is the last thing done here.
+    barracks->closeBuildingUI(false);
+}
+
+bool BarracksUI::leaveClosedForTutorial(Building& barracks) {
+    if (!isTutorialRunning() || !isTutorialAt(TutorialStep::FinishTroops)) return false;
+    barracks.setArrowHintVisible(false);
+    if (TutorialView* view = tutorialView()) view->setArrow(false, {}, false, true, false, {}, 0.8f);
+    return true;
 }
 
 SpacecraftCenterUI::SpacecraftCenterUI(Building* building)

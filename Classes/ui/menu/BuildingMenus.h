@@ -181,9 +181,15 @@ protected:
 class BarracksUI : public TroopsMenuUI {
 public:
     explicit BarracksUI(Building* building);
+    void closeCallback() override;
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
+
+private:
+    /// While the tutorial points from the finished troops to the lander, a closed barracks menu stays closed and
+    /// its arrows go. Yields whether it did so.
+    static bool leaveClosedForTutorial(Building& barracks);
 };
 
 class SpacecraftCenterUI : public TroopsMenuUI {

@@ -16,7 +16,10 @@
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
 #include "tile/unit/Player.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/building/AttackBuildingUI.h"
+#include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
@@ -176,6 +179,9 @@ TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
         } else {
             menu->upgradeCompletedOkCallback();
             EXPECT_FALSE(host().getMenu(kind.kind)) << name << ": the menu closes";
+            if (kind.kind == BuildingEum::BASCE_CENTER) {
+                EXPECT_EQ(building->getState(), BuildingState::Normal) << name << ": finished before the answer";
+            }
             answer();
             EXPECT_EQ(sent(MessageId::FinishBuilding).size(), 1u) << name;
             ASSERT_TRUE(upgraded) << name;
@@ -294,6 +300,74 @@ TEST_F(BuildingMenus, TheCannonTurnsItsAim) {
     answer();
     EXPECT_EQ(cannon->getAttackState(), aim == 0 ? 1 : 0);
     EXPECT_NE(barOf(*menu).back(), offered);
+}
+
+// Once the tutorial's troops are done it points at the lander, so a closed barracks panel leaves the menu closed.
+TEST_F(BuildingMenus, ABarracksPanelClosedDuringTheLanderHintLeavesTheMenuClosed) {
+    struct Case {
+        const char* name;
+        bool tutorial;
+        TutorialStep step;
+        bool reopened;
+    };
+    for (const Case& c : {Case{"finished tutorial", false, TutorialStep::FinishTroops, true},
+                          Case{"pointing at the lander", true, TutorialStep::FinishTroops, false},
+                          Case{"another step", true, TutorialStep::OpenLander, true}}) {
+        UserData::shareInstance()->setIsFinishTutorial(!c.tutorial);
+        TutorialController::shareInstance()->setGroupInfo(c.step);
+        Building* barracks = firstOf(BuildingEum::BARRACKS);
+        BuildingManageUI* menu = open(*barracks);
+        ASSERT_TRUE(menu) << c.name;
+        menu->enterCallback();
+        answer();
+        ASSERT_TRUE(shows<BuildingInfoUI>(*menu)) << c.name;
+        menu->closeCallback();
+        EXPECT_EQ(host().getMenu(BuildingEum::BARRACKS) != nullptr, c.reopened) << c.name;
+        barracks->closeBuildingUI(false);
+        play("forget");
+    }
+    UserData::shareInstance()->setIsFinishTutorial(true);
+}
+
+// Row C of the separate panels: only the energy station (per hour) and the protect warehouse show theirs.
+TEST_F(BuildingMenus, TheSeparatePanelsShowRowCOnlyWhereItMeansSomething) {
+    struct Case {
+        BuildingEum kind;
+        bool rowC;
+    };
+    for (const Case& c : {Case{BuildingEum::ENERGY_STATION, true}, Case{BuildingEum::PROTECTIVE_WAREHOUSE, true},
+                          Case{BuildingEum::BUNKER, false}, Case{BuildingEum::ELECTRO_MAGNETIC_GUN, false},
+                          Case{BuildingEum::RADAR, false}}) {
+        const std::string name = fmt::format("kind {}", static_cast<int>(c.kind));
+        Building* building = firstOf(c.kind);
+        ASSERT_TRUE(building) << name;
+        BuildingManageUI* menu = open(*building);
+        menu->enterCallback();
+        answer();
+        auto* information = childOf<BuildingInfoUI>(*menu);
+        ASSERT_TRUE(information) << name;
+        EXPECT_EQ(information->getLayout().widget("RowC")->isVisible(), c.rowC) << name << ": information";
+        if (c.kind == BuildingEum::ENERGY_STATION) {
+            EXPECT_TRUE(information->getLayout()
+                            .label("WorkerNum")
+                            ->getText()
+                            .ends_with("/" + TextReader::shareInstance()->getText("STR_HINT_HOURS")))
+                << "the recovery is shown per hour";
+        }
+        menu->closeCallback();
+        menu = open(*building);
+        menu->upgradeCallback();
+        answer();
+        auto* upgrade = childOf<BuildingUpgradeUI>(*menu);
+        if (!upgrade) {
+            building->closeBuildingUI(false);
+            continue;
+        }
+        EXPECT_EQ(upgrade->getLayout().widget("RowC")->isVisible(), c.rowC) << name << ": upgrade";
+        EXPECT_EQ(upgrade->getIsEnergyStation(), c.kind == BuildingEum::ENERGY_STATION) << name;
+        building->closeBuildingUI(false);
+        play("forget");
+    }
 }
 
 TEST_F(BuildingMenus, ClearingTheDataClosesEveryMenu) {
@@ -475,6 +549,7 @@ TEST_F(BuildingMenus, TheBaseCentresUpgradeListsWhatItsNextLevelAllows) {
     answer();
     auto* panel = childOf<BuildingUpgradeUI>(*menu);
     ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getAnimationScale(), 1.0f) << "the information panel's is 0.8";
     const Layout layout = panel->getLayout();
     EXPECT_TRUE(layout.widget("LockBuildPanel")->isVisible());
     EXPECT_FALSE(layout.widget("InformationPanel")->isVisible());
