@@ -370,6 +370,33 @@ TEST_F(BuildingMenus, TheSeparatePanelsShowRowCOnlyWhereItMeansSomething) {
     }
 }
 
+TEST_F(BuildingMenus, ASwitchedOffVaultShowsNoProtection) {
+    Building* vault = firstOf(BuildingEum::PROTECTIVE_WAREHOUSE);
+    ASSERT_TRUE(vault);
+    for (const bool powered : {true, false}) {
+        const char* name = powered ? "powered" : "switched off";
+        vault->requestPower(powered);
+        answer();
+        BuildingManageUI* menu = open(*vault);
+        menu->enterCallback();
+        answer();
+        auto* information = childOf<BuildingInfoUI>(*menu);
+        ASSERT_TRUE(information) << name;
+        const Layout shown = information->getLayout();
+        EXPECT_EQ(shown.label("WorkerNum")->getText() == "0", !powered) << name << ": gas protected";
+        EXPECT_EQ(shown.label("ProtectPercent")->getText() == "0%", !powered) << name;
+        menu->closeCallback();
+        menu = open(*vault);
+        menu->upgradeCallback();
+        answer();
+        auto* upgrade = childOf<BuildingUpgradeUI>(*menu);
+        ASSERT_TRUE(upgrade) << name;
+        EXPECT_EQ(upgrade->getLayout().label("ProtectPercent")->getText().starts_with("0%+"), !powered) << name;
+        vault->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
 TEST_F(BuildingMenus, ClearingTheDataClosesEveryMenu) {
     for (const BuildingEum kind : {BuildingEum::CANNON, BuildingEum::RADAR, BuildingEum::LANDER}) open(*firstOf(kind));
     host().closeAllBuildingMenus();
