@@ -633,7 +633,7 @@ void BuildingManageUI::showCombinedPanel(const Message& reply, bool information)
     panel->setCloseButton([this] { closeCallback(); });
     panel->setLevelNum(shownLevel(building.level));
     if (standard) panel->setBuildingScale(standard->getUIAnimationScale());
-    panel->setImage(building.buildingId, animationName(), {kind_.pictureAnchorX, kind_.pictureAnchorY});
+    panel->setImage(building.buildingId, animationName(), pictureAnchor(false));
     panel->setTitleLableText(text(kind_.titleText.empty() ? building.namestringID : kind_.titleText));
     panel->setBloodLableText(text("STR_POPUP_HP"));
     panel->setCurrentNumA(building.HP);
@@ -705,6 +705,10 @@ engine::Vec2 BuildingManageUI::pictureAnchor(bool upgrade) const {
     // The radar's picture grows taller from its eighth level.
     constexpr int kTallRadarLevel = 8;
     if (kind_.kind == BuildingEum::RADAR && record().level >= kTallRadarLevel) return {kind_.pictureAnchorX, 0.55f};
+    // The crystal storage's sixth and seventh looks stand centred.
+    if (kind_.kind == BuildingEum::CRYSTAL_STORAGE && (record().level == 6 || record().level == 7)) {
+        return {0.5f, kind_.pictureAnchorY};
+    }
     const float y = upgrade && kind_.upgradePictureAnchorY != 0 ? kind_.upgradePictureAnchorY : kind_.pictureAnchorY;
     return {kind_.pictureAnchorX, y};
 }

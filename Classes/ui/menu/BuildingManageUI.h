@@ -132,7 +132,7 @@ protected:
     void showInformationPanel(const Message& reply);
     /// False for a switched-off protect warehouse, whose panels show no protection.
     bool showsProtection() const;
-    /// Where the separate panels anchor the building's picture.
+    /// Where the panels anchor the building's picture; the upgrade panel may differ.
     engine::Vec2 pictureAnchor(bool upgrade) const;
     void showSeparateUpgradePanel(const Message& reply);
     /// Fills the separate upgrade panel up to its lower panel, and makes it the menu's upgrade panel.

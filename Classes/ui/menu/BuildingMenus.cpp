@@ -149,6 +149,23 @@ void StorageMenuUI<Kind>::takeKindValues(const Message& reply) {
     storage->setTotalStorage(replyFields::integer(reply, "totalStorage"));
     storage->setTotalStorageNext(replyFields::integer(reply, "totalStorageNext"));
     storage->setTotalStorageMax(replyFields::integer(reply, "totalStorageMax"));
+    using Upgrade =
+        std::conditional_t<Kind == BuildingEum::CRYSTAL_STORAGE, VQNet::GCOpenUpgradeCrystalWareHousePanelData,
+                           VQNet::GCOpenUpgradeGasStoragePanelData>;
+    if (dynamic_cast<const Upgrade*>(&reply)) {
+        // What the next level would hold and yield.
+        UserData* user = UserData::shareInstance();
+        const CommonBuildingDetailInfo& figures = this->record();
+        if constexpr (Kind == BuildingEum::CRYSTAL_STORAGE) {
+            user->setCurrentCrystal(storage->getTotalStorage());
+            user->setNextCrystal(storage->getTotalStorageNext());
+            user->setUpgradeAddCrystalYield(replyFields::integer(reply, "crystalYieldNext") - figures.crystalYield);
+        } else {
+            user->setCurrentGas(storage->getTotalStorage());
+            user->setNextGas(storage->getTotalStorageNext());
+            user->setUpgradeAddGasYield(replyFields::integer(reply, "gasYieldNext") - figures.gasYield);
+        }
+    }
     // Only the information reply lists the collectors.
     using Information = std::conditional_t<Kind == BuildingEum::CRYSTAL_STORAGE, VQNet::GCOpenCrystalWareHousePanelData,
                                            VQNet::GCOpenGasStoragePanelData>;

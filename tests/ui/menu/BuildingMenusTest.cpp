@@ -15,6 +15,7 @@
 #include "tile/building/Building.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
+#include "tile/building/StorageBuilding.h"
 #include "tile/unit/Player.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
@@ -393,6 +394,26 @@ TEST_F(BuildingMenus, ASwitchedOffVaultShowsNoProtection) {
         ASSERT_TRUE(upgrade) << name;
         EXPECT_EQ(upgrade->getLayout().label("ProtectPercent")->getText().starts_with("0%+"), !powered) << name;
         vault->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
+// The storages' upgrade panel tells the player's totals what the next level would hold and yield.
+TEST_F(BuildingMenus, AStoragesUpgradePanelNotesItsNextLevel) {
+    UserData& user = *UserData::shareInstance();
+    for (const BuildingEum kind : {BuildingEum::CRYSTAL_STORAGE, BuildingEum::GAS_STORAGE}) {
+        const std::string name = fmt::format("kind {}", static_cast<int>(kind));
+        auto* storage = dynamic_cast<StorageBuilding*>(firstOf(kind));
+        ASSERT_TRUE(storage) << name;
+        BuildingManageUI* menu = open(*storage);
+        menu->upgradeCallback();
+        answer();
+        const bool crystal = kind == BuildingEum::CRYSTAL_STORAGE;
+        const int64_t next = crystal ? user.getNextCrystal() : user.getNextGas();
+        EXPECT_EQ(next, storage->getTotalStorageNext()) << name;
+        EXPECT_GT(storage->getTotalStorageNext(), storage->getTotalStorage()) << name;
+        EXPECT_GT(crystal ? user.getUpgradeAddCrystalYield() : user.getUpgradeAddGasYield(), 0) << name;
+        storage->closeBuildingUI(false);
         play("forget");
     }
 }
