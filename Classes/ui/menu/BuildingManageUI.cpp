@@ -751,6 +751,10 @@ void BuildingManageUI::showInformationPanel(const Message& reply) {
     if (kind_.kind == BuildingEum::PROTECTIVE_WAREHOUSE) {
         panel->setProtectedText(protection ? static_cast<float>(replyFields::number(reply, "protectProportion")) : 0);
     }
+    // A switched-off gun charges no troops.
+    if (kind_.kind == BuildingEum::ELECTRO_MAGNETIC_GUN && building.energyState != EnergyState::Powered) {
+        panel->addLackEnergyLabel();
+    }
     if (kind_.kind == BuildingEum::LANDER) {
         panel->setLanderBuildingUUID(building.buildingUUID);
         panel->setLanderPanel();

@@ -418,6 +418,24 @@ TEST_F(BuildingMenus, AStoragesUpgradePanelNotesItsNextLevel) {
     }
 }
 
+TEST_F(BuildingMenus, ASwitchedOffGunSaysItChargesNothing) {
+    Building* gun = firstOf(BuildingEum::ELECTRO_MAGNETIC_GUN);
+    ASSERT_TRUE(gun);
+    for (const bool powered : {true, false}) {
+        gun->requestPower(powered);
+        answer();
+        BuildingManageUI* menu = open(*gun);
+        menu->enterCallback();
+        answer();
+        auto* panel = childOf<BuildingInfoUI>(*menu);
+        ASSERT_TRUE(panel) << powered;
+        EXPECT_EQ(panel->getLayout().has("LackEnergyLabel"), !powered) << powered;
+        if (!powered) play("shot menu-gun-switched-off.png");
+        gun->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
 TEST_F(BuildingMenus, ClearingTheDataClosesEveryMenu) {
     for (const BuildingEum kind : {BuildingEum::CANNON, BuildingEum::RADAR, BuildingEum::LANDER}) open(*firstOf(kind));
     host().closeAllBuildingMenus();
