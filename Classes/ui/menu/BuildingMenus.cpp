@@ -37,6 +37,7 @@
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/ReplyFields.h"
 #include "ui/menu/TroopsBuildingUpgradeUI.h"
+#include "ui/widget/ToastWidget.h"
 #include "util/Time.h"
 
 namespace {
@@ -283,7 +284,7 @@ void ScreenMenuUI::addExtraButtons() {
 }
 
 void ScreenMenuUI::extraCallback() {
-    if (!building_ || !requirePower()) return;
+    if (!building_ || !powered()) return;
     GameUI* screens = screensOf(building_.get());
     if (!screens) return;
     auto reopen = [building = engine::Weak<Building>(building_)] {
@@ -426,6 +427,17 @@ void StarryGateUI::openScreen(GameUI& /*screens*/, std::function<void()> /*reope
     request.set_buildinguuid(record().buildingUUID);
     sendWaiting(MessageId::OpenStarryGate, request, MessageId::OpenStarryGateReply,
                 static_cast<void (BuildingManageUI::*)(const Message&)>(&StarryGateUI::exploreHandleCallback));
+}
+
+bool StarryGateUI::powered() {
+    if (toast_) return false;
+    if (record().energyState == EnergyState::Powered) return true;
+    ToastWidget* toast = ToastWidget::create();
+    toast->initToast(text("STR_BUILDING_LACK_RESOURCE"));
+    toast->setPosition(convertToNodeSpace(engine::windowCentre()));
+    addChild(toast);
+    toast_ = toast;
+    return false;
 }
 
 void StarryGateUI::exploreHandleCallback(const Message& reply) {

@@ -28,6 +28,7 @@
 #include "ui/building/ShortagePopups.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/MenuKinds.h"
+#include "ui/widget/ToastWidget.h"
 #include "util/Formula.h"
 
 namespace {
@@ -434,6 +435,25 @@ TEST_F(BuildingMenus, ASwitchedOffGunSaysItChargesNothing) {
         gun->closeBuildingUI(false);
         play("forget");
     }
+}
+
+TEST_F(BuildingMenus, ASwitchedOffStarGateSaysSoInAToast) {
+    Building* gate = firstOf(BuildingEum::STARRYGATE);
+    ASSERT_TRUE(gate);
+    gate->requestPower(false);
+    answer();
+    auto* menu = dynamic_cast<StarryGateUI*>(open(*gate));
+    ASSERT_TRUE(menu);
+    menu->exploreCallback();
+    menu->exploreCallback();
+    answer();
+    EXPECT_TRUE(sent(MessageId::OpenStarryGate).empty());
+    EXPECT_EQ(std::ranges::count_if(menu->getChildren(),
+                                    [](engine::Node* child) { return dynamic_cast<ToastWidget*>(child) != nullptr; }),
+              1);
+    gate->closeBuildingUI(false);
+    gate->requestPower(true);
+    answer();
 }
 
 TEST_F(BuildingMenus, ClearingTheDataClosesEveryMenu) {
