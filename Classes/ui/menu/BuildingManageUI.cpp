@@ -527,7 +527,8 @@ void BuildingManageUI::cancelOkCallback() {
     const CommonBuildingDetailInfo& building = record();
     UserData* user = UserData::shareInstance();
     if (user->getMaxCrystalNum() >= building.costCrystal / 2 && user->getMaxGasNum() >= building.costGas / 2) {
-        sendCancel();
+        // The base centre keeps its confirmation up until the server answers.
+        if (sendCancel() && kind_.kind == BuildingEum::BASCE_CENTER) return;
     } else {
         UpgradeCompletedUI* warning = UpgradeCompletedUI::create();
         upgradeCompletedUI_ = warning;
@@ -543,18 +544,22 @@ void BuildingManageUI::costWasteCallback() {
     sendCancel();
 }
 
-void BuildingManageUI::sendCancel() {
-    if (!building_) return;
-    sendGuarded(MessageId::CancelUpgradeBuilding,
-                requestFor<VQNet::CGCancelUpgradeBuildingData>(record().buildingUUID));
+bool BuildingManageUI::sendCancel() {
+    if (!building_) return false;
+    return sendGuarded(MessageId::CancelUpgradeBuilding,
+                       requestFor<VQNet::CGCancelUpgradeBuildingData>(record().buildingUUID));
 }
 
 void BuildingManageUI::cancelUpgradeBuildingHandleCallback(const VQNet::GCCancelUpgradeBuildingData& reply) {
     if (isForeign(reply.buildinguuid())) return;
     canSend_ = true;
     UserData::shareInstance()->subBuildingEnergy(UpgradeEnergyLedger::shareInstance().takeBack(record().buildingUUID));
-    if (upgradeCompletedUI_) removeChild(upgradeCompletedUI_.get());
+    for (engine::Node* popup :
+         std::initializer_list<engine::Node*>{upgradeCompletedUI_.get(), upgradeCancelUI_.get()}) {
+        if (popup) removeChild(popup);
+    }
     upgradeCompletedUI_.reset();
+    upgradeCancelUI_.reset();
     if (record().level == 0) return dropCancelledConstruction();
 
     building_->endTimerUpgrade(true);

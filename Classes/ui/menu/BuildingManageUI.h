@@ -173,7 +173,8 @@ private:
     std::string gateRefusal() const;
     void checkResourcesAndWorker();
     void sendBuildingUpgradeMessage();
-    void sendCancel();
+    /// Yields whether the request went out.
+    bool sendCancel();
     /// Sends the finish request and closes the menu. `confirmed` is false for the tutorial's free finish.
     void finishNow(bool confirmed);
     void addLackStarUI(int64_t missing);

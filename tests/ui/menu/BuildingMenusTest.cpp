@@ -145,7 +145,11 @@ TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
         menu->cancelOkCallback();
         menu->costWasteCallback();
         EXPECT_EQ(building->getState(), BuildingState::Upgrading) << name << ": cancelled only when the server says so";
+        if (kind.kind == BuildingEum::BASCE_CENTER && !shows<UpgradeCompletedUI>(*menu)) {
+            EXPECT_TRUE(shows<UpgradeCancelUI>(*menu)) << name << ": the confirmation waits for the answer";
+        }
         answer();
+        EXPECT_FALSE(shows<UpgradeCancelUI>(*menu)) << name;
         EXPECT_EQ(sent(MessageId::CancelUpgradeBuilding).size(), 1u) << name << ": one cancel however often confirmed";
         EXPECT_EQ(building->getState(), BuildingState::UpgradeCancelled) << name;
         EXPECT_EQ(building->getCommonBuildingDetailInfo().level, level) << name;
