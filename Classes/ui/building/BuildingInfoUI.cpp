@@ -124,7 +124,7 @@ void BuildingInfoUI::setLanderPanel() {
 Layout BuildingInfoUI::makeTroopSlot(int troopType, int count) {
     const Layout row = readLayout("wbk/ui/ui_person_item.json");
     const TroopInfo troop = GameData::shareInstance()->getPlayerData()->getTroopTemplateFromMap(troopType);
-    row.label("Title").show(troop.name);
+    row.label("Title").show(troop.stringID);
     row.label("Title")->setZOrder(kSlotZ);
     const ButtonHandle detail = row.button("DeleteButton");
     detail->loadTextures("wbk/ui/common/ui_btn_detail_normal.png", "wbk/ui/common/ui_btn_detail_selected.png");

@@ -60,14 +60,18 @@ void BuildingPanel::showBuilding(std::string_view image, int typeId, float scale
     host->addChild(building);
 }
 
-void BuildingPanel::showPowerWarning(std::string_view textId) {
+void BuildingPanel::showPowerWarning(std::string_view textId, float drop) {
     engine::ImageView* strip = engine::ImageView::create("wbk/ui/common/ui_pic_t_bg.png");
     const engine::Size window = layout_.image("BackGround")->getContentSize();
-    const float lift = 2 * strip->getContentSize().height;
+    const float height = strip->getContentSize().height;
+    const float lift = 2 * height;
     strip->setName("LackEnergyLabel");
-    strip->setPosition(window.width / 2 + lift, window.height / 2 + lift);
+    strip->setPosition(window.width / 2 + lift, window.height / 2 + lift - drop * height);
     engine::Label* warning = dialog::textLabel(text(textId), kRowFontSize, dialog::kRed);
-    warning->setPosition(strip->getContentSize().width / 2, strip->getContentSize().height / 2);
+    // An image places its children about its centre.
+    warning->setPosition(0, 0);
+    const float room = strip->getContentSize().width - height;
+    if (warning->getContentSize().width > room) warning->setScale(room / warning->getContentSize().width);
     strip->addChild(warning);
     layout_->addChild(strip);
 }

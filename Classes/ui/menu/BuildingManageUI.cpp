@@ -1,5 +1,7 @@
 #include "ui/menu/BuildingManageUI.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -525,7 +527,8 @@ void BuildingManageUI::cancelOkCallback() {
     const CommonBuildingDetailInfo& building = record();
     UserData* user = UserData::shareInstance();
     if (user->getMaxCrystalNum() >= building.costCrystal / 2 && user->getMaxGasNum() >= building.costGas / 2) {
-        sendCancel();
+        // The base centre keeps its confirmation up until the server answers.
+        if (sendCancel() && kind_.kind == BuildingEum::BASCE_CENTER) return;
     } else {
         UpgradeCompletedUI* warning = UpgradeCompletedUI::create();
         upgradeCompletedUI_ = warning;
@@ -541,18 +544,22 @@ void BuildingManageUI::costWasteCallback() {
     sendCancel();
 }
 
-void BuildingManageUI::sendCancel() {
-    if (!building_) return;
-    sendGuarded(MessageId::CancelUpgradeBuilding,
-                requestFor<VQNet::CGCancelUpgradeBuildingData>(record().buildingUUID));
+bool BuildingManageUI::sendCancel() {
+    if (!building_) return false;
+    return sendGuarded(MessageId::CancelUpgradeBuilding,
+                       requestFor<VQNet::CGCancelUpgradeBuildingData>(record().buildingUUID));
 }
 
 void BuildingManageUI::cancelUpgradeBuildingHandleCallback(const VQNet::GCCancelUpgradeBuildingData& reply) {
     if (isForeign(reply.buildinguuid())) return;
     canSend_ = true;
     UserData::shareInstance()->subBuildingEnergy(UpgradeEnergyLedger::shareInstance().takeBack(record().buildingUUID));
-    if (upgradeCompletedUI_) removeChild(upgradeCompletedUI_.get());
+    for (engine::Node* popup :
+         std::initializer_list<engine::Node*>{upgradeCompletedUI_.get(), upgradeCancelUI_.get()}) {
+        if (popup) removeChild(popup);
+    }
     upgradeCompletedUI_.reset();
+    upgradeCancelUI_.reset();
     if (record().level == 0) return dropCancelledConstruction();
 
     building_->endTimerUpgrade(true);
@@ -574,7 +581,7 @@ void BuildingManageUI::dropCancelledConstruction() {
 
 void BuildingManageUI::upgradeCompletedCallback() {
     if (!building_) return;
-    if (kind_.freeFinishStep && isTutorialAt(*kind_.freeFinishStep)) return finishNow();
+    if (kind_.freeFinishStep && isTutorialAt(*kind_.freeFinishStep)) return finishNow(false);
     // The running countdown, not the time that the last record gave.
     costStarNum_ = Formula::shareInstance()->getResultStar(building_->getLeftTime());
     UpgradeCompletedUI* popup = UpgradeCompletedUI::create();
@@ -593,13 +600,15 @@ void BuildingManageUI::upgradeCompletedOkCallback() {
         upgradeCompletedUI_.reset();
         return;
     }
-    finishNow();
+    finishNow(true);
 }
 
-void BuildingManageUI::finishNow() {
+void BuildingManageUI::finishNow(bool confirmed) {
     GameData::shareInstance()->setIsClickFinish(true);
     send(requestFor<VQNet::CGFinishBuildingData>(record().buildingUUID));
     building_->setFinishTime(0);
+    // The base centre shows itself finished at once, before the server's answer.
+    if (confirmed && kind_.kind == BuildingEum::BASCE_CENTER) building_->setState(BuildingState::Normal);
     // Closing the building's menu removes this one, so it is the last thing done here.
     building_->closeBuildingUI(false);
 }
@@ -629,7 +638,7 @@ void BuildingManageUI::showCombinedPanel(const Message& reply, bool information)
     panel->setCloseButton([this] { closeCallback(); });
     panel->setLevelNum(shownLevel(building.level));
     if (standard) panel->setBuildingScale(standard->getUIAnimationScale());
-    panel->setImage(building.buildingId, animationName(), {kind_.pictureAnchorX, kind_.pictureAnchorY});
+    panel->setImage(building.buildingId, animationName(), pictureAnchor(false));
     panel->setTitleLableText(text(kind_.titleText.empty() ? building.namestringID : kind_.titleText));
     panel->setBloodLableText(text("STR_POPUP_HP"));
     panel->setCurrentNumA(building.HP);
@@ -693,22 +702,45 @@ void BuildingManageUI::halveSwitchedOff(AttackBuildingUI& panel) const {
     if (kind_.look == CombinedLook::Storage) panel.setIsReduceResource(true);
 }
 
+bool BuildingManageUI::showsProtection() const {
+    return kind_.kind != BuildingEum::PROTECTIVE_WAREHOUSE || record().energyState == EnergyState::Powered;
+}
+
+engine::Vec2 BuildingManageUI::pictureAnchor(bool upgrade) const {
+    // The radar's picture grows taller from its eighth level.
+    constexpr int kTallRadarLevel = 8;
+    if (kind_.kind == BuildingEum::RADAR && record().level >= kTallRadarLevel) return {kind_.pictureAnchorX, 0.55f};
+    // The crystal storage's sixth and seventh looks stand centred.
+    if (kind_.kind == BuildingEum::CRYSTAL_STORAGE && (record().level == 6 || record().level == 7)) {
+        return {0.5f, kind_.pictureAnchorY};
+    }
+    const float y = upgrade && kind_.upgradePictureAnchorY != 0 ? kind_.upgradePictureAnchorY : kind_.pictureAnchorY;
+    return {kind_.pictureAnchorX, y};
+}
+
 void BuildingManageUI::showInformationPanel(const Message& reply) {
     const CommonBuildingDetailInfo& building = record();
+    // A switched-off protect warehouse protects nothing.
+    const bool protection = showsProtection();
     BuildingInfoUI* panel = BuildingInfoUI::create();
     buildingInfoUI_ = panel;
     panel->setTitle(text(building.namestringID));
     if (!kind_.rowB.caption.empty()) panel->setBarTextTwo(text(kind_.rowB.caption));
     if (!kind_.rowC.caption.empty()) {
         panel->setBarTextThree(text(kind_.rowC.caption));
-        panel->setCurrentLabel(replyFields::text(reply, kind_.rowC.now));
+        if (kind_.rowCPerHour) {
+            const int perMinute = replyFields::integer(reply, kind_.rowC.now);
+            panel->setCurrentLabel(fmt::format("{}/{}", (perMinute == 0 ? 1 : perMinute) * 60, text("STR_HINT_HOURS")));
+        } else {
+            panel->setCurrentLabel(protection ? replyFields::text(reply, kind_.rowC.now) : "0");
+        }
     }
     panel->setLevelNum(shownLevel(building.level));
     panel->setCurrentNumA(building.HP);
-    panel->setCurrentNumB(replyFields::integer(reply, kind_.rowB.now));
+    panel->setCurrentNumB(protection ? replyFields::integer(reply, kind_.rowB.now) : 0);
     panel->setHpAdd(building.HPAdd);
     panel->setAtkAdd(building.AtkAdd);
-    panel->setPictureAnchor({kind_.pictureAnchorX, kind_.pictureAnchorY});
+    panel->setPictureAnchor(pictureAnchor(false));
     panel->setAnimationScale(kind_.pictureScale);
     panel->setAttackSpeedNum(static_cast<float>(replyFields::number(reply, "attackSpeed")));
     panel->setAttackRangeNum(replyFields::text(reply, "attackRange"));
@@ -721,7 +753,18 @@ void BuildingManageUI::showInformationPanel(const Message& reply) {
     panel->setEnergyLabel(building.energy);
     panel->setCloseButton([this] { closeCallback(); });
     if (kind_.rowB.now == "attack") panel->setMakePanel();
-    if (kind_.rowC.caption.empty()) panel->setWorkerTextUnVisible();
+    if (kind_.kind == BuildingEum::PROTECTIVE_WAREHOUSE) {
+        panel->setProtectedText(protection ? static_cast<float>(replyFields::number(reply, "protectProportion")) : 0);
+    }
+    // A switched-off gun charges no troops.
+    if (kind_.kind == BuildingEum::ELECTRO_MAGNETIC_GUN && building.energyState != EnergyState::Powered) {
+        panel->addLackEnergyLabel();
+    }
+    if (kind_.kind == BuildingEum::LANDER) {
+        panel->setLanderBuildingUUID(building.buildingUUID);
+        panel->setLanderPanel();
+    }
+    if (kind_.rowC.caption.empty() || kind_.hidesRowC) panel->setWorkerTextUnVisible();
     showScreen(panel);
 }
 
@@ -732,6 +775,10 @@ void BuildingManageUI::showSeparateUpgradePanel(const Message& reply) {
         panel->setDescribePanel();
     } else {
         panel->setInformationPanel();
+    }
+    if (kind_.kind == BuildingEum::PROTECTIVE_WAREHOUSE) {
+        const float share = showsProtection() ? static_cast<float>(replyFields::number(reply, "protectProportion")) : 0;
+        panel->setProtectText(share, static_cast<float>(replyFields::number(reply, "protectProportionNext")));
     }
     finishUpgradePanel(*panel);
 }
@@ -749,15 +796,32 @@ void BuildingManageUI::fillUpgradePanel(BuildingUpgradeUI& panel, const Message&
     panel.setUpgradeTime(Time::getTimeString(building.levelTime));
     if (!kind_.rowB.caption.empty()) panel.setEnergyOccupyLabel(text(kind_.rowB.caption));
     if (!kind_.rowC.caption.empty()) panel.setPersonLabel(text(kind_.rowC.caption));
-    panel.setAnimationScale(kind_.pictureScale);
+    panel.setAnimationScale(kind_.upgradePictureScale != 0 ? kind_.upgradePictureScale : kind_.pictureScale);
     panel.setAnimationName(animationName());
-    panel.setPictureAnchor({kind_.pictureAnchorX, kind_.pictureAnchorY});
+    panel.setPictureAnchor(pictureAnchor(true));
+    const bool protection = showsProtection();
+    const int rowCScale = kind_.rowCPerHour ? 60 : 1;
+    const int nowB = replyFields::integer(reply, kind_.rowB.now);
+    const int nextB = replyFields::integer(reply, kind_.rowB.next);
+    const int nowC = replyFields::integer(reply, kind_.rowC.now) * rowCScale;
+    const int nextC = replyFields::integer(reply, kind_.rowC.next) * rowCScale;
     panel.setCurrentNumA(building.HP);
     panel.setNextNumA(building.HPNext);
-    panel.setCurrentNumB(replyFields::integer(reply, kind_.rowB.now));
-    panel.setNextNumB(replyFields::integer(reply, kind_.rowB.next));
-    panel.setCurrentNumC(replyFields::integer(reply, kind_.rowC.now));
-    panel.setNextNumC(replyFields::integer(reply, kind_.rowC.next));
+    panel.setCurrentNumB(protection ? nowB : 0);
+    panel.setNextNumB(nextB);
+    panel.setCurrentNumC(protection ? nowC : 0);
+    panel.setNextNumC(nextC);
+    panel.setIsEnergyStation(kind_.rowCPerHour);
+    UserData* user = UserData::shareInstance();
+    if (kind_.kind == BuildingEum::ENERGY_STATION) {
+        user->setCurrentEnergy(nowB);
+        user->setNextEnergy(nextB);
+        user->setUpgradeAddEnergyRecover(nextC - nowC);
+    }
+    if (kind_.kind == BuildingEum::SPACE_STATION) {
+        user->setCurrentPerson(nowB);
+        user->setNextPerson(nextB);
+    }
     panel.setExpNumber(building.expNumber);
     panel.setDescribeId(building.descstringID);
     panel.setAttackSpeedNum(static_cast<float>(replyFields::number(reply, "attackSpeed")));
@@ -768,6 +832,6 @@ void BuildingManageUI::fillUpgradePanel(BuildingUpgradeUI& panel, const Message&
 
 void BuildingManageUI::finishUpgradePanel(BuildingUpgradeUI& panel) {
     panel.setEnergyLabel(record().energy, record().energyNext);
-    if (kind_.rowC.caption.empty()) panel.setWorkerTextUnVisible();
+    if (kind_.rowC.caption.empty() || kind_.hidesRowC) panel.setWorkerTextUnVisible();
     showScreen(&panel);
 }

@@ -130,6 +130,10 @@ protected:
     /// What a kind adds to the combined panel before its rows are written.
     virtual void addCombinedExtras(AttackBuildingUI& /*panel*/, bool /*information*/) {}
     void showInformationPanel(const Message& reply);
+    /// False for a switched-off protect warehouse, whose panels show no protection.
+    bool showsProtection() const;
+    /// Where the panels anchor the building's picture; the upgrade panel may differ.
+    engine::Vec2 pictureAnchor(bool upgrade) const;
     void showSeparateUpgradePanel(const Message& reply);
     /// Fills the separate upgrade panel up to its lower panel, and makes it the menu's upgrade panel.
     void fillUpgradePanel(BuildingUpgradeUI& panel, const Message& reply);
@@ -169,9 +173,10 @@ private:
     std::string gateRefusal() const;
     void checkResourcesAndWorker();
     void sendBuildingUpgradeMessage();
-    void sendCancel();
-    /// Sends the finish request and closes the menu.
-    void finishNow();
+    /// Yields whether the request went out.
+    bool sendCancel();
+    /// Sends the finish request and closes the menu. `confirmed` is false for the tutorial's free finish.
+    void finishNow(bool confirmed);
     void addLackStarUI(int64_t missing);
     /// The price of freeing a builder: finishing the base's shortest job.
     int64_t workerPrice();

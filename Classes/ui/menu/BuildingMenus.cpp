@@ -28,6 +28,7 @@
 #include "tile/building/TroopsBuilding.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
@@ -36,6 +37,7 @@
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/ReplyFields.h"
 #include "ui/menu/TroopsBuildingUpgradeUI.h"
+#include "ui/widget/ToastWidget.h"
 #include "util/Time.h"
 
 namespace {
@@ -148,6 +150,23 @@ void StorageMenuUI<Kind>::takeKindValues(const Message& reply) {
     storage->setTotalStorage(replyFields::integer(reply, "totalStorage"));
     storage->setTotalStorageNext(replyFields::integer(reply, "totalStorageNext"));
     storage->setTotalStorageMax(replyFields::integer(reply, "totalStorageMax"));
+    using Upgrade =
+        std::conditional_t<Kind == BuildingEum::CRYSTAL_STORAGE, VQNet::GCOpenUpgradeCrystalWareHousePanelData,
+                           VQNet::GCOpenUpgradeGasStoragePanelData>;
+    if (dynamic_cast<const Upgrade*>(&reply)) {
+        // What the next level would hold and yield.
+        UserData* user = UserData::shareInstance();
+        const CommonBuildingDetailInfo& figures = this->record();
+        if constexpr (Kind == BuildingEum::CRYSTAL_STORAGE) {
+            user->setCurrentCrystal(storage->getTotalStorage());
+            user->setNextCrystal(storage->getTotalStorageNext());
+            user->setUpgradeAddCrystalYield(replyFields::integer(reply, "crystalYieldNext") - figures.crystalYield);
+        } else {
+            user->setCurrentGas(storage->getTotalStorage());
+            user->setNextGas(storage->getTotalStorageNext());
+            user->setUpgradeAddGasYield(replyFields::integer(reply, "gasYieldNext") - figures.gasYield);
+        }
+    }
     // Only the information reply lists the collectors.
     using Information = std::conditional_t<Kind == BuildingEum::CRYSTAL_STORAGE, VQNet::GCOpenCrystalWareHousePanelData,
                                            VQNet::GCOpenGasStoragePanelData>;
@@ -265,7 +284,7 @@ void ScreenMenuUI::addExtraButtons() {
 }
 
 void ScreenMenuUI::extraCallback() {
-    if (!building_ || !requirePower()) return;
+    if (!building_ || !powered()) return;
     GameUI* screens = screensOf(building_.get());
     if (!screens) return;
     auto reopen = [building = engine::Weak<Building>(building_)] {
@@ -309,8 +328,27 @@ BarracksUI::BarracksUI(Building* building)
                    {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", TutorialStep::OpenBarracks}) {}
 
 void BarracksUI::openScreen(GameUI& screens, std::function<void()> reopen) {
-    screens.openSoldiersMakeUI(record().buildingUUID, std::move(reopen));
+    auto closed = [reopen = std::move(reopen), barracks = engine::Weak<Building>(building_)] {
+        if (barracks && leaveClosedForTutorial(*barracks)) return;
+        if (reopen) reopen();
+    };
+    screens.openSoldiersMakeUI(record().buildingUUID, std::move(closed));
     building_->closeBuildingUI(false);
+}
+
+void BarracksUI::closeCallback() {
+    closePanels();
+    const engine::Ref<Building> barracks = building_.get();
+    if (!barracks || !leaveClosedForTutorial(*barracks)) return reopen();
+    // Closing the building's menu removes this one, so it is the last thing done here.
+    barracks->closeBuildingUI(false);
+}
+
+bool BarracksUI::leaveClosedForTutorial(Building& barracks) {
+    if (!isTutorialRunning() || !isTutorialAt(TutorialStep::FinishTroops)) return false;
+    barracks.setArrowHintVisible(false);
+    if (TutorialView* view = tutorialView()) view->setArrow(false, {}, false, true, false, {}, 0.8f);
+    return true;
 }
 
 SpacecraftCenterUI::SpacecraftCenterUI(Building* building)
@@ -389,6 +427,17 @@ void StarryGateUI::openScreen(GameUI& /*screens*/, std::function<void()> /*reope
     request.set_buildinguuid(record().buildingUUID);
     sendWaiting(MessageId::OpenStarryGate, request, MessageId::OpenStarryGateReply,
                 static_cast<void (BuildingManageUI::*)(const Message&)>(&StarryGateUI::exploreHandleCallback));
+}
+
+bool StarryGateUI::powered() {
+    if (toast_) return false;
+    if (record().energyState == EnergyState::Powered) return true;
+    ToastWidget* toast = ToastWidget::create();
+    toast->initToast(text("STR_BUILDING_LACK_RESOURCE"));
+    toast->setPosition(convertToNodeSpace(engine::windowCentre()));
+    addChild(toast);
+    toast_ = toast;
+    return false;
 }
 
 void StarryGateUI::exploreHandleCallback(const Message& reply) {

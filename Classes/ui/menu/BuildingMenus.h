@@ -9,6 +9,7 @@ class Building;
 class EnergyManageUI;
 class GameUI;
 class GarrisonTroopsUI;
+class ToastWidget;
 class TroopsBuildingUpgradeUI;
 class WorkerInfoUI;
 
@@ -159,6 +160,8 @@ protected:
     void addExtraButtons() override;
     /// Asks the screen host for the screen; `reopen` brings the menu back.
     virtual void openScreen(GameUI& screens, std::function<void()> reopen) = 0;
+    /// Whether the building is powered; says so when it is not.
+    virtual bool powered() { return requirePower(); }
 
 private:
     Extra extra_;
@@ -181,9 +184,15 @@ protected:
 class BarracksUI : public TroopsMenuUI {
 public:
     explicit BarracksUI(Building* building);
+    void closeCallback() override;
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
+
+private:
+    /// While the tutorial points from the finished troops to the lander, a closed barracks menu stays closed and
+    /// its arrows go. Yields whether it did so.
+    static bool leaveClosedForTutorial(Building& barracks);
 };
 
 class SpacecraftCenterUI : public TroopsMenuUI {
@@ -237,9 +246,12 @@ public:
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    /// A switched-off gate says so in a toast, and while it shows the button does nothing.
+    bool powered() override;
 
 private:
     void exploreHandleCallback(const Message& reply);
+    engine::Weak<ToastWidget> toast_;
 };
 
 /// Also opens the legion hub and, for a player who may, the legion's mail.

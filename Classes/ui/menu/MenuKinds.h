@@ -77,10 +77,17 @@ struct MenuKind {
     std::string_view informationText = {};
     /// What the strip's locked slots say before the level that opens them.
     std::string_view stripNote = {};
+    /// The separate panels hide row C though they name it.
+    bool hidesRowC = false;
+    /// Row C of the separate panels is a figure a minute, shown per hour.
+    bool rowCPerHour = false;
     /// A nonzero anchor replaces the panels' default for the building's picture.
     float pictureAnchorX = 0.5f;
     float pictureAnchorY = 0.5f;
     float pictureScale = 1;
+    /// Where the upgrade panel shows the picture otherwise than the information panel; 0 keeps the same.
+    float upgradePictureAnchorY = 0;
+    float upgradePictureScale = 0;
 };
 
 /// The kind's row; null for the kinds that have no menu.

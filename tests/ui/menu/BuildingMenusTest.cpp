@@ -15,8 +15,12 @@
 #include "tile/building/Building.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
+#include "tile/building/StorageBuilding.h"
 #include "tile/unit/Player.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/building/AttackBuildingUI.h"
+#include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
@@ -24,6 +28,7 @@
 #include "ui/building/ShortagePopups.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/MenuKinds.h"
+#include "ui/widget/ToastWidget.h"
 #include "util/Formula.h"
 
 namespace {
@@ -140,7 +145,11 @@ TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
         menu->cancelOkCallback();
         menu->costWasteCallback();
         EXPECT_EQ(building->getState(), BuildingState::Upgrading) << name << ": cancelled only when the server says so";
+        if (kind.kind == BuildingEum::BASCE_CENTER && !shows<UpgradeCompletedUI>(*menu)) {
+            EXPECT_TRUE(shows<UpgradeCancelUI>(*menu)) << name << ": the confirmation waits for the answer";
+        }
         answer();
+        EXPECT_FALSE(shows<UpgradeCancelUI>(*menu)) << name;
         EXPECT_EQ(sent(MessageId::CancelUpgradeBuilding).size(), 1u) << name << ": one cancel however often confirmed";
         EXPECT_EQ(building->getState(), BuildingState::UpgradeCancelled) << name;
         EXPECT_EQ(building->getCommonBuildingDetailInfo().level, level) << name;
@@ -176,6 +185,9 @@ TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
         } else {
             menu->upgradeCompletedOkCallback();
             EXPECT_FALSE(host().getMenu(kind.kind)) << name << ": the menu closes";
+            if (kind.kind == BuildingEum::BASCE_CENTER) {
+                EXPECT_EQ(building->getState(), BuildingState::Normal) << name << ": finished before the answer";
+            }
             answer();
             EXPECT_EQ(sent(MessageId::FinishBuilding).size(), 1u) << name;
             ASSERT_TRUE(upgraded) << name;
@@ -294,6 +306,158 @@ TEST_F(BuildingMenus, TheCannonTurnsItsAim) {
     answer();
     EXPECT_EQ(cannon->getAttackState(), aim == 0 ? 1 : 0);
     EXPECT_NE(barOf(*menu).back(), offered);
+}
+
+// Once the tutorial's troops are done it points at the lander, so a closed barracks panel leaves the menu closed.
+TEST_F(BuildingMenus, ABarracksPanelClosedDuringTheLanderHintLeavesTheMenuClosed) {
+    struct Case {
+        const char* name;
+        bool tutorial;
+        TutorialStep step;
+        bool reopened;
+    };
+    for (const Case& c : {Case{"finished tutorial", false, TutorialStep::FinishTroops, true},
+                          Case{"pointing at the lander", true, TutorialStep::FinishTroops, false},
+                          Case{"another step", true, TutorialStep::OpenLander, true}}) {
+        UserData::shareInstance()->setIsFinishTutorial(!c.tutorial);
+        TutorialController::shareInstance()->setGroupInfo(c.step);
+        Building* barracks = firstOf(BuildingEum::BARRACKS);
+        BuildingManageUI* menu = open(*barracks);
+        ASSERT_TRUE(menu) << c.name;
+        menu->enterCallback();
+        answer();
+        ASSERT_TRUE(shows<BuildingInfoUI>(*menu)) << c.name;
+        menu->closeCallback();
+        EXPECT_EQ(host().getMenu(BuildingEum::BARRACKS) != nullptr, c.reopened) << c.name;
+        barracks->closeBuildingUI(false);
+        play("forget");
+    }
+    UserData::shareInstance()->setIsFinishTutorial(true);
+}
+
+// Row C of the separate panels: only the energy station (per hour) and the protect warehouse show theirs.
+TEST_F(BuildingMenus, TheSeparatePanelsShowRowCOnlyWhereItMeansSomething) {
+    struct Case {
+        BuildingEum kind;
+        bool rowC;
+    };
+    for (const Case& c : {Case{BuildingEum::ENERGY_STATION, true}, Case{BuildingEum::PROTECTIVE_WAREHOUSE, true},
+                          Case{BuildingEum::BUNKER, false}, Case{BuildingEum::ELECTRO_MAGNETIC_GUN, false},
+                          Case{BuildingEum::RADAR, false}}) {
+        const std::string name = fmt::format("kind {}", static_cast<int>(c.kind));
+        Building* building = firstOf(c.kind);
+        ASSERT_TRUE(building) << name;
+        BuildingManageUI* menu = open(*building);
+        menu->enterCallback();
+        answer();
+        auto* information = childOf<BuildingInfoUI>(*menu);
+        ASSERT_TRUE(information) << name;
+        EXPECT_EQ(information->getLayout().widget("RowC")->isVisible(), c.rowC) << name << ": information";
+        if (c.kind == BuildingEum::ENERGY_STATION) {
+            EXPECT_TRUE(information->getLayout()
+                            .label("WorkerNum")
+                            ->getText()
+                            .ends_with("/" + TextReader::shareInstance()->getText("STR_HINT_HOURS")))
+                << "the recovery is shown per hour";
+        }
+        menu->closeCallback();
+        menu = open(*building);
+        menu->upgradeCallback();
+        answer();
+        auto* upgrade = childOf<BuildingUpgradeUI>(*menu);
+        if (!upgrade) {
+            building->closeBuildingUI(false);
+            continue;
+        }
+        EXPECT_EQ(upgrade->getLayout().widget("RowC")->isVisible(), c.rowC) << name << ": upgrade";
+        EXPECT_EQ(upgrade->getIsEnergyStation(), c.kind == BuildingEum::ENERGY_STATION) << name;
+        building->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
+TEST_F(BuildingMenus, ASwitchedOffVaultShowsNoProtection) {
+    Building* vault = firstOf(BuildingEum::PROTECTIVE_WAREHOUSE);
+    ASSERT_TRUE(vault);
+    for (const bool powered : {true, false}) {
+        const char* name = powered ? "powered" : "switched off";
+        vault->requestPower(powered);
+        answer();
+        BuildingManageUI* menu = open(*vault);
+        menu->enterCallback();
+        answer();
+        auto* information = childOf<BuildingInfoUI>(*menu);
+        ASSERT_TRUE(information) << name;
+        const Layout shown = information->getLayout();
+        EXPECT_EQ(shown.label("WorkerNum")->getText() == "0", !powered) << name << ": gas protected";
+        EXPECT_EQ(shown.label("ProtectPercent")->getText() == "0%", !powered) << name;
+        menu->closeCallback();
+        menu = open(*vault);
+        menu->upgradeCallback();
+        answer();
+        auto* upgrade = childOf<BuildingUpgradeUI>(*menu);
+        ASSERT_TRUE(upgrade) << name;
+        EXPECT_EQ(upgrade->getLayout().label("ProtectPercent")->getText().starts_with("0%+"), !powered) << name;
+        vault->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
+// The storages' upgrade panel tells the player's totals what the next level would hold and yield.
+TEST_F(BuildingMenus, AStoragesUpgradePanelNotesItsNextLevel) {
+    UserData& user = *UserData::shareInstance();
+    for (const BuildingEum kind : {BuildingEum::CRYSTAL_STORAGE, BuildingEum::GAS_STORAGE}) {
+        const std::string name = fmt::format("kind {}", static_cast<int>(kind));
+        auto* storage = dynamic_cast<StorageBuilding*>(firstOf(kind));
+        ASSERT_TRUE(storage) << name;
+        BuildingManageUI* menu = open(*storage);
+        menu->upgradeCallback();
+        answer();
+        const bool crystal = kind == BuildingEum::CRYSTAL_STORAGE;
+        const int64_t next = crystal ? user.getNextCrystal() : user.getNextGas();
+        EXPECT_EQ(next, storage->getTotalStorageNext()) << name;
+        EXPECT_GT(storage->getTotalStorageNext(), storage->getTotalStorage()) << name;
+        EXPECT_GT(crystal ? user.getUpgradeAddCrystalYield() : user.getUpgradeAddGasYield(), 0) << name;
+        storage->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
+TEST_F(BuildingMenus, ASwitchedOffGunSaysItChargesNothing) {
+    Building* gun = firstOf(BuildingEum::ELECTRO_MAGNETIC_GUN);
+    ASSERT_TRUE(gun);
+    for (const bool powered : {true, false}) {
+        gun->requestPower(powered);
+        answer();
+        BuildingManageUI* menu = open(*gun);
+        menu->enterCallback();
+        answer();
+        auto* panel = childOf<BuildingInfoUI>(*menu);
+        ASSERT_TRUE(panel) << powered;
+        EXPECT_EQ(panel->getLayout().has("LackEnergyLabel"), !powered) << powered;
+        if (!powered) play("shot menu-gun-switched-off.png");
+        gun->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
+TEST_F(BuildingMenus, ASwitchedOffStarGateSaysSoInAToast) {
+    Building* gate = firstOf(BuildingEum::STARRYGATE);
+    ASSERT_TRUE(gate);
+    gate->requestPower(false);
+    answer();
+    auto* menu = dynamic_cast<StarryGateUI*>(open(*gate));
+    ASSERT_TRUE(menu);
+    menu->exploreCallback();
+    menu->exploreCallback();
+    answer();
+    EXPECT_TRUE(sent(MessageId::OpenStarryGate).empty());
+    EXPECT_EQ(std::ranges::count_if(menu->getChildren(),
+                                    [](engine::Node* child) { return dynamic_cast<ToastWidget*>(child) != nullptr; }),
+              1);
+    gate->closeBuildingUI(false);
+    gate->requestPower(true);
+    answer();
 }
 
 TEST_F(BuildingMenus, ClearingTheDataClosesEveryMenu) {
@@ -475,6 +639,7 @@ TEST_F(BuildingMenus, TheBaseCentresUpgradeListsWhatItsNextLevelAllows) {
     answer();
     auto* panel = childOf<BuildingUpgradeUI>(*menu);
     ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getAnimationScale(), 1.0f) << "the information panel's is 0.8";
     const Layout layout = panel->getLayout();
     EXPECT_TRUE(layout.widget("LockBuildPanel")->isVisible());
     EXPECT_FALSE(layout.widget("InformationPanel")->isVisible());
