@@ -38,6 +38,29 @@ void BaseUI::setScreenAdapter(Size originSize, Size screenSize, BaseUIScaleMode 
     dimLayer_->setScaleY(1 / targetScale_.y);
 }
 
+void BaseUI::onEnter() {
+    engine::Layer::onEnter();
+    adoptParentSpace();
+}
+
+/// A layer starts the size of the window, but a scaled screen's own space is its target size: a popup centred in the
+/// window's size would stand off centre in it, or off screen, and a popup fitted itself would be scaled twice. Moving
+/// the touch group keeps the layouts' places.
+void BaseUI::adoptParentSpace() {
+    const auto* screen = dynamic_cast<const BaseUI*>(getParent());
+    if (!screen) return;
+    if (!targetSize_.empty()) {
+        if (screen->targetSize_.empty()) return;
+        setScaleX(targetScale_.x / screen->targetScale_.x);
+        setScaleY(targetScale_.y / screen->targetScale_.y);
+        return;
+    }
+    if (screen->getContentSize() == getContentSize()) return;
+    const Vec2 shift = screen->getContentSize().centre() - getContentSize().centre();
+    setContentSize(screen->getContentSize());
+    if (touchGroup_) touchGroup_->setPosition(touchGroup_->getPosition() + shift);
+}
+
 engine::TouchGroup* BaseUI::getTouchGroup() {
     if (touchGroup_.expired() || !touchGroup_.getEvenIfRetired()->getParent()) {
         engine::TouchGroup* group = engine::TouchGroup::create();

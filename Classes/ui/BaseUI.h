@@ -22,6 +22,9 @@ public:
     /// Announces on the event bus that a screen went away.
     ~BaseUI() override;
 
+    /// A popup takes the space of the screen that it is added to, whether it was fitted itself or not.
+    void onEnter() override;
+
     /// Works out the target scale and size and makes a new dim layer. It changes nothing on screen.
     void setScreenAdapter(engine::Size originSize, engine::Size screenSize, BaseUIScaleMode mode);
 
@@ -69,6 +72,7 @@ protected:
     engine::ColorLayer* getDimLayer() const { return dimLayer_; }
 
 private:
+    void adoptParentSpace();
     void addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed);
 
     engine::Size originSize_;
