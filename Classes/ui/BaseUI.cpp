@@ -49,10 +49,11 @@ void BaseUI::onEnter() {
 void BaseUI::adoptParentSpace() {
     const auto* screen = dynamic_cast<const BaseUI*>(getParent());
     if (!screen) return;
-    if (!targetSize_.empty()) {
-        if (screen->targetSize_.empty()) return;
-        setScaleX(targetScale_.x / screen->targetScale_.x);
-        setScaleY(targetScale_.y / screen->targetScale_.y);
+    const bool scaledItself =
+        targetScale_ != Vec2(1, 1) && getScaleX() == targetScale_.x && getScaleY() == targetScale_.y;
+    if (scaledItself) {
+        setScaleX(targetScale_.x / screen->getScaleX());
+        setScaleY(targetScale_.y / screen->getScaleY());
         return;
     }
     if (screen->getContentSize() == getContentSize()) return;
