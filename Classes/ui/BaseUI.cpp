@@ -44,8 +44,8 @@ void BaseUI::onEnter() {
 }
 
 /// A layer starts the size of the window, but a scaled screen's own space is its target size: a popup centred in the
-/// window's size would stand off centre in it, or off screen, and a popup fitted itself would be scaled twice. Moving
-/// the touch group keeps the layouts' places.
+/// window's size would stand off centre in it, or off screen, and a popup fitted itself would be scaled twice. Layouts
+/// placed by hand, at points of the screen's space, stay where they are.
 void BaseUI::adoptParentSpace() {
     const auto* screen = dynamic_cast<const BaseUI*>(getParent());
     if (!screen) return;
@@ -59,7 +59,9 @@ void BaseUI::adoptParentSpace() {
     if (screen->getContentSize() == getContentSize()) return;
     const Vec2 shift = screen->getContentSize().centre() - getContentSize().centre();
     setContentSize(screen->getContentSize());
-    if (touchGroup_) touchGroup_->setPosition(touchGroup_->getPosition() + shift);
+    for (const engine::Weak<engine::Widget>& layout : centred_) {
+        if (layout) layout->setPosition(layout->getPosition() + shift);
+    }
 }
 
 engine::TouchGroup* BaseUI::getTouchGroup() {
@@ -89,6 +91,7 @@ Layout BaseUI::loadLayout(std::string_view path) {
 Layout BaseUI::loadCentred(std::string_view path, Size design) {
     const Layout layout = loadLayout(path);
     layout->setPosition(getContentSize().centre() - design.centre());
+    centred_.emplace_back(layout.get());
     return layout;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "ObjectMessage.h"
 #include "engine/scene/Director.h"
@@ -80,6 +81,8 @@ private:
     engine::Vec2 targetScale_{1, 1};
     engine::Ref<engine::ColorLayer> dimLayer_;
     engine::Weak<engine::TouchGroup> touchGroup_;
+    /// The layouts loaded centred in the screen's size, which follow it when it changes.
+    std::vector<engine::Weak<engine::Widget>> centred_;
     engine::Weak<ToastWidget> toast_;
     engine::Weak<TipDialogUI> tipDialog_;
     engine::Weak<UseStarDialog> starDialog_;
