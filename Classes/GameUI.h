@@ -230,7 +230,9 @@ public:
     void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
 
     /// A reward popup asked for while one shows is dropped.
-    void addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle = false);
+    /// Null when one is open already. `closed` runs after its close button has removed it.
+    GetItemUI* addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle = false,
+                            std::function<void()> closed = {});
     void removeGetItemUI() { rewardPopup_.remove(); }
 
     // Mail, chat and the legion.

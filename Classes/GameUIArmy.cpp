@@ -150,7 +150,7 @@ void GameUI::updateTaiNumberOnCommanderLayer() {
 }
 
 void GameUI::openCommanderSkillPage() {
-    if (commander_) commander_->skillCallback();
+    if (commander_) commander_->openSkillUI();
 }
 
 void GameUI::openMechaMainUI() {

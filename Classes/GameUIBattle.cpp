@@ -18,8 +18,21 @@ void GameUI::setFightingLayerVisible(bool visible) {
     battleHud_.setVisible(visible);
 }
 
-void GameUI::highlightCommanderButton(bool /*withPortrait*/) {
-    if (FightingUI* hud = battleHud_) hud->setCommanderSelect();
+void GameUI::highlightCommanderButton(bool withPortrait) {
+    FightingUI* hud = battleHud_;
+    TutorialView* view = tutorialView();
+    if (!hud || !view) return;
+    constexpr engine::Vec2 kFromCorner{0, 0};
+    if (engine::Widget* head = hud->getCommanderHeadButton()) view->highlight(*head, kFromCorner);
+    if (!withPortrait) return;
+
+    engine::Widget* portrait = hud->getCommanderPortrait();
+    const engine::Node* parent = portrait ? portrait->getParent() : nullptr;
+    if (!parent) return;
+    constexpr engine::Vec2 kPortraitAnchor{0.6f, 0.5f};
+    view->showArrow2(true);
+    view->setTouchShield2(parent->convertToWorldSpace(portrait->getPosition()), portrait->getContentSize(),
+                          kPortraitAnchor);
 }
 
 void GameUI::highlightLanderButton() {

@@ -34,11 +34,15 @@ void GameUI::updateStarNumberOnStoreLayer() {
     if (store_) store_->updateStarNumber();
 }
 
-void GameUI::addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle) {
-    openIn(this, rewardPopup_, [&](GetItemUI& popup) {
+GetItemUI* GameUI::addGetItemUI(const std::vector<GetItemData>& lines, bool experienceTitle,
+                                std::function<void()> closed) {
+    return openIn(this, rewardPopup_, [&](GetItemUI& popup) {
         popup.initData(true, experienceTitle);
         popup.addItem(lines);
-        popup.setCloseButton([this] { removeGetItemUI(); });
+        popup.setCloseButton([this, closed = std::move(closed)] {
+            removeGetItemUI();
+            if (closed) closed();
+        });
     });
 }
 

@@ -91,6 +91,12 @@ private:
     void allTroopBuildedHandleCallback(const VQNet::GCAllBuildedTroopsData& push);
     void finishMakeSoldierHandleCallBack(const VQNet::GCFinishBuildTroopsData& push);
     void unlockTroopHandleCallback(const VQNet::GCUnlockTroopData& push);
+    void mechaSkillHandleCallback(const VQNet::GCAllMechaSkillData& push);
+    void updateTroopsTemplateHandleCallback(const VQNet::GCAllTemplateTroopsData& push);
+    void updateMechaBuffHandleCallback(const VQNet::GCAllMechaBuffData& push);
+    void updateMaterialItemHandleCallback(const VQNet::GCALLMaterialTemplateData& push);
+    /// The ladder's opening, which the base takes and leaves to the ladder's screens.
+    void openMatchHandleCallback(const VQNet::GCMatchOpenData& reply);
     void updateBuildingStateCallback(const VQNet::GCBuildingBuildStatusData& push);
     void updateFirstRechargeAwardCallback(const VQNet::GCFirstRechargeAwardData& reply);
     void legionTemplatesCallback(const VQNet::GCAllLegionTemplatesData& push);

@@ -3,10 +3,11 @@
 #include "BaseTotals.h"
 #include "GameUI.h"
 #include "MainGameLayer.h"
+
 #include "MainScene.h"
-#include "StoreReply.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
+#include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/LegionData.h"
 #include "data/game/PlayerData.h"
@@ -18,12 +19,14 @@
 #include "net/data/Item.pb.h"
 #include "net/data/Legion.pb.h"
 #include "net/data/Mail.pb.h"
+#include "net/data/Match.pb.h"
 #include "net/data/Player.pb.h"
 #include "net/data/Resource.pb.h"
 #include "net/data/Skill.pb.h"
 #include "net/data/Store.pb.h"
 #include "net/data/Troops.pb.h"
 #include "net/data/Worker.pb.h"
+#include "net/messages/MessageManager.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/ResourceStorage.h"
 #include "tile/building/StorageBuilding.h"
@@ -85,7 +88,7 @@ void MainGameLayer::subscribeToReplies() {
     onReply(Id::LoginFinish, this, &Self::loginFinishCallback);
     onReply(Id::AllBuilding, this, &Self::allBuildingHandleCallback);
     onReply(Id::CharacterProperties, this, &Self::characterHandleCallback);
-    storeReply(Id::AllMechaSkill, this, &GameData::setMechaSkillData);
+    onReply(Id::AllMechaSkill, this, &Self::mechaSkillHandleCallback);
     onReply(Id::AllItem, this, &Self::itemHandleCallback);
     onReply(Id::CanBuildingBuildingNum, this, &Self::buildingNumHandleCallback);
     onReply(Id::AllResourceInfo, this, &Self::refreshResourceHandleCallback);
@@ -99,17 +102,36 @@ void MainGameLayer::subscribeToReplies() {
     onReply(Id::OpenChatPanel, this, &Self::refreshChatInfoHandleCallback);
     onReply(Id::UncheckMailNum, this, &Self::updateMailNumHandleCallback);
     onReply(Id::AllScienceInfo, this, &Self::updateAllScienceInfoHandleCallBack);
-    storeReply(Id::AllTemplateTroops, this, &GameData::updateTroopTemplateData);
+    onReply(Id::AllTemplateTroops, this, &Self::updateTroopsTemplateHandleCallback);
     onReply(Id::AllBuildedTroops, this, &Self::allTroopBuildedHandleCallback);
-    storeReply(Id::AllMechaBuff, this, &GameData::setMechaBuffData);
-    storeReply(Id::AllMaterialTemplate, this, &GameData::setItemTemplateData);
+    onReply(Id::AllMechaBuff, this, &Self::updateMechaBuffHandleCallback);
+    onReply(Id::AllMaterialTemplate, this, &Self::updateMaterialItemHandleCallback);
     onReply(Id::FinishBuildTroopsReply, this, &Self::finishMakeSoldierHandleCallBack);
     onReply(Id::UnlockTroop, this, &Self::unlockTroopHandleCallback);
     onReply(Id::BuildingBuildStatus, this, &Self::updateBuildingStateCallback);
     onReply(Id::FirstRechargeAward, this, &Self::updateFirstRechargeAwardCallback);
     onReply(Id::AllLegionTemplates, this, &Self::legionTemplatesCallback);
     onReply(Id::MoveBuildingReply, this, &Self::moveFinishCallback);
+    onReply(Id::MatchOpen, this, &Self::openMatchHandleCallback);
 }
+
+void MainGameLayer::mechaSkillHandleCallback(const VQNet::GCAllMechaSkillData& push) {
+    GameData::shareInstance()->setMechaSkillData(push);
+}
+
+void MainGameLayer::updateTroopsTemplateHandleCallback(const VQNet::GCAllTemplateTroopsData& push) {
+    GameData::shareInstance()->updateTroopTemplateData(push);
+}
+
+void MainGameLayer::updateMechaBuffHandleCallback(const VQNet::GCAllMechaBuffData& push) {
+    GameData::shareInstance()->setMechaBuffData(push);
+}
+
+void MainGameLayer::updateMaterialItemHandleCallback(const VQNet::GCALLMaterialTemplateData& push) {
+    GameData::shareInstance()->setItemTemplateData(push);
+}
+
+void MainGameLayer::openMatchHandleCallback(const VQNet::GCMatchOpenData&) {}
 
 void MainGameLayer::allBuildingHandleCallback(const VQNet::GCAllBuildingData& push) {
     GameData* game = GameData::shareInstance();

@@ -129,6 +129,19 @@ void guideToBaseCenter(GridMapRender* world) {
     highlightBuilding(*world, Anchor::BaseCenter);
 }
 
+/// A tutorial taken up at the free finish points at the upgrading base centre, whose menu then points at Complete now.
+void guideToUpgradingBaseCenter(GridMapRender* world) {
+    Building* centre = world ? world->getBuilding(BuildingEum::BASCE_CENTER, false) : nullptr;
+    TutorialView* view = tutorialView();
+    if (!centre || !view) return;
+
+    world->focusBaseCenter();
+    const engine::Rect window = world->getWorldTransform().apply(centre->getTouchRect());
+    const Vec2 scale = view->getTargetScale();
+    view->setTouchShield(window.centre(), {window.size.width / scale.x, window.size.height / scale.y});
+    view->showArrow(true);
+}
+
 bool guideToBarracks(GridMapRender* world) {
     if (world) world->focusBarrack();
     showArrow(true);
@@ -300,6 +313,7 @@ void MainScene::openTutorial() {
     GameData::shareInstance()->getPlayerData()->createAllTroop();
     skipLimitedGroup();
     tutorial->startTutorial();
+    if (isTutorialAt(TutorialStep::FinishBaseCenter)) guideToUpgradingBaseCenter(getBaseMapRender());
     engine::log("[Start GroupID:%d]", UserData::shareInstance()->getFinishTutorialGroupID());
     setAchievementButtonShown(getGameMainUI(), currentTutorialStep() > TutorialStep::ReturnHome);
 }

@@ -255,13 +255,15 @@ public:
 
     // ---- The camera. A focus that finds no building leaves it where it is. ----
 
+    static constexpr float kGlideSeconds = 0.8f;
+
     /// Sizes the world to the loaded map's background and adds the camera.
     void addMapControler();
     MapZoomController* getMapControler() const { return camera_; }
     void setRenderScale(float scale);
     engine::Size getScaledBgSize() const { return scaledBackgroundSize_; }
     /// Glides the world as near to that position as its edges allow, and yields how far they pushed it back.
-    engine::Vec2 autoMoveTargetPosition(engine::Vec2 target);
+    engine::Vec2 autoMoveTargetPosition(engine::Vec2 target, float seconds = kGlideSeconds);
     const engine::ActionPtr& getAutoMmoveTo() const { return autoMove_; }
     void setAutoMmoveTo(engine::ActionPtr move) { autoMove_ = std::move(move); }
 
@@ -278,7 +280,11 @@ public:
     /// Yields the kind's last building, or the first of its highest level; null when there is none.
     Building* focusBuilding(BuildingEum kind, bool highestLevel);
     /// Yields the position at which the world will stop.
-    engine::Vec2 focusLandingGround();
+    engine::Vec2 focusLandingGround(float seconds = kGlideSeconds);
+    /// The whole map at the camera's smallest zoom, from its corner.
+    void showWholeMap();
+    /// Zooms to `scale`, held to the camera's range, in `seconds` while gliding to centre the kind's last building.
+    void zoomToBuilding(BuildingEum kind, float scale, float seconds);
     engine::Vec2 getFocusLandingGroundOffset() const;
     engine::Vec2 getLandingGroundCentre() const;
 
@@ -355,7 +361,7 @@ public:
     /// Adds a random defender at a random point of the window.
     void searchEnemy();
     /// Deploys one troop of the default deployment table straight under a touch.
-    void toPutAttackSoldier(const engine::Touch& touch, int troopIndex);
+    void toPutAttackSoldier(const engine::Touch& touch);
     void putAttackSoldier(Player* soldier, engine::Vec2 point);
     void putBuilding(Building* building, engine::Vec2 point);
     void setPutAttackSoldierCallBack(std::function<void()> callback) { putSoldierCallback_ = std::move(callback); }
@@ -412,7 +418,7 @@ private:
     void jumpTo(engine::Vec2 point);
     Building* jumpToLast(BuildingEum kind);
     /// Yields the position at which the world will stop.
-    engine::Vec2 glideTo(engine::Vec2 point);
+    engine::Vec2 glideTo(engine::Vec2 point, float seconds = kGlideSeconds);
     /// Points the tutorial at where the building will be once the world has reached `worldPosition`.
     void guideTo(const Building& building, engine::Vec2 arrowOffset, engine::Vec2 worldPosition) const;
     void followTutorial();

@@ -18,7 +18,6 @@ using engine::Vec2;
 namespace {
 
 constexpr float kMaxScale = 1.5f;
-constexpr float kGlideSeconds = 0.8f;
 /// How many tiles beyond the base centre the tutorial's bunker goes.
 constexpr Vec2 kTutorialBunkerGap{5, -5};
 constexpr Vec2 kLandingArrowOffset{-10, 60};
@@ -48,16 +47,16 @@ Vec2 GridMapRender::clampPosition(Vec2 position) const {
     return camera_ ? camera_->getFixPosition(getScale(), position) : position;
 }
 
-Vec2 GridMapRender::autoMoveTargetPosition(Vec2 target) {
+Vec2 GridMapRender::autoMoveTargetPosition(Vec2 target, float seconds) {
     const Vec2 clamped = clampPosition(target);
     if (autoMove_) stopAction(autoMove_);
-    autoMove_ = runAction(engine::act::moveTo(kGlideSeconds, clamped));
+    autoMove_ = runAction(engine::act::moveTo(seconds, clamped));
     return clamped - target;
 }
 
-Vec2 GridMapRender::glideTo(Vec2 point) {
+Vec2 GridMapRender::glideTo(Vec2 point, float seconds) {
     const Vec2 target = positionThatCentres(point);
-    return target + autoMoveTargetPosition(target);
+    return target + autoMoveTargetPosition(target, seconds);
 }
 
 void GridMapRender::jumpTo(Vec2 point) {
@@ -141,8 +140,36 @@ Vec2 GridMapRender::getFocusLandingGroundOffset() const {
     return engine::windowCentre() - convertToWorldSpace(getLandingGroundCentre());
 }
 
-Vec2 GridMapRender::focusLandingGround() {
-    return glideTo(getLandingGroundCentre());
+Vec2 GridMapRender::focusLandingGround(float seconds) {
+    return glideTo(getLandingGroundCentre(), seconds);
+}
+
+void GridMapRender::showWholeMap() {
+    if (!camera_) return;
+    if (autoMove_) stopAction(autoMove_);
+    setRenderScale(camera_->getMinScale());
+    setPosition(Vec2());
+    camera_->fixPosition();
+}
+
+void GridMapRender::zoomToBuilding(BuildingEum kind, float scale, float seconds) {
+    const Building* building = getBuilding(kind, true);
+    if (!building) return;
+    if (camera_) scale = std::clamp(scale, camera_->getMinScale(), camera_->getMaxScale());
+
+    // Where the world stops is worked out at the scale that it ends with.
+    const float startScale = getScale();
+    const Vec2 start = getPosition();
+    setScale(scale);
+    const Vec2 target = clampPosition(positionThatCentres(building->getCenterPoint()));
+    setScale(startScale);
+    setPosition(start);
+
+    if (autoMove_) stopAction(autoMove_);
+    autoMove_ = runAction(engine::act::sequence({
+        engine::act::parallel({engine::act::scaleTo(seconds, scale), engine::act::moveTo(seconds, target)}),
+        engine::act::call([this, scale] { setRenderScale(scale); }),
+    }));
 }
 
 void GridMapRender::guideTo(const Building& building, Vec2 arrowOffset, Vec2 worldPosition) const {

@@ -196,36 +196,48 @@ Sheets mechaWeaponSheets(std::string_view name) {
 /// Registers the sheets of one unit's art with its description: at once, or in the background for a node.
 class ArtLoader {
 public:
-    ArtLoader(const UnitArt& art, int level, TileNode* waiter)
+    ArtLoader(const UnitArt& art, int level)
         : art_(art),
           level_(level),
-          waiter_(waiter),
           description_(PlayerFactory::getArmatureExportJsonName(art.character, art.base, level)) {}
 
-    void addPlayerArmatureFileInfo() const {
-        add(PlayerFactory::getArmaturePngName(art_.character, art_.base, level_),
-            PlayerFactory::getArmaturePlistName(art_.character, art_.base, level_));
-    }
-
+    void addPlayerArmatureFileInfo() const { add(playerFiles()); }
     void addEffectArmatureFileInfo(const Sheets& effects) const {
-        for (const std::string_view effect : effects)
-            add(PlayerFactory::getEffectPngName(effect, false), PlayerFactory::getEffectPlistName(effect));
+        for (const std::string_view effect : effects) add(effectFiles(effect));
     }
+    void addShadowArmatureFileInfo() const { add(shadowFiles()); }
 
-    void addShadowArmatureFileInfo() const {
-        add(PlayerFactory::getShadowPngName(art_.character, art_.base, level_, true),
-            PlayerFactory::getShadowPlistName(art_.character, art_.base, level_));
+    void asyncLoadPlayerArmatureFileInfo(TileNode& node) const { request(node, playerFiles()); }
+    void asyncLoadEffectArmatureFileInfo(TileNode& node, const Sheets& effects) const {
+        for (const std::string_view effect : effects) request(node, effectFiles(effect));
     }
+    void asyncLoadShadowArmatureFileInfo(TileNode& node) const { request(node, shadowFiles()); }
 
 private:
-    void add(const std::string& image, const std::string& sheet) const {
-        if (waiter_) return AsyncTileManager::shareInstance()->addOneTileArmature(waiter_, image, sheet, description_);
-        engine::armatures::add(image, sheet, description_);
+    struct Files {
+        std::string image;
+        std::string sheet;
+    };
+
+    Files playerFiles() const {
+        return {PlayerFactory::getArmaturePngName(art_.character, art_.base, level_),
+                PlayerFactory::getArmaturePlistName(art_.character, art_.base, level_)};
+    }
+    static Files effectFiles(std::string_view effect) {
+        return {PlayerFactory::getEffectPngName(effect, false), PlayerFactory::getEffectPlistName(effect)};
+    }
+    Files shadowFiles() const {
+        return {PlayerFactory::getShadowPngName(art_.character, art_.base, level_, true),
+                PlayerFactory::getShadowPlistName(art_.character, art_.base, level_)};
+    }
+
+    void add(const Files& files) const { engine::armatures::add(files.image, files.sheet, description_); }
+    void request(TileNode& node, const Files& files) const {
+        AsyncTileManager::shareInstance()->addOneTileArmature(&node, files.image, files.sheet, description_);
     }
 
     const UnitArt& art_;
     int level_;
-    TileNode* waiter_;
     std::string description_;
 };
 
@@ -303,7 +315,14 @@ void PlayerFactory::loadingArmatureFile(PlayerEnum fileSet, int level, bool asyn
     const UnitArt* art = findArt(fileSet);
     if (!art) return;
 
-    const ArtLoader loader(*art, level, async ? node : nullptr);
+    const ArtLoader loader(*art, level);
+    if (async && node) {
+        loader.asyncLoadPlayerArmatureFileInfo(*node);
+        loader.asyncLoadEffectArmatureFileInfo(*node, art->backgroundEffects);
+        loader.asyncLoadEffectArmatureFileInfo(*node, art->effects);
+        if (art->shadow == Shadow::Yes) loader.asyncLoadShadowArmatureFileInfo(*node);
+        return;
+    }
     loader.addPlayerArmatureFileInfo();
     if (async) loader.addEffectArmatureFileInfo(art->backgroundEffects);
     loader.addEffectArmatureFileInfo(art->effects);

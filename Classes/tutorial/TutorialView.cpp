@@ -1,5 +1,7 @@
 #include "tutorial/TutorialView.h"
 
+#include <algorithm>
+
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
@@ -26,6 +28,15 @@ constexpr int kBubbleZ = 2;
 constexpr Vec2 kBubbleMargin{80, 100};
 constexpr Size kBubbleTextBox{310, 200};
 constexpr float kLineFontSize = 26;
+constexpr engine::Color kLineBacking{0, 0, 0, 150};
+constexpr Vec2 kLinePadding{16, 6};
+/// Where the middle of a line of hint stands at the bottom, between the corner buttons.
+constexpr float kLineBottomY = 34;
+/// How high above the bottom a window moves the line up, over it.
+constexpr float kLineClearance = 160;
+constexpr float kLineGapOverWindow = 12;
+/// The bar of the base's HUD at the top, which the line keeps clear of.
+constexpr float kTopBarHeight = 100;
 constexpr float kBubbleFontSize = 20;
 constexpr float kContinueFontSize = 24;
 /// The value with which the stage map is asked to slide to the player's base.
@@ -146,6 +157,7 @@ void TutorialView::setTouchShield2(Vec2 point, Size size, Vec2 anchor, bool swal
 void TutorialView::setTouchShield(const Rect& window, bool swallow) {
     shield_->setSwallowRect(window);
     shield_->setSwallowsTouchEvent(swallow);
+    placeTextHint();
 }
 
 void TutorialView::setTouchShield2(const Rect& window, bool swallow) {
@@ -164,9 +176,33 @@ void TutorialView::showHint(const TutorialHintData& hint, bool askForTap) {
 
 void TutorialView::addTextHint() {
     engine::Label* line = createLabel(hint_.textId, kLineFontSize);
-    line->setPosition(getTargetSize().width / 2, line->getContentSize().height * 1.5f);
-    addChild(line);
-    bubble_ = line;
+    const Size size = line->getContentSize();
+    auto* strip =
+        engine::ColorLayer::create(kLineBacking, {size.width + kLinePadding.x * 2, size.height + kLinePadding.y * 2});
+    line->setPosition(strip->getContentSize().centre());
+    strip->addChild(line);
+    addChild(strip, kBubbleZ);
+    bubble_ = strip;
+    placeTextHint();
+}
+
+void TutorialView::placeTextHint() {
+    if (hint_.type != TutorialHintType::TextOnly) return;
+    engine::Node* strip = bubble_;
+    if (!strip) return;
+
+    // The line stands at the bottom, unless what it points at is down there too: then just over that, or under the
+    // top bar when there is no room over it.
+    const Size size = strip->getContentSize();
+    const float left = (getTargetSize().width - size.width) / 2;
+    const Rect window = shield_->getSwallowRect();
+    const Rect bottom(left, 0, size.width, kLineClearance);
+    float y = kLineBottomY - size.height / 2;
+    if (window != Rect() && bottom.intersects(window)) {
+        const float highest = getTargetSize().height - kTopBarHeight - size.height;
+        y = std::min(window.maxY() + kLineGapOverWindow, highest);
+    }
+    strip->setPosition(left, y);
 }
 
 void TutorialView::addPictureHint(bool askForTap) {

@@ -70,6 +70,8 @@ private:
     engine::Node* addArrow();
     void autoMoveFinshCallback();
     void addTextHint();
+    /// Keeps a line of hint clear of the first window.
+    void placeTextHint();
     void addPictureHint(bool askForTap);
     bool tapMayAdvance(const TutorialAction& step) const;
     void clearGuidance();

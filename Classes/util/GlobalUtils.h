@@ -53,6 +53,11 @@ public:
     static void AddMilitaryRankImproveEffect(Callback done = {});
     static void setCharacterRank(const CharacterRank& rank);
 
+    /// What the next unit-unlock and rank-up celebrations show.
+    static CharacterRank m_characterRank;
+    static inline std::string m_soldierIcon;
+    static inline std::string m_soldierName;
+
     /// Press feedback: the node shrinks with a click and springs back. Null is ignored.
     static void AddButtonScaleAction(engine::Node* node, engine::TouchEvent event);
     /// A number that flies up from `position` and fades. The handler gets the label; without one it removes itself.

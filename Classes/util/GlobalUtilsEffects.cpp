@@ -7,13 +7,17 @@
 #include "data/record/CharacterRecords.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Particles.h"
 #include "ui/widget/ToastWidget.h"
 #include "util/DrawUtils.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 namespace act = engine::act;
+
+CharacterRank GlobalUtils::m_characterRank;
 using engine::Armature;
 using engine::Label;
 using engine::Vec2;
@@ -25,20 +29,30 @@ constexpr int kFlyingNumberDepth = 30;
 constexpr int kFlyingNumberTag = 2030;
 constexpr engine::Size kDigitCell{21, 21};
 
-/// What the next celebrations show.
-struct Subjects {
-    CharacterRank rank;
-    std::string soldierIcon;
-    std::string soldierName;
+/// A celebration's movement in Chinese and in English.
+struct Movement {
+    const char* chinese;
+    const char* english;
 };
 
-Subjects& subjects() {
-    static Subjects instance;
-    return instance;
-}
+constexpr Movement kUpgradeBanners[] = {
+    {"playerbase_01", "playerbase_01_EN"},
+    {"playerbase_02", "playerbase_02_EN"},
+    {"playerbase_03", "playerbase_03_EN"},
+};
+constexpr Movement kUnlockAchievement{"ui_unlock_01", "ui_unlock_01_en"};
+constexpr Movement kUnlockLadder{"ui_unlock_02", "ui_unlock_02_en"};
+constexpr Movement kUnlockWanted{"ui_unlock_03", "ui_unlock_03_en"};
+constexpr Movement kUnlockDailyTask{"ui_unlock_04", "ui_unlock_04_en"};
+constexpr Movement kMilitaryRank{"ui_militaryrank", "ui_militaryrank_en"};
 
-std::string inLanguage(std::string movement, const char* englishSuffix) {
-    return UserData::shareInstance()->getLanguageAllType() != 0 ? movement + englishSuffix : movement;
+// The sparks of the upgrade celebration: their sheet, its picture, and the particle system drawn from it.
+constexpr const char* kUpgradeSparksSheet = "wbk/particle/shengji1.plist";
+constexpr const char* kUpgradeSparksPicture = "wbk/particle/shengji.png";
+constexpr const char* kUpgradeSparks = "wbk/particle/shengji.plist";
+
+std::string inLanguage(const Movement& movement) {
+    return UserData::shareInstance()->getLanguageAllType() != 0 ? movement.english : movement.chinese;
 }
 
 /// Null without the top effect layer. A blank movement plays nothing.
@@ -54,8 +68,8 @@ Armature* celebrate(const char* animation, const std::string& movement, GlobalUt
     return effect;
 }
 
-void celebrateUnlock(const char* movement, GlobalUtils::Callback done) {
-    celebrate("UI_Unlock_01", inLanguage(movement, "_en"), std::move(done));
+void celebrateUnlock(const Movement& movement, GlobalUtils::Callback done) {
+    celebrate("UI_Unlock_01", inLanguage(movement), std::move(done));
 }
 
 Label* addLabel(engine::Node* parent, const std::string& text, float size, Vec2 position) {
@@ -82,50 +96,58 @@ void slideBonusIn(Armature* effect, const char* captionId, float bonus, float y)
 
 void GlobalUtils::AddUpgradeEffect(int type, Callback done) {
     const bool known = type >= 1 && type <= 3;
-    celebrate("UI_Upgrade_01", known ? inLanguage(fmt::format("playerbase_{:02}", type), "_EN") : "", std::move(done));
+    if (!MainScene::shareInstance()->getTopEffectLayer()) return;
+    engine::sheets::add(kUpgradeSparksSheet, kUpgradeSparksPicture);
+    Armature* effect = celebrate("UI_Upgrade_01", known ? inLanguage(kUpgradeBanners[type - 1]) : "", std::move(done));
+    if (!effect) return;
+    if (auto* sparks = engine::Particles::create(kUpgradeSparks)) {
+        sparks->setRemoveWhenFinished(true);
+        sparks->setPosition(0, -60);
+        effect->addChild(sparks, kFrontDepth);
+    }
 }
 
 void GlobalUtils::AddUnlockAchievementEffect(Callback done) {
-    celebrateUnlock("ui_unlock_01", std::move(done));
+    celebrateUnlock(kUnlockAchievement, std::move(done));
 }
 
 void GlobalUtils::AddUnlockLadderEffect(Callback done) {
-    celebrateUnlock("ui_unlock_02", std::move(done));
+    celebrateUnlock(kUnlockLadder, std::move(done));
 }
 
 void GlobalUtils::playUnlockWantedEffect(Callback done) {
-    celebrateUnlock("ui_unlock_03", std::move(done));
+    celebrateUnlock(kUnlockWanted, std::move(done));
 }
 
 void GlobalUtils::AddUnlockDailyTaskEffect(Callback done) {
-    celebrateUnlock("ui_unlock_04", std::move(done));
+    celebrateUnlock(kUnlockDailyTask, std::move(done));
 }
 
 void GlobalUtils::setSoldierInfo(std::string icon, std::string name) {
-    subjects().soldierIcon = std::move(icon);
-    subjects().soldierName = std::move(name);
+    m_soldierIcon = std::move(icon);
+    m_soldierName = std::move(name);
 }
 
 void GlobalUtils::AddUnlockSoldierEffect(Callback done) {
     Armature* effect = celebrate("UI_UnlockSoldiers_01", "ui_unlock_soldiers_01", std::move(done));
     if (!effect) return;
 
-    auto* picture = engine::ImageView::create(subjects().soldierIcon);
+    auto* picture = engine::ImageView::create(m_soldierIcon);
     picture->setAnchorPoint({0.5f, 0});
     picture->setPosition(0, -40);
     effect->addChild(picture);
-    addLabel(effect, text("STR_LABEL_UNLOCK") + subjects().soldierName, 25, {0, -105})->setZOrder(kFrontDepth);
+    addLabel(effect, text("STR_LABEL_UNLOCK") + m_soldierName, 25, {0, -105})->setZOrder(kFrontDepth);
 }
 
 void GlobalUtils::setCharacterRank(const CharacterRank& rank) {
-    subjects().rank = rank;
+    m_characterRank = rank;
 }
 
 void GlobalUtils::AddMilitaryRankImproveEffect(Callback done) {
-    Armature* effect = celebrate("UI_MilitaryRank_01", inLanguage("ui_militaryrank", "_en"), std::move(done));
+    Armature* effect = celebrate("UI_MilitaryRank_01", inLanguage(kMilitaryRank), std::move(done));
     if (!effect) return;
 
-    const CharacterRank& rank = subjects().rank;
+    const CharacterRank& rank = m_characterRank;
     effect->addChild(engine::ImageView::create("wbk/ui/common/ui_pic_rank_bg03.png"));
     auto* emblem = engine::ImageView::create(PlayerFactory::getRankBigIconPath(rank.type));
     emblem->setPosition(-170, 25);

@@ -228,4 +228,14 @@ void Armature::draw(Canvas& canvas) {
     canvas.state().transform = own;
 }
 
+void Armature::drawDebugShapes(Canvas& canvas, Color color) const {
+    const Affine outer = canvas.state().transform;
+    canvas.state().transform = outer * getTransform();
+    for (const Bone& bone : bones_) {
+        const std::vector<Vec2> outline = bone.getOutline();
+        if (outline.size() > 1) canvas.drawPolygon(outline, color);
+    }
+    canvas.state().transform = outer;
+}
+
 }  // namespace engine

@@ -120,6 +120,8 @@ public:
     std::vector<Bone>& getBones() { return bones_; }
     /// The box around the present pose. The content size is that of the first pose.
     Rect getLocalBounds() const override;
+    /// Outlines the bones' collision polygons, for its parent's `draw`: the canvas is in the parent's space.
+    void drawDebugShapes(Canvas& canvas, Color color) const;
 
     void update(float dt) override;
     void onEnter() override;

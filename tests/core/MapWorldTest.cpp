@@ -4,7 +4,9 @@
 
 #include "MainScene.h"
 #include "core/GridMapRender.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/GameTest.h"
+#include "tile/building/Building.h"
 #include "tile/building/Remains.h"
 #include "tile/building/ResourceStorage.h"
 
@@ -32,6 +34,29 @@ TEST_F(MapWorld, RemovedDepositsAndRemainsAreNoLongerListed) {
     EXPECT_EQ(countOf<ResourceStorage>(world), 0);
     EXPECT_EQ(countOf<Remains>(world), 0);
     EXPECT_EQ(world.getBuildinges().size(), buildings - static_cast<size_t>(deposits + remains));
+}
+
+TEST_F(MapWorld, LayoutToolsMakeTestBuildingsAndKeepASpritePerBuilding) {
+    play("login veteran");
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    const std::vector<Building*> made = world.createTestBuilding();
+    EXPECT_EQ(made.size(), 19u);  // type 0 names no kind
+
+    Building* building = made.front();
+    engine::Sprite* base = engine::Sprite::create();
+    world.addChild(base);
+    world.addBuildingBase(building, base);
+    EXPECT_EQ(world.findBuildingBase(building), base);
+    EXPECT_TRUE(world.removeBuildingBase(building));
+    EXPECT_EQ(world.findBuildingBase(building), nullptr);
+    EXPECT_FALSE(world.removeBuildingBase(building));
+}
+
+TEST(MapTools, TileKeysKeepTwelveBitsOfEachCoordinate) {
+    EXPECT_EQ(GridMapRender::createTilePointKey({3, 5}), (3 << 12) | 5);
+    EXPECT_EQ(GridMapRender::createTilePointKey({4096 + 7, 2.9f}), (7 << 12) | 2);
+    const std::map<int, TileNode*> none;
+    EXPECT_EQ(GridMapRender::findNodeFromMap(none, 1), nullptr);
 }
 
 }  // namespace

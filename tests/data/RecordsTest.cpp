@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "data/game/ActivityData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/record/BuildingRecords.h"
+#include "data/table/BuildingDataParse.h"
 #include "data/table/TableReader.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 
 namespace {
 
@@ -40,6 +44,33 @@ TEST(TableRow, AShortRowIsReportedOnceUnlessItsTableIsReadQuietly) {
         if (!quiet) EXPECT_THAT(log, testing::HasSubstr("row 4: column 5 is missing"));
     }
     engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError);
+}
+
+TEST(BuildingTables, AnEmptiedTableIsReadAgainByTheNextLookup) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "building-tables-test";
+    std::filesystem::create_directories(folder / "Data");
+    const auto writeCannons = [&folder](const char* art) {
+        std::ofstream(folder / "Data/Buildings_Cannon.json")
+            << R"([["level","building","art"],["number","number","text"],[1,14,")" << art << R"("]])";
+    };
+    engine::files::setPackagedFolder(folder);
+    engine::setLogSink(engine::LogLevel::Error, [](engine::LogLevel, std::string_view) {});
+
+    BuildingDataParse tables;
+    writeCannons("Building_Cannon_01");
+    ASSERT_NE(tables.getCannonData(1), nullptr);
+    writeCannons("Building_Cannon_02");
+    EXPECT_EQ(tables.getCannonData(1)->artName, "Building_Cannon_01");  // kept until emptied
+    tables.initAllDatates();
+    EXPECT_EQ(tables.getCannonData(1)->artName, "Building_Cannon_02");
+    writeCannons("Building_Cannon_03");
+    tables.releaseAllDatates();
+    EXPECT_EQ(tables.getCannonData(1)->artName, "Building_Cannon_03");
+    EXPECT_EQ(tables.getCannonData(2), nullptr);
+
+    engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError);
+    engine::files::setPackagedFolder(engine::files::packagedFolderBesideProgram());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ActivityRewards, ItemsOfOneIconAddUpWithoutWrapping) {

@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 #include "balance/Catalog.h"
+#include "net/data/Item.pb.h"
 #include "net/data/Player.pb.h"
 #include "net/data/Troops.pb.h"
 
@@ -162,6 +163,44 @@ TEST_F(ArmyTest, ResearchTakesItsMaterialsAndRaisesTheTroops) {
     client.ask<CGClickUpgradeResearchCenterData>(center + " scienceType: 999");
     EXPECT_THAT(client.refusal(), HasSubstr("no such research"));
     EXPECT_FALSE(client.got<GCClickUpgradeResearchCenterData>().has_science());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArmyTest, TheWornMechaIsIntensifiedForTitaniumAndTheNextCostsFollow) {
+    WireClient& client = veteran();
+    std::string mecha;
+    const auto bag = client.got<GCAllItemData>();
+    for (const ItemInfoData& item : bag.iteminfodata()) {
+        if (item.itemdetailtype() == 5 && item.isindress()) mecha = item.itemuuid();
+    }
+    ASSERT_FALSE(mecha.empty());
+    const std::string naming = fmt::format("itemUUID: '{}'", mecha);
+
+    client.ask<CGPutEquipToUpgradePanelData>(naming);
+    const auto panel = client.got<GCPutEquipToUpgradePanelData>();
+    EXPECT_EQ(panel.itemuuid(), mecha);
+    EXPECT_GT(panel.ti(), 0);
+    const int titanium = client.property(Property::Titanium);
+
+    client.ask<CGUpgradeEquipData>(naming);
+    const auto reply = client.got<GCUpgradeEquipData>();
+    EXPECT_EQ(reply.itemuuid(), mecha);
+    EXPECT_GT(reply.ti(), panel.ti());
+    EXPECT_EQ(reply.commanderlevel(), panel.commanderlevel() + 1);
+    EXPECT_EQ(client.property(Property::Titanium), titanium - panel.ti());
+    // The client raises the level itself.
+    EXPECT_THAT(client.ids(), Not(Contains(4412)));
+
+    // The panel's screen waits for an answer, so a refusal brings an empty one; an intensify refused brings none.
+    client.ask<CGPutEquipToUpgradePanelData>("itemUUID: 'no-such-item'");
+    EXPECT_THAT(client.refusal(), Not(IsEmpty()));
+    EXPECT_EQ(client.got<GCPutEquipToUpgradePanelData>().itemuuid(), "");
+    client.ask<CGUpgradeEquipData>("itemUUID: 'no-such-item'");
+    EXPECT_THAT(client.refusal(), Not(IsEmpty()));
+    EXPECT_THAT(client.ids(), Not(Contains(4409)));
 }
 
 }  // namespace

@@ -67,3 +67,32 @@ TEST_F(BuildingPanelsTest, ABunkerTakesTroopsUpToItsPlacesAndSendsThemHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildingPanelsTest, PanelsListTheDronesTheUnlocksAndTheHaulers) {
+    WireClient& client = veteran();
+    const auto roost = client.building(18);
+    client.ask<CGOpenBuildingInfoPanelData>(naming(roost));
+    const auto drones = client.got<GCOpenPatrolAircraftPanelData>();
+    EXPECT_EQ(drones.troopinfodata_size(), roost.level());
+    EXPECT_EQ(drones.troopinfodata_size() + drones.levelinfo_size(), 3);
+    if (drones.levelinfo_size() > 0) EXPECT_EQ(drones.levelinfo(0), roost.level() + 1);
+
+    client.ask<CGOpenUpgradeBuildingPanelData>(naming(client.building(1)));
+    const auto centre = client.got<GCOpenUpgradeBaseCenterPanelData>();
+    ASSERT_FALSE(centre.unlockbuildinginfodata().empty());
+    for (const auto& unlock : centre.unlockbuildinginfodata()) {
+        EXPECT_GT(unlock.unlocknum(), 0);
+        EXPECT_FALSE(unlock.simplebuildinginfodata().namestringid().empty());
+    }
+
+    // A storage's information names its own haulers, not the builders.
+    const auto storage = client.building(4);
+    client.ask<CGOpenBuildingInfoPanelData>(naming(storage));
+    const auto haulers = client.got<GCOpenCrystalWareHousePanelData>().workerinfodata();
+    ASSERT_FALSE(haulers.empty());
+    for (const auto& hauler : haulers) EXPECT_EQ(hauler.frombuildinguuid(), storage.buildinguuid());
+}
+
+}  // namespace

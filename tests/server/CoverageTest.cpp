@@ -9,12 +9,10 @@ constexpr MessageId kRequests[] = {
 #include "net/data/MessageTable.def"
 };
 
-/// The client has a sender for these, but nothing reaches it: the settings' server-side switches, the equipment
-/// upgrade panel, the sweep tickets' purchase, the mail button's list, the chat card's commander and base entries and
-/// the achievements' reward stages.
+/// The client has a sender for these, but nothing reaches it: the settings' server-side switches, the sweep tickets'
+/// purchase, the mail button's list, the chat card's commander and base entries and the achievements' reward stages.
 const std::set<MessageId> kNeverSent = {
-    MessageId::ClickMailButton,     MessageId::PutEquipToUpgradePanel,
-    MessageId::UpgradeEquip,        MessageId::BuyRaids,
+    MessageId::ClickMailButton,     MessageId::BuyRaids,
     MessageId::OpenSetPanel,        MessageId::AlterMusic,
     MessageId::AlterSound,          MessageId::ViewCommander,
     MessageId::ViewOtherBaseCenter, MessageId::OpenAchievementReward,

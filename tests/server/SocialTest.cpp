@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 #include "net/data/Chat.pb.h"
+#include "net/data/Commander.pb.h"
 #include "net/data/Legion.pb.h"
 #include "net/data/Mail.pb.h"
 #include "net/data/Player.pb.h"
@@ -145,6 +146,42 @@ TEST_F(SocialTest, ListsPagesOfTenAndFreeLegionsTakeMembersAtOnce) {
     passSeconds(3600);
     ada.client.ask<CGApplyLegionData>(fmt::format("legionUUID: '{}'", byJoinType[1]));
     EXPECT_EQ(ownLegionOf(ada.client), byJoinType[1]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocialTest, SuggestsWritersAsRecipientsAndShowsTheirCommanderAndBase) {
+    Someone ada = join("ada-phone");
+    Someone bob = join("bob-phone");
+    for (const char* text : {"First.", "Second."}) {
+        ada.client.ask<CGSendMailData>(fmt::format("toName: '{}' content: '{}'", bob.name, text));
+        ASSERT_TRUE(ada.client.got<GCSendMailData>().issuccessed());
+    }
+    bob.client.ask<CGOpenMailPannelData>("mailType: 0");
+    const auto inbox = bob.client.got<GCOpenMailPannelData>();
+    const auto written = std::ranges::find_if(inbox.mails(), [](const MailData& mail) { return mail.mailtype() == 0; });
+    ASSERT_NE(written, inbox.mails().end());
+    const int64_t adaId = written->fromuuid();
+
+    bob.client.ask<CGClickMailButtonData>();
+    const auto suggested = bob.client.got<GCClickMailButtonData>();
+    ASSERT_EQ(suggested.recivelist_size(), 1) << "each writer once";
+    EXPECT_EQ(suggested.recivelist(0).uuid(), adaId);
+    EXPECT_EQ(suggested.recivelist(0).name(), ada.name);
+
+    bob.client.ask<CGViewCommanderData>(fmt::format("humanUUID: {}", adaId));
+    EXPECT_GT(bob.client.got<GCViewCommanderData>().commanderdata_size(), 0);
+    bob.client.ask<CGViewOtherBaseCenterData>(fmt::format("humanUUID: {}", adaId));
+    const auto base = bob.client.got<GCViewOtherBaseCenterData>();
+    EXPECT_GT(base.buildinginfodata_size(), 0);
+    EXPECT_GT(base.commanderdata_size(), 0);
+
+    bob.client.ask<CGViewOtherBaseCenterData>("humanUUID: 424242");
+    EXPECT_FALSE(bob.client.refusal().empty());
+    const std::vector<int> answered = bob.client.ids();
+    EXPECT_TRUE(std::ranges::find(answered, 4105) == answered.end());
 }
 
 }  // namespace

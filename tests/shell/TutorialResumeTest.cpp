@@ -1,18 +1,22 @@
-// Leaving the forced tutorial in any group and logging in again starts that group afresh, and the rest plays through.
+// Leaving the forced tutorial in any group and logging in again starts that group afresh, and the rest plays through;
+// the opening battle's story leaves the sound effects switched as the player had them.
 
 #include <fstream>
 #include <sstream>
 
 #include "tests/support/GameTest.h"
 #include "tutorial/TutorialStep.h"
+#include "util/GlobalUtils.h"
 
 namespace {
 
-/// Where the player leaves, and where the tutorial takes up again, as lines of the tutorial's own scenario.
+/// Where the player leaves, and where the tutorial takes up again, as lines of the tutorial's own scenario; with what
+/// the player does first when the group starts elsewhere than the scenario reached it.
 struct Quit {
     const char* group;
     const char* leaveAfter;
     const char* resumeAt;
+    const char* firstSteps = "";
 };
 
 std::ostream& operator<<(std::ostream& out, const Quit& quit) {
@@ -27,6 +31,13 @@ constexpr Quit kQuits[] = {
     {"TrainTroops", "expect-text Order ten Troopers", "expect-text Open the War Foundry"},
     {"LoadLander", "expect-sent 3826", "expect-text Only troops aboard a Dropship"},
     {"FirstStage", "expect-text Open the sector map", "expect-text Open the sector map"},
+    {"FirstStageBattle", "expect-text Now tap your mecha", "expect-text Open the sector map"},
+    // The unlock reports its group as it begins, so leaving during it goes on with the next.
+    {"UnlockAchievements", "expect-sent 2701 finishGroupIdx: 9", "expect-text Achievements show what to do next"},
+    {"UpgradeBaseCenter", "expect-text Let the guide take you there", "expect-text Achievements show what to do next"},
+    // The upgrade runs on, so its menu is opened anew from the base centre the arrow points at.
+    {"FinishBaseCenter", "expect-sent 2943", "expect-text Tap Finish now", "tap-building BASCE_CENTER\nseconds 2\n"},
+    {"ClaimReward", "expect-text Claim your reward", "expect-text That earned an achievement"},
 };
 
 constexpr const char* kLoginAgain = R"(
@@ -70,8 +81,19 @@ TEST_P(TutorialResumeTest, LeavingInAGroupStartsItAgainAtTheNextLogin) {
 
     play(join(lines, 0, leave));
     play(kLoginAgain);
+    if (*GetParam().firstSteps) play(GetParam().firstSteps);
     play(join(lines, resume, lines.size()));
-    EXPECT_TRUE(isTutorialRunning());
+    EXPECT_FALSE(isTutorialRunning());
+}
+
+using TutorialStoryTest = GameTest;
+
+TEST_F(TutorialStoryTest, TheOpeningBattlesStoryGivesTheEffectsBackAsThePlayerHadThem) {
+    const std::vector<std::string> lines = scenarioLines();
+    const size_t map = lineOf(lines, "expect-text This is the sector map");
+    ASSERT_LT(map, lines.size());
+    play(join(lines, 0, map + 1));
+    EXPECT_TRUE(GlobalUtils::getEffectPlayState());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGroup, TutorialResumeTest, testing::ValuesIn(kQuits),

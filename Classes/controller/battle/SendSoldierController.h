@@ -11,6 +11,7 @@
 #include "engine/core/Schedulable.h"
 
 class Commander;
+class FightingUI;
 class GridMapRender;
 class Player;
 
@@ -34,6 +35,10 @@ protected:
     engine::Vec2 sendPoint_;
 };
 
+/// The progress of a sender, which stays at its start: nothing in a battle moves it on.
+enum class LanderSendState { Start = 0 };
+enum class AircraftSenderState { Start = 0 };
+
 /// Flies one lander in and drops the troops it carries, one every 0.3 s.
 class LanderSender : public SoldierSender {
 public:
@@ -46,6 +51,8 @@ public:
     const CommonBuildingDetailInfo& getLanderData() const { return lander_; }
     int getLanderIndex() const { return landerIndex_; }
     void setLanderIndex(int index) { landerIndex_ = index; }
+    LanderSendState getCurLanderSendState() const { return sendState_; }
+    void setCurLanderSendState(LanderSendState state) { sendState_ = state; }
     const std::vector<localTroopData>& getTroops() const { return troops_; }
 
 private:
@@ -57,6 +64,7 @@ private:
     engine::Vec2 dropPoint() const;
 
     CommonBuildingDetailInfo lander_;
+    LanderSendState sendState_ = LanderSendState::Start;
     std::vector<localTroopData> troops_;
     int landerIndex_ = 0;
     size_t troopEntry_ = 0;
@@ -72,8 +80,11 @@ public:
     void send(engine::Vec2 point) override;
     const TroopInfo& getToopInfo() const { return template_; }
     const localTroopData& getTroop() const { return troop_; }
+    AircraftSenderState getCurAircraftSenderState() const { return sendState_; }
+    void setCurAircraftSenderState(AircraftSenderState state) { sendState_ = state; }
 
 private:
+    AircraftSenderState sendState_ = AircraftSenderState::Start;
     TroopInfo template_;
     localTroopData troop_;
     size_t nextUuid_ = 0;
@@ -87,12 +98,16 @@ public:
     void send(engine::Vec2 point) override;
     /// Null until it has been sent.
     Commander* getCommander() const;
+    /// The battle HUD to tell of the landing; none is set.
+    FightingUI* getFightUIDelegate() const { return fightUI_; }
+    void setFightUIDelegate(FightingUI* hud) { fightUI_ = hud; }
 
 private:
     void onCraftMovement(engine::MovementEvent event);
 
     engine::Weak<Commander> commander_;
     engine::Weak<engine::Armature> craft_;
+    engine::Weak<FightingUI> fightUI_;
 };
 
 /// The senders of one battle, and the tiles on which landers came down.

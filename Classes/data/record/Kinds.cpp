@@ -14,7 +14,7 @@ constexpr uint32_t kCrystalOreId = 21000;
 constexpr uint32_t kGassyId = 22000;
 
 /// Indexed by BuildingEum.
-constexpr auto kBuildings = std::to_array<KindRow>({
+constexpr auto g_buildingEntryes = std::to_array<KindRow>({
     {"BASCE_CENTER", 1},
     {"SPACE_STATION", 2},
     {"ENERGY_STATION", 3},
@@ -47,10 +47,10 @@ constexpr auto kBuildings = std::to_array<KindRow>({
     {"GASSY", kGassyId},
     {"REMAINS", 0},
 });
-static_assert(kBuildings.size() == static_cast<size_t>(BuildingEum::NONE));
+static_assert(g_buildingEntryes.size() == static_cast<size_t>(BuildingEum::NONE));
 
 /// Indexed by PlayerEnum.
-constexpr auto kUnits = std::to_array<KindRow>({
+constexpr auto g_playerEntryes = std::to_array<KindRow>({
     {"BATTLE_DROID", 301001},
     {"MECHA_SOLDIER", 101001},
     {"THOR_TANK", 105001},
@@ -74,7 +74,7 @@ constexpr auto kUnits = std::to_array<KindRow>({
     {"MILKY_WAY_BATTLESHIP", 205001},
     {"PATROLAIRCRAFT", 0},
 });
-static_assert(kUnits.size() == static_cast<size_t>(PlayerEnum::NONE));
+static_assert(g_playerEntryes.size() == static_cast<size_t>(PlayerEnum::NONE));
 
 /// Further templates that share a kind.
 struct TemplateRange {
@@ -114,11 +114,11 @@ bool isTroopType(uint32_t type) {
 }  // namespace
 
 std::string_view kindName(BuildingEum kind) {
-    return rowOf(kBuildings, kind).name;
+    return rowOf(g_buildingEntryes, kind).name;
 }
 
 std::string_view kindName(PlayerEnum kind) {
-    return rowOf(kUnits, kind).name;
+    return rowOf(g_playerEntryes, kind).name;
 }
 
 BuildingEum KindMaps::getBuildingEumFromId(uint32_t typeId) {
@@ -126,22 +126,22 @@ BuildingEum KindMaps::getBuildingEumFromId(uint32_t typeId) {
     if (typeId == kCrystalOreId || typeId == kGassyId) return BuildingEum::NONE;
     if (typeId > kGassyId) return BuildingEum::GASSY;
     if (typeId > kCrystalOreId) return BuildingEum::CRYSTAL_ORE;
-    return kindWithId<BuildingEum>(kBuildings, typeId);
+    return kindWithId<BuildingEum>(g_buildingEntryes, typeId);
 }
 
 uint32_t KindMaps::getBuildingTypeFromEum(BuildingEum kind) {
-    return rowOf(kBuildings, kind).serverId;
+    return rowOf(g_buildingEntryes, kind).serverId;
 }
 
 PlayerEnum KindMaps::getPlayerEnumFromId(uint32_t templateId) {
     for (const TemplateRange& range : kSharedTemplates) {
         if (templateId >= range.first && templateId <= range.last) return range.kind;
     }
-    return kindWithId<PlayerEnum>(kUnits, templateId);
+    return kindWithId<PlayerEnum>(g_playerEntryes, templateId);
 }
 
 uint32_t KindMaps::getPlayerIdFromEnum(PlayerEnum kind) {
-    return kind == PlayerEnum::MILKY_WAY_BATTLESHIP ? 0 : rowOf(kUnits, kind).serverId;
+    return kind == PlayerEnum::MILKY_WAY_BATTLESHIP ? 0 : rowOf(g_playerEntryes, kind).serverId;
 }
 
 PlayerEnum KindMaps::getPlayerEnumFromType(uint32_t troopType) {

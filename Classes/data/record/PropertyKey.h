@@ -34,6 +34,7 @@ enum : int {
     FightMark = 2025,
     InLegion = 2026,
     CanSendLegionMail = 2027,
+    IntensifyMaterial = 2031,  ///< a mecha's: not 0 when intensifying it also takes material
 
     // Per mille, up to ExperienceGain.
     AttackBonus = 2032,

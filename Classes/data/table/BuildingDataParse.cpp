@@ -110,8 +110,14 @@ bool BuildingDataParse::readBaseCenterUnlockBuildingData() {
     return table::forEachRow("Data/UnlockBuilding.json", Manner::Echoed, unlockNextLevel) == table::Outcome::Read;
 }
 
+void BuildingDataParse::initAllDatates() {
+    safeClearVector(information_);
+    for (std::vector<Level>& levels : levels_) safeClearVector(levels);
+}
+
 void BuildingDataParse::releaseAllDatates() {
-    *this = {};
+    safeDeleteVector(information_);
+    for (std::vector<Level>& levels : levels_) safeDeleteVector(levels);
 }
 
 const BuildingInfoData* BuildingDataParse::getBuildingInfoData(int buildingId) {

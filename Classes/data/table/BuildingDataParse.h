@@ -100,6 +100,9 @@ public:
     bool readProperty(JsonDataType type);
     /// Adds the building limits to the base centre's levels, from the second on.
     bool readBaseCenterUnlockBuildingData();
+    /// Empties every table, as before the first read; a lookup reads its table again.
+    void initAllDatates();
+    /// Empties every table and gives back its memory.
     void releaseAllDatates();
 
     const VQLocalData::BuildingInfoData* getBuildingInfoData(int buildingId);
@@ -163,6 +166,17 @@ private:
     static constexpr size_t kTableCount = static_cast<size_t>(JsonDataType::OilTank) + 1;
 
     std::vector<Level>& levelsOf(JsonDataType type) { return levels_[static_cast<size_t>(type)]; }
+
+    /// Drops a table's records and keeps its storage for the next read.
+    template <class Record>
+    static void safeClearVector(std::vector<Record>& records) {
+        records.clear();
+    }
+    /// Drops a table's records and its storage.
+    template <class Record>
+    static void safeDeleteVector(std::vector<Record>& records) {
+        std::vector<Record>().swap(records);
+    }
 
     std::vector<VQLocalData::BuildingInfoData> information_;
     std::array<std::vector<Level>, kTableCount> levels_;

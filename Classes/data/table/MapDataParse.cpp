@@ -1,6 +1,9 @@
 #include "data/table/MapDataParse.h"
 
+#include <rapidjson/document.h>
+
 #include "data/table/TableReader.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -26,6 +29,21 @@ MapStageData readStage(const table::Row& row) {
 }
 
 }  // namespace
+
+std::vector<PVEFile> parsePVEList(std::string_view text) {
+    rapidjson::Document document;
+    document.Parse(text.data(), text.size());
+    if (document.HasParseError()) engine::log("Get Parse Error!");
+    std::vector<PVEFile> files;
+    if (document.HasParseError() || !document.IsArray()) return files;
+
+    for (const rapidjson::Value& entry : document.GetArray()) {
+        if (!entry.IsObject() || entry.MemberBegin() == entry.MemberEnd()) continue;
+        const auto& first = *entry.MemberBegin();
+        if (first.value.IsString()) files.push_back({first.name.GetString(), first.value.GetString()});
+    }
+    return files;
+}
 
 void MapDataParse::LoadPVEMapFile() {
     table::read("Data/Map_Map.json", table::Manner::Silent, places_, readPlace);

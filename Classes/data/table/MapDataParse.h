@@ -1,9 +1,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/table/TableCell.h"
+
+/// The map file and the background of one single-player map.
+struct PVEFile {
+    std::string map;
+    std::string background;
+};
+
+/// The single-player maps' list: a JSON array of objects, each of which names a map by its first member, whose
+/// value is the background. Text that does not parse, or is no array, lists none; other entries are passed over.
+inline constexpr const char* kPVEListFile = "wbk/map/pve/pveConfig.json";
+std::vector<PVEFile> parsePVEList(std::string_view text);
 
 /// One place of the world map.
 struct MapData {

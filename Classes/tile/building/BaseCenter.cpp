@@ -10,7 +10,6 @@
 #include "tile/unit/MechanicalWorker.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialView.h"
-#include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUI.h"
 #include "ui/widget/TimerUI.h"
 #include "util/FontName.h"
@@ -23,11 +22,11 @@ constexpr float kBadgeRestingHeight = 70;
 constexpr float kBadgeHeightOverTimer = 100;
 constexpr engine::Color kCountColor{15, 222, 248};
 
-/// The first widget with that tag at or below `node`.
-engine::Node* findByTag(engine::Node& node, int tag) {
-    if (node.getTag() == tag) return &node;
+/// The first widget of that name at or below `node`.
+engine::Node* findByName(engine::Node& node, std::string_view name) {
+    if (node.getName() == name) return &node;
     for (engine::Node* child : node.getChildren()) {
-        if (engine::Node* found = findByTag(*child, tag)) return found;
+        if (engine::Node* found = findByName(*child, name)) return found;
     }
     return nullptr;
 }
@@ -80,7 +79,9 @@ void BaseCenter::advanceTutorial() {
     }
     const BuildingUI* host = mapRender_->getBuildingUIDelegate();
     engine::Node* menu = host ? host->getBaseCenterUI() : nullptr;
-    const engine::Node* button = menu ? findByTag(*menu, BuildingSelectedUI::kIconTag) : nullptr;
+    // The menu's button that does the step: Upgrade, or Complete now when an upgrade already runs.
+    const char* wanted = record_.leftLevelUpTime != 0 ? "STR_POPUP_COMPLETE_IMMEDIATELY" : "STR_BUTTON_UPGRADE";
+    const engine::Node* button = menu ? findByName(*menu, wanted) : nullptr;
     if (button && tutorialView()) tutorialView()->highlight(*button);
 }
 

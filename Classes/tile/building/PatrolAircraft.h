@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/record/TroopRecords.h"
 #include "tile/building/StandardBuilding.h"
 
 class PatrolAirplane;
@@ -24,6 +25,11 @@ public:
     // What the menu last heard from the server.
     void clearPatrolLevelVertor() { patrolLevels_.clear(); }
     void addPatrolLevelInfo(int level) { patrolLevels_.push_back(level); }
+    /// The level that opens each further drone.
+    const std::vector<int>& getPatrolLevelVertor() const { return patrolLevels_; }
+    /// The drones, as troop records.
+    const std::vector<TroopInfo>& getPatrolVertor() const { return patrolVertor_; }
+    void setPatrolVertor(std::vector<TroopInfo> drones) { patrolVertor_ = std::move(drones); }
     uint32_t getRecoveryTime() const { return recoveryTime_; }
     void setRecoveryTime(uint32_t seconds) { recoveryTime_ = seconds; }
     uint32_t getRecoveryTimeNext() const { return recoveryTimeNext_; }
@@ -44,6 +50,7 @@ private:
     std::optional<int64_t> waitingSinceMs_;
 
     std::vector<int> patrolLevels_;
+    std::vector<TroopInfo> patrolVertor_;
     uint32_t recoveryTime_ = 0;
     uint32_t recoveryTimeNext_ = 0;
     uint32_t recoveryTimeMax_ = 0;

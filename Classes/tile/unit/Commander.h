@@ -147,6 +147,9 @@ public:
     using Soldier::setAnimation;
     void setAnimation(Facing facing) override;
     void setAnimation(Facing facing, UnitState state) override;
+    /// The casting animation of a skill slot when facing that way, and whether it plays mirrored.
+    std::string getSkillAnimationName(int slot, Facing facing) const;
+    bool getSkillAnimationFlipY(int slot, Facing facing) const;
 
 protected:
 private:

@@ -14,6 +14,12 @@
 
 namespace {
 
+DirectionAction skillAnimation(int tableId, AllAnimationType animationType, int slot, SoldierDirection direction) {
+    const auto subState = static_cast<AnimationSubState>(static_cast<int>(AnimationSubState::FirstSkill) + slot);
+    return AnimationData::shareInstance()->getDirectionAction(tableId, animationType, AllAnimationState::Skill,
+                                                              subState, direction);
+}
+
 constexpr int kMechaDetailType = 5;
 constexpr int kEvasionSkillId = 4119001;
 constexpr float kSkillSeconds = 0.2f;
@@ -183,8 +189,13 @@ void Commander::setAnimation(Facing facing, UnitState state) {
                 slot = each;
         }
     }
-    const auto subState = static_cast<AnimationSubState>(static_cast<int>(AnimationSubState::FirstSkill) + slot);
-    const DirectionAction action = AnimationData::shareInstance()->getDirectionAction(
-        animationTableId_, animationType_, AllAnimationState::Skill, subState, toTableDirection(facing));
-    runAnimation(UnitState::Skill, action.name, action.flipped);
+    runAnimation(UnitState::Skill, getSkillAnimationName(slot, facing), getSkillAnimationFlipY(slot, facing));
+}
+
+std::string Commander::getSkillAnimationName(int slot, Facing facing) const {
+    return skillAnimation(animationTableId_, animationType_, slot, toTableDirection(facing)).name;
+}
+
+bool Commander::getSkillAnimationFlipY(int slot, Facing facing) const {
+    return skillAnimation(animationTableId_, animationType_, slot, toTableDirection(facing)).flipped;
 }

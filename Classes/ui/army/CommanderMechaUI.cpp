@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "GameUI.h"
+#include "MainScene.h"
+#include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
@@ -30,6 +32,13 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kCardsOver = 30;
 constexpr int kFigureTag = 0;
+constexpr int kStageEffectTag = 1;
+constexpr int kPutOnEffectTag = 60;
+constexpr int kMaxIntensifyLevel = 25;
+constexpr float kLineGap = 3;
+constexpr const char* kPanelEffect = "UI_MechaPanel_01";
+constexpr const char* kFusionEffect = "UI_Spar_fusion_01";
+constexpr engine::Color kSkillLineColor{82, 207, 18};
 constexpr int kSockets = 3;
 constexpr engine::Color kValueColor{15, 222, 248};
 constexpr engine::Color kAddedColor{101, 213, 8};
@@ -43,15 +52,39 @@ struct Slot {
     const char* button;
     std::array<const char*, kSockets> sockets;
     const char* empty;
+    const char* putOnMovement;
 };
 
 constexpr Slot kSlots[] = {
-    {1, "equipThree", "EquopButtonThree", {"ThreeSpar0", "ThreeSpar1", "ThreeSpar2"}, "ui_pic_zhub.png"},
-    {2, "equipFive", "EquipButtonFive", {"FiveSpar0", "FiveSpar1", "FiveSpar2"}, "ui_pic_zhub.png"},
-    {3, "equipOne", "EquopButtonOne", {"OneStar0", "OneStar1", "OneStar2"}, "ui_pic_zhub.png"},
-    {4, "equipFour", "EquopButtonFour", {"FourStar0", "FourStar1", "FourStar2"}, "ui_pic_zhub.png"},
-    {5, "equipTwo", "EquopButtonTwo", {nullptr, nullptr, nullptr}, "ui_pic_jijia.png"},
+    {1,
+     "equipThree",
+     "EquopButtonThree",
+     {"ThreeSpar0", "ThreeSpar1", "ThreeSpar2"},
+     "ui_pic_zhub.png",
+     "ui_mechapanel_01_02"},
+    {2,
+     "equipFive",
+     "EquipButtonFive",
+     {"FiveSpar0", "FiveSpar1", "FiveSpar2"},
+     "ui_pic_zhub.png",
+     "ui_mechapanel_01_02"},
+    {3, "equipOne", "EquopButtonOne", {"OneStar0", "OneStar1", "OneStar2"}, "ui_pic_zhub.png", "ui_mechapanel_01_02"},
+    {4,
+     "equipFour",
+     "EquopButtonFour",
+     {"FourStar0", "FourStar1", "FourStar2"},
+     "ui_pic_zhub.png",
+     "ui_mechapanel_01_02"},
+    {5, "equipTwo", "EquopButtonTwo", {nullptr, nullptr, nullptr}, "ui_pic_jijia.png", "ui_mechapanel_01_03"},
 };
+
+/// The four lines of the intensify panel, in order.
+constexpr std::array<std::pair<int, const char*>, 4> kIntensifyLines{{
+    {PropertyKey::Life, "STR_POPUP_LIFE"},
+    {PropertyKey::Attack, "STR_POPUP_ATTACK"},
+    {PropertyKey::Shield, "STR_BUTTON_SHIELD"},
+    {PropertyKey::Function, "STR_BUTTON_FUNCTION"},
+}};
 
 struct TabButtons {
     CommanderMechaUI::Tab tab;
@@ -69,6 +102,15 @@ constexpr TabButtons kTabs[] = {
 
 const char* const kArmourIcons[] = {"ui_icon_qingjia", "ui_icon_hujia", "ui_icon_jixie", "ui_icon_hejin"};
 const char* const kWeaponIcons[] = {"ui_icon_penjian", "ui_icon_bazha", "ui_icon_zhendang", "ui_icon_maichong"};
+
+bool english() {
+    return UserData::shareInstance()->getLanguageAllType() == 1;
+}
+
+/// A picture of the common folder with words on it, in the chosen language.
+std::string wordPicture(std::string_view name) {
+    return fmt::format("wbk/ui/common/{}{}", english() ? "english/" : "", name);
+}
 
 ItemData& bag() {
     return *GameData::shareInstance()->getAllItemData();
@@ -130,6 +172,21 @@ engine::Label* addLabel(engine::Node& parent, std::string_view content, const ch
     return label;
 }
 
+/// The intensify panel's lines of a mecha: its base values with what its level adds.
+std::vector<PropertyData> getPropertyData(const ItemInfomation& mecha) {
+    std::vector<PropertyData> lines;
+    for (const auto& [key, name] : kIntensifyLines) {
+        const double step =
+            valueOf(mecha.growthPropertie, key) / 1000.0 * valueOf(mecha.qualificationPropertie, key) / 1000.0;
+        PropertyData line;
+        line.name = text(name);
+        line.value = static_cast<float>(valueOf(mecha.basePropertie, key) + mecha.level * step * 0.4);
+        line.sum = static_cast<float>(step * 0.4);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 std::string targetText(int type) {
     switch (type) {
         case 1: return text("STR_POPUP_GROUND_UNITS");
@@ -166,7 +223,22 @@ ItemRef CommanderMechaUI::wornIn(int slot) const {
 
 void CommanderMechaUI::initData() {
     layout_ = loadFitted("wbk/ui/ui_commanderUI.json");
+    ImageHandle stage = layout_.image("ImageView_866");
+    engine::Armature* glow = EffectFactory::load(kPanelEffect);
+    glow->play("ui_mechapanel_01_01");
+    glow->setPosition({10, 40});
+    glow->setTag(kStageEffectTag);
+    stage->addChild(glow);
     layout_.button("DressButton").setActive(false);
+    layout_.image("SynthBg")->loadTexture(wordPicture("ui_pic_wenzi.png"));
+    // The backdrop covers the whole window, whatever its shape.
+    ImageHandle backdrop = layout_.image("Bg");
+    const engine::Size size = backdrop->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        const float sx = getTargetSize().width / size.width;
+        const float sy = getTargetSize().height / size.height;
+        if (sx > 1 || sy > 1) backdrop->setScale(std::max(sx, sy));
+    }
 }
 
 void CommanderMechaUI::setMainButton() {
@@ -187,6 +259,17 @@ void CommanderMechaUI::setMainButton() {
     layout_.button("Button_1006").setActive(false);
     layout_.button("SkillButton").setActive(wornMecha() != nullptr);
     layout_.button("Button_1007").setActive(wornMecha() != nullptr);
+    for (const Slot& slot : kSlots) {
+        engine::Armature* effect = EffectFactory::load(kPanelEffect);
+        effect->setVisible(false);
+        effect->setTag(kPutOnEffectTag);
+        layout_.button(slot.button)->addChild(effect);
+    }
+    // The intensify button is named after the mecha that it intensifies.
+    okButton_ = layout_.button("OkButton");
+    okButton_.setActive(false);
+    layout_.button("detailBtn")->setTouchEnabled(false);
+    addFusionEffects();
     for (const char* name : {"DeleteButton", "Button_781"}) {
         layout_.button(name).onTap(Sound::Close, [this] {
             if (host_) return host_->closeCommanderMechaLayer();
@@ -209,7 +292,12 @@ void CommanderMechaUI::selectTab(Tab tab) {
     layout_.widget("DetailPanel").setPresent(tab == Tab::Detail);
     layout_.widget("EquipPanel").setPresent(tab == Tab::Equip);
     layout_.widget("SkillPanel").setPresent(tab == Tab::Skill);
+    layout_.widget("IntensifyPanel").setPresent(tab == Tab::Intensify);
     layout_.button("DressButton").setActive(tab == Tab::Equip);
+    if (tab != Tab::Intensify) {
+        okButton_.setActive(false);
+        layout_.button("detailBtn")->setTouchEnabled(false);
+    }
 }
 
 // The commander panel ----------------------------------------------------------------------------------------------
@@ -246,13 +334,13 @@ void CommanderMechaUI::setCommanderPanel() {
         layout_.button(name).onTap(Sound::Selected, [this] { openPropertyDescribe(); });
 }
 
-void CommanderMechaUI::showStage() {
+void CommanderMechaUI::showStage(float commanderX) {
     ImageHandle stage = layout_.image("ImageView_866");
     if (engine::Node* old = stage->getChildByTag(kFigureTag)) old->removeFromParent();
     const ItemRef mecha = wornMecha();
     engine::Armature* figure = nullptr;
     // A widget's children count from its anchor, the centre here.
-    engine::Vec2 place{0, -80};
+    engine::Vec2 place{commanderX, -80};
     if (mecha && engine::files::isPlainName(mecha->animationIndex)) {
         PlayerFactory::shareInstance()->loadingEquipAnimation(mecha->animationIndex);
         figure = engine::Armature::create(mecha->animationIndex);
@@ -293,15 +381,13 @@ void CommanderMechaUI::updateTaiNumber() {
 }
 
 void CommanderMechaUI::setCommanderIcon(int armourType, int weaponType) {
+    hideImproveSparVisible();
     for (const Slot& slot : kSlots) {
-        layout_.image(slot.image)->loadTexture(fmt::format("wbk/ui/common/{}", slot.empty));
+        layout_.image(slot.image)->loadTexture(wordPicture(slot.empty));
         layout_.image(slot.image)->setScale(1);
         ButtonHandle button = layout_.button(slot.button);
         button->setTouchEnabled(false);
         button->loadTextures(frameOf(1, slot.detailType == kMechaSlot), frameOf(1, slot.detailType == kMechaSlot));
-        for (const char* socket : slot.sockets) {
-            if (socket) layout_.image(socket)->setVisible(false);
-        }
     }
     for (const ItemRef& item : worn_) {
         const auto slot = std::ranges::find(kSlots, item->itemDetailType, &Slot::detailType);
@@ -312,7 +398,7 @@ void CommanderMechaUI::setCommanderIcon(int armourType, int weaponType) {
         ButtonHandle button = layout_.button(slot->button);
         button->loadTextures(frameOf(item->quality, mecha), frameOf(item->quality, mecha));
         const std::string uuid = item->itemUUID;
-        button.onTap(Sound::Selected, [this, uuid] { openWornPieceCard(uuid); });
+        button.onTap(Sound::Selected, [this, uuid] { viewInformationCallback(uuid); });
         if (mecha) {
             armourType = valueOf(item->randomPropertie, PropertyKey::ArmourType);
             weaponType = valueOf(item->randomPropertie, PropertyKey::WeaponType);
@@ -328,21 +414,39 @@ void CommanderMechaUI::setCommanderIcon(int armourType, int weaponType) {
             socket->setVisible(true);
         }
     }
-    for (const int type : std::exchange(slotAnimations_, {})) {
-        const auto slot = std::ranges::find(kSlots, type, &Slot::detailType);
-        if (slot != std::end(kSlots)) GlobalUtils::playEffect(Sound::Selected);
-    }
+    playPutOnEffects();
     ImageHandle armour = layout_.image("Hujia");
     if (armourType >= 1 && armourType <= 4)
         armour->loadTexture(fmt::format("wbk/ui/common/{}.png", kArmourIcons[armourType - 1]));
-    armour.onTap(Sound::Selected,
-                 [this, armour, armourType] { openTypeCard(*armour, "STR_ARMOR_TYPE", "STR_ARMOR_TYPE", armourType); });
+    armour.onTap(Sound::Selected, [this, armourType] {
+        openTypeCard(*layout_.image("HujiaIcon"), "STR_ARMOR_TYPE", "STR_ARMOR_TYPE", armourType);
+    });
     ImageHandle weapon = layout_.image("Wuqi");
     if (weaponType >= 1 && weaponType <= 4)
         weapon->loadTexture(fmt::format("wbk/ui/common/{}.png", kWeaponIcons[weaponType - 1]));
-    weapon.onTap(Sound::Selected, [this, weapon, weaponType] {
-        openTypeCard(*weapon, "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE", weaponType);
+    weapon.onTap(Sound::Selected, [this, weaponType] {
+        openTypeCard(*layout_.image("WuqiIcon"), "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE", weaponType);
     });
+}
+
+/// A slot shows only the stones of the piece that it wears now.
+void CommanderMechaUI::hideImproveSparVisible() {
+    for (const Slot& slot : kSlots) {
+        for (const char* socket : slot.sockets) {
+            if (socket) layout_.image(socket)->setVisible(false);
+        }
+    }
+}
+
+void CommanderMechaUI::playPutOnEffects() {
+    for (const int type : slotAnimations_) {
+        const auto slot = std::ranges::find(kSlots, type, &Slot::detailType);
+        if (slot == std::end(kSlots)) continue;
+        auto* effect = dynamic_cast<engine::Armature*>(layout_.button(slot->button)->getChildByTag(kPutOnEffectTag));
+        if (!effect) continue;
+        effect->setVisible(true);
+        effect->play(slot->putOnMovement, engine::Loop::Once);
+    }
 }
 
 // The Detail tab ---------------------------------------------------------------------------------------------------
@@ -447,9 +551,10 @@ void CommanderMechaUI::showPropertyLine(const PropertyData& line, int index, eng
 // The Equip tab ----------------------------------------------------------------------------------------------------
 
 void CommanderMechaUI::equipCallback() {
+    panelFilled_ = false;
     selectTab(Tab::Equip);
     layout_.button("DressButton").show("STR_BUTTON_AUTO_DRESS");
-    layout_.button("DressButton").onTap(Sound::Selected, [this] { autoDress(); });
+    layout_.button("DressButton").onTap(Sound::Selected, [this] { atuoEquipCallback(); });
     setMechaEquipPanel();
 }
 
@@ -492,7 +597,7 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
     icon->setPosition({size.width / 2, size.height / 2 + 8});
     frame->addChild(icon);
     const std::string uuid = item.itemUUID;
-    icon.onTap(Sound::Selected, [this, uuid] { openBagPieceCard(uuid); });
+    icon.onTap(Sound::Selected, [this, uuid] { moveCallback(uuid); });
     if (item.itemDetailType == kMechaSlot) {
         engine::Label* level =
             addLabel(*frame, fmt::format("+{}", item.level), FontName::getNumberFont(), kYellow, 0, 0, 23);
@@ -514,6 +619,7 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
         addLabel(*frame, text(item.nameStringId), FontName::getTextFont(), qualityColour(item.quality), 0, 0, 16);
     name->setAnchorPoint({0.5f, 0});
     name->setPosition({size.width / 2, 4});
+    name->setMaxWidth(size.width - 8);
 }
 
 // The cards --------------------------------------------------------------------------------------------------------
@@ -562,10 +668,10 @@ void CommanderMechaUI::openPropertyDescribe() {
 }
 
 /// A piece of equipment is compared with the worn one of its slot, if there is one; a mecha with the worn mecha.
-void CommanderMechaUI::openBagPieceCard(const std::string& uuid) {
+void CommanderMechaUI::moveCallback(const std::string& uuid) {
     const ItemRef item = bag().getItemFromMap(uuid);
     if (!item) return;
-    const auto putOn = [this, uuid] { dress(uuid); };
+    const auto putOn = [this, uuid] { commanderDressCallback(uuid); };
     if (item->itemDetailType == kMechaSlot) {
         if (mechaCard_) return;
         ItemOfMechaUI* card = ItemOfMechaUI::create();
@@ -614,10 +720,10 @@ void CommanderMechaUI::openBagPieceCard(const std::string& uuid) {
     present(card, itemCard_);
 }
 
-void CommanderMechaUI::openWornPieceCard(const std::string& uuid) {
+void CommanderMechaUI::viewInformationCallback(const std::string& uuid) {
     const ItemRef item = bag().getItemFromMap(uuid);
     if (!item) return;
-    const auto takeOff = [this, uuid] { discharge(uuid); };
+    const auto takeOff = [this, uuid] { equipDischargeCallback(uuid); };
     if (item->itemDetailType == kMechaSlot) {
         if (mechaCard_) return;
         ItemOfMechaUI* card = ItemOfMechaUI::create();
@@ -635,44 +741,38 @@ void CommanderMechaUI::openWornPieceCard(const std::string& uuid) {
     present(card, itemCard_);
 }
 
-void CommanderMechaUI::dress(const std::string& uuid) {
+void CommanderMechaUI::commanderDressCallback(const std::string& uuid) {
     const ItemRef item = bag().getItemFromMap(uuid);
     if (!item) return;
     slotAnimations_ = {item->itemDetailType};
     if (own(PropertyKey::CommanderLevel) < item->levelLimit) return showToast("STR_HINT_COMMANDER_LEVEL");
-    onReply(MessageId::PutOnEquipReply, this, &CommanderMechaUI::commanderDressHandleCallback);
     VQNet::CGPutOnEquipData request;
     request.add_itemuuid(uuid);
-    send(request);
+    sendDressMessage(request);
     removeCards();
 }
 
-/// For each slot, the piece that the commander may wear with the highest use level, then quality, then base values
-/// (a mecha: intensify level). Nothing is sent when every slot already wears its best.
-void CommanderMechaUI::autoDress() {
+void CommanderMechaUI::moveDone(engine::Node& dragged) {
     setItemDeque();
-    const int level = own(PropertyKey::CommanderLevel);
-    const auto score = [](const ItemInfomation& item) {
-        int base = item.level;
-        if (item.itemDetailType != kMechaSlot) {
-            base = 0;
-            for (const auto& [key, value] : item.basePropertie) base += value;
-        }
-        return std::tuple(item.levelLimit, item.quality, base);
-    };
-    VQNet::CGPutOnEquipData request;
-    slotAnimations_.clear();
-    for (int slot = 1; slot <= kMechaSlot; ++slot) {
-        ItemRef best = wornIn(slot);
-        for (const ItemRef& item : bagEquipment_) {
-            if (item->itemDetailType != slot || item->levelLimit > level) continue;
-            if (!best || score(*item) > score(*best)) best = item;
-        }
-        if (!best || best->isInDress) continue;
-        request.add_itemuuid(best->itemUUID);
-        slotAnimations_.push_back(slot);
+    const int index = dragged.getTag();
+    if (index >= 0 && index < static_cast<int>(bagEquipment_.size())) {
+        VQNet::CGPutOnEquipData request;
+        request.add_itemuuid(bagEquipment_[index]->itemUUID);
+        sendDressMessage(request);
     }
-    if (request.itemuuid().empty()) return;
+    dragged.removeFromParent();
+}
+
+void CommanderMechaUI::atuoEquipCallback() {
+    DressChoice choice = setDressItemUUID(bag().getItemDeque(), own(PropertyKey::CommanderLevel));
+    slotAnimations_ = std::move(choice.slots);
+    if (choice.uuids.empty()) return;
+    VQNet::CGPutOnEquipData request;
+    for (const std::string& uuid : choice.uuids) request.add_itemuuid(uuid);
+    sendDressMessage(request);
+}
+
+void CommanderMechaUI::sendDressMessage(const VQNet::CGPutOnEquipData& request) {
     onReply(MessageId::PutOnEquipReply, this, &CommanderMechaUI::commanderDressHandleCallback);
     send(request);
 }
@@ -690,7 +790,7 @@ void CommanderMechaUI::commanderDressHandleCallback(const VQNet::GCPutOnEquipDat
     showFightMark(reply.fightmark());
 }
 
-void CommanderMechaUI::discharge(const std::string& uuid) {
+void CommanderMechaUI::equipDischargeCallback(const std::string& uuid) {
     onReply(MessageId::PutDownEquipReply, this, &CommanderMechaUI::equipDischargeHandleCallback);
     VQNet::CGPutDownEquipData request;
     request.set_itemuuid(uuid);
@@ -706,12 +806,18 @@ void CommanderMechaUI::equipDischargeHandleCallback(const VQNet::GCPutDownEquipD
     const bool mecha = item->itemDetailType == kMechaSlot;
     setItemDeque();
     if (mecha) {
-        showStage();
+        // The commander takes the mecha's place, a little right of where it stands when the screen opens.
+        showStage(20);
         layout_.button("SkillButton").setActive(false);
         layout_.button("Button_1007").setActive(false);
     }
+    if (mecha) {
+        layout_.image("ImageView_767")->setScale(1);
+        layout_.image("ImageView_767")->loadTexture("wbk/ui/common/ui_pic_jijia.png");
+    }
     if (tab_ == Tab::Detail || (tab_ == Tab::Skill && mecha)) detailCallback();
     if (tab_ == Tab::Equip) setMechaEquipPanel();
+    if (tab_ == Tab::Intensify && mecha) setIntensifyInfo();
     slotAnimations_.clear();
     setCommanderIcon(commander(PropertyKey::ArmourType), commander(PropertyKey::WeaponType));
 }
@@ -719,15 +825,18 @@ void CommanderMechaUI::equipDischargeHandleCallback(const VQNet::GCPutDownEquipD
 // The Skill tab ----------------------------------------------------------------------------------------------------
 
 void CommanderMechaUI::skillCallback() {
-    if (!wornMecha()) return;
+    layout_.button("DressButton").setActive(false);
+    panelFilled_ = false;
+    if (!panelRequestAllowed_ || !wornMecha()) return;
     selectTab(Tab::Skill);
-    showSkills();
+    setSkillPanel();
 }
 
-void CommanderMechaUI::showSkills() {
-    const ItemRef mecha = wornMecha();
+void CommanderMechaUI::setSkillPanel() {
+    layout_.label("HintLabel").show("STR_HINT_FUNCTION");
     ScrollHandle list = layout_.scroll("SkillScrollView");
     list->getInnerContainer()->removeAllChildren();
+    const ItemRef mecha = wornMecha();
     if (!mecha) return;
     setPropertyData();
     const auto& table = bag().getPropertyData();
@@ -735,20 +844,248 @@ void CommanderMechaUI::showSkills() {
     for (const PropertyData& line : table) {
         if (line.name == text("STR_POPUP_ATTACK")) attack = line.value + line.sum;
     }
-    const PropertyData& function = table[3];
+    const float function = table.size() > 3 ? table[3].value + table[3].sum : 0;
     int index = 0;
     for (const auto& [key, skillId] : mecha->skillPropertie) {
         const MechaSkill skill = bag().getSkillFromMap(skillId);
-        const SkillProperty shown = ItemData::getSkillProperty(skill, function.value + function.sum, attack);
+        const SkillProperty shown = ItemData::getSkillProperty(skill, function, attack);
         const Layout row = readLayout("wbk/ui/ui_skillItem.json");
         const float height = row->getContentSize().height;
         list->setInnerSize(
             {list->getContentSize().width, (height + 5) * static_cast<float>(mecha->skillPropertie.size())});
         row->setPosition({0, list->getInnerSize().height - height - static_cast<float>(index) * (height + 5)});
+        row->setTag(index);
         row.image("SkillIcon")->loadTexture(fmt::format("wbk/ui/icon/skill/{}.png", shown.icon));
         row.label("SkillName").showText(shown.name);
         row.label("SkillDescribe").showText(shown.description);
+        showSkillLines(shown, *row.widget("PropertyOne"));
         list->addChild(row);
         ++index;
     }
+}
+
+/// A line reads name, value, and for scaled values the share of the function total that it adds.
+void CommanderMechaUI::showSkillLines(const SkillProperty& skill, engine::Widget& anchor) {
+    const char* font = FontName::getTextFont();
+    const std::string subAttack = text("STR_HINT_SUB_ATTACK");
+    const std::string effect = text("STR_HINT_FUNCTION_EFFECT");
+    float y = 0;
+    for (const PropertyData& line : skill.lines) {
+        const bool plain = line.name == subAttack;
+        std::string opening;
+        std::string closing;
+        if (line.kind == PropertyFormat::Percentage) {
+            opening = plain ? "%" : "%  (" + effect;
+            closing = "%)";
+        } else if (line.kind == PropertyFormat::OneDecimal) {
+            opening = "  (" + effect;
+            closing = ")";
+        }
+        const auto add = [&](std::string_view content, float x) {
+            engine::Label* label = addLabel(anchor, content, font, kSkillLineColor, x, y, 20);
+            label->setAnchorPoint({0, 0.5f});
+            return label->getContentSize().width;
+        };
+        const float name = add(line.name, 0);
+        const float value = add(fmt::format("{:.0f}", std::fabs(line.value)), name + 10);
+        const float open = add(opening, name + value + 10);
+        float added = 0;
+        if (line.kind != PropertyFormat::TargetType && !plain)
+            added = add(fmt::format("{:.2f}", line.sum), name + value + open + 20);
+        if (!plain) add(closing, name + value + open + added + 20);
+        y -= engine::Label::create(line.name, font, 20)->getContentSize().height + kLineGap;
+    }
+}
+
+// The intensify panel ----------------------------------------------------------------------------------------------
+
+void CommanderMechaUI::IntensifyCallback() {
+    intensifyButtonLight();
+}
+
+void CommanderMechaUI::addFusionEffects() {
+    ImageHandle holder = layout_.image("ImageView_655");
+    for (const char* movement : {"Spar_fusion_01_Copy1", "Spar_fusion_02"}) {
+        engine::Armature* effect = EffectFactory::load(kFusionEffect);
+        effect->setName(kFusionEffect);
+        effect->play(movement, engine::Loop::Once);
+        holder->addChild(effect);
+    }
+}
+
+void CommanderMechaUI::setIntensifyInfo() {
+    if (const ItemRef mecha = wornMecha()) {
+        if (!panelRequestAllowed_) return;
+        panelRequestAllowed_ = false;
+        if (!panelFilled_) MainScene::shareInstance()->startLoginLoading();
+        onReply(MessageId::PutEquipToUpgradePanelReply, this, &CommanderMechaUI::mechaIntensifyHandleCallback);
+        VQNet::CGPutEquipToUpgradePanelData request;
+        request.set_itemuuid(mecha->itemUUID);
+        send(request);
+        return;
+    }
+    layout_.widget("IntensifyPic")->setVisible(false);
+    okButton_.setActive(false);
+    layout_.label("Title").show("STR_INDENSTIY_MECHA");
+    layout_.label("Warning").show("STR_INDENSTIY_MECHA");
+    layout_.image("ImageView_754")->setVisible(true);
+    layout_.atlas("MechaLevel")->setVisible(false);
+    layout_.scroll("MechaScrollview")->setVisible(false);
+    layout_.image("ImageView_767")->loadTexture(wordPicture("ui_pic_jijia.png"));
+    ImageHandle holder = layout_.image("ImageView_655");
+    if (holder->getChildByName("MECHAICON")) holder->removeChildByTag(50);
+}
+
+void CommanderMechaUI::mechaIntensifyHandleCallback(const VQNet::GCPutEquipToUpgradePanelData& reply) {
+    panelRequestAllowed_ = true;
+    MainScene::shareInstance()->stopLoginLoading();
+    panelFilled_ = true;
+    const ItemRef mecha = bag().getItemFromMap(reply.itemuuid());
+    if (!mecha) return;
+    intensifyLevel_ = mecha->level;
+    setIntensifyPanel(*mecha, reply.ti(), reply.commanderlevel());
+    neededCommanderLevel_ = reply.commanderlevel();
+    neededTitanium_ = reply.ti();
+    updateTaiNumber();
+    showMechaLevel(mecha->level);
+    layout_.widget("IntensifyPic")->setVisible(true);
+    layout_.image("ImageView_754")->setVisible(false);
+    okButton_.setActive(intensifyLevel_ != kMaxIntensifyLevel);
+    layout_.button("detailBtn")->setTouchEnabled(true);
+}
+
+void CommanderMechaUI::showMechaLevel(int level) {
+    const auto label = layout_.atlas("MechaLevel");
+    label->setVisible(true);
+    label->setText(std::to_string(level));
+}
+
+void CommanderMechaUI::setIntensifyPanel(const ItemInfomation& mecha, int titanium, int commanderLevel) {
+    const char* numberFont = FontName::getNumberFont();
+    layout_.label("Title").show("STR_INDENSTIY_MECHA");
+    layout_.label("IntensifyNeed").show("STR_INDENSTIY_NEED");
+    LabelHandle caption = layout_.label("CommanderLevel");
+    caption.show("STR_COMMANDER_LEVEL");
+    LabelHandle level = layout_.label("CommanderLevelNum");
+    level->setFontName(numberFont);
+    level.showNumber(commanderLevel);
+    level->setColor(own(PropertyKey::CommanderLevel) < commanderLevel ? kShortColor : kValueColor);
+    level->setPosition({caption->getPosition().x + caption->getContentSize().width + 10, caption->getPosition().y});
+    const bool material = valueOf(mecha.randomPropertie, PropertyKey::IntensifyMaterial) != 0;
+    for (const char* name : {"needProp", "propNumber", "needPropTwo", "needPropTwos"})
+        layout_.label(name)->setVisible(material);
+    layout_.image("ImageView_83")->loadTexture("wbk/ui/common/ui_icon_tai.png");
+    LabelHandle needed = layout_.label("NeedNumbers");
+    needed.showNumber(titanium);
+    needed->setColor(own(PropertyKey::Titanium) < titanium ? kShortColor : kValueColor);
+    setMechaPropertyText(getPropertyData(mecha));
+
+    ButtonHandle ok = okButton_;
+    ok.show("STR_BUTTON_STRENGTHENING");
+    ok->setName(mecha.itemUUID);
+    ok->setTag(mecha.level);
+    ok->setZOrder(10);
+    ok.onTap(Sound::Strengthen, [this] { intensifyButtonCallback(); });
+    ImageHandle icon = layout_.image("ImageView_767");
+    icon->setScale(0.5f);
+    icon->loadTexture(equipIcon(mecha));
+    layout_.widget("IntensifyPic")->setVisible(true);
+    layout_.label("MaxLEVEL").show("STR_INDENSTIY_MAXLEVEL");
+
+    const bool top = intensifyLevel_ == kMaxIntensifyLevel;
+    for (const char* name : {"IntensifyNeed", "CommanderLevel", "CommanderLevelNum", "ImageView_83", "NeedNumbers"})
+        layout_.widget(name)->setVisible(!top);
+    ok.setActive(!top);
+    layout_.label("MaxLEVEL")->setVisible(top);
+    ButtonHandle detail = layout_.button("detailBtn");
+    detail->setTouchEnabled(true);
+    detail.onTouch([this](engine::Widget*, engine::TouchEvent event) {
+        if (event == engine::TouchEvent::Moved) return;
+        const bool down = event == engine::TouchEvent::Pressed;
+        layout_.image("detailImg")
+            ->loadTexture(down ? "wbk/ui/common/ui_btn_detail_selected.png" : "wbk/ui/common/ui_btn_detail_normal.png");
+        if (down) GlobalUtils::playEffect(Sound::Selected);
+        if (event == engine::TouchEvent::Released) explainCallback();
+    });
+}
+
+/// Two lines to a row: the name, the value and what the next level adds.
+void CommanderMechaUI::setMechaPropertyText(const std::vector<PropertyData>& lines) {
+    ScrollHandle list = layout_.scroll("MechaScrollview");
+    list->getInnerContainer()->removeAllChildren();
+    list->setVisible(true);
+    const char* textFont = FontName::getTextFont();
+    const char* numberFont = FontName::getNumberFont();
+    const int rows = static_cast<int>(lines.size() + 1) / 2;
+    for (size_t j = 0; j < lines.size(); ++j) {
+        engine::ImageView* background = engine::ImageView::create("wbk/ui/common/ui_pic_xianshi01.png");
+        const engine::Size size = background->getContentSize();
+        list->setInnerSize({list->getContentSize().width, (size.height + 10) * static_cast<float>(rows)});
+        const int row = static_cast<int>(j) / 2;
+        const int column = static_cast<int>(j) % 2;
+        background->setAnchorPoint({0, 0});
+        background->setPosition(
+            {static_cast<float>(column) * (size.width - 20) + 10,
+             list->getInnerSize().height - size.height - static_cast<float>(row) * (size.height + 10)});
+        background->setTag(static_cast<int>(j));
+        list->addChild(background);
+        // Two lines share the panel's width, so the gaps are narrow.
+        const PropertyData& line = lines[j];
+        const float name =
+            addLabel(*background, line.name, textFont, {255, 255, 255}, 14, 5, 20)->getContentSize().width;
+        const float value =
+            addLabel(*background, fmt::format("{:.0f}", line.value), numberFont, kValueColor, name + 24, 5, 20)
+                ->getContentSize()
+                .width;
+        const float plus =
+            addLabel(*background, "+", numberFont, kAddedColor, name + value + 29, 5, 20)->getContentSize().width;
+        addLabel(*background, fmt::format("{:.0f}", line.sum), numberFont, kAddedColor, name + value + plus + 29, 5,
+                 20);
+    }
+}
+
+void CommanderMechaUI::intensifyButtonCallback() {
+    if (intensifyLevel_ >= kMaxIntensifyLevel) return showToast("STR_POPUP_MAX_LEVEL");
+    if (own(PropertyKey::CommanderLevel) < neededCommanderLevel_) return showToast("STR_HINT_COMMANDER_LEVEL");
+    if (own(PropertyKey::Titanium) < neededTitanium_) return showToast("STR_HINT_LACK_TAI");
+    ++intensifyLevel_;
+    onReply(MessageId::UpgradeEquipReply, this, &CommanderMechaUI::intensifyMechaHandleCallback);
+    VQNet::CGUpgradeEquipData request;
+    request.set_itemuuid(okButton_->getName());
+    send(request);
+}
+
+void CommanderMechaUI::intensifyMechaHandleCallback(const VQNet::GCUpgradeEquipData& reply) {
+    const ItemRef mecha = bag().getItemFromMap(reply.itemuuid());
+    if (!mecha) return;
+    GameData::setIntensifyItemData(bag().getItemDeque(), reply.itemuuid());
+    showMechaLevel(mecha->level);
+    intensifyLevel_ = mecha->level;
+    setIntensifyPanel(*mecha, reply.ti(), reply.commanderlevel());
+    neededCommanderLevel_ = reply.commanderlevel();
+    neededTitanium_ = reply.ti();
+    updateTaiNumber();
+    showFightMark(reply.fightmark());
+    ImageHandle holder = layout_.image("ImageView_655");
+    int n = 0;
+    for (engine::Node* child : holder->getChildren()) {
+        auto* effect = dynamic_cast<engine::Armature*>(child);
+        if (!effect || effect->getName() != kFusionEffect) continue;
+        effect->play(n++ == 0 ? "Spar_fusion_01_Copy1" : "Spar_fusion_02", engine::Loop::Once);
+    }
+}
+
+void CommanderMechaUI::explainCallback() {
+    if (explainUI_) return;
+    CommonExplainUI* popup = CommonExplainUI::create();
+    std::vector<std::string> texts;
+    for (int id = 24; id <= 28; ++id) texts.push_back(text(fmt::format("STR_HINT_ATTRIBUTE_{}", id)));
+    popup->loadTextData(texts);
+    popup->setRemoveCallback([this] { removeExplainUI(); });
+    addChild(popup, kCardsOver);
+    explainUI_ = popup;
+}
+
+void CommanderMechaUI::removeExplainUI() {
+    if (explainUI_) explainUI_->removeFromParent();
 }

@@ -7,7 +7,7 @@
 /// Tells how an improvement of a mecha went. Any touch closes it.
 class MechaImproveResultUI : public BaseUI {
 public:
-    enum Outcome { Failure = 0, Success = 1, Lucky = 2 };
+    enum MECHA_IMPROVE_RESULT_TYPE { Failure = 0, Success = 1, Lucky = 2 };
 
     static MechaImproveResultUI* create() { return engine::make<MechaImproveResultUI>(); }
     bool init() override;

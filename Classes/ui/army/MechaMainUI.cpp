@@ -121,19 +121,19 @@ bool MechaMainUI::init() {
     layout_.widget("LevelPanel").label("level").show("STR_POPUP_LEVEL");
     layout_.widget("LevelPanel").label("growth").show("STR_EQUIP_GROWTH");
     layout_.button("advanceBtn").show("STR_BUTTON_ADVANCED");
-    layout_.button("advanceBtn").onTap(Sound::Buy, [this] { advanceTapped(); });
-    const std::pair<const char*, Page> tabs[] = {{"attributeBtn", Page::Attributes},
-                                                 {"skillBtn", Page::Skills},
-                                                 {"improveBtn", Page::Improve},
-                                                 {"intensifyBtn", Page::Intensify}};
+    layout_.button("advanceBtn").onTap(Sound::Buy, [this] { advanceBtnClk(); });
+    const std::pair<const char*, MechaPageType> tabs[] = {{"attributeBtn", MechaPageType::Attributes},
+                                                          {"skillBtn", MechaPageType::Skills},
+                                                          {"improveBtn", MechaPageType::Improve},
+                                                          {"intensifyBtn", MechaPageType::Intensify}};
     const char* const titles[] = {"STR_BASE_PROPERTY", "STR_BUTTON_SKILL", "STR_DOCTOR_IMPROVE_IMPROVE",
                                   "STR_BUTTON_STRENGTHENING"};
     for (size_t i = 0; i < std::size(tabs); ++i) {
-        const Page page = tabs[i].second;
+        const MechaPageType page = tabs[i].second;
         layout_.button(tabs[i].first).show(titles[i]);
         layout_.button(tabs[i].first).onTap(Sound::Tab, [this, page] {
-            if (page == Page::Attributes && page_ == Page::Attributes) return;
-            if (page == Page::Improve && own(PropertyKey::CommanderLevel) < kImproveLevel)
+            if (page == MechaPageType::Attributes && page_ == MechaPageType::Attributes) return;
+            if (page == MechaPageType::Improve && own(PropertyKey::CommanderLevel) < kImproveLevel)
                 return showToast(fmt::format("{}{}", text("STR_NEED_PLAYER_LEVEL"), kImproveLevel));
             setCurPageType(page);
         });
@@ -151,12 +151,15 @@ void MechaMainUI::initMechaData() {
     for (const ItemRef& item : bag().getItemDeque()) {
         if (item && item->itemType == ItemKind::Equipment && item->itemDetailType == kMechaSlot) mechas.push_back(item);
     }
-    std::ranges::stable_sort(mechas, [](const ItemRef& a, const ItemRef& b) {
-        return std::tuple(!a->isInDress, -a->quality, -a->level, a->templateId) <
-               std::tuple(!b->isInDress, -b->quality, -b->level, b->templateId);
-    });
+    std::ranges::stable_sort(mechas, mechaMainCompare);
     mechas_.clear();
     for (const ItemRef& mecha : mechas) mechas_.push_back(mecha->itemUUID);
+}
+
+/// The worn mecha first, then by quality and intensify level, highest first, then by template.
+bool MechaMainUI::mechaMainCompare(const ItemRef& a, const ItemRef& b) {
+    return std::tuple(!a->isInDress, -a->quality, -a->level, a->templateId) <
+           std::tuple(!b->isInDress, -b->quality, -b->level, b->templateId);
 }
 
 void MechaMainUI::setMechaDisplay() {
@@ -263,12 +266,12 @@ void MechaMainUI::showFigure(const ItemInfomation& mecha) {
 
 // Pages ------------------------------------------------------------------------------------------------------------
 
-void MechaMainUI::setCurPageType(Page page) {
+void MechaMainUI::setCurPageType(MechaPageType page) {
     page_ = page;
-    const std::pair<const char*, Page> panels[] = {{"Panel_attribute", Page::Attributes},
-                                                   {"Panel_skill", Page::Skills},
-                                                   {"Panel_improve", Page::Improve},
-                                                   {"Panel_intensify", Page::Intensify}};
+    const std::pair<const char*, MechaPageType> panels[] = {{"Panel_attribute", MechaPageType::Attributes},
+                                                            {"Panel_skill", MechaPageType::Skills},
+                                                            {"Panel_improve", MechaPageType::Improve},
+                                                            {"Panel_intensify", MechaPageType::Intensify}};
     const char* const tabs[] = {"attributeBtn", "skillBtn", "improveBtn", "intensifyBtn"};
     for (size_t i = 0; i < std::size(panels); ++i) {
         const bool shown = panels[i].second == page;
@@ -281,10 +284,10 @@ void MechaMainUI::setCurPageType(Page page) {
     const ItemRef mecha = selected();
     if (!mecha) return;
     switch (page) {
-        case Page::Attributes: return setMechaAttribute(*mecha);
-        case Page::Skills: return setMechaSkill(*mecha);
-        case Page::Improve: pendingTitanium_ = 0; return sendSelected(MessageId::MechaOpenGrowthPanel, false);
-        case Page::Intensify: return sendSelected(MessageId::MechaOpenUpgradePanel, false);
+        case MechaPageType::Attributes: return setMechaAttribute(*mecha);
+        case MechaPageType::Skills: return setMechaSkill(*mecha);
+        case MechaPageType::Improve: pendingTitanium_ = 0; return sendGrowthPanelMsg();
+        case MechaPageType::Intensify: return sendUpgradePanelMsg();
     }
 }
 
@@ -370,7 +373,7 @@ void MechaMainUI::intensifyTapped() {
     if (!mecha) return;
     if (mecha->level >= kMaxLevel) return showToast("STR_INDENSTIY_MAXLEVEL");
     if (intensifyShort_ || levelTooLow_) return showToast("STR_CANNOT_INTENSIFY_MECHA");
-    sendSelected(MessageId::MechaUpgrade, true);
+    sendIntensifyMsg();
 }
 
 void MechaMainUI::improveTapped() {
@@ -378,7 +381,7 @@ void MechaMainUI::improveTapped() {
     if (!mecha) return;
     if (mecha->growth >= kMaxGrowth) return showToast("STR_MECHA_IS_HIGHEST_GROWTH");
     if (improveShort_) return showToast("STR_CANNOT_IMPROVE_MECHA");
-    sendSelected(MessageId::MechaImprove, true);
+    sendImproveMsg();
 }
 
 void MechaMainUI::blessTapped() {
@@ -389,13 +392,13 @@ void MechaMainUI::blessTapped() {
                     text("STR_CUR_BLESS_TIMES"), blessCount_, blessLimit_);
     TipDialogUI* dialog = confirm("", [this] {
         const int64_t stars = UserData::shareInstance()->getStarNum();
-        if (stars >= blessCost_) return sendSelected(MessageId::MechaBless, false);
+        if (stars >= blessCost_) return sendBlessMsg();
         LackStarStoneUI::open(*this, blessCost_ - stars);
     });
     if (dialog) dialog->setContent(question);
 }
 
-void MechaMainUI::advanceTapped() {
+void MechaMainUI::advanceBtnClk() {
     const ItemRef mecha = selected();
     if (!mecha) return;
     if (mecha->quality >= kHighestQuality) return showToast("STR_MECHA_IS_HIGHEST_QUALITY");
@@ -503,7 +506,13 @@ void MechaMainUI::improveHandleCallback(const VQNet::GCMechaImproveData& reply) 
     lastOutcome_ = reply.stats();
     blessBonus_ = 0;
     setMechaImprove(reply.panel(), true, false);
+    setMechaImproveAfter(reply);
+}
 
+/// The improve page shows what this improvement added, from the growth before it.
+void MechaMainUI::setMechaImproveAfter(const VQNet::GCMechaImproveData& reply) {
+    const ItemRef mecha = selected();
+    if (!mecha) return;
     const Layout page = layout_.widget("Panel_improve");
     const std::array<int, 4> gains{reply.hp(), reply.defense(), reply.attack(), reply.mp()};
     showBaseValues(page, *mecha, gains);
@@ -559,7 +568,7 @@ void MechaMainUI::playImproveEffect() {
         for (const int tag : {kLeftEffectTag, kRightEffectTag}) {
             if (engine::Node* side = layout_.image("mechaImg")->getChildByTag(tag)) side->setVisible(false);
         }
-        if (page_ == Page::Improve) showImproveResult(lastOutcome_);
+        if (page_ == MechaPageType::Improve) showImproveResult(lastOutcome_);
     });
     centre->play("jijiaxitonggaijin_1", engine::Loop::Once);
     effect(kLeftEffectTag, kEffectFiles, {-130, -27})->play("jijiaxitongqianghua_1", engine::Loop::Once);

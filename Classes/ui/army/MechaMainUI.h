@@ -27,7 +27,7 @@ class Armature;
 /// quality. The bag store owns the records; the screen keeps the chosen one's uuid and looks it up after each reply.
 class MechaMainUI : public BaseUI {
 public:
-    enum class Page { Attributes = 1, Skills = 2, Improve = 3, Intensify = 4 };
+    enum class MechaPageType { Attributes = 1, Skills = 2, Improve = 3, Intensify = 4 };
 
     static MechaMainUI* create() { return engine::make<MechaMainUI>(); }
     bool init() override;
@@ -44,22 +44,30 @@ private:
     void setSelectedMecha(const ItemInfomation& mecha);
     void showSlices(const ItemInfomation& mecha);
     void showFigure(const ItemInfomation& mecha);
-    void setCurPageType(Page page);
+    void setCurPageType(MechaPageType page);
     void setMechaAttribute(const ItemInfomation& mecha);
     void setMechaSkill(const ItemInfomation& mecha);
     void showBaseValues(Layout page, const ItemInfomation& mecha, const std::array<int, 4>& shownMinus = {});
     void showGains(Layout page, const std::array<int, 4>& gains);
 
+    static bool mechaMainCompare(const ItemRef& a, const ItemRef& b);
+
     void sendSelected(MessageId id, bool wait);
+    void sendUpgradePanelMsg() { sendSelected(MessageId::MechaOpenUpgradePanel, false); }
+    void sendIntensifyMsg() { sendSelected(MessageId::MechaUpgrade, true); }
+    void sendGrowthPanelMsg() { sendSelected(MessageId::MechaOpenGrowthPanel, false); }
+    void sendImproveMsg() { sendSelected(MessageId::MechaImprove, true); }
+    void sendBlessMsg() { sendSelected(MessageId::MechaBless, false); }
     void intensifyTapped();
     void improveTapped();
     void blessTapped();
-    void advanceTapped();
+    void advanceBtnClk();
     void upgradePanelHandleCallback(const VQNet::GCMechaUpgradePanelData& panel);
     void intensifyHandleCallback(const VQNet::GCMechaUpgradeData& reply);
     void growthPanelHandleCallback(const VQNet::GCMechaGrowthPanelData& panel);
     void blessHandleCallback(const VQNet::GCMechaBlessData& reply);
     void improveHandleCallback(const VQNet::GCMechaImproveData& reply);
+    void setMechaImproveAfter(const VQNet::GCMechaImproveData& reply);
     void advanceHandleCallback(const VQNet::GCMechaAdvanceData& reply);
     void setMechaIntensify(const VQNet::GCMechaUpgradePanelData& panel);
     void setMechaImprove(const VQNet::GCMechaGrowthPanelData& panel, bool afterImprove, bool afterBless);
@@ -76,7 +84,7 @@ private:
     std::vector<std::string> mechas_;
     std::vector<Layout> icons_;
     int selectedIndex_ = -1;
-    Page page_ = Page::Attributes;
+    MechaPageType page_ = MechaPageType::Attributes;
     bool intensifyShort_ = true;
     bool levelTooLow_ = true;
     bool improveShort_ = true;

@@ -141,7 +141,14 @@ void MountTroopsUI::setCountButton() {
     ButtonHandle button = layout_.button("Button_30");
     button.show("STR_BUTTON_AUTO_MOUNT");
     button->addChild(EffectFactory::shareInstance()->getYellowButtonIdleArmature());
-    button.onTap(Sound::Selected, [this] { autoMount(); });
+    button.onTouch([this](engine::Widget* sender, TouchEvent event) {
+        if (event == TouchEvent::Pressed && !isTutorialInGroup(static_cast<int>(TutorialGroup::LoadLander))) {
+            GlobalUtils::playEffect(Sound::Selected);
+            if (engine::Armature* glow = EffectFactory::shareInstance()->getYellowButtonSelectArmature())
+                sender->addChild(glow);
+        }
+        if (event == TouchEvent::Released) autoMount();
+    });
     if (isTutorialAt(TutorialStep::LoadTroops) && tutorialView()) tutorialView()->highlight(*button);
 }
 
@@ -244,11 +251,9 @@ void MountTroopsUI::homeCardTouched(int index, TouchEvent event) {
             schedule(&MountTroopsUI::holdTick, kHoldSeconds);
             return;
         case TouchEvent::Moved: return;
-        case TouchEvent::Cancelled:
-            // A drag scrolls the list and mounts nothing.
-            unschedule(&MountTroopsUI::holdTick);
-            return rebuildLists();
         case TouchEvent::Released:
+        case TouchEvent::Cancelled:
+            // Lifted on the card or off it, the units held so far go aboard.
             unschedule(&MountTroopsUI::holdTick);
             layout_.button("Button_30")->setTouchEnabled(true);
             if (lander_.maxSpace < lander_.currentSpace + spaceOf(kind.troopType)) {

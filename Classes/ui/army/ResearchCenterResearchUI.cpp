@@ -17,6 +17,7 @@
 #include "tile/unit/Player.h"
 #include "ui/building/DescribeWidget.h"
 #include "util/GlobalUtils.h"
+#include "util/TypeCast.h"
 
 namespace {
 
@@ -226,6 +227,9 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
     if (!science.unlock || atTop) {
         layout_.image("viewIcon")->setVisible(true);
         layout_.image("viewIcon")->loadTexture(getUpdateIconPath(science.scienceType));
+        ImageHandle halo = layout_.image("ImageView_104");
+        halo->setVisible(atTop);
+        if (atTop) halo->loadTexture("wbk/ui/common/ui_pic_blue_bg.png");
         if (atTop)
             layout_.label("NeedLabel").show("STR_HINT_TO_MAX");
         else
@@ -235,7 +239,7 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
     }
     if (!science.unlock) return;
     const bool centreTooLow = buildingLevel_ < science.nextNeedLevel;
-    upgrade.setActive(!centreTooLow && !science.isMax);
+    upgrade.setActive(!centreTooLow);
     if (!centreTooLow) return;
     layout_.widget("NotUpgradePanel")->setVisible(true);
     layout_.widget("CanUpgradePanel")->setVisible(false);
@@ -335,4 +339,17 @@ void ResearchCenterResearchUI::reloadTroopArt() {
             unit->addNewArmature(unit->getId(), playerData().getTroopLevel(unit->getType()));
         }
     }
+}
+
+int ResearchCenterResearchUI::getTroopAnimationIndex(int troopId, const ScienceInfoData& science) {
+    const std::vector<std::string> ids = stringSplit(science.variableTroopsType, ";");
+    const std::vector<std::string> names = stringSplit(science.troopsIndex, ";");
+    const auto found = std::ranges::find(ids, std::to_string(troopId));
+    const size_t at = static_cast<size_t>(found - ids.begin());
+    if (found == ids.end() || at >= names.size()) return 1;
+    const std::vector<std::string> parts = stringSplit(names[at], "_");
+    int number = 1;
+    if (parts.size() < 2) return number;
+    std::from_chars(parts.back().data(), parts.back().data() + parts.back().size(), number);
+    return number;
 }

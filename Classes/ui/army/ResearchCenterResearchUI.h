@@ -43,6 +43,8 @@ public:
 
     static std::string getUpdateIconPath(int type);
     static std::string getDisableIconPath(int type);
+    /// The level in the art name that the research gives a troop; 1 when it names none.
+    static int getTroopAnimationIndex(int troopId, const struct ScienceInfoData& science);
 
 private:
     /// One material that the next level takes; a missing or malformed entry is no material.

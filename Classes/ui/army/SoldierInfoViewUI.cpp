@@ -19,6 +19,8 @@ constexpr engine::Color kBonusColor{83, 213, 16};
 constexpr int kTroopAttackBonusKey = 2048;
 constexpr int kTroopLifeBonusKey = 2049;
 constexpr int kWeaponKinds = 4;
+/// The damage lines, against alloy, machine, heavy and light armour.
+const char* const kArmourBackgrounds[] = {"hejinbg", "jixiebg", "zhongjiabg", "qingjiabg"};
 
 /// The commander's bonus of a key, per mille as a fraction; none when it is missing.
 float commanderBonus(int key) {
@@ -122,52 +124,89 @@ void SoldierInfoViewUI::setImage() {
     ImageHandle portrait = layout_.image("Arms");
     portrait->loadTexture(PlayerFactory::getSoldierBigPath(troop_.troopType));
 
-    const std::array<float, 4> hurt = getHurtInformation();
-    const char* const backgrounds[] = {"hejinbg", "jixiebg", "zhongjiabg", "qingjiabg"};
-    const char* const armourNames[] = {"STR_ALLOY_ARMOR", "STR_MECHINE_ARMOR", "STR_HEAVY_ARMOR", "STR_LIGHT_ARMOR"};
-    const bool knownWeapon = troop_.weaponType >= 1 && troop_.weaponType <= kWeaponKinds;
-    for (size_t i = 0; i < hurt.size(); ++i) {
-        const bool highest =
-            std::ranges::all_of(hurt, [&](float other) { return &other == &hurt[i] || hurt[i] > other; });
-        ImageHandle background = layout_.image(backgrounds[i]);
-        if (highest) background->loadTexture("wbk/ui/common/ui_icon_green (2).png");
-        const std::string line =
-            (knownWeapon ? text(fmt::format("STR_WEAPON_TYPE_{}", troop_.weaponType)) : std::string()) +
-            text(armourNames[i]) + fmt::format("{:.0f}", hurt[i] * 100) + text("STR_HURT_DESCRIBE");
-        background.onTap(Sound::Selected, [this, background, line] {
-            openDetail(*background,
-                       [line](DescribeWidget& card) {
-                           card.setDescribePanel();
-                           card.setDescribeLabel(line);
-                           card.setUnvisible();
-                       },
-                       {-65, 40});
-        });
+    for (size_t i = 0; i < std::size(kArmourBackgrounds); ++i) {
+        ImageHandle background = layout_.image(kArmourBackgrounds[i]);
+        if (isHighestHurt(i)) background->loadTexture("wbk/ui/common/ui_icon_green (2).png");
+        background.onTap(Sound::Selected, [this, i] { viewHurtInforCallback(static_cast<int>(i)); });
     }
     const char* const armour[] = {"ui_icon_qingjia", "ui_icon_hujia", "ui_icon_jixie", "ui_icon_hejin"};
     const char* const weapons[] = {"ui_icon_penjian", "ui_icon_bazha", "ui_icon_zhendang", "ui_icon_maichong"};
-    const auto describeClass = [this](ImageHandle icon, const char* caption, const char* prefix, int kind) {
-        icon.onTap(Sound::Selected, [this, icon, caption, prefix, kind] {
-            openDetail(*icon,
-                       [caption, prefix, kind](DescribeWidget& card) {
-                           card.setTypeLabel(text(caption));
-                           card.settypeNumber(text(fmt::format("{}_{}", prefix, kind)));
-                           card.setDescribeLabel(text(fmt::format("{}_DESCRIBE{}", prefix, kind)));
-                           card.setDescribePanel();
-                       },
-                       {-25, 40});
-        });
-    };
     if (troop_.armoType >= 1 && troop_.armoType <= 4) {
-        layout_.image("ImageView_181")->loadTexture(fmt::format("wbk/ui/common/{}.png", armour[troop_.armoType - 1]));
-        describeClass(layout_.image("ImageView_181"), "STR_ARMOR_TYPE", "STR_ARMOR_TYPE", troop_.armoType);
+        ImageHandle icon = layout_.image("ImageView_181");
+        icon->loadTexture(fmt::format("wbk/ui/common/{}.png", armour[troop_.armoType - 1]));
+        icon.onTap(Sound::Selected, [this] { viewArmorCallback(); });
     }
-    if (knownWeapon) {
-        layout_.image("ImageView_185")
-            ->loadTexture(fmt::format("wbk/ui/common/{}.png", weapons[troop_.weaponType - 1]));
-        describeClass(layout_.image("ImageView_185"), "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE", troop_.weaponType);
+    if (troop_.weaponType >= 1 && troop_.weaponType <= kWeaponKinds) {
+        ImageHandle icon = layout_.image("ImageView_185");
+        icon->loadTexture(fmt::format("wbk/ui/common/{}.png", weapons[troop_.weaponType - 1]));
+        icon.onTap(Sound::Selected, [this] { viewWeaponCallback(); });
     }
     addResearchIcons();
+}
+
+bool SoldierInfoViewUI::isHighestHurt(size_t armour) const {
+    const std::array<float, 4> hurt = getHurtInformation();
+    return std::ranges::all_of(hurt,
+                               [&](const float& other) { return &other == &hurt[armour] || hurt[armour] > other; });
+}
+
+/// `armour`: 0 alloy, 1 machine, 2 heavy, 3 light.
+void SoldierInfoViewUI::viewHurtInforCallback(int armour) {
+    const char* const armourNames[] = {"STR_ALLOY_ARMOR", "STR_MECHINE_ARMOR", "STR_HEAVY_ARMOR", "STR_LIGHT_ARMOR"};
+    if (armour < 0 || armour >= static_cast<int>(std::size(armourNames))) return;
+    const bool knownWeapon = troop_.weaponType >= 1 && troop_.weaponType <= kWeaponKinds;
+    const std::string line =
+        (knownWeapon ? text(fmt::format("STR_WEAPON_TYPE_{}", troop_.weaponType)) : std::string()) +
+        text(armourNames[armour]) + fmt::format("{:.0f}", getHurtInformation()[armour] * 100) +
+        text("STR_HURT_DESCRIBE");
+    openDetail(*layout_.image(kArmourBackgrounds[armour]),
+               [line](DescribeWidget& card) {
+                   card.setDescribePanel();
+                   card.setDescribeLabel(line);
+                   card.setUnvisible();
+               },
+               {-65, 40});
+}
+
+void SoldierInfoViewUI::viewSkillInfoCallback(size_t index) {
+    if (index >= troop_.science.size()) return;
+    const SimpleScienceInfo entry = troop_.science[index];
+    const ScienceInfoData science = GameData::shareInstance()->getPlayerData()->getScienceFromMap(entry.scienceId);
+    engine::Node* icon = layout_.widget("AddIcon")->getChildByTag(static_cast<int>(index));
+    auto* tapped = dynamic_cast<engine::Widget*>(icon);
+    if (!tapped) return;
+    openDetail(*tapped,
+               [science, entry](DescribeWidget& card) {
+                   card.setCurrentLevel(science.level);
+                   card.setTitle(text(science.nameStringID));
+                   card.setDescribeLabel(text(science.describeStringID));
+                   card.setNeedLevel(science.nextNeedLevel);
+                   card.setCurrentNumber(entry.add);
+                   card.setNextNumber(entry.addNext);
+                   card.setmaxNumber(entry.add);
+                   if (!science.unlock) return card.setLackLevelPanel();
+                   science.isMax ? card.setMaxPanel(science.addEffect) : card.setCurrentLevelPanel(science.addEffect);
+               },
+               {0, 40});
+}
+
+void SoldierInfoViewUI::viewWeaponCallback() {
+    describeClass(*layout_.image("ImageView_185"), "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE", troop_.weaponType);
+}
+
+void SoldierInfoViewUI::viewArmorCallback() {
+    describeClass(*layout_.image("ImageView_181"), "STR_ARMOR_TYPE", "STR_ARMOR_TYPE", troop_.armoType);
+}
+
+void SoldierInfoViewUI::describeClass(engine::Widget& icon, const char* caption, const char* prefix, int kind) {
+    openDetail(icon,
+               [caption, prefix, kind](DescribeWidget& card) {
+                   card.setTypeLabel(text(caption));
+                   card.settypeNumber(text(fmt::format("{}_{}", prefix, kind)));
+                   card.setDescribeLabel(text(fmt::format("{}_DESCRIBE{}", prefix, kind)));
+                   card.setDescribePanel();
+               },
+               {-25, 40});
 }
 
 void SoldierInfoViewUI::openDetail(engine::Widget& tapped, const std::function<void(DescribeWidget&)>& fill,
@@ -197,28 +236,13 @@ void SoldierInfoViewUI::addResearchIcons() {
         x += icon->getContentSize().width + 10;
         return icon;
     };
-    for (const SimpleScienceInfo& entry : troop_.science) {
-        const ScienceInfoData science = player.getScienceFromMap(entry.scienceId);
+    for (size_t i = 0; i < troop_.science.size(); ++i) {
+        const ScienceInfoData science = player.getScienceFromMap(troop_.science[i].scienceId);
         const std::string kind = science.unlock ? "Upgrade" : "Arms";
         engine::ImageView* icon =
             addIcon(fmt::format("wbk/ui/icon/researchcenter/Icon_{}_{}.png", kind, science.scienceType));
-        const ImageHandle tapped = icon;
-        tapped.onTap(Sound::Selected, [this, tapped, science, entry] {
-            openDetail(*tapped,
-                       [science, entry](DescribeWidget& card) {
-                           card.setCurrentLevel(science.level);
-                           card.setTitle(text(science.nameStringID));
-                           card.setDescribeLabel(text(science.describeStringID));
-                           card.setNeedLevel(science.nextNeedLevel);
-                           card.setCurrentNumber(entry.add);
-                           card.setNextNumber(entry.addNext);
-                           card.setmaxNumber(entry.add);
-                           if (!science.unlock) return card.setLackLevelPanel();
-                           science.isMax ? card.setMaxPanel(science.addEffect)
-                                         : card.setCurrentLevelPanel(science.addEffect);
-                       },
-                       {0, 40});
-        });
+        icon->setTag(static_cast<int>(i));
+        ImageHandle(icon).onTap(Sound::Selected, [this, i] { viewSkillInfoCallback(i); });
         if (science.level <= 0) continue;
         const std::string level = science.isMax ? "MAX" : fmt::format("LV{}", science.level);
         engine::Label* label = engine::Label::create(level, FontName::getNumberFont(), 18);

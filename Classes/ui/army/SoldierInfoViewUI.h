@@ -24,6 +24,12 @@ private:
     void setNumber();
     void setImage();
     void addResearchIcons();
+    void viewWeaponCallback();
+    void viewArmorCallback();
+    void viewHurtInforCallback(int armour);
+    void viewSkillInfoCallback(size_t index);
+    void describeClass(engine::Widget& icon, const char* caption, const char* prefix, int kind);
+    bool isHighestHurt(size_t armour) const;
     /// A detail card beside the tapped widget, unless one is open; `fill` gives it its texts and its panel.
     void openDetail(engine::Widget& tapped, const std::function<void(DescribeWidget&)>& fill, engine::Vec2 shift);
     /// Damage against alloy, machine, heavy and light armour, as fractions.

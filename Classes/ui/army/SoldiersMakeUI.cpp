@@ -9,6 +9,7 @@
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "net/data/Store.pb.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tutorial/TutorialController.h"
@@ -129,7 +130,7 @@ void SoldiersMakeUI::addsoldiers() {
         picture->loadTexture(troop.isOpen ? PlayerFactory::getSoldierMakePath(troop.troopType)
                                           : PlayerFactory::getSoldierMakeGrayPath(troop.troopType));
         if (troop.isOpen) {
-            card.onTouch([this, i](engine::Widget*, TouchEvent event) { cardTouched(static_cast<int>(i), event); });
+            card.onTouch([this, i](engine::Widget*, TouchEvent event) { makeCallback(static_cast<int>(i), event); });
         }
         card.button("DetailButton").onTap(Sound::Selected, [this, i] { viewInformationCallback(static_cast<int>(i)); });
         card.widget("Highlight")->addChild(EffectFactory::shareInstance()->getFactoryClickArmature());
@@ -173,7 +174,7 @@ void SoldiersMakeUI::addBuildingSoldiers() {
 
 // Ordering ---------------------------------------------------------------------------------------------------------
 
-void SoldiersMakeUI::cardTouched(int index, TouchEvent event) {
+void SoldiersMakeUI::makeCallback(int index, TouchEvent event) {
     switch (event) {
         case TouchEvent::Pressed:
             GlobalUtils::playEffect(Sound::Selected);
@@ -195,8 +196,8 @@ void SoldiersMakeUI::cardTouched(int index, TouchEvent event) {
         case TouchEvent::Released:
         case TouchEvent::Cancelled:
             unschedule(&SoldiersMakeUI::holdTick);
-            // A drag scrolls the list; a cancelled touch orders nothing.
-            if (std::exchange(moved_, false) || event == TouchEvent::Cancelled) return;
+            // A drag scrolls the list; a touch lifted off the card still orders.
+            if (std::exchange(moved_, false)) return;
             tryOrder(selectedCard_);
             return;
     }
@@ -266,7 +267,15 @@ void SoldiersMakeUI::openPricedPopup(int index, int64_t crystal, int64_t gas) {
 void SoldiersMakeUI::payForShortage(int index) {
     if (pricedPopup_) pricedPopup_->removeFromParent();
     if (user().getStarNum() < starPrice_) {
-        if (!starPopup_) starPopup_ = LackStarStoneUI::open(*this, starPrice_ - user().getStarNum());
+        if (!starPopup_) {
+            starPopup_ = LackStarStoneUI::open(*this, starPrice_ - user().getStarNum(), [this] {
+                // The star-stone packs open over the base; the shortage popup has done its part.
+                onReply(MessageId::OpenStoreReply, this, [this](const VQNet::GCOpenStoreData&) {
+                    if (LackStarStoneUI* open = starPopup_.get()) open->removeFromParent();
+                });
+                LackStarStoneUI::requestStore();
+            });
+        }
         // The order was never sent, so the next one may go.
         user().setIsUpdateResource(1);
         return;
@@ -387,15 +396,15 @@ void SoldiersMakeUI::startTotalTime(int64_t seconds) {
         totalTimer_ = timer;
     }
     totalTimer_->setTime(seconds);
-    totalTimer_->setTimeChangeCallBack([this] { totalTimeChanged(); });
-    totalTimer_->setFinishCallBack([this] { totalTimeChanged(); });
+    totalTimer_->setTimeChangeCallBack([this] { allTimeChangeCallback(); });
+    totalTimer_->setFinishCallBack([this] { allTimeChangeCallback(); });
     totalTimer_->startTime(seconds);
-    totalTimeChanged();
+    allTimeChangeCallback();
     // With no room for the next unit the queue stands still, and so does its time.
     if (seconds == restTroopLeftTime_) totalTimer_->stopTime();
 }
 
-void SoldiersMakeUI::totalTimeChanged() {
+void SoldiersMakeUI::allTimeChangeCallback() {
     if (!totalTimer_) return;
     const int64_t left = totalTimer_->getLeftTime();
     layout_.label("costLabel").showNumber(Formula::shareInstance()->getResultStar(left));
@@ -432,7 +441,8 @@ void SoldiersMakeUI::deleteNumberCallback(int troopType) {
 
 void SoldiersMakeUI::deleteNumberHandleCallback(const VQNet::GCCancelBuildTroopsData& reply) {
     cancelAllowed_ = true;
-    if (reply.num() <= 0) return;
+    // A refused cancel comes back empty.
+    if (!reply.has_trooptype()) return;
     restTroopLeftTime_ = reply.resttrooplefttime();
     if (TrainSoldierItemUI* row = findRow(reply.trooptype())) row->subNumber();
     queueCount_ = reply.makequeue();

@@ -56,7 +56,7 @@ public:
 
 private:
     // Ordering.
-    void cardTouched(int index, engine::TouchEvent event);
+    void makeCallback(int index, engine::TouchEvent event);
     void holdTick();
     /// False when a check failed and holding should stop.
     bool tryOrder(int index);
@@ -76,7 +76,7 @@ private:
     void showQueueCount();
     void hideQueue();
     void startTotalTime(int64_t seconds);
-    void totalTimeChanged();
+    void allTimeChangeCallback();
     void bindFinishButton();
     void deleteNumberCallback(int troopType);
     void deleteNumberHandleCallback(const VQNet::GCCancelBuildTroopsData& reply);

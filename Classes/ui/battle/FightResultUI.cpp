@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr float kExpSeconds = 1.5f;
 constexpr int kLevelCapMargin = 9;
 constexpr engine::Color kValueColour{15, 222, 248};
+/// How far left of the back button's centre the tutorial's arrow stands, in widths of the button.
+constexpr float kBackArrowGap = 0.1f;
 
 FightData& tally() {
     return *GameData::shareInstance()->getFightData();
@@ -125,6 +128,19 @@ void FightResultUI::setBackButton() {
     TutorialController& tutorial = *TutorialController::shareInstance();
     tutorial.sendFinishGroupMsg(TutorialGroup::FirstStage);
     tutorial.setGroupInfo(TutorialStep::ReturnHome);
+    tutorial.excuteAction(tutorial.curTutorialAction());
+    // Once the screen stands where it will be seen, only its back button may be touched.
+    scheduleOnce("guideBack", 0, [this] { guideToBackButton(); });
+}
+
+void FightResultUI::guideToBackButton() {
+    TutorialView* view = tutorialView();
+    if (!view || !isTutorialAt(TutorialStep::ReturnHome)) return;
+    const ButtonHandle back = layout_.button("ReturnButton");
+    view->highlight(*back);
+    const engine::Rect bounds = back->getWorldBounds();
+    view->setArrow(true, bounds.centre() - Vec2(bounds.size.width * kBackArrowGap, 0));
+    view->showArrow(true);
 }
 
 void FightResultUI::setText() {
@@ -283,7 +299,8 @@ void FightResultUI::setBackCallback() {
     if (!engine::softAssert(host != nullptr, "m_gameUIDelegate must isn't null!!!")) return;
     MainScene* scene = MainScene::shareInstance();
     if (isTutorialAt(TutorialStep::ReturnHome)) {
-        scene->setMainState(MainState::HomeBase);
+        if (TutorialView* view = tutorialView()) view->showArrow(false);
+        scene->startLoading(TransitionKind::HomeBase);
         return;
     }
     const StageMainType type = GameData::shareInstance()->getStageData()->getCurStageMainType();

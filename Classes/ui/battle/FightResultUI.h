@@ -27,6 +27,8 @@ public:
 
 private:
     void setBackButton();
+    /// The tutorial's arrow and touch window on the back button.
+    void guideToBackButton();
     void setText();
     void setLostItem(bool won);
     void addGains();

@@ -104,6 +104,9 @@ bool FightingUI::init() {
     setButton();
     setText();
     setTroops();
+    headLevel_ = 15;
+    headMaxLevel_ = 20;
+    setLoadingBar();
     setGainResources();
     setOwnResources();
     if (isTutorialAt(TutorialStep::CameraSweep)) startCameraSweep();
@@ -113,12 +116,13 @@ bool FightingUI::init() {
 void FightingUI::startCameraSweep() {
     constexpr float kLookSeconds = 2;
     UserData::shareInstance()->setGuideMapMoveLock(true);
+    if (GridMapRender* world = MainScene::shareInstance()->getMapRender()) world->showWholeMap();
     scheduleOnce("sweepToBase", kLookSeconds, [] {
         if (GridMapRender* world = MainScene::shareInstance()->getMapRender())
-            world->focusBuilding(BuildingEum::BASCE_CENTER, false);
+            world->zoomToBuilding(BuildingEum::BASCE_CENTER, 2 * world->getScale(), kLookSeconds);
     });
     scheduleOnce("sweepToLanding", 2 * kLookSeconds, [] {
-        if (GridMapRender* world = MainScene::shareInstance()->getMapRender()) world->focusLandingGround();
+        if (GridMapRender* world = MainScene::shareInstance()->getMapRender()) world->focusLandingGround(kLookSeconds);
     });
     scheduleOnce("guideLanders", 3 * kLookSeconds, [this] { sendGuideLanders(); });
 }
@@ -183,6 +187,14 @@ void FightingUI::setText() {
     layout_.label("PlayerName").showText(playerName_);
     layout_.label("ReturnLabel").show("STR_BUTTON_BACK");
     layout_.label("AttaclLabel").show("STR_BUTTON_ATTACK");
+}
+
+void FightingUI::setLoadingBar() {
+    const ImageHandle gauge = layout_.image("HeadLoading");
+    const engine::Size size = gauge->getContentSize();
+    const float share = std::clamp(static_cast<float>(playerLevel_) / static_cast<float>(playerMaxLevel_), 0.0f, 1.0f);
+    gauge->setFlipY(true);
+    gauge->setTextureRect({0, size.height - share * size.height, size.width, share * size.height});
 }
 
 void FightingUI::setGainResources() {
@@ -379,6 +391,8 @@ void FightingUI::setFightingPanel() {
                                  "ImageView_258", "FightReady"}) {
             layout_.widget(name).setActive(false);
         }
+        // With neither time nor retreat to show, its frame would stand empty.
+        layout_.widget("FightingPanel").setPresent(false);
     } else {
         fightTimer_ = startCountdown(fightTimer_, "FightingTime", kFightSeconds, [this] { fightTimeFinishCallBack(); });
     }
@@ -596,7 +610,8 @@ void FightingUI::guideBlackFight() {
     if (!isTutorialAt(TutorialStep::WatchBattle)) return;
     TutorialController& tutorial = *TutorialController::shareInstance();
     const TutorialAction* next = tutorial.nextTutorial();
-    GlobalUtils::setEffectPlayState(false);
     const TutorialItem* row = next ? next->getData() : nullptr;
+    // The story notes the player's switch before it mutes the effects, to give it back afterwards.
     MainScene::shareInstance()->addGuideBlackLayer(row ? row->textId : "");
+    GlobalUtils::setEffectPlayState(false);
 }

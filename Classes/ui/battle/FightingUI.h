@@ -12,6 +12,7 @@
 class CountDownTimer;
 class Commander;
 class GameUI;
+class LanderTroopItem;
 class TileNode;
 
 namespace engine {
@@ -53,6 +54,10 @@ public:
     void setCurSelectedTroopID(int tag) { curSelectedTroopID_ = tag; }
     int getplayerMaxLevel() const { return playerMaxLevel_; }
     void setplayerMaxLevel(int level) { playerMaxLevel_ = level; }
+    int getHeadLevel() const { return headLevel_; }
+    void setHeadLevel(int level) { headLevel_ = level; }
+    int getHeadMaxLevel() const { return headMaxLevel_; }
+    void setHeadMaxLevel(int level) { headMaxLevel_ = level; }
     void setCurFigthState(FightState state) { state_ = state; }
     const std::string& getPlayerName() const { return playerName_; }
     int getPlayerLevel() const { return playerLevel_; }
@@ -77,6 +82,9 @@ public:
     void setCommanderSelect();
     /// The troop bar's button of the first dropship, or null before the bar is laid out.
     engine::Widget* getFirstLanderButton() const;
+    /// The commander's button on the troop bar, and its portrait on the commander panel; null before they exist.
+    engine::Widget* getCommanderHeadButton() const { return commanderHead_.get(); }
+    engine::Widget* getCommanderPortrait() const;
     void disableToopIcon(const FightItem* item);
     void switchNextTroopItem();
     void setTroopsNum(int tag, int number);
@@ -105,6 +113,8 @@ private:
     void guideBlackFight();
     void setButton();
     void setText();
+    /// The defender's level as a share of the highest, filling the gauge beside the portrait from the bottom.
+    void setLoadingBar();
     void setGainResources();
     void setOwnResources();
     void setPrepareStartPanel();
@@ -145,12 +155,15 @@ private:
     void markWidget(engine::Widget* widget);
     void selectAndMark(FightItem* item, engine::Widget* widget);
     void cancelSkillAim();
+    void closeLanderRow();
 
     FightController& controller() const { return *FightController::shareInstance(); }
 
     std::string playerName_;
     int playerLevel_ = 0;
     int playerMaxLevel_ = 0;
+    int headLevel_ = 5;
+    int headMaxLevel_ = 20;
     int curSelectedTroopID_ = -1;
     FightState state_ = FightState::View;
 
@@ -162,7 +175,7 @@ private:
     std::vector<CommonBuildingDetailInfo> ownLanders_;
     std::vector<localTroopData> ownAircraft_;
     engine::Weak<engine::Armature> selectionMarker_;
-    engine::Weak<engine::Widget> landerRow_;
+    engine::Weak<LanderTroopItem> landerRow_;
     float lastScrollX_ = 0;
     engine::Weak<engine::Button> commanderHead_;
     engine::Weak<Commander> commander_;

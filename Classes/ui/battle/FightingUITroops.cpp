@@ -1,5 +1,7 @@
 // The battle HUD's troop bar and commander panel.
 
+#include <array>
+
 #include "GameUI.h"
 #include "MainScene.h"
 #include "controller/battle/SendSoldierController.h"
@@ -20,6 +22,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/army/LanderTroopItem.h"
 #include "ui/battle/FightingUI.h"
 #include "util/FontName.h"
 
@@ -37,6 +40,8 @@ constexpr int kAimedAtPoint = 2;
 constexpr int kAimedAtObject = 3;
 constexpr int kMarkerDepth = 50;
 constexpr std::array kSkillKeys = {2019, 2020, 2021};
+constexpr float kLandingArrowAtCentre = 0.5f;
+constexpr float kLandingArrowUnderTroops = 0.3f;
 constexpr const char* kLanderIcon = "wbk/ui/icon/fight/Icon_Head_lander";
 
 /// The equipped mecha, or null.
@@ -56,6 +61,39 @@ char mechaDigit(const ItemRef& mecha) {
     return id.size() >= 4 ? id[3] : '0';
 }
 
+/// Where the ground landing area will stand in the window once the map has glided to `stop`.
+engine::Rect landingGroundInWorld(const GridMapRender& world, Vec2 stop) {
+    const engine::Rect tiles = world.getGridMap()->getGroundforceLandRect();
+    const Vec2 travel = stop - world.getPosition();
+    engine::Rect bounds;
+    bool first = true;
+    for (const Vec2 corner : {tiles.origin, Vec2(tiles.maxX(), tiles.minY()), Vec2(tiles.minX(), tiles.maxY()),
+                              Vec2(tiles.maxX(), tiles.maxY())}) {
+        const engine::Rect point(world.convertToWorldSpace(world.tileToPixel(corner)) + travel, {});
+        bounds = first ? point : bounds.united(point);
+        first = false;
+    }
+    return bounds;
+}
+
+/// Points the tutorial at the ground landing area: the camera glides there and holds still, and only a tap on the
+/// area gets through. The arrow stands `arrowHeight` of the area's height up from its bottom.
+void guideToLandingGround(float arrowHeight) {
+    GridMapRender* world = MainScene::shareInstance()->getMapRender();
+    TutorialView* view = tutorialView();
+    if (!world || !view) return;
+
+    world->showLandRectEffect();
+    const engine::Rect area = landingGroundInWorld(*world, world->focusLandingGround());
+    UserData::shareInstance()->setGuideMapMoveLock(true);
+    // A map without a landing area leaves every touch free, so that the player can land anywhere.
+    if (area.size.width <= 0 || area.size.height <= 0) return view->closeTouchShield();
+    const Vec2 scale = view->getTargetScale();
+    view->setTouchShield(area.centre(), {area.size.width / scale.x, area.size.height / scale.y});
+    view->setArrow(true, {area.centre().x, area.minY() + area.size.height * arrowHeight});
+    view->showArrow(true);
+}
+
 const MechaSkill* findMechaSkill(int id) {
     for (const MechaSkill& skill : GameData::shareInstance()->getAllItemData()->getMechaVector()) {
         if (skill.id != 0 && skill.id == id) return &skill;
@@ -63,8 +101,12 @@ const MechaSkill* findMechaSkill(int id) {
     return nullptr;
 }
 
+/// The skill button's look in the states from locked to just cast.
+constexpr std::array<const char*, 5> kSkillMovements = {"idle_02_01", "idle_02_02", "idle_02_03", "idle_02_04",
+                                                        "idle_02_05"};
+
 std::string skillMovement(int state) {
-    return fmt::format("idle_02_0{}", std::clamp(state, 1, 5));
+    return kSkillMovements.at(static_cast<size_t>(std::clamp(state, 1, 5) - 1));
 }
 
 }  // namespace
@@ -271,9 +313,13 @@ void FightingUI::selectAndMark(FightItem* item, engine::Widget* widget) {
     markWidget(widget);
 }
 
+void FightingUI::closeLanderRow() {
+    if (LanderTroopItem* row = landerRow_) row->removeFromParent();
+}
+
 void FightingUI::focus(FocusType type) {
     if (type == 1) return;
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    closeLanderRow();
     setFocusEffect(false);
     controller().unselectAll();
 }
@@ -314,7 +360,7 @@ void FightingUI::disableMechaIcon() {
 }
 
 void FightingUI::touchMechaCallback() {
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    closeLanderRow();
     if (state_ == FightState::View || state_ == FightState::Return) {
         setFocusEffect(false);
         return controller().unselectAll();
@@ -324,10 +370,12 @@ void FightingUI::touchMechaCallback() {
     if (!item || item->isDisabled) return;
     selectAndMark(item, commanderHead_);
     engine::log("item selected");
+    // The first stage's tutorial sets the mecha down where the troops landed, the arrow clear of them.
+    if (completeTutorialStep(TutorialStep::PickCommander)) guideToLandingGround(kLandingArrowUnderTroops);
 }
 
 void FightingUI::touchLanderCallback(int tag) {
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    closeLanderRow();
     FightItem* item = controller().findItemWithTag(tag);
     if (!item) return;
     engine::Widget* button = getTroopWidgetWithItem(item);
@@ -336,25 +384,12 @@ void FightingUI::touchLanderCallback(int tag) {
         const LanderSender* sender = controller().getSenderSoldierController()->getLanderSender(item->uuid);
         if (!sender || !button) return;
         engine::log("cbdi.buildingUUID:%s", item->uuid);
-        auto* row = engine::Panel::create();
+        LanderTroopItem* row = LanderTroopItem::create();
         row->setName("LanderTroopRow");
-        float x = 0;
-        for (const localTroopData& troop : sender->getTroops()) {
-            auto* icon = engine::ImageView::create();
-            icon->loadTexture(PlayerFactory::getSoldierLanderPath(troop.troopType));
-            icon->setAnchorPoint({0, 0});
-            icon->setPosition({x, 0});
-            auto* count = engine::Label::create(fmt::format("x{}", troop.count), FontName::getNumberFont(), 18);
-            count->setAnchorPoint({1, 0});
-            count->setPosition({icon->getContentSize().width - 4, 2});
-            icon->addChild(count);
-            row->addChild(icon);
-            x += icon->getContentSize().width + 4;
-        }
-        row->setContentSize({x, 80});
-        const Vec2 above = convertToNodeSpace(button->convertToWorldSpace({0, button->getContentSize().height + 6}));
-        row->setPosition(above);
-        getTouchGroup()->addChild(row);
+        row->initData();
+        row->setScrollView([this](int) { closeLanderRow(); }, sender->getTroops());
+        row->setTroopPanel(convertToNodeSpace(button->convertToWorldSpace({button->getContentSize().width / 2, 0})));
+        addChild(row, 20);
         landerRow_ = row;
         return markWidget(button);
     }
@@ -363,12 +398,12 @@ void FightingUI::touchLanderCallback(int tag) {
     if (item->isLanding) return;
     selectAndMark(item, button);
     // The first stage's tutorial goes on once the dropship is chosen: next it points at the landing ground.
-    completeTutorialStep(TutorialStep::PickLander);
+    if (completeTutorialStep(TutorialStep::PickLander)) guideToLandingGround(kLandingArrowAtCentre);
 }
 
 void FightingUI::touchTroopCallback(int tag) {
     cancelSkillAim();
-    if (engine::Widget* row = landerRow_) row->removeFromParent();
+    closeLanderRow();
     if (state_ == FightState::View || state_ == FightState::Return) {
         setFocusEffect(false);
         return controller().unselectAll();
@@ -382,7 +417,7 @@ void FightingUI::touchTroopCallback(int tag) {
 void FightingUI::scrollviewCallback() {
     const float x = layout_.scroll("TroopsScrollview")->getOffset().x;
     if (lastScrollX_ != 0 && std::abs(x - lastScrollX_) > kScrollSlack) {
-        if (engine::Widget* row = landerRow_) row->removeFromParent();
+        closeLanderRow();
         setFocusEffect(false);
         if (state_ == FightState::Deployment || state_ == FightState::Fighting) {
             if (FightItem* selected = controller().findSelectedItem()) controller().unselect(selected);
@@ -411,6 +446,9 @@ void FightingUI::setCommanderControlUi() {
 
     commanderPanel_ = loadLayout("wbk/ui/CommonderControlAndSkill.json");
     const Layout panel = commanderPanel_.widget("Panel_fight_commonder");
+    // Only the buttons on the panel take touches.
+    panel->setTouchEnabled(false);
+    commanderPanel_.image("ImageView_background")->setTouchEnabled(false);
     const engine::Size extra{getTargetSize().width - kDesignSize.width, getTargetSize().height - kDesignSize.height};
     panel->setPosition(panel->getPosition() + Vec2(extra.width + kCommanderPanelSlide, 0));
     commanderPanel_.button("Button_commonder_select")->setTag(FightItemTag::CommanderOrder);
@@ -563,6 +601,12 @@ void FightingUI::CommanderClickCallback() {
     FightItem* order = controller().findItemWithTag(FightItemTag::CommanderOrder);
     if (!order || order->isDisabled) return;
     selectAndMark(order, commanderHead_);
+}
+
+engine::Widget* FightingUI::getCommanderPortrait() const {
+    return commanderPanel_.exists() && commanderPanel_.has("ImageView_commonder_icon")
+               ? commanderPanel_.widget("ImageView_commonder_icon").get()
+               : nullptr;
 }
 
 engine::Widget* FightingUI::getFirstLanderButton() const {

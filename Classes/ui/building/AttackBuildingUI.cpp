@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/BuildingFactory.h"
@@ -218,7 +219,10 @@ void AttackBuildingUI::setSkillPanel() {
     float rowWidth = 0;
     for (size_t index = 0; index < sciences.size(); ++index) {
         const Layout row = readLayout("wbk/ui/ui_flySoldierItem.json");
-        rowWidth = row->getContentSize().width;
+        // A card taller than the strip shrinks to it, so that its title stays in view.
+        const float fit = std::min(1.0f, list->getContentSize().height / row->getContentSize().height);
+        row->setScale(fit);
+        rowWidth = row->getContentSize().width * fit;
         row->setPosition(index * (rowWidth + kSkillGap), 0);
         list->addChild(row);
         row.label("number")->setVisible(false);
@@ -259,7 +263,7 @@ void AttackBuildingUI::setPatrolAircraftPanel() {
         const ImageHandle picture = info.image("ImageView_Patrol");
         if (index < patrolVertor_.size()) {
             info.label("Label_Name")->setVisible(true);
-            info.label("Label_Name").show(patrolVertor_[index].name);
+            info.label("Label_Name").show(patrolVertor_[index].stringID);
             picture->loadTexture(kPatrolPicture);
             picture->setAnchorPoint(kPatrolAnchor);
             picture->setScale(kPatrolScale);
@@ -306,7 +310,7 @@ void AttackBuildingUI::viewPatrolInfoCallback(size_t index) {
     BuildingInfoUI* info = BuildingInfoUI::create();
     info->setIsPatroInfo(true);
     info->initData(BuildingInfoUI::kLayout);
-    info->setTitle(text(aircraft.name));
+    info->setTitle(text(aircraft.stringID));
     info->setBarTextTwo(text("STR_POPUP_ATK"));
     info->setText();
     info->setLevelNum(aircraft.level);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/record/TroopRecords.h"
+#include "engine/anim/Armature.h"
 #include "ui/building/BuildingPanel.h"
 
 /// The information or the upgrade view of the kinds that share one layout for both. The order of use is `create`,
@@ -34,30 +35,53 @@ public:
     void setCloseButton(const Handler& close);
 
     // Finished texts: the title, the captions of rows A, B and C, and the description.
+    const std::string& getTitleLableText() const { return titleLableText_; }
     void setTitleLableText(std::string title) { titleLableText_ = std::move(title); }
+    const std::string& getBloodLableText() const { return bloodLableText_; }
     void setBloodLableText(std::string caption) { bloodLableText_ = std::move(caption); }
+    const std::string& getEngryLableText() const { return engryLableText_; }
     void setEngryLableText(std::string caption) { engryLableText_ = std::move(caption); }
+    const std::string& getAttackLableText() const { return attackLableText_; }
     void setAttackLableText(std::string caption) { attackLableText_ = std::move(caption); }
+    const std::string& getDescribleLabelText() const { return describleLabelText_; }
     void setDescribleLabelText(std::string description) { describleLabelText_ = std::move(description); }
 
     /// Row B is in seconds.
+    bool getIsPatroAirCraft() const { return isPatroAirCraft_; }
     void setIsPatroAirCraft(bool patrol) { isPatroAirCraft_ = patrol; }
     /// Only row A is shown.
+    bool getIsResearchCenter() const { return isResearchCenter_; }
     void setIsResearchCenter(bool single) { isResearchCenter_ = single; }
     /// Row C is a rate per hour.
+    bool getIsResourceAdd() const { return isResourceAdd_; }
     void setIsResourceAdd(bool rate) { isResourceAdd_ = rate; }
     /// The building is switched off, which halves row B.
+    bool getIsCloseEnergy() const { return isCloseEnergy_; }
     void setIsCloseEnergy(bool halved) { isCloseEnergy_ = halved; }
     /// The same for row C.
+    bool getIsReduceResource() const { return isReduceResource_; }
     void setIsReduceResource(bool halved) { isReduceResource_ = halved; }
 
+    float getBuildingScale() const { return buildingScale_; }
     void setBuildingScale(float scale) { buildingScale_ = scale; }
+    /// Kept for the caller; the panel shows no movement speed.
+    int getMoveSpeedValue() const { return moveSpeedValue_; }
+    void setMoveSpeedValue(int speed) { moveSpeedValue_ = speed; }
+    float getAttackSpeedValue() const { return attackSpeedValue_; }
     void setAttackSpeedValue(float seconds) { attackSpeedValue_ = seconds; }
+    const std::string& getAttackRangeValue() const { return attackRangeValue_; }
     void setAttackRangeValue(std::string range) { attackRangeValue_ = std::move(range); }
+    const std::string& getTargetKindValue() const { return targetKindValue_; }
     void setTargetKindValue(std::string attackType) { targetKindValue_ = std::move(attackType); }
+    int getUpgradeCostCrystal() const { return upgradeCostCrystal_; }
     void setUpgradeCostCrystal(int cost) { upgradeCostCrystal_ = cost; }
+    int getUpgradeCostGas() const { return upgradeCostGas_; }
     void setUpgradeCostGas(int cost) { upgradeCostGas_ = cost; }
+    int64_t getUpgradeCostTime() const { return upgradeCostTime_; }
     void setUpgradeCostTime(int64_t seconds) { upgradeCostTime_ = seconds; }
+    /// The building's base armature, kept for the caller.
+    engine::Armature* getBaseArmature() const { return baseArmature_.get(); }
+    void setBaseArmature(engine::Armature* base) { baseArmature_ = base; }
 
     void setImage(int buildingTypeId, std::string_view movement, engine::Vec2 anchor);
     /// Shows the title, the level and the rows.
@@ -77,17 +101,24 @@ public:
     void setGasCollectionPanel();
 
     // The patrol aircraft base: its aircraft, and the building level that unlocks each further one.
+    const std::vector<TroopInfo>& getPatrolVertor() const { return patrolVertor_; }
     void setPatrolVertor(std::vector<TroopInfo> aircraft) { patrolVertor_ = std::move(aircraft); }
+    const std::vector<int>& getPatrolLevelVertor() const { return patrolLevelVertor_; }
     void setPatrolLevelVertor(std::vector<int> levels) { patrolLevelVertor_ = std::move(levels); }
+    const std::string& getNoteLabelText() const { return noteLabelText_; }
     void setNoteLabelText(std::string note) { noteLabelText_ = std::move(note); }
+    const std::string& getAddPatrolNumLabelText() const { return addPatrolNumLabelText_; }
     void setAddPatrolNumLabelText(std::string caption) { addPatrolNumLabelText_ = std::move(caption); }
     void setPatrolAircraftPanel();
     void setPatrolAircraftUpgradePanel();
     void setPatrolAirplaneImage(std::string_view path, engine::Vec2 anchor);
 
     // A storage's collectors, likewise: as a list, or as five fixed slots.
+    const std::vector<WorkerInfo>& getWorkVertor() const { return workVertor_; }
     void setWorkVertor(std::vector<WorkerInfo> collectors) { workVertor_ = std::move(collectors); }
+    const std::vector<int>& getWorkLevelVertor() const { return workLevelVertor_; }
     void setWorkLevelVertor(std::vector<int> levels) { workLevelVertor_ = std::move(levels); }
+    int getCollectWorkerNum() const { return collectWorkerNum_; }
     void setCollectWorkerNum(int count) { collectWorkerNum_ = count; }
     void setStoreInfoPanel();
     void setCollectWorkerPanel();
@@ -109,12 +140,14 @@ private:
     bool isCloseEnergy_ = false;
     bool isReduceResource_ = false;
     float buildingScale_ = 1;
+    int moveSpeedValue_ = 0;
     float attackSpeedValue_ = 0;
     std::string attackRangeValue_;
     std::string targetKindValue_;
     int upgradeCostCrystal_ = 0;
     int upgradeCostGas_ = 0;
     int64_t upgradeCostTime_ = 0;
+    engine::Weak<engine::Armature> baseArmature_;
 
     std::vector<TroopInfo> patrolVertor_;
     std::vector<int> patrolLevelVertor_;

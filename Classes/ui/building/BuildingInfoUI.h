@@ -16,15 +16,22 @@ public:
     static BuildingInfoUI* create() { return engine::make<BuildingInfoUI>(); }
 
     /// The view of one patrol aircraft, nested in the panel of its base.
+    bool getIsPatroInfo() const { return isPatroInfo_; }
     void setIsPatroInfo(bool nested) { isPatroInfo_ = nested; }
     // Finished texts: the title, the captions of rows B and C, and the value of row C.
     void setTitle(std::string title) { title_ = std::move(title); }
+    const std::string& getBarTextTwo() const { return barTextTwo_; }
     void setBarTextTwo(std::string caption) { barTextTwo_ = std::move(caption); }
+    const std::string& getBarTextThree() const { return barTextThree_; }
     void setBarTextThree(std::string caption) { barTextThree_ = std::move(caption); }
     void setCurrentLabel(std::string value) { currentLabel_ = std::move(value); }
 
+    float getAnimationScale() const { return animationScale_; }
     void setAnimationScale(float scale) { animationScale_ = scale; }
+    /// The anchor of the building's picture; the panel's own anchor stays as it is.
+    engine::Vec2 getPictureAnchor() const { return pictureAnchor_; }
     void setPictureAnchor(engine::Vec2 anchor) { pictureAnchor_ = anchor; }
+    const std::string& getLanderBuildingUUID() const { return landerBuildingUUID_; }
     void setLanderBuildingUUID(std::string uuid) { landerBuildingUUID_ = std::move(uuid); }
     void setMoveSpeed(int speed) { moveSpeed_ = speed; }
     void setAttackSpeedNum(float seconds) { attackSpeedNum_ = seconds; }

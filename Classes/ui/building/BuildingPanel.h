@@ -16,14 +16,22 @@ public:
     int getLevelNum() const { return levelNum_; }
     void setLevelNum(int level) { levelNum_ = level; }
 
+    int getCurrentNumA() const { return rowA_.current; }
     void setCurrentNumA(int value) { rowA_.current = value; }
+    int getNextNumA() const { return rowA_.next; }
     void setNextNumA(int value) { rowA_.next = value; }
+    int getCurrentNumB() const { return rowB_.current; }
     void setCurrentNumB(int value) { rowB_.current = value; }
+    int getNextNumB() const { return rowB_.next; }
     void setNextNumB(int value) { rowB_.next = value; }
+    int getCurrentNumC() const { return rowC_.current; }
     void setCurrentNumC(int value) { rowC_.current = value; }
+    int getNextNumC() const { return rowC_.next; }
     void setNextNumC(int value) { rowC_.next = value; }
     /// The bonuses that an information view shows beside rows A and B.
+    int getHpAdd() const { return rowA_.bonus; }
     void setHpAdd(int bonus) { rowA_.bonus = bonus; }
+    int getAtkAdd() const { return rowB_.bonus; }
     void setAtkAdd(int bonus) { rowB_.bonus = bonus; }
 
     int getExpNumber() const { return expNumber_; }

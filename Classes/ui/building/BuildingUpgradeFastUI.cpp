@@ -138,22 +138,31 @@ Layout BuildingUpgradeFastUI::makeWorkerSlot(const WorkerInfo& worker, bool remo
 
 void BuildingUpgradeFastUI::addWorkerCallback() {
     if (idleWorkers_.empty()) return showToast("STR_POPUP_NO_IDLE_WORKERS");
-    reassign(idleWorkers_.front().workerUUID, buildingUUID_, buildingName_);
+    updateWorkerBuild(idleWorkers_.front().workerUUID);
+    setWorkerVector();
+    addWorker();
 }
 
 void BuildingUpgradeFastUI::removeWorkerCallback(const std::string& workerUUID) {
-    reassign(workerUUID, {}, {});
-}
-
-void BuildingUpgradeFastUI::reassign(std::string workerUUID, const std::string& buildingUUID,
-                                     const std::string& buildingName) {
-    for (WorkerInfo& worker : workers_) {
-        if (worker.workerUUID != workerUUID) continue;
-        worker.buildingUUID = buildingUUID;
-        worker.buildingNameStringId = buildingName;
-    }
+    updateWorkerIdle(workerUUID);
     setWorkerVector();
     addWorker();
+}
+
+void BuildingUpgradeFastUI::updateWorkerBuild(const std::string& workerUUID) {
+    for (WorkerInfo& worker : workers_) {
+        if (worker.workerUUID != workerUUID) continue;
+        worker.buildingUUID = buildingUUID_;
+        worker.buildingNameStringId = buildingName_;
+    }
+}
+
+void BuildingUpgradeFastUI::updateWorkerIdle(const std::string& workerUUID) {
+    for (WorkerInfo& worker : workers_) {
+        if (worker.workerUUID != workerUUID) continue;
+        worker.buildingUUID.clear();
+        worker.buildingNameStringId.clear();
+    }
 }
 
 void BuildingUpgradeFastUI::setWorkerbutton(Handler ok) {

@@ -28,8 +28,11 @@ public:
 
     void initData();
     void setText();
+    const std::string& getBuildingUUID() const { return buildingUUID_; }
     void setBuildingUUID(std::string uuid) { buildingUUID_ = std::move(uuid); }
+    const std::string& getBuildingName() const { return buildingName_; }
     void setBuildingName(std::string textId) { buildingName_ = std::move(textId); }
+    Building* getBuildingDelegate() const { return building_.get(); }
     void setBuildingDelegate(Building* building);
     /// Closing reopens the building's menu, after a question when there are changes.
     void setClosebutton();
@@ -42,7 +45,14 @@ public:
     void setWorkerbutton(Handler ok);
 
     const std::vector<WorkerInfo>& getIdleWorkerVector() const { return idleWorkers_; }
+    void setIdleWorkerVector(std::vector<WorkerInfo> workers) { idleWorkers_ = std::move(workers); }
     const std::vector<WorkerInfo>& getBuildingWorkerVector() const { return buildingWorkers_; }
+    void setBuildingWorkerVector(std::vector<WorkerInfo> workers) { buildingWorkers_ = std::move(workers); }
+    /// Who was idle, and who was on the building, when the panel was filled.
+    const Uuids& getBeforeIdleVector() const { return beforeIdle_; }
+    void setBeforeIdleVector(Uuids uuids) { beforeIdle_ = std::move(uuids); }
+    const Uuids& getBeforeBuildVector() const { return beforeBuild_; }
+    void setBeforeBuildVector(Uuids uuids) { beforeBuild_ = std::move(uuids); }
     /// The workers who have joined the building since the panel opened, and those who have left it.
     Uuids getHiredWorkers() const { return getDifferentUUID(buildingWorkers_, beforeBuild_); }
     Uuids getFiredWorkers() const { return getDifferentUUID(idleWorkers_, beforeIdle_); }
@@ -55,7 +65,9 @@ private:
     Layout makeEmptySlot();
     void addWorkerCallback();
     void removeWorkerCallback(const std::string& workerUUID);
-    void reassign(std::string workerUUID, const std::string& buildingUUID, const std::string& buildingName);
+    /// In the panel's copy, puts the worker on this building, or takes it off.
+    void updateWorkerBuild(const std::string& workerUUID);
+    void updateWorkerIdle(const std::string& workerUUID);
     void closeCallback();
     void abandonCloseCallback();
 

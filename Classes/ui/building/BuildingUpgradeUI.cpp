@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 #include "data/table/TextReader.h"
@@ -49,10 +50,32 @@ std::string_view shopIconOf(int typeId) {
 
 }  // namespace
 
+engine::Size SimpleBuildingInfo::getGridSize() {
+    if (grid.size() <= 2) return gridSize;
+    const size_t split = grid.find(';');
+    if (split == std::string::npos) return gridSize;
+    int width = 0;
+    int height = 0;
+    const auto readInto = [](std::string_view figures, int& value) {
+        const auto [end, failure] = std::from_chars(figures.data(), figures.data() + figures.size(), value);
+        return failure == std::errc() && end != figures.data();
+    };
+    const std::string_view text(grid);
+    if (readInto(text.substr(0, split), width) && readInto(text.substr(split + 1), height)) {
+        gridSize = {static_cast<float>(width), static_cast<float>(height)};
+    }
+    return gridSize;
+}
+
+SimpleBuildingInfo SimpleBuildingInfo::fromWire(const VQNet::SimpleBuildingInfoData& wire) {
+    SimpleBuildingInfo kind{wire.buildingtype(), wire.grid(), wire.icon(), wire.namestringid(),
+                            wire.describestringid()};
+    kind.getGridSize();
+    return kind;
+}
+
 UnlockBuildingInfo UnlockBuildingInfo::fromWire(const VQNet::UnlockBuildingInfoData& wire) {
-    const VQNet::SimpleBuildingInfoData& kind = wire.simplebuildinginfodata();
-    return {kind.buildingtype(),     kind.grid(),     kind.icon(), kind.namestringid(),
-            kind.describestringid(), wire.unlocknum()};
+    return {SimpleBuildingInfo::fromWire(wire.simplebuildinginfodata()), wire.unlocknum()};
 }
 
 void BuildingUpgradeUI::initData() {
@@ -180,16 +203,16 @@ void BuildingUpgradeUI::addUnlockBuild(std::string_view caption, std::string_vie
 void BuildingUpgradeUI::fillUnlockRow(const Layout& row, const UnlockBuildingInfo& unlock) {
     const ImageHandle icon = row.image("Soldier");
     icon->setScale(kUnlockIconScale);
-    if (const std::string_view file = shopIconOf(unlock.buildingType); !file.empty()) {
+    if (const std::string_view file = shopIconOf(unlock.building.buildingType); !file.empty()) {
         icon->loadTexture(fmt::format("wbk/ui/icon/shop/{}", file));
     }
-    row.label("Title").show(unlock.nameStringID);
+    row.label("Title").show(unlock.building.nameStringID);
     row.label("Title")->setVisible(false);
     row.label("Number").showNumber(unlock.unLockNum);
     row.label("Number")->setVisible(unlock.unLockNum > 1);
     row.button("Button_29").setActive(false);
 
-    const std::string description = unlock.describeStringID;
+    const std::string description = unlock.building.describeStringID;
     for (const ImageHandle& picture : {icon, row.image("bgView")}) {
         picture.onTap([this, picture, description] { describe(*picture, description, kDescriptionDrop); });
     }

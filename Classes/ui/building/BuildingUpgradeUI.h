@@ -7,17 +7,28 @@
 #include "ui/building/BuildingPanel.h"
 
 namespace VQNet {
+class SimpleBuildingInfoData;
 class UnlockBuildingInfoData;
-}
+}  // namespace VQNet
 
-/// A building that the next level of the base centre allows.
-struct UnlockBuildingInfo {
+/// One building kind, as the server describes it in a list.
+struct SimpleBuildingInfo {
     int buildingType = 0;  ///< the server's type id
-    std::string grid;
+    std::string grid;      ///< the footprint, "width;height"
     std::string icon;
     std::string nameStringID;
     std::string describeStringID;
-    int unLockNum = 0;  ///< how many may be built
+    engine::Size gridSize = {};
+
+    /// Reads `grid` into `gridSize`, which a text without two numbers leaves as it was.
+    engine::Size getGridSize();
+    static SimpleBuildingInfo fromWire(const VQNet::SimpleBuildingInfoData& wire);
+};
+
+/// A building that the next level of the base centre allows.
+struct UnlockBuildingInfo {
+    SimpleBuildingInfo building;
+    int unLockNum = 0;  ///< how many more may be built
 
     static UnlockBuildingInfo fromWire(const VQNet::UnlockBuildingInfoData& wire);
 };
@@ -36,21 +47,25 @@ public:
     void setEnergyOccupyLabel(std::string caption) { energyOccupyLabel_ = std::move(caption); }
     void setPersonLabel(std::string caption) { personLabel_ = std::move(caption); }
     /// Row C is a rate per hour.
+    bool getIsEnergyStation() const { return isEnergyStation_; }
     void setIsEnergyStation(bool station) { isEnergyStation_ = station; }
 
     void setCrystalNum(int cost) { crystalNum_ = cost; }
     void setGasNum(int cost) { gasNum_ = cost; }
     void setUpgradeTime(std::string duration) { upgradeTime_ = std::move(duration); }
+    float getAnimationScale() const { return animationScale_; }
     void setAnimationScale(float scale) { animationScale_ = scale; }
     void setAnimationName(std::string movement) { animationName_ = std::move(movement); }
     void setPictureAnchor(engine::Vec2 anchor) { pictureAnchor_ = anchor; }
     int getBuildingID() const { return buildingID_; }
     void setBuildingID(int typeId) { buildingID_ = typeId; }
 
+    const std::string& getDescribeId() const { return describeId_; }
     void setDescribeId(std::string textId) { describeId_ = std::move(textId); }
     void setAttackSpeedNum(float seconds) { attackSpeedNum_ = seconds; }
     void setAttackRangeNum(std::string range) { attackRangeNum_ = std::move(range); }
     void setGoalType(std::string attackType) { goalType_ = std::move(attackType); }
+    const std::vector<UnlockBuildingInfo>& getUnlockBuildingInfoVector() const { return unlocks_; }
     void setUnlockBuildingInfoVector(std::vector<UnlockBuildingInfo> unlocks) { unlocks_ = std::move(unlocks); }
 
     /// Shows the level; `setLevelNum` chooses the picture.

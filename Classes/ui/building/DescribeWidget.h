@@ -32,6 +32,7 @@ public:
     void setDescribeLabel(std::string description) { describeLabel_ = std::move(description); }
     void setImagePath(std::string path) { imagePath_ = std::move(path); }
     void setTitle(std::string title) { title_ = std::move(title); }
+    int getHaveNumber() const { return haveNumber_; }
     void setHaveNumber(int count) { haveNumber_ = count; }
     void setNeedLevel(int level) { needLevel_ = level; }
     void setCurrentLevel(int level) { currentLevel_ = level; }

@@ -14,11 +14,17 @@ public:
     static ViewPlayerBuildingsUI* create() { return engine::make<ViewPlayerBuildingsUI>(); }
     bool init() override;
 
+    // The figures as last shown; `setItem` and `setCommanderItem` set them and show them.
     int getLevelNum() const { return levelNum_; }
+    void setLevelNum(int level) { levelNum_ = level; }
     const std::string& getBuildingName() const { return buildingName_; }
+    void setBuildingName(std::string name) { buildingName_ = std::move(name); }
     int getCurrentHp() const { return currentHp_; }
+    void setCurrentHp(int hp) { currentHp_ = hp; }
     int getCurrentAttack() const { return currentAttack_; }
+    void setCurrentAttack(int attack) { currentAttack_ = attack; }
     int getCurrentDefense() const { return currentDefense_; }
+    void setCurrentDefense(int defense) { currentDefense_ = defense; }
 
     /// A building or a troop; an empty text id reads "Name".
     void setItem(TileNode* node, int level, std::string_view nameTextId, int hp, int attack);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "GameUI.h"
 #include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "core/GridMapRender.h"
@@ -64,8 +65,20 @@ void WorkerInfoUI::setImage() {
     worker->loadTexture("wbk/ui/common/ui_icon_worker_b.png");
 }
 
+BaseCenter* WorkerInfoUI::getBaseCenterDelegate() const {
+    return baseCenter_.get();
+}
+
 void WorkerInfoUI::setBaseCenterDelegate(BaseCenter* baseCenter) {
     baseCenter_ = baseCenter;
+}
+
+void WorkerInfoUI::setGameUIDelegate(GameUI* screens) {
+    screens_ = screens;
+}
+
+void WorkerInfoUI::setBuildingDelegate(Building* building) {
+    building_ = building;
 }
 
 void WorkerInfoUI::setText() {

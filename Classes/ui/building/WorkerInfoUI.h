@@ -8,6 +8,8 @@
 #include "ui/building/BuildingDialog.h"
 
 class BaseCenter;
+class Building;
+class GameUI;
 class CountDownTimer;
 class LackStarStoneUI;
 class UpgradeCompletedUI;
@@ -25,10 +27,18 @@ public:
     void initData();
     void setClosebutton(const Handler& close);
     void setImage();
+    /// The star stones that one more builder costs.
+    int getWorkerCostMoney() const { return workerCostMoney_; }
     void setWorkerCostMoney(int price) { workerCostMoney_ = price; }
     /// The base-centre level that the next builder needs; negative when none is for sale.
+    int getNeedLevel() const { return needLevel_; }
     void setNeedLevel(int level) { needLevel_ = level; }
+    BaseCenter* getBaseCenterDelegate() const;
     void setBaseCenterDelegate(BaseCenter* baseCenter);
+    GameUI* getGameUIDelegate() const { return screens_.get(); }
+    void setGameUIDelegate(GameUI* screens);
+    Building* getBuildingDelegate() const { return building_.get(); }
+    void setBuildingDelegate(Building* building);
     /// Shows the rows.
     void addWorker();
     void setText();
@@ -56,6 +66,8 @@ private:
     int workerCostMoney_ = 0;
     int needLevel_ = 0;
     engine::Weak<BaseCenter> baseCenter_;
+    engine::Weak<GameUI> screens_;
+    engine::Weak<Building> building_;
     engine::Weak<UpgradeCompletedUI> question_;
     engine::Weak<LackStarStoneUI> shortage_;
 };

@@ -39,6 +39,7 @@ std::vector<engine::Widget*> ChatContent::getWidgetVector(std::string_view text,
             continue;
         }
         for (const std::string& character : GlobalUtils::GetUtf8Vector(segment.text)) {
+            if (character == "&") continue;  // the mark of the emoticon codes is never shown on its own
             auto* label = engine::Label::create(character, FontName::getTextFont(), kFontSize);
             label->setColor(colour);
             pieces.push_back(label);

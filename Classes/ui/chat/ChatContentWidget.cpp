@@ -30,6 +30,10 @@ void ChatContentWidget::setUserName(const std::string& name) {
     userName_ = chattext::shown(name);
 }
 
+void ChatContentWidget::setUserRoleName(const std::string& name) {
+    roleName_ = chattext::shown(name);
+}
+
 void ChatContentWidget::setUserLegionName(const std::string& name) {
     legionName_ = chattext::shown(name);
 }
@@ -37,6 +41,15 @@ void ChatContentWidget::setUserLegionName(const std::string& name) {
 void ChatContentWidget::initItemData() {
     senderRow_ = readLayout("wbk/ui/ui_chatItemUserInfo.json");
     senderHeight_ = senderRow_->getContentSize().height;
+    if (isShareVideo_) {
+        videoRow_ = readLayout("wbk/ui/ui_chatItemVideo.json");
+        videoHeight_ = videoRow_->getContentSize().height;
+    }
+    if (isSystemContent_) systemHeight_ = kLineStep;
+    if (isRequestHelp_) {
+        helpRow_ = readLayout("wbk/ui/ui_chatItemHelp.json");
+        helpHeight_ = helpRow_->getContentSize().height;
+    }
 }
 
 void ChatContentWidget::initData() {
@@ -54,7 +67,11 @@ void ChatContentWidget::initData() {
         }
     }
     lines_.push_back(rest);
-    setContentSize({500, kLineStep * static_cast<float>(lines_.size() - 1) + senderHeight_});
+    // The height follows the width of the whole text, which leaves room for at least the wrapped lines.
+    const float width = widthOf(chattext::firstCharacters(chatText_, kShownCharacters));
+    const int lineCount = width > kWrapWidth ? static_cast<int>(width / kWrapWidth + 1) : 1;
+    setContentSize({500, kLineStep * static_cast<float>(lineCount - 1) + senderHeight_ + systemHeight_ + videoHeight_ +
+                             helpHeight_});
 }
 
 std::string ChatContentWidget::clockText(int64_t seconds) {
@@ -71,6 +88,7 @@ void ChatContentWidget::addchatContent() {
     senderRow_.label("Label_User_Level").showNumber(userLevel_);
     const LabelHandle name = senderRow_.label("Label_User_Name");
     name.showText(userName_);
+    senderRow_.label("Label_User_MemType").showText(roleName_);
 
     const ButtonHandle sender = senderRow_.button("Button_Enter_UserInfo");
     const ImageHandle background = senderRow_.image("ImageView_BackGround");
@@ -107,4 +125,42 @@ void ChatContentWidget::addchatContent() {
         more->setPosition({0, -first->getContentSize().height - 9 - kLineStep * static_cast<float>(line - 1)});
         first->addChild(more);
     }
+    if (isShareVideo_) addVideoRow(height);
+    if (isRequestHelp_) addHelpRow(height);
+}
+
+void ChatContentWidget::addVideoRow(float height) {
+    const float wrapped = kLineStep * static_cast<float>(lines_.size());
+    videoRow_->setPosition({0, height - senderHeight_ - wrapped - videoHeight_});
+    addChild(videoRow_);
+}
+
+/// The bar shows how many of the asked troops have come; its end is marked while it is neither empty nor full.
+void ChatContentWidget::addHelpRow(float height) {
+    const float wrapped = kLineStep * static_cast<float>(lines_.size());
+    helpRow_->setPosition({0, height - senderHeight_ - wrapped - videoHeight_ - helpHeight_});
+    addChild(helpRow_);
+    helpRow_.label("Label_Help_Num").showNumber(fmt::format("{}/{}", helpNumber_, helpMaximum_));
+    const ImageHandle bar = helpRow_.image("HelpNumber");
+    const engine::Size full = bar->getContentSize();
+    const float share = static_cast<float>(helpNumber_) / static_cast<float>(std::max(helpMaximum_, 1));
+    bar->setContentSize({full.width * std::clamp(share, 0.0f, 1.0f), full.height});
+    if (helpNumber_ > 0 && helpNumber_ < helpMaximum_) {
+        auto* end = engine::ImageView::create("wbk/ui/common/ui_pic_blood_green_01.png");
+        end->setName("HelpBarEnd");
+        end->setTextureRect({130, 0, 9, full.height});
+        end->setAnchorPoint({0, 0.5f});
+        end->setPosition({bar->getContentSize().width, full.height / 2});
+        bar->addChild(end);
+    }
+    const ButtonHandle help = helpRow_.button("Button_Help");
+    help->setTag(buttonTag_);
+    help.onTap(Sound::Selected, [this, button = help.get()] {
+        if (enterHelp_) enterHelp_(button);
+    });
+}
+
+void ChatContentWidget::setbuttonUntouch(bool touchable) {
+    if (helpRow_.exists()) helpRow_.button("Button_Help")->setTouchEnabled(touchable);
+    if (videoRow_.exists()) videoRow_.button("Button_Show_Video")->setTouchEnabled(touchable);
 }

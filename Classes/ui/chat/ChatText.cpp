@@ -19,9 +19,10 @@ bool isHidden(char32_t code) {
     return code == 0xfeff || code == 0x061c;
 }
 
+/// A code is "&&" and the two bytes after it; bytes of a longer character are never taken into one.
 bool isCodeAt(std::string_view text, size_t at) {
-    return text.size() - at >= kCodeLength && text.compare(at, 3, "&&0") == 0 && text[at + 3] >= '0' &&
-           text[at + 3] <= '9';
+    const auto single = [&](size_t index) { return static_cast<unsigned char>(text[index]) < 0x80; };
+    return text.size() - at >= kCodeLength && text.compare(at, 2, "&&") == 0 && single(at + 2) && single(at + 3);
 }
 
 }  // namespace

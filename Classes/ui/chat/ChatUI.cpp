@@ -3,16 +3,20 @@
 #include <fmt/format.h>
 
 #include "GameUI.h"
+#include "core/BuildingFactory.h"
 #include "data/game/ChatData.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
+#include "engine/anim/Armature.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "net/data/Chat.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatContentWidget.h"
+#include "ui/chat/ChatExpressionUI.h"
+#include "ui/chat/ChatHelpUI.h"
 #include "ui/chat/ChatText.h"
 #include "ui/chat/ChatUserInfoUI.h"
 #include "ui/legion/LegionEnterUI.h"
@@ -24,7 +28,9 @@ namespace act = engine::act;
 namespace {
 
 constexpr engine::Vec2 kInputAt{438, 517};
+constexpr engine::Vec2 kPickerOffset{-44, 72};
 constexpr float kWorldLineGap = 10;
+constexpr int kNoteHallLevel = 5;
 constexpr const char* kSelectedTab = "wbk/ui/common/ui_btn_green_selected_main.png";
 constexpr const char* kOtherTab = "wbk/ui/common/ui_btn_blue_selected_main.png";
 
@@ -42,9 +48,9 @@ bool ChatUI::init() {
 void ChatUI::initLayer() {
     layout_ = loadFitted("wbk/ui/ui_chat.json");
     layout_.button("Button_Enter_WorldChat").show("STR_BUTTON_WORLD_CHANNEL");
-    layout_.button("Button_Enter_WorldChat").onTap(Sound::Selected, [this] { selectChannel(kWorld); });
+    layout_.button("Button_Enter_WorldChat").onTap(Sound::Selected, [this] { enterWorldChatCallback(); });
     layout_.button("Button_Enter_LegionChat").show("STR_BUTTON_LEGION_CHANNEL");
-    layout_.button("Button_Enter_LegionChat").onTap(Sound::Selected, [this] { selectChannel(kLegion); });
+    layout_.button("Button_Enter_LegionChat").onTap(Sound::Selected, [this] { enterLegionChatCallback(); });
     layout_.widget("ScrollView_Chat")->setVisible(false);
     layout_.widget("ImageView_BackGround")->setTouchEnabled(true);
     layout_.button("ChatOutside").onTap([this] { slideOut(); });
@@ -98,12 +104,26 @@ void ChatUI::updateChatMessagePanel() {
 
 void ChatUI::refreshLines() {
     if (list_) list_->removeFromParent();
-    engine::ScrollView* list = newList();
-    if (channel_ == kLegion && !inLegion()) {
-        addLegionNote();
-        return;
+    if (channel_ == kLegion) {
+        fillLegionHeader();
+        if (input_) input_->setTouchEnabled(inLegion());
     }
-    fillList(*list, shownLines(), channel_ == kLegion);
+    if (channel_ == kWorld) {
+        updateWorldChatMessagePanel();
+    } else {
+        updateLegionChatMessagePanel();
+    }
+}
+
+void ChatUI::updateWorldChatMessagePanel() {
+    fillList(*newList(), shownLines(), false);
+}
+
+/// A player in no legion sees a note in place of the lines.
+void ChatUI::updateLegionChatMessagePanel() {
+    engine::ScrollView* list = newList();
+    if (!inLegion()) return createChatItemLegionNotePanel();
+    fillList(*list, shownLines(), true);
 }
 
 std::vector<ChatMessage> ChatUI::shownLines() const {
@@ -141,6 +161,8 @@ void ChatUI::fillList(engine::ScrollView& list, const std::vector<ChatMessage>& 
         row->setModeType(line.modType);
         row->setButtonTag(static_cast<int>(index));
         row->setEnterUserSelector([this](engine::Widget* sender) { enterUserInforCallback(sender); });
+        row->setEnterHelpSelector([this](engine::Widget*) { enterUserHelpCallback(); });
+        if (!legion) row->setbuttonUntouch(!card_);
         row->setUserLevel(line.level);
         row->setUserName(line.fromRoleName);
         row->setLastChatTime(line.lastChatTime);
@@ -151,12 +173,12 @@ void ChatUI::fillList(engine::ScrollView& list, const std::vector<ChatMessage>& 
     const float gaps = legion ? 0 : kWorldLineGap * static_cast<float>(rows.size());
     const float height = std::max(list.getContentSize().height, total + gaps);
     list.setInnerSize({list.getContentSize().width, height});
+    // The rows lie one under another; the world list's extra height is room to scroll past the last line.
     float top = height;
     for (ChatContentWidget* row : rows) {
         top -= row->getContentSize().height;
         row->setPosition({0, top});
         list.addChild(row);
-        if (!legion) top -= kWorldLineGap;
     }
 }
 
@@ -177,8 +199,14 @@ void ChatUI::fillLegionHeader() {
     layout_.label("Label_Legion_Name").showText(chattext::shown(legion.legionName));
 }
 
-void ChatUI::addLegionNote() {
+void ChatUI::createChatItemLegionNotePanel() {
     const Layout note = readLayout("wbk/ui/ui_chatItemLegionNote.json");
+    const Layout background = note.widget("Panel_BackGround");
+    const uint32_t hallType = GameData::getBuildingTypeFromEum(BuildingEum::INTERFACE_LOCATION);
+    if (engine::Armature* hall = BuildingFactory::shareInstance()->createBuildingArmature(hallType, kNoteHallLevel)) {
+        hall->setAnchorPoint({0.5f, 0.55f});
+        background.image("ImageView_InterfaceLocation")->addChild(hall);
+    }
     note.label("Label_Note_1").show("STR_HINT_LEGION_NOTE_1");
     note.label("Label_Note_2").show("STR_HINT_LEGION_NOTE_2");
     note->setPosition({0, list_->getContentSize().height - note->getContentSize().height});
@@ -191,6 +219,7 @@ void ChatUI::updateSendInformation() {
         input_->setText("");
         input_->setTouchEnabled(true);
     }
+    layout_.button("Button_Expression_world").onTap([this] { enterExpressionCallback(); });
     layout_.button("Button_Expression_world")->setTouchEnabled(false);
     layout_.button("Button_Send_world").show("STR_BUTTON_SEND");
     layout_.button("Button_Send_world").onTap(Sound::SendMail, [this] { sendMessageCallback(); });
@@ -208,6 +237,7 @@ void ChatUI::sendMessageCallback() {
 }
 
 void ChatUI::closeCallback() {
+    removeExpressionUI();
     if (hub_) hub_->removeFromParent();
     hub_ = nullptr;
     GameData::shareInstance()->getLegionData()->clearItemVector();
@@ -235,14 +265,58 @@ void ChatUI::enterUserInforCallback(engine::Widget* sender) {
     ChatUserInfoUI* card = ChatUserInfoUI::create();
     card->setGameUIDelegate(host_);
     card->setRemoveCallback([this] { removeUserCard(); });
+    card->setScreenScaleX(getTargetScale().x);
+    card->setScreenScaleY(getTargetScale().y);
+    card->setIsLegion(channel_ == kWorld && (!line.legion.name.empty() || !line.legion.legionUUID.empty()));
     card->setIsFriend(true);
     card->setUserName(line.fromRoleName);
     card->setLevelNumber(line.level);
     card->setHumanUUID(line.fromPassportId);
-    const engine::Vec2 corner = sender->convertToWorldSpace({0, 0});
+    // A tap on the line's background places the card by the sender button it holds.
+    const engine::Widget* anchor = sender;
+    if (sender->getName() == "ImageView_BackGround") {
+        if (const auto button = Layout(sender).widget("Button_Enter_UserInfo"); button.exists()) anchor = button.get();
+    }
+    const engine::Vec2 corner = anchor->convertToWorldSpace({0, 0});
     card->setUserInfoPanel(convertToNodeSpace(corner) + engine::Vec2{20, 10});
     addChild(card);
     card_ = card;
+}
+
+void ChatUI::enterUserHelpCallback() {
+    if (card_) return;
+    ChatHelpUI* help = ChatHelpUI::create();
+    help->setName("ChatHelp");
+    help->initData(getTargetSize());
+    help->setCloseButton();
+    help->setSoliderPanel();
+    addChild(help);
+}
+
+/// Opens the picker, or closes it when it is open.
+void ChatUI::enterExpressionCallback() {
+    if (picker_) return removeExpressionUI();
+    ChatExpressionUI* picker = ChatExpressionUI::create();
+    picker->initData();
+    picker->setInputExpressionButton([this](engine::Widget* emoticon) { inputExpressionCallback(emoticon); });
+    picker->setExpressionPanel();
+    picker->setPosition(picker->getPosition() + kPickerOffset);
+    addChild(picker);
+    picker_ = picker;
+}
+
+/// The code joins the layout's own text field, which the send button does not read.
+void ChatUI::inputExpressionCallback(engine::Widget* emoticon) {
+    const std::vector<ExpressionInfo>& emoticons = ChatData::getExpressionVector();
+    const int index = emoticon->getTag();
+    if (index < 0 || index >= static_cast<int>(emoticons.size())) return;
+    const Handle<engine::TextField> field = layout_.textField("TextField_Input_Info");
+    field->setText(field->getText() + emoticons[static_cast<size_t>(index)].code);
+}
+
+void ChatUI::removeExpressionUI() {
+    if (picker_) picker_->removeFromParent();
+    picker_ = nullptr;
 }
 
 void ChatUI::removeUserCard() {
@@ -252,8 +326,9 @@ void ChatUI::removeUserCard() {
 
 void ChatUI::slideOut() {
     const float height = engine::windowSize().height;
-    runAction(act::sequence({act::moveTo(0.2f, {0, -height}), act::call([this] {
-                                 if (engine::softAssert(host_ != nullptr, "m_gameUIDelegate must isn't null!!!"))
-                                     host_->closeChat();
-                             })}));
+    runAction(act::sequence({act::moveTo(0.2f, {0, -height}), act::call([this] { onMoveDone(); })}));
+}
+
+void ChatUI::onMoveDone() {
+    if (engine::softAssert(host_ != nullptr, "m_gameUIDelegate must isn't null!!!")) host_->closeChat();
 }

@@ -5,6 +5,7 @@
 #include "ui/BaseUI.h"
 
 class ChatContentWidget;
+class ChatExpressionUI;
 class ChatUserInfoUI;
 class GameUI;
 class LegionEnterUI;
@@ -14,7 +15,8 @@ class EditBox;
 }
 
 /// The chat window of the home base: the world and legion channels, newest line at the top, and the input box.
-/// Lines come only from the server's pushes, the player's own too.
+/// Lines come only from the server's pushes, the player's own too. The emoticon button stays untouchable, so the
+/// emoticon picker is built but not offered.
 class ChatUI : public BaseUI {
 public:
     enum Channel { kWorld = 0, kLegion = 1 };
@@ -39,15 +41,24 @@ public:
     void slideOut();
 
 private:
+    void enterWorldChatCallback() { selectChannel(kWorld); }
+    void enterLegionChatCallback() { selectChannel(kLegion); }
     void selectChannel(Channel channel);
+    void updateWorldChatMessagePanel();
+    void updateLegionChatMessagePanel();
+    void onMoveDone();
     void updateSendInformation();
     void closeCallback();
     void sendMessageCallback();
     void enterLegionCallback();
     void enterUserInforCallback(engine::Widget* sender);
+    void enterUserHelpCallback();
+    void enterExpressionCallback();
+    void inputExpressionCallback(engine::Widget* emoticon);
+    void removeExpressionUI();
     void removeUserCard();
     void fillLegionHeader();
-    void addLegionNote();
+    void createChatItemLegionNotePanel();
     engine::ScrollView* newList();
     void fillList(engine::ScrollView& list, const std::vector<ChatMessage>& lines, bool legion);
     std::vector<ChatMessage> shownLines() const;
@@ -57,6 +68,7 @@ private:
     engine::Weak<engine::ScrollView> list_;
     engine::Weak<engine::EditBox> input_;
     engine::Weak<ChatUserInfoUI> card_;
+    engine::Weak<ChatExpressionUI> picker_;
     engine::Weak<LegionEnterUI> hub_;
     GameUI* host_ = nullptr;
 };

@@ -4,10 +4,13 @@
 
 #include "GameUI.h"
 #include "MainScene.h"
+#include "data/game/GameData.h"
+#include "net/data/Commander.pb.h"
 #include "net/data/Human.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatContent.h"
 #include "ui/chat/ChatText.h"
+#include "ui/legion/LegionEnterUI.h"
 #include "ui/mail/EmailSendUI.h"
 
 namespace {
@@ -56,21 +59,79 @@ void ChatUserInfoUI::clickWidgetCallback(engine::Widget* entry) {
             button->loadTextureNormal(sibling == entry ? kChosenFace : kEntryFace);
         }
     }
-    if (entry->getTag() == kCommanderInformation) {
-        VQNet::CGViewHumanInfoData request;
-        request.set_uuid(fmt::format("{}", humanUUID_));
-        send(request);
-        MainScene::shareInstance()->startLoginLoading();
-    } else if (entry->getTag() == kSendMail && !mail_ && host_) {
-        EmailSendUI* popup = EmailSendUI::create();
-        popup->setAddress(humanUUID_, userName_);
-        popup->setFromUUID(0);
-        popup->setRemoveCallback([popup = engine::Weak<EmailSendUI>(popup)] {
-            if (popup) popup->removeFromParent();
-        });
-        host_->addChild(popup);
-        mail_ = popup;
+    switch (entry->getTag()) {
+        case kCommanderInformation: {
+            VQNet::CGViewHumanInfoData request;
+            request.set_uuid(fmt::format("{}", humanUUID_));
+            send(request);
+            MainScene::shareInstance()->startLoginLoading();
+            break;
+        }
+        case kCommander: {
+            onReply(MessageId::ViewCommanderReply, this, &ChatUserInfoUI::commanderInformationHandleCallback);
+            VQNet::CGViewCommanderData request;
+            request.set_humanuuid(humanUUID_);
+            send(request);
+            break;
+        }
+        case kBase: {
+            onReply(MessageId::ViewOtherBaseCenterReply, this, &ChatUserInfoUI::visitOtherBaseCenterHandleCallback);
+            VQNet::CGViewOtherBaseCenterData request;
+            request.set_humanuuid(humanUUID_);
+            send(request);
+            break;
+        }
+        case kLegion: openLegion(); break;
+        case kSendMail: openMail(); break;
+        default: break;  // adding a friend is not offered by the server
     }
+}
+
+void ChatUserInfoUI::openMail() {
+    if (mail_ || !host_) return;
+    EmailSendUI* popup = EmailSendUI::create();
+    popup->setAddress(humanUUID_, userName_);
+    popup->setFromUUID(0);
+    popup->SetSubNodeTouchEnbled(true);
+    popup->setRemoveCallback([card = engine::Weak<ChatUserInfoUI>(this), popup = engine::Weak<EmailSendUI>(popup)] {
+        if (card) return card->removeEmailSendUI();
+        if (popup) popup->removeFromParent();
+    });
+    host_->addChild(popup);
+    mail_ = popup;
+}
+
+void ChatUserInfoUI::removeEmailSendUI() {
+    if (mail_) mail_->removeFromParent();
+    mail_ = nullptr;
+}
+
+void ChatUserInfoUI::openLegion() {
+    if (hub_) return;
+    LegionEnterUI* hub = LegionEnterUI::create(true);
+    addChild(hub);
+    hub_ = hub;
+    hub->setCloseHandler([this] { legionCloseCallback(); });
+    hub->MyOrListBtnClk();
+}
+
+void ChatUserInfoUI::legionCloseCallback() {
+    if (hub_) hub_->removeFromParent();
+    hub_ = nullptr;
+}
+
+void ChatUserInfoUI::commanderInformationHandleCallback(const VQNet::GCViewCommanderData& reply) {
+    offReply(MessageId::ViewCommanderReply, this);
+    GameData::shareInstance()->setViewCommanderData(reply);
+    if (!host_) return;
+    host_->openCommanderMecha();
+    host_->closeChat();
+}
+
+/// The viewed base is kept for a later visit; the card shows nothing of it.
+void ChatUserInfoUI::visitOtherBaseCenterHandleCallback(const VQNet::GCViewOtherBaseCenterData& reply) {
+    offReply(MessageId::ViewOtherBaseCenterReply, this);
+    GameData::shareInstance()->setViewOtherBaseCenter(reply);
 }
 
 void ChatUserInfoUI::removeCallback() {

@@ -37,36 +37,49 @@ int BuyNumUI::nextCount(int count) {
 void BuyNumUI::loadBuyNumUI() {
     layout_ = loadLayout("wbk/ui/BuyNumUI_1.json");
     layout_.button("cancel").show("STR_BUTTON_CANCEL");
-    layout_.button("cancel").onTap(Sound::Close, [this] { removeCallback(); });
+    layout_.button("cancel").onTap(Sound::Close, [this] { cancelBtnClk(); });
     layout_.button("ok").show("STR_BUTTON_DETERMINE");
     layout_.label("ItemType").show("STR_HINT_ITEM_TYPE");
     layout_.label("countLbl").show("STR_COUNT_COST");
     layout_.label("num").showNumber(count_);
 
     // The pictures on the buttons follow the finger, which a tap handler alone cannot do.
-    const auto stepper = [this](const char* image, const char* face, int direction) {
-        return [this, image, face, direction](engine::Widget*, engine::TouchEvent event) {
-            const ImageHandle picture = layout_.image(image);
-            switch (event) {
-                case engine::TouchEvent::Pressed:
-                    GlobalUtils::playEffect(Sound::Selected);
-                    picture->loadTexture(fmt::format("wbk/ui/common/ui_btn_{}_selected01.png", face));
-                    break;
-                case engine::TouchEvent::Released:
-                    if (batch_ && direction > 0 && count_ <= kMostCount - 1) change(nextCount(count_));
-                    if (batch_ && direction < 0 && count_ > 1) change(count_ - 1);
-                    picture->loadTexture(fmt::format("wbk/ui/common/ui_btn_{}_normal01.png", face));
-                    setAddBtnAndCutBtnDisplay();
-                    break;
-                case engine::TouchEvent::Cancelled:
-                    picture->loadTexture(fmt::format("wbk/ui/common/ui_btn_{}_normal01.png", face));
-                    break;
-                default: break;
-            }
-        };
-    };
-    layout_.button("addBtn").onTouch(stepper("addImg", "add", 1));
-    layout_.button("cutBtn").onTouch(stepper("cutImg", "minus", -1));
+    layout_.button("addBtn").onTouch([this](engine::Widget*, engine::TouchEvent event) { addBtnClk(event); });
+    layout_.button("cutBtn").onTouch([this](engine::Widget*, engine::TouchEvent event) { cutBtnClk(event); });
+}
+
+void BuyNumUI::cancelBtnClk() {
+    removeCallback();
+}
+
+void BuyNumUI::addBtnClk(engine::TouchEvent event) {
+    step(event, {"addImg", "wbk/ui/common/ui_btn_add_selected01.png", "wbk/ui/common/ui_btn_add_normal01.png"}, [this] {
+        if (batch_ && count_ <= kMostCount - 1) change(nextCount(count_));
+    });
+}
+
+void BuyNumUI::cutBtnClk(engine::TouchEvent event) {
+    step(event, {"cutImg", "wbk/ui/common/ui_btn_minus_selected01.png", "wbk/ui/common/ui_btn_minus_normal01.png"},
+         [this] {
+             if (batch_ && count_ > 1) change(count_ - 1);
+         });
+}
+
+void BuyNumUI::step(engine::TouchEvent event, const Stepper& stepper, const std::function<void()>& released) {
+    const ImageHandle picture = layout_.image(stepper.image);
+    switch (event) {
+        case engine::TouchEvent::Pressed:
+            GlobalUtils::playEffect(Sound::Selected);
+            picture->loadTexture(stepper.pressed);
+            break;
+        case engine::TouchEvent::Released:
+            released();
+            picture->loadTexture(stepper.normal);
+            setAddBtnAndCutBtnDisplay();
+            break;
+        case engine::TouchEvent::Cancelled: picture->loadTexture(stepper.normal); break;
+        default: break;
+    }
 }
 
 void BuyNumUI::change(int count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ public:
     int getNum() const { return count_; }
     void setNum(int count) { count_ = count; }
     int64_t getCanUseNum() const { return balance_; }
+    void setCanUseNum(int64_t balance) { balance_ = balance; }
     /// The balance after paying for the count; below 0 when the player cannot pay.
     int64_t getLeftNum() const { return balance_ - static_cast<int64_t>(price_) * count_; }
     int getID() const { return id_; }
@@ -45,7 +47,18 @@ public:
     static int nextCount(int count);
 
 private:
+    /// A plus or minus button: the picture on it, pressed and not.
+    struct Stepper {
+        const char* image;
+        const char* pressed;
+        const char* normal;
+    };
+
     void loadBuyNumUI();
+    void cancelBtnClk();
+    void addBtnClk(engine::TouchEvent event);
+    void cutBtnClk(engine::TouchEvent event);
+    void step(engine::TouchEvent event, const Stepper& stepper, const std::function<void()>& released);
     void change(int count);
 
     int price_ = 0;

@@ -7,6 +7,7 @@
 
 #include "data/table/TextReader.h"
 #include "ui/item/ItemLook.h"
+#include "util/FontName.h"
 
 namespace {
 
@@ -28,23 +29,23 @@ constexpr std::array<PageTexts, 5> kPages{{
     {7, "STR_BAPTIZE_RULE_PROMPT_{}", 4},
 }};
 
-struct Attribute {
-    const char* name;
-    int explanation;
+/// The properties in the order shown, each with the line that explains it.
+constexpr std::array<const char*, 22> nameStringID{
+    "STR_POPUP_ATTACK",        "STR_BUTTON_SHIELD",        "STR_POPUP_LIFE",       "STR_BUTTON_FUNCTION",
+    "STR_POPUP_ATTACK_SPEED",  "STR_POPUP_MOVE_SPEED",     "STR_HINT_ATTACK_ADD",  "STR_PROPERTY_ADD_HURT",
+    "STR_FATAL_PROBABITY",     "STR_FATAL_DEMAGE",         "STR_HINT_LIFE_DAMAGE", "STR_HINT_LIFE_ONKILL",
+    "STR_HINT_LIFT_ONHIT",     "STR_HINT_ENHANCE_DEFENSE", "STR_HINT_REDUCE_HP",   "STR_HINT_DAMAGE_REDUCTION",
+    "STR_HINT_REFLRCT_DEMAGE", "STR_HINT_RESTORE_HP",      "STR_HINT_HIT_RESTORE", "STR_HINT_ENERGY",
+    "STR_HINT_ENERGY_RECOVER", "STR_ENERGY_ADD",
 };
-constexpr std::array<Attribute, 22> kAttributes{{
-    {"STR_POPUP_ATTACK", 5},         {"STR_BUTTON_SHIELD", 6},
-    {"STR_POPUP_LIFE", 7},           {"STR_BUTTON_FUNCTION", 4},
-    {"STR_POPUP_ATTACK_SPEED", 13},  {"STR_POPUP_MOVE_SPEED", 14},
-    {"STR_HINT_ATTACK_ADD", 8},      {"STR_PROPERTY_ADD_HURT", 9},
-    {"STR_FATAL_PROBABITY", 16},     {"STR_FATAL_DEMAGE", 17},
-    {"STR_HINT_LIFE_DAMAGE", 10},    {"STR_HINT_LIFE_ONKILL", 11},
-    {"STR_HINT_LIFT_ONHIT", 12},     {"STR_HINT_ENHANCE_DEFENSE", 18},
-    {"STR_HINT_REDUCE_HP", 15},      {"STR_HINT_DAMAGE_REDUCTION", 22},
-    {"STR_HINT_REFLRCT_DEMAGE", 21}, {"STR_HINT_RESTORE_HP", 19},
-    {"STR_HINT_HIT_RESTORE", 20},    {"STR_HINT_ENERGY", 1},
-    {"STR_HINT_ENERGY_RECOVER", 2},  {"STR_ENERGY_ADD", 3},
-}};
+constexpr std::array<const char*, 22> describeStringID{
+    "STR_HINT_ATTRIBUTE_5",  "STR_HINT_ATTRIBUTE_6",  "STR_HINT_ATTRIBUTE_7",  "STR_HINT_ATTRIBUTE_4",
+    "STR_HINT_ATTRIBUTE_13", "STR_HINT_ATTRIBUTE_14", "STR_HINT_ATTRIBUTE_8",  "STR_HINT_ATTRIBUTE_9",
+    "STR_HINT_ATTRIBUTE_16", "STR_HINT_ATTRIBUTE_17", "STR_HINT_ATTRIBUTE_10", "STR_HINT_ATTRIBUTE_11",
+    "STR_HINT_ATTRIBUTE_12", "STR_HINT_ATTRIBUTE_18", "STR_HINT_ATTRIBUTE_15", "STR_HINT_ATTRIBUTE_22",
+    "STR_HINT_ATTRIBUTE_21", "STR_HINT_ATTRIBUTE_19", "STR_HINT_ATTRIBUTE_20", "STR_HINT_ATTRIBUTE_1",
+    "STR_HINT_ATTRIBUTE_2",  "STR_HINT_ATTRIBUTE_3",
+};
 
 }  // namespace
 
@@ -67,29 +68,45 @@ void CommonExplainUI::loadTextData(int page) {
     loadTextData(getExplainTexts(page));
 }
 
-void CommonExplainUI::loadTextData(const std::vector<std::string>& texts) {
+void CommonExplainUI::LoadCommonExplainUIPanel() {
     const ScrollHandle scroll = layout_.scroll("ScrollView");
     scroll->setBounceEnabled(false);
     const LabelHandle title = layout_.label("Title");
     title.show("STR_INFOMATION_1");
     title->setColor(kTitleColour);
+    const engine::Size inner = scroll->getInnerSize();
+    title->setPosition({inner.width / 2, inner.height - 20 - title->getContentSize().height / 2});
+    cursor_ = {title->getPositionX(), title->getPositionY() - 33};
+    used_ = scroll->getContentSize().height - title->getPositionY() + 33;
+}
 
-    std::vector<engine::Label*> lines;
-    float used = 33 + 20 + title->getContentSize().height;
-    for (const std::string& line : texts) {
-        engine::Label* label = ItemLook::addLabel(*scroll->getInnerContainer(), line, false, kFont, {0.5f, 1}, {});
-        label->setTextArea({kLineWidth, 0});
-        used += label->getContentSize().height + kSpacing;
-        lines.push_back(label);
-    }
+engine::Label* CommonExplainUI::makeLine(const std::string& line) {
+    engine::Label* label = engine::Label::create(line, FontName::getTextFont(), kFont);
+    // The lines that the text takes at the popup's width; a word that does not fit breaks the line early.
+    const float width = label->getContentSize().width;
+    const float height = label->getContentSize().height;
+    const int lines = std::max(1, static_cast<int>(std::ceil(width / kLineWidth)));
+    label->setTextArea({kLineWidth, 0});
+    const float wrapped = label->getContentSize().height;
+    label->setTextArea({kLineWidth, std::max(static_cast<float>(lines) * height + 1, wrapped)});
+    return label;
+}
+
+void CommonExplainUI::loadTextData(const std::vector<std::string>& texts) {
+    LoadCommonExplainUIPanel();
+    const ScrollHandle scroll = layout_.scroll("ScrollView");
     const engine::Size view = scroll->getContentSize();
-    scroll->setInnerSize({view.width, std::max(view.height, used)});
-    const float top = scroll->getInnerSize().height;
-    title->setPosition({view.width / 2, top - 20 - title->getContentSize().height / 2});
-    float y = top - 53 - title->getContentSize().height / 2;
-    for (engine::Label* label : lines) {
-        label->setPosition({view.width / 2, y});
-        y -= label->getContentSize().height + kSpacing;
+    for (const std::string& line : texts) used_ += makeLine(line)->getContentSize().height + kSpacing;
+    if (used_ > view.height) {
+        scroll->setInnerSize({view.width, used_});
+        LoadCommonExplainUIPanel();
+    }
+    for (const std::string& line : texts) {
+        engine::Label* label = makeLine(line);
+        label->setAnchorPoint({0.5f, 1});
+        label->setPosition(cursor_);
+        scroll->getInnerContainer()->addChild(label);
+        cursor_.y -= label->getContentSize().height + kSpacing;
     }
 }
 
@@ -104,13 +121,12 @@ void PropertyDescribeUI::addProperty() {
     scroll->setDirection(engine::ScrollView::Direction::Vertical);
     scroll->setTouchEnabled(true);
     constexpr float kStep = 54;
-    scroll->setInnerSize({scroll->getContentSize().width, kStep * static_cast<float>(kAttributes.size()) + 10});
+    scroll->setInnerSize({scroll->getContentSize().width, kStep * static_cast<float>(nameStringID.size()) + 10});
     const float top = scroll->getInnerSize().height;
     engine::Node& inner = *scroll->getInnerContainer();
-    for (size_t i = 0; i < kAttributes.size(); ++i) {
+    for (size_t i = 0; i < nameStringID.size(); ++i) {
         const float y = top - 24 - static_cast<float>(i) * kStep;
-        ItemLook::addLabel(inner, text(kAttributes[i].name), true, 22, {0, 0.5f}, {10, y}, engine::colors::yellow);
-        ItemLook::addLabel(inner, text(fmt::format("STR_HINT_ATTRIBUTE_{}", kAttributes[i].explanation)), false, 20,
-                           {0, 0.5f}, {180, y});
+        ItemLook::addLabel(inner, text(nameStringID[i]), true, 22, {0, 0.5f}, {10, y}, engine::colors::yellow);
+        ItemLook::addLabel(inner, text(describeStringID[i]), false, 20, {0, 0.5f}, {180, y});
     }
 }

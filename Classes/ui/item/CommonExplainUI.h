@@ -16,6 +16,14 @@ public:
     /// The texts of a workshop tab; a tab without any shows the title alone.
     void loadTextData(int page);
     static std::vector<std::string> getExplainTexts(int page);
+
+private:
+    /// The title at the top of the scroll area, and the first line's place under it.
+    void LoadCommonExplainUIPanel();
+    engine::Label* makeLine(const std::string& line);
+
+    engine::Vec2 cursor_;
+    float used_ = 0;
 };
 
 /// The 22 combat properties, each with a line that explains it. A touch outside the list closes it.

@@ -65,6 +65,10 @@ void GetItemUI::addItem(const std::vector<GetItemData>& lines) {
     rowWidth_ = kLineStep * count;
 }
 
+engine::Widget* GetItemUI::getCloseButton() const {
+    return layout_.has("Button_27") ? layout_.widget("Button_27").get() : nullptr;
+}
+
 void GetItemUI::setCloseButton(std::function<void()> close) {
     const ButtonHandle button = layout_.button("Button_27");
     if (engine::Armature* chest = EffectFactory::shareInstance()->getItemGetArmature()) {

@@ -17,6 +17,7 @@ public:
     void initData(bool adapt, bool experienceTitle);
     void addItem(const std::vector<GetItemData>& lines);
     void setCloseButton(std::function<void()> close);
+    engine::Widget* getCloseButton() const;
 
     /// The width of the row last laid out.
     float getRowWidth() const { return rowWidth_; }

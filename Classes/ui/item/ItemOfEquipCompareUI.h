@@ -22,12 +22,16 @@ public:
     void setTitle(std::string title) { candidate_.title = std::move(title); }
     void setDressTitle(std::string title) { worn_.title = std::move(title); }
     void setUserLevel(int level) { candidate_.level = level; }
+    int getDressUserLevel() const { return worn_.level; }
     void setDressUserLevel(int level) { worn_.level = level; }
     void setBaseHumanData(Properties values) { candidate_.base = std::move(values); }
     void setRandomHumanData(Properties values) { candidate_.random = std::move(values); }
+    const Properties& getDressBaseHumanData() const { return worn_.base; }
     void setDressBaseHumanData(Properties values) { worn_.base = std::move(values); }
+    const Properties& getDressRandomHumanData() const { return worn_.random; }
     void setDressRandomHumanData(Properties values) { worn_.random = std::move(values); }
     void setImagePath(std::string path) { candidate_.imagePath = std::move(path); }
+    const std::string& getDressImagePath() const { return worn_.imagePath; }
     void setDressImagePath(std::string path) { worn_.imagePath = std::move(path); }
     const std::string& getUserPart() const { return userPart_; }
     void setUserPart(std::string slots) { userPart_ = std::move(slots); }

@@ -33,21 +33,27 @@ public:
     int getDressIntensifyLevel() const { return worn_.level; }
     void setDressIntensifyLevel(int level) { worn_.level = level; }
     void setQualificationHumanData(Properties values) { shown_.qualification = std::move(values); }
+    const Properties& getdressQualificationHumanData() const { return worn_.qualification; }
     void setdressQualificationHumanData(Properties values) { worn_.qualification = std::move(values); }
     void setGrowthHumanData(Properties values) { shown_.growth = std::move(values); }
+    const Properties& getDressGrowthHumanData() const { return worn_.growth; }
     void setDressGrowthHumanData(Properties values) { worn_.growth = std::move(values); }
     void setRandomHumanData(Properties values) { shown_.random = std::move(values); }
+    const Properties& getDressRandomHumanData() const { return worn_.random; }
     void setDressRandomHumanData(Properties values) { worn_.random = std::move(values); }
     void setBaseHumanData(Properties values) { shown_.base = std::move(values); }
+    const Properties& getDressBaseHumanData() const { return worn_.base; }
     void setDressBaseHumanData(Properties values) { worn_.base = std::move(values); }
     void setSkillHumanData(Properties values) { skills_ = std::move(values); }
     bool getIsActivity() const { return isActivity_; }
     void setIsActivity(bool activity) { isActivity_ = activity; }
     const std::string& getItemAttackType() const { return shown_.attackType; }
     void setItemAttackType(std::string types) { shown_.attackType = std::move(types); }
+    const std::string& getDressItemAttackType() const { return worn_.attackType; }
     void setDressItemAttackType(std::string types) { worn_.attackType = std::move(types); }
     int getGrowthNumber() const { return shown_.growthNumber; }
     void setGrowthNumber(int growth) { shown_.growthNumber = growth; }
+    int getDressGrowthNumber() const { return worn_.growthNumber; }
     void setDressGrowthNumber(int growth) { worn_.growthNumber = growth; }
     int getQualificationNumber() const { return stars_; }
     void setQualificationNumber(int stars) { stars_ = stars; }

@@ -299,7 +299,7 @@ void ItemUI::openEquipmentCard(const ItemInfomation& item, int index) {
     card->setScreenScaleY(getTargetScale().y);
     card->setButtonTag(index);
     card->fillFrom(item);
-    card->setButton([this] { goToCommander(); }, [this] { goToWorkshop(false); });
+    card->setButton([this] { itemUserCallback(); }, [this] { itemDispathCallback(); });
     card->setEquipPanel(item.itemDetailType, item.stoneUUID);
     card->setRemoveCallback([this] { removeCallback(); });
     addChild(card, kCardsOver);
@@ -315,7 +315,7 @@ void ItemUI::openMechaCard(const ItemInfomation& item, int index) {
     card->fillFrom(item);
     card->setButtonTag(index);
     card->setRemoveCallback([this] { removeCallback(); });
-    card->setButton([this] { goToCommander(); }, [this] { goToWorkshop(false); });
+    card->setButton([this] { itemUserCallback(); }, [this] { itemDispathCallback(); });
     addChild(card, kCardsOver);
     mechaCard_ = card;
 }
@@ -327,7 +327,7 @@ void ItemUI::openSparCard(const ItemInfomation& item) {
     card->setScreenScaleX(getTargetScale().x);
     card->setScreenScaleY(getTargetScale().y);
     card->fillFrom(item);
-    card->setSparPanel([this] { goToWorkshop(true); });
+    card->setSparPanel([this] { sparItemUserCallback(); });
     card->setRemoveCallback([this] { removeCallback(); });
     addChild(card, kCardsOver);
     itemCard_ = card;
@@ -347,16 +347,15 @@ void ItemUI::openPropCard(const ItemInfomation& item, int index) {
     card->setRemoveCallback([this] { removeCallback(); });
     card->setButtonTag(index);
     if (item.itemType == ItemKind::Prop) {
-        card->setMaterialPanel([this, index] { sendPropUseMessage(index, 1); });
+        card->setMaterialPanel([this, index] { propItemUserCallback(index); });
         if (item.templateId >= kFirstSlice && item.templateId <= kLastSlice) {
-            card->setOneButton("STR_DOCTOR_COMPOSE_BTN", [this, index] { sendPropUseMessage(index, 1); });
+            card->setOneButton("STR_DOCTOR_COMPOSE_BTN", [this, index] { propItemUserCallback(index); });
             card->setComposeDescribe();
         } else if (item.num > 1) {
-            card->setTenOpenButton(
-                [this, index, count = std::min(item.num, kMostOpenedAtOnce)] { sendPropUseMessage(index, count); });
+            card->setTenOpenButton([this, index] { propTenUseCallback(index); });
         }
     } else {
-        card->setMaterialPanel([this] { useMaterial(); });
+        card->setMaterialPanel([this] { materialItemUserCallback(); });
     }
     if (std::ranges::find(kUnusable, item.templateId) != kUnusable.end()) card->setButtonUnVisible();
     addChild(card, kCardsOver);
@@ -375,7 +374,7 @@ void ItemUI::closeCallback() {
     if (host_) host_->closeItem();
 }
 
-void ItemUI::goToCommander() {
+void ItemUI::itemUserCallback() {
     if (!host_) return;
     GameUI* host = host_;
     host->closeItem();
@@ -383,8 +382,15 @@ void ItemUI::goToCommander() {
     host->openCommanderMecha();
 }
 
-void ItemUI::goToWorkshop(bool fuseStones) {
-    if (fuseStones && !itemCard_) return;
+void ItemUI::itemDispathCallback() {
+    openWorkshopTab(false);
+}
+
+void ItemUI::sparItemUserCallback() {
+    if (itemCard_) openWorkshopTab(true);
+}
+
+void ItemUI::openWorkshopTab(bool fuseStones) {
     removeCallback();
     if (!GameData::shareInstance()->isHaveBuildBuilding(BuildingEum::DOCTOR)) {
         return MainScene::shareInstance()->AddTipString(text("STR_BUILD_DOCTOR_FIRST"));
@@ -398,7 +404,7 @@ void ItemUI::goToWorkshop(bool fuseStones) {
     }
 }
 
-void ItemUI::useMaterial() {
+void ItemUI::materialItemUserCallback() {
     removeCallback();
     GameLayer* layer = MainScene::shareInstance()->getGameLayer();
     GridMapRender* world = layer ? layer->getMapRender() : nullptr;
@@ -409,6 +415,15 @@ void ItemUI::useMaterial() {
         return host_->openResearchUI(
             record.buildingUUID, record.level, [this] { closeCallback(); }, true);
     }
+}
+
+void ItemUI::propItemUserCallback(int index) {
+    sendPropUseMessage(index, 1);
+}
+
+void ItemUI::propTenUseCallback(int index) {
+    if (index < 0 || index >= static_cast<int>(shown_.size())) return;
+    sendPropUseMessage(index, std::min(shown_[index]->num, kMostOpenedAtOnce));
 }
 
 void ItemUI::sendPropUseMessage(int index, int count) {
@@ -427,6 +442,15 @@ void ItemUI::sendPropUseMessage(int index, int count) {
     send(request);
 }
 
+ItemRef ItemUI::getItemInformation(int templateId) {
+    // The last cell of the template, which the bag has just received.
+    ItemRef record;
+    for (const ItemRef& item : bag()->getItemDeque()) {
+        if (item->templateId == templateId) record = item;
+    }
+    return record;
+}
+
 std::vector<GetItemData> ItemUI::rewardLines(const VQNet::UseItemData& use) const {
     std::vector<GetItemData> lines = ::rewardLines({{RewardResource::StarStones, use.diamond()},
                                                     {RewardResource::Crystal, use.crystal()},
@@ -436,11 +460,7 @@ std::vector<GetItemData> ItemUI::rewardLines(const VQNet::UseItemData& use) cons
                                                     {RewardResource::Experience, use.exp()}},
                                                    {});
     for (const auto& entry : use.items()) {
-        // The last cell of the template, which the bag has just received.
-        ItemRef record;
-        for (const ItemRef& item : bag()->getItemDeque()) {
-            if (item->templateId == entry.key()) record = item;
-        }
+        const ItemRef record = getItemInformation(entry.key());
         GetItemData line;
         if (record) {
             line = GetItemData::ofItem(*record);
@@ -482,17 +502,19 @@ void ItemUI::openSpaceCallback(int index) {
     if (index < cell_ || spacePopup_) return;
     OpenBagSpaceUI* popup = OpenBagSpaceUI::create();
     popup->initData();
-    popup->setButton(
-        [this] {
-            onReply(MessageId::OpenCellReply, this, &ItemUI::openCellHandleCallback);
-            send(VQNet::CGOpenCellData());
-        },
-        [this] {
-            if (OpenBagSpaceUI* open = spacePopup_.get()) open->removeFromParent();
-        });
+    popup->setButton([this] { spaceUIOkCallback(); }, [this] { spaceUICloseCallback(); });
     popup->setText(index - kCellPriceOffset);
     addChild(popup, kCardsOver);
     spacePopup_ = popup;
+}
+
+void ItemUI::spaceUIOkCallback() {
+    onReply(MessageId::OpenCellReply, this, &ItemUI::openCellHandleCallback);
+    send(VQNet::CGOpenCellData());
+}
+
+void ItemUI::spaceUICloseCallback() {
+    if (OpenBagSpaceUI* open = spacePopup_.get()) open->removeFromParent();
 }
 
 void ItemUI::openCellHandleCallback(const VQNet::GCOpenCellData& reply) {

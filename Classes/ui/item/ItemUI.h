@@ -75,14 +75,24 @@ private:
     void removeCallback();
     void closeCallback();
 
-    void goToCommander();
-    void goToWorkshop(bool fuseStones);
-    void useMaterial();
+    // The buttons of the cards.
+    void itemUserCallback();
+    void itemDispathCallback();
+    void sparItemUserCallback();
+    void openWorkshopTab(bool fuseStones);
+    void materialItemUserCallback();
+    void propItemUserCallback(int index);
+    /// Uses as many of the stack as it holds, at most ten.
+    void propTenUseCallback(int index);
     void sendPropUseMessage(int index, int count);
+    /// The record of a template as the bag holds it last; null when it holds none.
+    static ItemRef getItemInformation(int templateId);
     void propItemUserHandleCallback(const VQNet::GCUseItemData& reply);
     std::vector<GetItemData> rewardLines(const VQNet::UseItemData& use) const;
 
     void openSpaceCallback(int index);
+    void spaceUIOkCallback();
+    void spaceUICloseCallback();
     void openCellHandleCallback(const VQNet::GCOpenCellData& reply);
 
     GameUI* host_ = nullptr;

@@ -44,10 +44,14 @@ void KeyUI::initData() {
 
 void KeyUI::setButton() {
     for (const char* close : {"closeButton", "Button_30"}) {
-        layout_.button(close).onTap(Sound::Close, [this] { removeCallback(); });
+        layout_.button(close).onTap(Sound::Close, [this] { CloseCallback(); });
     }
     layout_.button("OkButton").show("STR_BUTTON_DETERMINE");
     layout_.button("OkButton").onTap(Sound::Selected, [this] { sendCallback(); });
+}
+
+void KeyUI::CloseCallback() {
+    removeCallback();
 }
 
 void KeyUI::sendCallback() {
@@ -92,7 +96,7 @@ void KeyUI::addGetItem() {
     const ButtonHandle exit = layout_.button("exitButton");
     exit.setActive(true);
     exit.show("STR_BUTTON_DETERMINE");
-    exit.onTap(Sound::Close, [this] { removeCallback(); });
+    exit.onTap(Sound::Close, [this] { CloseCallback(); });
 
     const LabelHandle row = layout_.label("Label_35");
     float width = 0;

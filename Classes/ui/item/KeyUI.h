@@ -26,6 +26,7 @@ public:
     static std::vector<GetItemData> rewardLines(const VQNet::GCReceiveCodeData& reply);
 
 private:
+    void CloseCallback();
     void sendCallback();
     void sendHandleCallback(const VQNet::GCReceiveCodeData& reply);
     void addGetItem();

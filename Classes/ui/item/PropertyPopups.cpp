@@ -19,53 +19,69 @@ engine::TouchGroup* addGroup(engine::Node& parent, const Layout& layout, engine:
 
 }  // namespace
 
-bool EquipmentPropertyUI::init() {
+bool PropertySheet::init() {
     listenForTouches(0, engine::Swallow::Yes);
     return true;
 }
 
-void EquipmentPropertyUI::initData() {
-    layout_ = readLayout("wbk/ui/ui_itemPropertyUI.json");
+void PropertySheet::holdLayout(Layout layout, engine::Vec2 at) {
+    layout_ = layout;
     engine::ColorLayer* clear = engine::ColorLayer::create(engine::colors::clear);
     clear->setContentSize(engine::windowSize());
-    addGroup(*clear, layout_, {(engine::windowSize().width - 960) / 2, (engine::windowSize().height - 640) / 2});
+    group_ = addGroup(*clear, layout_, at);
     addChild(clear);
 }
 
-bool EquipmentPropertyUI::handleTouchBegan(const engine::Touch& touch) {
-    const engine::Vec2 at = layout_->getParent() ? layout_->getParent()->getPosition() : engine::Vec2{};
-    const engine::Rect panel{{at.x - 20, at.y - 40}, {564, 355}};
-    if (!panel.contains(touch.location)) removeFromParent();
+bool PropertySheet::handleTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 at = group_ ? group_->getPosition() : engine::Vec2{};
+    const engine::Rect box{at + keepOpen_.origin, keepOpen_.size};
+    if (!box.contains(touch.location)) removeFromParent();
     return true;
 }
 
-void EquipmentPropertyUI::setPropertyText() {
-    layout_.label("Title").showText(title_);
+void PropertySheet::writeProperties(const LineNames& names) const {
     layout_.label("BaseLabel").show("STR_BASE_PROPERTY");
-    const std::array<std::tuple<const char*, const char*, const char*, int>, 6> pairs{{
-        {"AttackLabel", "STR_POPUP_ATK", "AttackNumber", attack_},
-        {"HpLabel", "STR_POPUP_HP", "HpNumber", hp_},
-        {"ProtectLabel", "STR_POPUP_FUNCTION", "ProtectNumber", protect_},
-        {"FunctionLabel", "STR_HINT_ATTACK_TYPE", "FunctionNumber", function_},
-        {"AttackSpeed", "STR_POPUP_ATTACK_SPEED", "AttackSpeedNum", attackSpeed_},
-        {"AttackType", "STR_POPUP_ATTACK_DISTANCE", "AttackTypeNum", attackDistance_},
-    }};
-    for (const auto& [caption, id, number, value] : pairs) {
-        layout_.label(caption).show(id);
-        layout_.label(number).showText(std::to_string(value));
-    }
     layout_.label("SpecialLabel").show("STR_SPECIAL_PROPERTY");
-    layout_.label("GoalType").show("STR_POPUP_TARGET_TYPE");
+    const std::array<std::pair<const char*, int>, 7> values{{
+        {"STR_POPUP_ATK", attack_},
+        {"STR_POPUP_HP", hp_},
+        {"STR_POPUP_FUNCTION", protect_},
+        {"STR_HINT_ATTACK_TYPE", function_},
+        {"STR_POPUP_ATTACK_SPEED", attackSpeed_},
+        {"STR_POPUP_ATTACK_DISTANCE", attackDistance_},
+        {"STR_POPUP_MOVE_SPEED", moveSpeed_},
+    }};
+    for (size_t i = 0; i < values.size(); ++i) {
+        layout_.label(names.lines[i].first).show(values[i].first);
+        layout_.label(names.lines[i].second).showText(std::to_string(values[i].second));
+    }
+    layout_.label(names.goalCaption).show("STR_POPUP_TARGET_TYPE");
     if (goalType_ == 0) layout_.label("GoalTypeNum").show("STR_POPUP_GROUND_UNITS");
     if (goalType_ == 1) layout_.label("GoalTypeNum").show("STR_POPUP_AIR_UNITS");
-    layout_.label("MoveSpeed").show("STR_POPUP_MOVE_SPEED");
-    layout_.label("MoveSpeedNum").showText(std::to_string(moveSpeed_));
-    layout_.label("HurtType").show("STR_POPUP_DAMAGE_TYPE");
+    layout_.label(names.hurtCaption).show("STR_POPUP_DAMAGE_TYPE");
     static constexpr std::array<const char*, 5> kHurt{"STR_HINT_MONOMER_DAMAGE", "STR_HINT_RANGE_DAMAGE",
                                                       "STR_HINT_LINEAR_DAMAGE", "STR_HINT_AREA_DAMAGE",
                                                       "STR_HINT_SPLASH_DAMAGE"};
     if (hurtType_ >= 0 && hurtType_ < static_cast<int>(kHurt.size()))
         layout_.label("HurtTypeNum").show(kHurt[hurtType_]);
+}
+
+void EquipmentPropertyUI::initData() {
+    holdLayout(readLayout("wbk/ui/ui_itemPropertyUI.json"),
+               {(engine::windowSize().width - 960) / 2, (engine::windowSize().height - 640) / 2});
+}
+
+void EquipmentPropertyUI::setPropertyText() {
+    layout_.label("Title").showText(title_);
+    writeProperties({{{{"AttackLabel", "AttackNumber"},
+                       {"HpLabel", "HpNumber"},
+                       {"ProtectLabel", "ProtectNumber"},
+                       {"FunctionLabel", "FunctionNumber"},
+                       {"AttackSpeed", "AttackSpeedNum"},
+                       {"AttackType", "AttackTypeNum"},
+                       {"MoveSpeed", "MoveSpeedNum"}}},
+                     "GoalType",
+                     "HurtType"});
 }
 
 void EquipmentPropertyUI::bind(const char* name, const char* title, Handler handler) const {

@@ -41,12 +41,31 @@ struct Portal {
     const char* key;
     const char* englishName;
     const char* description;
+    const char* keyImage;  ///< the key beside the count of the player's keys
 };
 constexpr Portal kPortals[] = {
     {"GateBg_1", "wbk/ui/icon/item/prop/Icon_Key_1.png", "wbk/ui/common/english/ui_pic_sk.png",
-     "STR_STARRYGATE_SK_DESC"},
+     "STR_STARRYGATE_SK_DESC", "keyImg1"},
     {"GateBg_2", "wbk/ui/icon/item/prop/Icon_Key_2.png", "wbk/ui/common/english/ui_pic_my.png",
-     "STR_STARRYGATE_MY_DESC"},
+     "STR_STARRYGATE_MY_DESC", "keyImg2"},
+};
+
+/// The labels of a portal's two captions over its buttons.
+struct Caption {
+    const char* background;
+    const char* open;
+    const char* times;
+};
+constexpr Caption kCaptions[] = {{"numBg_1", "openLbl_1", "times_1"}, {"numBg_2", "openLbl_2", "times_2"}};
+
+/// A mecha's art names its look; each look has its own show animation.
+struct ShowLook {
+    const char* mark;
+    const char* animation;
+};
+constexpr ShowLook kShowLooks[] = {
+    {"_A_", "Character_A_01"}, {"_B_", "Character_B_01"}, {"_C_", "Character_C_01"},
+    {"_D_", "Character_D_01"}, {"_E_", "Character_E_01"}, {"_F_", "Character_F_01"},
 };
 
 ItemInfomation drawnItem(const VQNet::ItemInfoData& wire) {
@@ -111,13 +130,18 @@ void StarryGateExploreUI::loadTextdata() {
             button->setName(std::to_string(draws));
         }
         panel.label("descLbl").show(portal.description);
+        for (const Caption& caption : kCaptions) {
+            const Layout background = panel.widget(caption.background);
+            background.label(caption.open).show("STR_BUTTON_OPEN");
+            background.label(caption.times).show("STR_NUMBER");
+        }
     }
     const LabelHandle mustGet = layout_.label("myMustGetLbl");
     mustGet.show("STR_STARRYGATE_MUST_GET_TIP1");
     mustGet->setOutline(engine::colors::black, 1);
-    for (int gate = 0; gate < 2; ++gate) {
-        const ImageHandle key = layout_.image(fmt::format("keyImg{}", gate + 1));
-        key->loadTexture(kPortals[gate].key);
+    for (const Portal& portal : kPortals) {
+        const ImageHandle key = layout_.image(portal.keyImage);
+        key->loadTexture(portal.key);
         key->setScale(0.5f);
     }
     layout_.label("tipsLbl").show("STR_STARRYGATE_TIPS");
@@ -142,8 +166,8 @@ void StarryGateExploreUI::setOpenBtnArmature(int keys1, int keys2) {
 }
 
 void StarryGateExploreUI::openGateCallBack(int gate, int draws) {
-    openType_ = gate;
-    openTimes_ = draws;
+    setOpenType(gate);
+    setOpenTimes(draws);
     if (gate == 0 && keys1_ < draws) return showToast("STR_STARRYGATE_KEY_1_NOTENOUGH");
     if (gate == 1 && keys2_ < draws) return showTipDialog();
     if (!std::exchange(sendAllowed_, false)) return;
@@ -161,12 +185,14 @@ void StarryGateExploreUI::showTipDialog() {
     dialog->setContent(text("STR_STARRYGATE_KEY_2_OPEN_SHOP"));
     dialog->getSureBtn().onTap(Sound::Buy, [this] { openShopCallBack(); });
     for (const ButtonHandle& close : {dialog->getCloseBtn(), dialog->getCloseSmallBtn()}) {
-        close.onTap(Sound::Close, [this] {
-            if (TipDialogUI* open = keyDialog_.get()) open->removeFromParent();
-        });
+        close.onTap(Sound::Close, [this] { tipCancelBtnClk(); });
     }
     getTouchGroup()->addChild(dialog, 10);
     keyDialog_ = dialog;
+}
+
+void StarryGateExploreUI::tipCancelBtnClk() {
+    if (TipDialogUI* open = keyDialog_.get()) open->removeFromParent();
 }
 
 void StarryGateExploreUI::openShopCallBack() {
@@ -271,7 +297,7 @@ void StarryGateItemUI::addItem(size_t index, Vec2 at, float fadeSeconds, bool gr
     frame->setTag(static_cast<int>(index));
     frame->setName(item.itemUUID.empty() ? fmt::format("Drawn{}", index) : item.itemUUID);
     frame->setOpacity(0);
-    Handle<engine::ImageView>(frame).onTap(Sound::Selected, [this, uuid = item.itemUUID] { showItemDetail(uuid); });
+    Handle<engine::ImageView>(frame).onTap(Sound::Selected, [this, frame] { checkCallback(frame->getName()); });
     frame->setTouchEnabled(false);
     frame->runAction(act::sequence({act::delay(1.0f), act::fadeIn(fadeSeconds)}));
 
@@ -347,14 +373,20 @@ void StarryGateItemUI::showPickBtn() {
     pick.setActive(true);
     pick.show("STR_BUTTON_DETERMINE");
     pick->setTitleFontSize(22);
-    pick.onTap(Sound::Buy, [this] {
-        if (gate_) gate_->removeGetItemUI();
-    });
+    pick.onTap(Sound::Buy, [this] { pickUpItems(); });
     for (size_t index = 0; index < shown_; ++index) {
         if (engine::Node* frame = layout_.image("bg")->getChildByTag(static_cast<int>(index))) {
             static_cast<engine::Widget*>(frame)->setTouchEnabled(true);
         }
     }
+}
+
+void StarryGateItemUI::pickUpItems() {
+    if (gate_) gate_->removeGetItemUI();
+}
+
+void StarryGateItemUI::checkCallback(const std::string& frameName) {
+    showItemDetail(frameName);
 }
 
 void StarryGateItemUI::showItemDetail(const std::string& uuid) {
@@ -410,9 +442,8 @@ bool GetMechaEffectUI::init() {
 }
 
 std::string GetMechaEffectUI::showAnimation(const std::string& animationIndex) {
-    for (const char look : {'A', 'B', 'C', 'D', 'E', 'F'}) {
-        if (animationIndex.find(fmt::format("_{}_", look)) != std::string::npos)
-            return fmt::format("Character_{}_01", look);
+    for (const ShowLook& look : kShowLooks) {
+        if (animationIndex.find(look.mark) != std::string::npos) return look.animation;
     }
     return animationIndex;
 }
@@ -501,10 +532,12 @@ void GetMechaEffectUI::showPickBtn() {
     pick.setActive(true);
     pick.show("STR_BUTTON_DETERMINE");
     pick->setTitleFontSize(22);
-    pick.onTap(Sound::Buy, [this] {
-        if (!gate_) return;
-        StarryGateExploreUI* gate = gate_;
-        gate->continueGetItemEffect();
-        gate->removeGetMechaEffectUI();
-    });
+    pick.onTap(Sound::Buy, [this] { pickUpMecha(); });
+}
+
+void GetMechaEffectUI::pickUpMecha() {
+    if (!gate_) return;
+    StarryGateExploreUI* gate = gate_;
+    gate->continueGetItemEffect();
+    gate->removeGetMechaEffectUI();
 }

@@ -33,7 +33,9 @@ public:
     int getKeyNum2() const { return keys2_; }
     void setKeyNum2(int keys) { keys2_ = keys; }
     int getOpenTimes() const { return openTimes_; }
+    void setOpenTimes(int draws) { openTimes_ = draws; }
     int getOpenType() const { return openType_; }
+    void setOpenType(int gate) { openType_ = gate; }
 
     void setCloseButton(std::function<void()> close);
     void loadTextdata();
@@ -51,6 +53,7 @@ public:
 private:
     void addArmatureResource();
     void showTipDialog();
+    void tipCancelBtnClk();
     void openShopCallBack();
     void openGateHandleCallBack(const VQNet::GCOpenItInStarryGateData& reply);
 
@@ -91,6 +94,9 @@ private:
     void showItemEffect();
     void addItem(size_t index, engine::Vec2 at, float fadeSeconds, bool grow);
     void showPickBtn();
+    void pickUpItems();
+    /// A revealed item's frame is named by the item's uuid.
+    void checkCallback(const std::string& frameName);
     void showItemDetail(const std::string& uuid);
     void removeItemDetail();
 
@@ -123,6 +129,7 @@ private:
     void mechaCallback();
     void showStarEffect();
     void showPickBtn();
+    void pickUpMecha();
     engine::Armature* addFullScreen(std::string_view movement, int z, float y, bool cover);
 
     StarryGateExploreUI* gate_ = nullptr;

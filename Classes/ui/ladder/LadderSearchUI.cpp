@@ -67,8 +67,13 @@ void LadderSearchUI::initData() {
 }
 
 void LadderSearchUI::setJiFenLbl(int score, int rank) {
-    layout_.label("scoreNum").showNumber(score);
-    layout_.label("rankNum").showNumber(rank);
+    // Each opponent picture has labels of these names too: the player's own are the ones on the screen itself.
+    const engine::Widget* area = layout_.widget("Area").get();
+    const auto own = [area](std::string_view name) {
+        return LabelHandle(dynamic_cast<engine::Label*>(area->getChildByName(name)));
+    };
+    own("scoreNum").showNumber(score);
+    own("rankNum").showNumber(rank);
 }
 
 void LadderSearchUI::setSubNodeTouchEnable(bool on) {
@@ -153,20 +158,23 @@ void LadderSearchUI::setSearchBtn(int free) {
     search.image("starImg")->setVisible(free <= 0);
 }
 
-void LadderSearchUI::askWithPrice(int price, std::string_view what, std::function<void()> confirmed) {
-    TipDialogUI* dialog = confirm("", std::move(confirmed));
+void LadderSearchUI::askWithPrice(int price, std::string_view what, Sound sound, std::function<void()> confirmed) {
+    TipDialogUI* dialog = confirm("", {});
     if (!dialog) return;
+    dialog->getSureBtn().onTap(sound, [dialog, confirmed = std::move(confirmed)] {
+        dialog->removeFromParent();
+        confirmed();
+    });
     dialog->setContent({text("STR_REQUIRE"), "wbk/ui/common/ui_icon_starstone.png", std::to_string(price), text(what)},
                        {1}, {2}, {});
 }
 
 void LadderSearchUI::searchBtnClk() {
     if (freeRefreshes_ > 0) return send(VQNet::CGGetOpponentData());
-    askWithPrice(refreshPrice_, "STR_REFRESH_OPPONENT", [this] { refreshSureCallback(); });
+    askWithPrice(refreshPrice_, "STR_REFRESH_OPPONENT", Sound::Buy, [this] { refreshSureCallback(); });
 }
 
 void LadderSearchUI::refreshSureCallback() {
-    GlobalUtils::playEffect(Sound::Buy);
     const int64_t stars = UserData::shareInstance()->getStarNum();
     if (stars < refreshPrice_) return openShortage(refreshPrice_ - stars);
     send(VQNet::CGGetOpponentData());
@@ -174,7 +182,7 @@ void LadderSearchUI::refreshSureCallback() {
 
 void LadderSearchUI::addChallengeTimes() {
     if (challengePrice_ == 0) return showTip("STR_BUY_TIMES_USEUP");
-    askWithPrice(challengePrice_, "STR_BUY_ONE_CHALLENGE_TIME", [this] { buyChallengeTimesSure(); });
+    askWithPrice(challengePrice_, "STR_BUY_ONE_CHALLENGE_TIME", Sound::Selected, [this] { buyChallengeTimesSure(); });
 }
 
 void LadderSearchUI::buyChallengeTimesSure() {

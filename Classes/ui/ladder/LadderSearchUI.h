@@ -66,7 +66,8 @@ private:
     void timeFinishCallBack();
     void sendCallback();
     void selectedHandleCallback(const VQNet::GCVisitHumanData& reply);
-    void askWithPrice(int price, std::string_view what, std::function<void()> confirmed);
+    /// The star-stone confirmation; its sure button plays `sound` when pressed.
+    void askWithPrice(int price, std::string_view what, Sound sound, std::function<void()> confirmed);
 
     GameUI* host_ = nullptr;
     LadderMainUI* hub_ = nullptr;

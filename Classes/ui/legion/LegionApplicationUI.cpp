@@ -23,16 +23,20 @@ LegionData& store() {
 bool LegionApplicationUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionApplicationUI_1.json");
+    loadApplyPanel();
+    for (const char* name : {"ApplyOutside", "CloseBtn"})
+        layout_.button(name).onTap(Sound::Close, [this] { hub().removeApplyUI(); });
+    onReply(MessageId::AgreeApplyLegionReply, this, &LegionApplicationUI::agreeHandleCallback);
+    return true;
+}
+
+void LegionApplicationUI::loadApplyPanel() {
     const std::pair<const char*, const char*> heads[] = {{"level", "STR_POPUP_LEVEL"},
                                                          {"name", "STR_LADDER_PLAYER_NAME"},
                                                          {"reputation", "STR_PRESTIGE"},
                                                          {"time", "STR_APPLY_TIME"}};
     for (const auto& [name, text] : heads) layout_.label(name).show(text);
     layout_.label("ApplyTitle").show("STR_APPLY_LIST");
-    for (const char* name : {"ApplyOutside", "CloseBtn"})
-        layout_.button(name).onTap(Sound::Close, [this] { hub().removeApplyUI(); });
-    onReply(MessageId::AgreeApplyLegionReply, this, &LegionApplicationUI::agreeHandleCallback);
-    return true;
 }
 
 void LegionApplicationUI::fillTableView() {

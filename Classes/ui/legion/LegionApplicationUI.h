@@ -20,6 +20,7 @@ public:
     void fillTableView();
 
 private:
+    void loadApplyPanel();
     void agreeCallBack(int64_t applicant);
     void agreeHandleCallback(const VQNet::GCAgreeApplyLegionData& reply);
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kJoinConditions = 3;
-
 int numberIn(const std::string& text) {
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -51,15 +49,8 @@ bool LegionCreateUI::init() {
     layout_.label("ReputationLimitInfoLbl").showNumber(0);
 
     layout_.widget("JoinConditionInfoLbl")->setVisible(false);
-    layout_.button("JoinConditionBtn").onTap(Sound::Selected, [this] {
-        openJoinList(!layout_.widget("JoinOptions")->isVisible());
-    });
-    for (int index = 0; index < kJoinConditions; ++index) {
-        const ButtonHandle option = layout_.button(fmt::format("JoinOption{}", index + 1));
-        option.show(legionlook::joinTypeText(index + 1));
-        option.onTap(Sound::Selected, [this, index] { selectJoinCondition(index); });
-    }
-    selectJoinCondition(0);
+    joinCondition_.bind(layout_, "JoinConditionBtn", "JoinOptions", "JoinOption",
+                        {legionlook::joinTypeText(1), legionlook::joinTypeText(2), legionlook::joinTypeText(3)});
 
     const float scale = hub().screenScale();
     engine::EditBox* name = makeInputBox(
@@ -97,17 +88,7 @@ void LegionCreateUI::loadBadgeImage() {
 
 void LegionCreateUI::stepPrestige(int step) {
     const int limit = numberIn(layout_.label("ReputationLimitInfoLbl")->getText());
-    layout_.label("ReputationLimitInfoLbl").showNumber(std::clamp(limit + step, 0, kHighestPrestige));
-}
-
-void LegionCreateUI::openJoinList(bool open) {
-    layout_.widget("JoinOptions").setPresent(open);
-}
-
-void LegionCreateUI::selectJoinCondition(int index) {
-    joinCondition_ = index;
-    layout_.button("JoinConditionBtn").show(legionlook::joinTypeText(index + 1));
-    openJoinList(false);
+    layout_.label("ReputationLimitInfoLbl").showNumber(steppedPrestige(limit, step));
 }
 
 void LegionCreateUI::createLegionBtnClk() {
@@ -118,7 +99,7 @@ void LegionCreateUI::createLegionBtnClk() {
     request.mutable_badgeinfodata()->set_badgeglyph(badge.badgeGlyph);
     request.mutable_badgeinfodata()->set_badgedesc("");
     request.set_desc(introduction_ ? introduction_->getText() : "");
-    request.set_applylimit(joinCondition_ + 1);
+    request.set_applylimit(joinCondition_.getSelectedIndex() + 1);
     request.set_reputationlimit(numberIn(layout_.label("ReputationLimitInfoLbl")->getText()));
     send(request);
     if (name_) resetInputBox(*name_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionPage.h"
 
 namespace VQNet {
@@ -16,6 +17,11 @@ public:
     static constexpr int kLongestIntroduction = 80;
     static constexpr int kPrestigeStep = 100;
     static constexpr int kHighestPrestige = 3000;
+    /// One step up or down; a limit within a step of either end stays as it is.
+    static int steppedPrestige(int limit, int step) {
+        const bool blocked = step > 0 ? limit > kHighestPrestige - kPrestigeStep : limit < kPrestigeStep;
+        return blocked ? limit : limit + step;
+    }
 
     using LegionPage::LegionPage;
     static LegionCreateUI* create(LegionEnterUI* hub) { return engine::make<LegionCreateUI>(hub); }
@@ -28,13 +34,11 @@ public:
 
 private:
     void stepPrestige(int step);
-    void openJoinList(bool open);
-    void selectJoinCondition(int index);
     void createLegionBtnClk();
     void createDataHandleCallback(const VQNet::GCCreateLegionData& reply);
 
     Layout layout_;
     engine::Weak<engine::EditBox> name_;
     engine::Weak<engine::EditBox> introduction_;
-    int joinCondition_ = 0;
+    CustomDropDownListBox::DropDownList joinCondition_;
 };

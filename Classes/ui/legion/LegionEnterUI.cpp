@@ -2,14 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
+#include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
 #include "data/game/LegionData.h"
+#include "data/game/UserData.h"
+#include "data/record/ItemInfomation.h"
+#include "data/record/RewardRecords.h"
 #include "data/table/TextReader.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
+#include "ui/hud/GameMainUI.h"
 #include "ui/legion/LegionApplicationUI.h"
 #include "ui/legion/LegionCreateUI.h"
 #include "ui/legion/LegionMakeBadgeUI.h"
@@ -66,7 +75,7 @@ bool LegionEnterUI::init() {
         layout_.button(name).onTap(Sound::Close, [this] { BackBtnClk(); });
     layout_.button("BackBtn").setActive(false);
     layout_.button("ExitBtn").show("STR_EXIT_LEGION");
-    layout_.button("ExitBtn").onTap(Sound::Close, [this] { exitLegion(); });
+    layout_.button("ExitBtn").onTap(Sound::Close, [this] { ExitBtnClk(); });
     layout_.button("ExitBtn").setActive(false);
     const std::pair<const char*, const char*> heads[] = {
         {"TuanhuiLbl", "STR_HINT_LEAGUE_BADGE"},     {"LevelLbl", "STR_POPUP_LEVEL"},
@@ -76,7 +85,7 @@ bool LegionEnterUI::init() {
     layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
     setCloseHandler({});
     initBtnTitle();
-    schedule("rejoin", 1.0f, [this] { checkIsCanJoinLegion(); });
+    checkJoinTime();
     onReply(MessageId::ApplyLegionReply, this, &LegionEnterUI::joinLegionsHandleCallback);
     onReply(MessageId::ExitLegionReply, this, &LegionEnterUI::exitLegionsHandleCallback);
     InitData();
@@ -121,11 +130,13 @@ void LegionEnterUI::showList(bool shown) {
     layout_.widget("ListHeads").setPresent(shown);
 }
 
-void LegionEnterUI::removePages() {
+/// Every tab puts away the views of the others; the search tab keeps its own page, which it starts afresh.
+void LegionEnterUI::removePages(bool keepSearch) {
     for (engine::Node* page :
          std::initializer_list<engine::Node*>{create_, badgeMaker_, members_, memberMenu_, settings_}) {
         if (page) page->removeFromParent();
     }
+    if (search_ && !keepSearch) search_->removeFromParent();
     layout_.button("ExitBtn").setActive(false);
     layout_.button("BackBtn").setActive(false);
 }
@@ -143,7 +154,6 @@ void LegionEnterUI::MyOrListBtnClk() {
         myLegion_->setPresent(true);
         myLegion_->InitData(0);
         showList(false);
-        layout_.button("ExitBtn").setActive(true);
     } else {
         view_ = View::List;
         if (myLegion_) myLegion_->setPresent(false);
@@ -171,15 +181,18 @@ void LegionEnterUI::CreateBtnClk() {
 }
 
 void LegionEnterUI::SearchBtnClk() {
-    if (view_ == View::Search) return;
     view_ = View::Search;
     showTabs(2);
-    removePages();
+    removePages(true);
     if (myLegion_) myLegion_->setPresent(false);
     showList(false);
-    LegionSearchUI* page = LegionSearchUI::create(this);
-    addChild(page);
-    search_ = page;
+    if (!search_) {
+        LegionSearchUI* page = LegionSearchUI::create(this);
+        addChild(page);
+        search_ = page;
+    }
+    search_->setPresent(true);
+    search_->Clear();
 }
 
 void LegionEnterUI::BackBtnClk() {
@@ -191,8 +204,9 @@ void LegionEnterUI::BackBtnClk() {
             myLegion_->setPresent(true);
             myLegion_->InitData(0);
         }
-        layout_.button("ExitBtn").setActive(true);
-    } else if (view_ == View::Create && badgeMaker_) {
+        layout_.button("ExitBtn").setActive(false);
+    } else if (badgeMaker_) {
+        // From the badge maker back to the create page or the settings, whichever opened it.
         removeMakeBadgeUI();
     }
 }
@@ -302,23 +316,26 @@ void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legi
     }
     panel.label("legionLabel").show("STR_HINT_LEGION_NOTICE");
     panel.label("LegionNotice").showText(chattext::shown(legion.desc));
-    // Each value follows its caption.
-    const std::pair<const char*, const char*> chain[] = {{"prestigeLabel", "prestigeNum"},
-                                                         {"limitLabel", "limitNum"},
-                                                         {"PersonLabel", "PersonNum"},
-                                                         {"joinLabel", "joinCondition"}};
-    for (const auto& [caption, value] : chain) {
-        const LabelHandle label = panel.label(caption);
-        panel.label(value)->setPositionX(label->getPositionX() + label->getContentSize().width + 3);
+    // Each label follows the one before it on its line: a value close to its caption, the next caption further off.
+    const std::tuple<const char*, const char*, float> chain[] = {
+        {"prestigeLabel", "prestigeNum", 3}, {"prestigeNum", "limitLabel", 15}, {"limitLabel", "limitNum", 3},
+        {"limitNum", "PersonLabel", 15},     {"PersonLabel", "PersonNum", 3},   {"joinLabel", "joinCondition", 20}};
+    for (const auto& [before, after, gap] : chain) {
+        const LabelHandle label = panel.label(before);
+        panel.label(after)->setPositionX(label->getPositionX() + label->getContentSize().width + gap);
     }
 
     const ButtonHandle button = panel.button("JoinBtn");
     button.show("STR_JOIN");
-    button.onTap(Sound::Selected, [this, legion] { join(legion); });
+    button.onTap(Sound::Selected, [this, legion] { menuCallback(legion); });
     button.setAvailable(quitTime_ <= 0);
     joinButton_ = button.get();
     panel.label("LimitTimeLbl")->setVisible(quitTime_ > 0);
     if (quitTime_ > 0) panel.label("LimitTimeLbl").showNumber(fmt::format("{}s", quitTime_ / 1000));
+}
+
+void LegionEnterUI::checkJoinTime() {
+    schedule("rejoin", 1.0f, [this] { checkIsCanJoinLegion(); });
 }
 
 /// The countdown belongs to the hub, so it ends on whichever join button is showing.
@@ -336,7 +353,7 @@ void LegionEnterUI::checkIsCanJoinLegion() {
     ButtonHandle(joinButton_.get()).setAvailable(true);
 }
 
-void LegionEnterUI::join(const LegionInfoMessage& legion) {
+void LegionEnterUI::menuCallback(const LegionInfoMessage& legion) {
     if (property(PropertyKey::InLegion) == 1) return tip("STR_QUIT_CURRENT_LEGION");
     if (property(PropertyKey::Prestige) < legion.prestigeLimit) return tip("STR_HINT_LACK_PRESTIGE");
     if (legion.pupulation >= store().getPopulationMaxWithLevel(legion.level)) return tip("STR_HINT_LEGION_NUMBER_FULL");
@@ -348,8 +365,9 @@ void LegionEnterUI::join(const LegionInfoMessage& legion) {
     send(request);
 }
 
+/// An application waits for an officer: the list stays as it is.
 void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
-    if (needApply_) return tip("STR_APPLY_SENT");
+    if (needApply_) return;
     GlobalUtils::playEffect(Sound::Join);
     hasLegion_ = true;
     initBtnTitle();
@@ -358,8 +376,12 @@ void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
 
 // Leaving.
 
-void LegionEnterUI::exitLegion() {
-    confirm("STR_SURE_EXIT_LEGION", [] { send(VQNet::CGExitLegionData()); });
+void LegionEnterUI::ExitBtnClk() {
+    confirm("STR_SURE_EXIT_LEGION", [this] { exitConfirm(); });
+}
+
+void LegionEnterUI::exitConfirm() {
+    send(VQNet::CGExitLegionData());
 }
 
 void LegionEnterUI::exitLegionsHandleCallback(const VQNet::GCExitLegionData&) {
@@ -412,6 +434,106 @@ void LegionEnterUI::showLegionResContributeUI() {
     LegionResContributeUI* screen = LegionResContributeUI::create(this);
     addChild(screen);
     contribute_ = screen;
+}
+
+void LegionEnterUI::showLackStar(int64_t missing) {
+    if (lackStar_) return;
+    lackStar_ = LackStarStoneUI::open(*this, missing, [this] { openShopCallBack(); });
+}
+
+void LegionEnterUI::showLackResourceUI(int64_t crystal, int64_t gas) {
+    if (lackResource_) return;
+    constexpr int64_t kCrystalPerStar = 500;
+    constexpr int64_t kGasPerStar = 100;
+    resCostMoney_ = (crystal + kCrystalPerStar - 1) / kCrystalPerStar + (gas + kGasPerStar - 1) / kGasPerStar;
+    UpgradeResultUI* popup = UpgradeResultUI::create();
+    popup->setAddObject(ShortagePopup::kNested);
+    popup->initData();
+    popup->setButton([this] { useMoneyCallback(); }, [this] { closeLackResourceUI(); });
+    popup->setNum(crystal, gas, resCostMoney_, false);
+    addChild(popup);
+    lackResource_ = popup;
+}
+
+void LegionEnterUI::useMoneyCallback() {
+    const int64_t held = UserData::shareInstance()->getStarNum();
+    if (held < resCostMoney_) {
+        showLackStar(resCostMoney_ - held);
+    } else {
+        VQNet::CGLegionContributeData request;
+        request.set_type(1);
+        send(request);
+    }
+    closeLackResourceUI();
+}
+
+void LegionEnterUI::closeLackResourceUI() {
+    if (lackResource_) lackResource_->removeFromParent();
+    lackResource_ = nullptr;
+}
+
+void LegionEnterUI::openShopCallBack() {
+    if (GameMainUI* hud = MainScene::shareInstance()->getGameMainUI()) {
+        hud->staraddCallback(nullptr, engine::TouchEvent::Released);
+    }
+    CloseBtnClk();
+}
+
+namespace {
+
+GetItemData giftLine(std::string frame, std::string icon, int count, GetItemKind kind) {
+    GetItemData line;
+    line.frame = std::move(frame);
+    line.icon = std::move(icon);
+    line.count = count;
+    line.kind = kind;
+    return line;
+}
+
+std::string qualityFrame(int quality) {
+    static constexpr const char* kFrames[] = {"ui_pic_wupin_blue2.png", "ui_pic_wupin_green1.png",
+                                              "ui_pic_wupin_blue1.png", "ui_pic_wupin_purple1.png",
+                                              "ui_pic_wupin_yellow1.png"};
+    return fmt::format("wbk/ui/common/{}", kFrames[quality >= 1 && quality <= 5 ? quality - 1 : 0]);
+}
+
+}  // namespace
+
+ItemInfomation LegionEnterUI::getItemInformation(int templateId) {
+    const ItemList& bag = GameData::shareInstance()->getAllItemData()->getItemDeque();
+    for (auto item = bag.rbegin(); item != bag.rend(); ++item) {
+        if (*item && (*item)->templateId == templateId) return **item;
+    }
+    return {};
+}
+
+std::vector<GetItemData> LegionEnterUI::giftLines(const VQNet::GCLegionReceiveGiftData& reply) {
+    constexpr const char* kFrame = "wbk/ui/common/ui_pic_wupin_blue2.png";
+    std::vector<GetItemData> lines;
+    const std::tuple<int64_t, const char*, GetItemKind> amounts[] = {
+        {reply.money(), "wbk/ui/common/ui_icon_star_01.png", GetItemKind::Resource},
+        {reply.atom(), "wbk/ui/common/ui_icon_yuanzi.png", GetItemKind::Resource},
+        {reply.ti(), "wbk/ui/common/ui_icon_tai.png", GetItemKind::Resource},
+        {reply.honor(), "wbk/ui/common/ui_icon_rongyu.png", GetItemKind::Honour}};
+    for (const auto& [amount, icon, kind] : amounts) {
+        if (amount != 0) lines.push_back(giftLine(kFrame, icon, static_cast<int>(amount), kind));
+    }
+    for (const auto& entry : reply.items()) {
+        const ItemInfomation item = getItemInformation(entry.key());
+        const GetItemKind kind = item.itemType == ItemKind::Spar ? GetItemKind::LargeItem : GetItemKind::Item;
+        GetItemData line = giftLine(qualityFrame(item.quality), ItemData::getItemIconPath(item.icon, item.itemType),
+                                    entry.value(), kind);
+        line.quality = item.quality;
+        line.nameStringId = item.nameStringId;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void LegionEnterUI::showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply) {
+    const std::vector<GetItemData> lines = giftLines(reply);
+    if (lines.empty()) return;
+    if (GameUI* host = MainScene::shareInstance()->getGameUI()) host->addGetItemUI(lines);
 }
 
 void LegionEnterUI::removeLegionResContributeUI() {

@@ -9,6 +9,8 @@
 #include "ui/BaseUI.h"
 
 class EmailSendUI;
+class LackStarStoneUI;
+class UpgradeResultUI;
 class LegionApplicationUI;
 class LegionCreateUI;
 class LegionMakeBadgeUI;
@@ -23,8 +25,11 @@ class LegionTaskUI;
 class LegionTechnologyUI;
 class LegionUpgradeUI;
 class TechnologyUpgradeUI;
+struct GetItemData;
+struct ItemInfomation;
 namespace VQNet {
 class GCApplyLegionData;
+class GCLegionReceiveGiftData;
 class GCExitLegionData;
 class GCShowLegionsData;
 }  // namespace VQNet
@@ -60,11 +65,13 @@ public:
     void fillTableView();
     int64_t getQuitLegionTime() const { return quitTime_; }
     void setQuitLegionTime(int64_t milliseconds) { quitTime_ = milliseconds; }
+    /// Counts the rejoin cooldown down, a second at a time.
+    void checkJoinTime();
 
     /// A legion's row, with its details below when it is open. The search page shows its results so too.
     engine::Widget* legionRow(const LegionInfoMessage& legion, int index, bool open, std::function<void()> toggle);
     /// Joins at once or applies, after the checks that the player can see.
-    void joinLegion(const LegionInfoMessage& legion) { join(legion); }
+    void joinLegion(const LegionInfoMessage& legion) { menuCallback(legion); }
     void SearchBtnClk();
 
     // The other views and popups.
@@ -93,12 +100,25 @@ public:
     void removeMakeBadgeUI();
     void showEmailSendUI(const std::string& name);
     void showToastWidget(std::string_view textId) { showToast(textId); }
+    /// What the legion gift brought: star stones, atoms, titanium and honour, then the items.
+    void showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply);
+    static std::vector<GetItemData> giftLines(const VQNet::GCLegionReceiveGiftData& reply);
+    /// The bag's record of an item template, the last in bag order; an empty record when the bag holds none.
+    static ItemInfomation getItemInformation(int templateId);
+    /// Offers star stones for missing crystal and gas, then contributes crystal.
+    void showLackResourceUI(int64_t crystal, int64_t gas);
+    void closeLackResourceUI();
+    int64_t getResCostMoney() const { return resCostMoney_; }
+    void setResCostMoney(int64_t price) { resCostMoney_ = price; }
+    /// Star stones are short by `missing`; OK leads to the star-stone packs of the store and closes the legion screens.
+    void showLackStar(int64_t missing);
 
     /// How much the hub is scaled in the window, for edit boxes that keep their pixel size.
     float screenScale() const;
     const LegionBadge& getBadgeRecord() const { return badge_; }
     void setBadgeRecord(int floor, int glyph);
-    void exitLegion();
+    /// Asks, then leaves the legion; the answer closes the legion screens.
+    void ExitBtnClk();
 
 private:
     void showTabs(int front);
@@ -106,13 +126,16 @@ private:
     void addRow(const LegionInfoMessage& legion, int index);
     void toggleRow(int index);
     void fillLegionDetail(Layout panel, const LegionInfoMessage& legion);
-    void join(const LegionInfoMessage& legion);
+    void menuCallback(const LegionInfoMessage& legion);
     void checkIsCanJoinLegion();
     void listScrolled();
-    void removePages();
+    void removePages(bool keepSearch = false);
     void showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& reply);
     void joinLegionsHandleCallback(const VQNet::GCApplyLegionData& reply);
     void exitLegionsHandleCallback(const VQNet::GCExitLegionData& reply);
+    void openShopCallBack();
+    void useMoneyCallback();
+    void exitConfirm();
 
     const bool embedded_;
     Layout layout_;
@@ -145,4 +168,7 @@ private:
     engine::Weak<LegionManagerUI> settings_;
     engine::Weak<LegionSearchUI> search_;
     engine::Weak<EmailSendUI> mail_;
+    engine::Weak<LackStarStoneUI> lackStar_;
+    engine::Weak<UpgradeResultUI> lackResource_;
+    int64_t resCostMoney_ = 0;
 };

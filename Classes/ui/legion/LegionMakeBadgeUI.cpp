@@ -7,8 +7,14 @@
 
 namespace {
 
-constexpr const char* kChosen = "wbk/ui/common/ui_btn_green_selected.png";
-constexpr const char* kOther = "wbk/ui/common/ui_icon_normal_s.png";
+constexpr const char* kChosen = "wbk/ui/common/ui_icon_bg_green.png";
+constexpr const char* kOther = "wbk/ui/common/ui_icon_bg_blue.png";
+
+/// The chosen cell is green, pressed or not.
+void markChosen(engine::Button& button, bool chosen) {
+    button.loadTextureNormal(chosen ? kChosen : kOther);
+    button.loadTexturePressed(chosen ? kChosen : kOther);
+}
 
 }  // namespace
 
@@ -43,7 +49,7 @@ void LegionMakeBadgeUI::initTwoBtnClk(int floor, int glyph) {
 void LegionMakeBadgeUI::BadgeBordBtnClk(int floor) {
     floor_ = floor;
     for (int index = 0; index < legionlook::kBadges; ++index) {
-        layout_.button(fmt::format("BadgeBordBtn{}", index))->loadTextureNormal(index == floor ? kChosen : kOther);
+        markChosen(*layout_.button(fmt::format("BadgeBordBtn{}", index)), index == floor);
     }
     layout_.image("SelectedBadgeImg")->loadTexture(legionlook::regiment(floor));
     hub().setBadgeRecord(floor_, glyph_);
@@ -52,7 +58,7 @@ void LegionMakeBadgeUI::BadgeBordBtnClk(int floor) {
 void LegionMakeBadgeUI::ScaulptureBtnClk(int glyph) {
     glyph_ = glyph;
     for (int index = 0; index < legionlook::kBadges; ++index) {
-        layout_.button(fmt::format("ScaulptureBtn{}", index))->loadTextureNormal(index == glyph ? kChosen : kOther);
+        markChosen(*layout_.button(fmt::format("ScaulptureBtn{}", index)), index == glyph);
     }
     layout_.image("SelectedBadgeImg_Center")->loadTexture(legionlook::glyph(glyph));
     hub().setBadgeRecord(floor_, glyph_);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kJoinConditions = 3;
 constexpr int kLongestNotice = 80;
 
 int numberIn(const std::string& text) {
@@ -52,16 +51,8 @@ bool LegionManagerUI::init() {
         layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(LegionCreateUI::kPrestigeStep); });
     }
     layout_.widget("JoinConditionInfoLbl")->setVisible(false);
-    layout_.button("JoinConditionBtn").onTap(Sound::Selected, [this] {
-        const Layout options = layout_.widget("JoinOptions");
-        options.setPresent(!options->isVisible());
-    });
-    for (int index = 0; index < kJoinConditions; ++index) {
-        const ButtonHandle option = layout_.button(fmt::format("JoinOption{}", index + 1));
-        option.show(legionlook::joinTypeText(index + 1));
-        option.onTap(Sound::Selected, [this, index] { selectJoinCondition(index); });
-    }
-    layout_.widget("JoinOptions").setPresent(false);
+    joinCondition_.bind(layout_, "JoinConditionBtn", "JoinOptions", "JoinOption",
+                        {legionlook::joinTypeText(1), legionlook::joinTypeText(2), legionlook::joinTypeText(3)});
 
     engine::EditBox* notice =
         makeInputBox("LegionNoticeBox",
@@ -83,18 +74,12 @@ void LegionManagerUI::loadBadgeImage(bool fromBadgeMaker) {
     // The notice box starts with the notice, so that saving another setting keeps it.
     if (notice_) notice_->setText(legion.desc);
     layout_.label("ReputationLimitInfoLbl").showNumber(legion.prestigeLimit);
-    if (!legionlook::joinTypeText(legion.applyLimit).empty()) selectJoinCondition(legion.applyLimit - 1);
+    joinCondition_.setSelectedIndex(legion.applyLimit - 1);
 }
 
 void LegionManagerUI::stepPrestige(int step) {
     const int limit = numberIn(layout_.label("ReputationLimitInfoLbl")->getText());
-    layout_.label("ReputationLimitInfoLbl").showNumber(std::clamp(limit + step, 0, LegionCreateUI::kHighestPrestige));
-}
-
-void LegionManagerUI::selectJoinCondition(int index) {
-    joinCondition_ = index;
-    layout_.button("JoinConditionBtn").show(legionlook::joinTypeText(index + 1));
-    layout_.widget("JoinOptions").setPresent(false);
+    layout_.label("ReputationLimitInfoLbl").showNumber(LegionCreateUI::steppedPrestige(limit, step));
 }
 
 void LegionManagerUI::SureModifyBtnClk() {
@@ -104,7 +89,7 @@ void LegionManagerUI::SureModifyBtnClk() {
     request.set_badgeglyph(badge.badgeGlyph);
     request.set_badgedesc("");
     request.set_desc(notice_ ? notice_->getText() : "");
-    request.set_applylimit(joinCondition_ + 1);
+    request.set_applylimit(joinCondition_.getSelectedIndex() + 1);
     request.set_reputationlimit(numberIn(layout_.label("ReputationLimitInfoLbl")->getText()));
     send(request);
 }

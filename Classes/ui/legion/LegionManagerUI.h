@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionPage.h"
 
 namespace VQNet {
@@ -23,11 +24,10 @@ public:
 
 private:
     void stepPrestige(int step);
-    void selectJoinCondition(int index);
     void SureModifyBtnClk();
     void updateLegionsHandleCallback(const VQNet::GCUpdateLegionData& reply);
 
     Layout layout_;
     engine::Weak<engine::EditBox> notice_;
-    int joinCondition_ = 0;
+    CustomDropDownListBox::DropDownList joinCondition_;
 };

@@ -25,6 +25,12 @@ bool LegionMemberMenuUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionMemberMenuUI_1.json");
     layout_.button("MenuOutside").onTap(Sound::Close, [this] { hub().removeMemberMenu(); });
+    loadMenu();
+    setSecondMenuEnable(false);
+    return true;
+}
+
+void LegionMemberMenuUI::loadMenu() {
     for (int position = 1; position <= 5; ++position) {
         const ButtonHandle button = layout_.button(fmt::format("posBtn{}", position));
         button->setTag(position);
@@ -32,24 +38,14 @@ bool LegionMemberMenuUI::init() {
         button.onTap(Sound::Selected, [this, position] { posBtnClk(position); });
     }
     setMenuDisplay();
-    setSecondMenuEnable(false);
-    return true;
 }
 
 void LegionMemberMenuUI::setMenuDisplay() {
     const LegionPositionTemplateData* rights = ownRights();
     layout_.button("visitBtn").show("STR_VISIT");
-    layout_.button("visitBtn").onTap(Sound::Selected, [this] {
-        tip("STR_NO_THIS_FUNCTION");
-        hub().removeMemberMenu();
-    });
+    layout_.button("visitBtn").onTap(Sound::Selected, [this] { visitBtnClk(); });
     layout_.button("mailBtn").show("STR_CONTACT");
-    layout_.button("mailBtn").onTap(Sound::Selected, [this] {
-        LegionEnterUI& owner = hub();
-        const std::string name = member_.name;
-        owner.removeMemberMenu();
-        owner.showEmailSendUI(name);
-    });
+    layout_.button("mailBtn").onTap(Sound::Selected, [this] { mailBtnClk(); });
     const ButtonHandle adjust = layout_.button("jobBtn");
     adjust.show("STR_LEGION_JOB_ADJUST");
     adjust.setActive(rights && rights->appoint.size() >= 2);
@@ -58,6 +54,19 @@ void LegionMemberMenuUI::setMenuDisplay() {
     fire.show("STR_FIRE_PEOPLE");
     fire.setActive(rights && rights->fired);
     fire.onTap(Sound::Selected, [this] { fireBtnClk(); });
+}
+
+void LegionMemberMenuUI::visitBtnClk() {
+    LegionEnterUI& owner = hub();
+    if (LegionMemberUI* members = owner.getLegionMemberUI()) members->visitBtnClk();
+    owner.removeMemberMenu();
+}
+
+void LegionMemberMenuUI::mailBtnClk() {
+    LegionEnterUI& owner = hub();
+    const std::string name = member_.name;
+    owner.removeMemberMenu();
+    if (LegionMemberUI* members = owner.getLegionMemberUI()) members->mailBtnClk(name);
 }
 
 void LegionMemberMenuUI::loadPositionNum() {

@@ -13,10 +13,13 @@ public:
     bool init() override;
 
 private:
+    void loadMenu();
     void setMenuDisplay();
     void loadPositionNum();
     void setFirstMenuEnable(bool enabled);
     void setSecondMenuEnable(bool enabled);
+    void visitBtnClk();
+    void mailBtnClk();
     void jobAdjustBtnClk();
     void fireBtnClk();
     void posBtnClk(int position);

@@ -10,7 +10,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
 #include "ui/legion/LegionEnterUI.h"
-#include "ui/legion/LegionPictures.h"
+#include "ui/legion/LegionMemberItemUI.h"
 
 namespace {
 
@@ -25,15 +25,27 @@ LegionData& store() {
 
 bool LegionMemberUI::init() {
     layout_ = loadCentred("wbk/ui/ui_legionMemberUI.json");
+    loadMemberPanel();
+    onReply(MessageId::ChangeLegionPositionReply, this, &LegionMemberUI::changePositionHandleCallback);
+    onReply(MessageId::FireLegionReply, this, &LegionMemberUI::fireMemberHandleCallback);
+    return true;
+}
+
+void LegionMemberUI::loadMemberPanel() {
     const std::pair<const char*, const char*> heads[] = {{"level", "STR_POPUP_LEVEL"},
                                                          {"name", "STR_LADDER_PLAYER_NAME"},
                                                          {"business", "STR_LEGION_POSITION"},
                                                          {"reputation", "STR_PRESTIGE"},
                                                          {"contribution", "STR_CONTRIBUTATION"}};
     for (const auto& [name, text] : heads) layout_.label(name).show(text);
-    onReply(MessageId::ChangeLegionPositionReply, this, &LegionMemberUI::changePositionHandleCallback);
-    onReply(MessageId::FireLegionReply, this, &LegionMemberUI::fireMemberHandleCallback);
-    return true;
+}
+
+void LegionMemberUI::visitBtnClk() {
+    tip("STR_NO_THIS_FUNCTION");
+}
+
+void LegionMemberUI::mailBtnClk(const std::string& name) {
+    hub().showEmailSendUI(name);
 }
 
 void LegionMemberUI::fillTableView() {
@@ -44,19 +56,10 @@ void LegionMemberUI::fillTableView() {
     const std::string self = UserData::shareInstance()->getNickName();
     int index = 0;
     for (const LegionMemberInfoData& member : viewed.front().members) {
-        const Layout row = readLayout("wbk/ui/ui_legionMembersItemUI.json");
-        row->setName(fmt::format("MemberRow{}", index++));
-        row.label("LevelLbl").showNumber("Lv");
-        row.label("LevelInfoLbl").showNumber(member.level);
-        row.label("NameInfoLbl").showText(chattext::shown(member.name));
-        const std::string_view position = legionlook::positionText(member.position);
-        if (position.empty()) {
-            row.label("BusinessInfoLbl").showText("");
-        } else {
-            row.label("BusinessInfoLbl").show(position);
-        }
-        row.label("ReputationInfoLbl").showNumber(member.prestige);
-        row.label("ContributeInfoLbl").showNumber(member.contributeTotal);
+        LegionMemberItemUI* item = LegionMemberItemUI::create();
+        item->setName(fmt::format("MemberRow{}", index++));
+        item->FillData(member);
+        const Layout row(item);
         if (member.name != self) row.onTap(Sound::Selected, [this, member] { hub().showMemberMenu(member); });
         list->addItem(row);
     }
@@ -68,7 +71,7 @@ void LegionMemberUI::jobAdjustBtnClk(const LegionMemberInfoData& member, int pos
     if (position == kLegatus && own && own->position == kLegatus) {
         const std::string question =
             TextReader::shareInstance()->getText("STR_IS_GIVEUP_LEGATUS") + chattext::shown(member.name);
-        confirm(question, [this, id = member.humanUUID] { sendPosition(id, kLegatus); });
+        confirm(question, [this, id = member.humanUUID] { giveUpLegatus(id); });
         return;
     }
     const LegionPositionTemplateData* rights = store().getPositionTemplate(position);
@@ -77,6 +80,10 @@ void LegionMemberUI::jobAdjustBtnClk(const LegionMemberInfoData& member, int pos
     if (!rights || (held != taken.end() && held->second >= rights->numberOfPositions))
         return tip("STR_POSITION_PEOPLE_FULL");
     sendPosition(member.humanUUID, position);
+}
+
+void LegionMemberUI::giveUpLegatus(int64_t member) {
+    sendPosition(member, kLegatus);
 }
 
 void LegionMemberUI::sendPosition(int64_t member, int position) {
@@ -88,12 +95,15 @@ void LegionMemberUI::sendPosition(int64_t member, int position) {
 
 void LegionMemberUI::fireBtnClk(const LegionMemberInfoData& member) {
     TextReader& texts = *TextReader::shareInstance();
-    const std::string question = texts.getText("STR_LEGION_FIRE_SURE") + chattext::shown(member.name) + "?";
-    confirm(question, [id = member.humanUUID] {
-        VQNet::CGFireLegionData request;
-        request.set_humanuuid(id);
-        send(request);
-    });
+    const std::string question =
+        texts.getText("STR_LEGION_FIRE_SURE") + chattext::shown(member.name) + texts.getText("STR_POPUP_DETERMINE_B");
+    confirm(question, [this, id = member.humanUUID] { TipConfirmBtnClk(id); });
+}
+
+void LegionMemberUI::TipConfirmBtnClk(int64_t member) {
+    VQNet::CGFireLegionData request;
+    request.set_humanuuid(member);
+    send(request);
 }
 
 void LegionMemberUI::changePositionHandleCallback(const VQNet::GCChangeLegionPositionData& reply) {

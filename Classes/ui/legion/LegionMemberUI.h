@@ -22,8 +22,15 @@ public:
     /// Sends the change, unless the position's posts are all taken. Handing over the legatus asks first.
     void jobAdjustBtnClk(const LegionMemberInfoData& member, int position);
     void fireBtnClk(const LegionMemberInfoData& member);
+    /// Visiting a member's base is not offered yet.
+    void visitBtnClk();
+    /// Writes to a member.
+    void mailBtnClk(const std::string& name);
 
 private:
+    void loadMemberPanel();
+    void giveUpLegatus(int64_t member);
+    void TipConfirmBtnClk(int64_t member);
     void sendPosition(int64_t member, int position);
     void changePositionHandleCallback(const VQNet::GCChangeLegionPositionData& reply);
     void fireMemberHandleCallback(const VQNet::GCFireLegionData& reply);

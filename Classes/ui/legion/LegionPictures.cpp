@@ -38,4 +38,9 @@ std::string_view joinTypeText(int joinType) {
     return joinType >= 1 && joinType <= 3 ? kTexts[joinType - 1] : std::string_view();
 }
 
+void placeAfter(Layout picture, const Layout& title) {
+    const float end = title->getPositionX() + (1 - title->getAnchorPoint().x) * title->getContentSize().width;
+    picture->setPositionX(end + 3 + picture->getAnchorPoint().x * picture->getContentSize().width);
+}
+
 }  // namespace legionlook

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Layout.h"
+
 /// Pictures and words of legions. Badge indices come from the server: one outside 0 to 13 shows the first picture.
 namespace legionlook {
 
@@ -17,5 +19,7 @@ std::string glyphSmall(int glyph);
 std::string_view positionText(int position);
 /// The text id of join type 1 to 3; empty for any other.
 std::string_view joinTypeText(int joinType);
+/// Puts a small picture 3 px after the end of a title, on the title's line.
+void placeAfter(Layout picture, const Layout& title);
 
 }  // namespace legionlook

@@ -6,6 +6,7 @@
 #include "data/game/HumanData.h"
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
+#include "engine/anim/Armature.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/legion/LegionEnterUI.h"
@@ -26,14 +27,47 @@ bool LegionResContributeUI::init() {
                                                             {"Label_zi_starstonelGonghui", "STR_ADD_LEGION_MONEY"},
                                                             {"Label_contributeSuccess", "STR_CONTRIBUTE_SUCCESS"}};
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
-    layout_.button("Button_crystal").onTap(Sound::Buy, [this] { contribute(kCrystal); });
-    layout_.button("Button_starstone").onTap(Sound::Buy, [this] { contribute(kStars); });
+    layout_.button("Button_crystal").onTap(Sound::Buy, [this] { crystalButtonCallback(); });
+    layout_.button("Button_starstone").onTap(Sound::Buy, [this] { starstoneButtonCallback(); });
     layout_.widget("ImageView_contributeSuccess")->setVisible(false);
     layout_.widget("Label_contributeSuccess")->setVisible(false);
+    addContributionEffect(layout_.image("ImageView_crystal"));
+    addContributionEffect(layout_.image("ImageView_starstone"));
+    if (UserData::shareInstance()->getLanguageAllType() == 1) {
+        alignAfterCaption("Label_num_crystalGeren", "Label_zi_crystalGeren");
+        alignAfterCaption("Label_num_starstoneGeren", "Label_zi_starstoneGeren");
+    }
     onReply(MessageId::LegionContributeReply, this, &LegionResContributeUI::contributeHandleCallback);
     loadData();
     refleshData();
     return true;
+}
+
+/// One glow over the offer's picture and one behind it.
+void LegionResContributeUI::addContributionEffect(ImageHandle picture) {
+    engine::armatures::add("wbk/effect/UI_Contribution_01.png", "wbk/effect/UI_Contribution_01.plist",
+                           "wbk/effect/UI_Contribution_01.ExportJson");
+    for (const auto& [movement, depth] : {std::pair{0, 1}, std::pair{1, -1}}) {
+        auto* effect = engine::Armature::create("UI_Contribution_01");
+        effect->setName(fmt::format("ContributionEffect{}", movement));
+        picture->addChild(effect, depth);
+        effect->playByIndex(movement);
+    }
+}
+
+/// English captions are longer: the value follows its caption instead of the card's right edge.
+void LegionResContributeUI::alignAfterCaption(const char* value, const char* caption) {
+    const LabelHandle label = layout_.label(value);
+    const LabelHandle before = layout_.label(caption);
+    label->setAnchorPoint({0, 0.5f});
+    const float captionEnd = before->getPositionX() + (1 - before->getAnchorPoint().x) * before->getContentSize().width;
+    label->setPositionX(captionEnd + 5);
+}
+
+/// The success mark goes with the next touch that ends anywhere on the popup.
+void LegionResContributeUI::handleTouchEnded(const engine::Touch& /*touch*/) {
+    layout_.widget("ImageView_contributeSuccess")->setVisible(false);
+    layout_.widget("Label_contributeSuccess")->setVisible(false);
 }
 
 void LegionResContributeUI::loadData() {
@@ -53,10 +87,18 @@ void LegionResContributeUI::loadData() {
     layout_.label("Label_num_starstoneGonghui").showNumber(row->money2);
 }
 
+void LegionResContributeUI::crystalButtonCallback() {
+    if (UserData::shareInstance()->getCrystalTotalNum() < crystalPrice_) return tip("STR_HINT_NOT_ENOUGH");
+    contribute(kCrystal);
+}
+
+void LegionResContributeUI::starstoneButtonCallback() {
+    const int64_t held = UserData::shareInstance()->getStarNum();
+    if (held < starPrice_) return hub().showLackStar(starPrice_ - held);
+    contribute(kStars);
+}
+
 void LegionResContributeUI::contribute(Kind kind) {
-    const UserData& user = *UserData::shareInstance();
-    if (kind == kCrystal && user.getCrystalTotalNum() < crystalPrice_) return tip("STR_HINT_NOT_ENOUGH");
-    if (kind == kStars && user.getStarNum() < starPrice_) return tip("STR_HINT_NOT_ENOUGH");
     VQNet::CGLegionContributeData request;
     request.set_type(kind);
     send(request);

@@ -14,10 +14,15 @@ public:
     bool init() override;
 
     void loadData();
+    void handleTouchEnded(const engine::Touch& touch) override;
 
 private:
     enum Kind { kCrystal = 1, kStars = 2 };
 
+    void addContributionEffect(ImageHandle picture);
+    void alignAfterCaption(const char* value, const char* caption);
+    void crystalButtonCallback();
+    void starstoneButtonCallback();
     void contribute(Kind kind);
     void refleshData();
     void contributeHandleCallback(const VQNet::GCLegionContributeData& reply);

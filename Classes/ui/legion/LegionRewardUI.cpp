@@ -1,30 +1,12 @@
 #include "ui/legion/LegionRewardUI.h"
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/LegionData.h"
-#include "data/record/RewardRecords.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionUI.h"
-
-namespace {
-
-constexpr const char* kFrame = "wbk/ui/common/ui_pic_wupin_blue2.png";
-
-GetItemData amountLine(const char* icon, int count, GetItemKind kind) {
-    GetItemData line;
-    line.frame = kFrame;
-    line.icon = icon;
-    line.count = count;
-    line.kind = kind;
-    return line;
-}
-
-}  // namespace
 
 bool LegionRewardUI::init() {
     makeModal();
@@ -61,29 +43,9 @@ void LegionRewardUI::getBtnClk() {
     send(VQNet::CGLegionReceiveGiftData());
 }
 
-std::vector<GetItemData> LegionRewardUI::giftLines(const VQNet::GCLegionReceiveGiftData& reply) {
-    std::vector<GetItemData> lines;
-    if (reply.money())
-        lines.push_back(amountLine("wbk/ui/common/ui_icon_star_01.png", reply.money(), GetItemKind::Resource));
-    if (reply.atom())
-        lines.push_back(amountLine("wbk/ui/common/ui_icon_yuanzi.png", reply.atom(), GetItemKind::Resource));
-    if (reply.ti()) lines.push_back(amountLine("wbk/ui/common/ui_icon_tai.png", reply.ti(), GetItemKind::Resource));
-    if (reply.honor())
-        lines.push_back(amountLine("wbk/ui/common/ui_icon_rongyu.png", reply.honor(), GetItemKind::Honour));
-    for (const auto& item : reply.items()) {
-        GetItemData line = amountLine(kFrame, item.value(), GetItemKind::Item);
-        line.icon.clear();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 void LegionRewardUI::getHandleCallback(const VQNet::GCLegionReceiveGiftData& reply) {
     LegionEnterUI& owner = hub();
-    if (GameUI* host = MainScene::shareInstance()->getGameUI()) {
-        const std::vector<GetItemData> lines = giftLines(reply);
-        if (!lines.empty()) host->addGetItemUI(lines);
-    }
+    owner.showGiftGetData(reply);
     if (LegionMyLegionUI* page = owner.getLegionMyLegionUI()) {
         page->InitData(0);
         page->setActivityComplate(2);

@@ -14,8 +14,6 @@ public:
     bool init() override;
 
     void loadData();
-    /// The popup's lines for a gift: star stones, atoms, titanium and honour, then the items.
-    static std::vector<struct GetItemData> giftLines(const VQNet::GCLegionReceiveGiftData& reply);
 
 private:
     void getBtnClk();

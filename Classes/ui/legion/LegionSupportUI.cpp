@@ -19,20 +19,26 @@ bool LegionSupportUI::init() {
     dimBackground();
     layout_.textField("ContentTxtFild")->onEvent([this](engine::TextField::Event) { textNameFieldEvent(); });
     layout_.button("SendBtn").show("STR_BUTTON_SEND");
-    layout_.button("SendBtn").onTap(Sound::Selected, [this] { send(); });
+    SetSupportTypeInfo(Mode::Support);
     setCloseHandler([this] { removeFromParent(); });
-    onReply(MessageId::LegionHelpReply, this, &LegionSupportUI::supportLegionsHandleCallback);
-    onReply(MessageId::SendLegionEmailReply, this, &LegionSupportUI::emailLegionsHandleCallback);
-    onReply(MessageId::ApplyLegionReply, this, &LegionSupportUI::joinLegionsHandleCallback);
     return true;
 }
 
+/// Only the legion mail's send button sounds as it is pressed.
 void LegionSupportUI::SetSupportTypeInfo(Mode mode) {
     mode_ = mode;
+    if (mode == Mode::LegionMail) {
+        layout_.button("SendBtn").onTap(Sound::Selected, [this] { sendByMode(); });
+    } else {
+        layout_.button("SendBtn").onTap([this] { sendByMode(); });
+    }
     switch (mode) {
         case Mode::Support: layout_.label("TitleLbl").showText("Support"); break;
         case Mode::LegionMail: layout_.label("TitleLbl").showText("Email"); break;
-        case Mode::JoinById: layout_.label("TitleLbl").show("STR_HINT_JOIN_LEGION"); break;
+        case Mode::JoinById:
+            layout_.label("TitleLbl").show("STR_HINT_JOIN_LEGION");
+            setCloseHandler([this] { CloseBtnClk(); });
+            break;
     }
 }
 
@@ -51,38 +57,62 @@ void LegionSupportUI::textNameFieldEvent() {
     if (text.size() <= kLongestText) layout_.label("ContentInfoLbl").showText(text);
 }
 
-void LegionSupportUI::send() {
-    const std::string content = layout_.label("ContentInfoLbl")->getText();
+void LegionSupportUI::sendByMode() {
     switch (mode_) {
-        case Mode::Support: {
-            VQNet::CGLegionHelpData request;
-            request.set_content(content);
-            return ::send(request);
-        }
-        case Mode::LegionMail: {
-            if (content.empty()) return;
-            VQNet::CGSendLegionEmailData request;
-            request.set_content(content);
-            return ::send(request);
-        }
-        case Mode::JoinById: {
-            VQNet::CGApplyLegionData request;
-            request.set_legionuuid(layout_.label("LegionUUIDInfoLbl")->getText());
-            return ::send(request);
-        }
+        case Mode::Support: return SendSupportBtnClk();
+        case Mode::LegionMail: return SendEmailBtnClk();
+        case Mode::JoinById: return SendBtnClk();
     }
 }
 
+/// Sent even when empty; any answer counts as delivered.
+void LegionSupportUI::SendSupportBtnClk() {
+    onReply(MessageId::LegionHelpReply, this, &LegionSupportUI::supportLegionsHandleCallback);
+    VQNet::CGLegionHelpData request;
+    request.set_content(layout_.label("ContentInfoLbl")->getText());
+    send(request);
+}
+
+void LegionSupportUI::SendEmailBtnClk() {
+    const std::string content = layout_.label("ContentInfoLbl")->getText();
+    if (content.empty()) return;
+    onReply(MessageId::SendLegionEmailReply, this, &LegionSupportUI::emailLegionsHandleCallback);
+    VQNet::CGSendLegionEmailData request;
+    request.set_content(content);
+    send(request);
+}
+
+void LegionSupportUI::SendBtnClk() {
+    CloseSupportBtnClk();
+    onReply(MessageId::ApplyLegionReply, this, &LegionSupportUI::joinLegionsHandleCallback);
+    VQNet::CGApplyLegionData request;
+    request.set_legionuuid(layout_.label("LegionUUIDInfoLbl")->getText());
+    send(request);
+}
+
+/// Puts the popup away without removing it.
+void LegionSupportUI::CloseSupportBtnClk() {
+    setVisible(false);
+    SetSubNodeTouchEnable(false);
+}
+
+void LegionSupportUI::SetSubNodeTouchEnable(bool touchable) {
+    for (const char* name : {"SendBtn", "ContentTxtFild", "CloseBtn"}) layout_.widget(name)->setTouchEnabled(touchable);
+}
+
 void LegionSupportUI::supportLegionsHandleCallback(const VQNet::GCLegionHelpData&) {
-    if (mode_ == Mode::Support) tip("STR_EMAIL_SEND_SUCCESS");
+    offReply(MessageId::LegionHelpReply, this);
+    tip("STR_EMAIL_SEND_SUCCESS");
 }
 
 void LegionSupportUI::emailLegionsHandleCallback(const VQNet::GCSendLegionEmailData&) {
-    if (mode_ != Mode::LegionMail) return;
-    tip("STR_EMAIL_SEND_SUCCESS");
+    offReply(MessageId::SendLegionEmailReply, this);
     if (const std::function<void()> close = close_) close();
 }
 
+/// The popup put itself away on sending, so a toast of its own would not be seen.
 void LegionSupportUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
-    if (mode_ == Mode::JoinById) showToast("STR_HINT_NO_ONE_JOIN");
+    offReply(MessageId::ApplyLegionReply, this);
+    if (!isVisible()) return tip("STR_HINT_NO_ONE_JOIN");
+    showToast("STR_HINT_NO_ONE_JOIN");
 }

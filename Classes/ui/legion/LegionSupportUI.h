@@ -23,10 +23,16 @@ public:
     void SetSupportTypeInfo(Mode mode);
     /// The close buttons, and a delivered legion mail, end in this.
     void setCloseHandler(std::function<void()> handler);
+    void SetSubNodeTouchEnable(bool touchable);
 
 private:
     void textNameFieldEvent();
-    void send();
+    void sendByMode();
+    void SendSupportBtnClk();
+    void SendEmailBtnClk();
+    void SendBtnClk();
+    void CloseBtnClk() { CloseSupportBtnClk(); }
+    void CloseSupportBtnClk();
     void supportLegionsHandleCallback(const VQNet::GCLegionHelpData& reply);
     void emailLegionsHandleCallback(const VQNet::GCSendLegionEmailData& reply);
     void joinLegionsHandleCallback(const VQNet::GCApplyLegionData& reply);

@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
+#include "data/record/RewardRecords.h"
+#include "data/table/TextReader.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
-#include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
-#include "ui/hud/GameMainUI.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/TaskDetailUI.h"
+#include "ui/widget/CountDownTimer.h"
 #include "ui/widget/UseStarDialog.h"
 #include "util/Time.h"
 
@@ -21,7 +25,7 @@ namespace {
 constexpr int kColumns = 2;
 constexpr float kColumnGap = 16;
 constexpr float kRowGap = 17;
-constexpr int kStars = 5;
+constexpr float kDotsInterval = 0.8f;
 enum RewardType { kPrestigeReward = 1, kFundsReward = 2 };
 
 LegionData& store() {
@@ -42,13 +46,6 @@ void lineUp(Layout holder, std::initializer_list<std::string_view> names) {
             widget->setPositionX(before->getPositionX() + before->getContentSize().width * before->getScaleX() + kGap);
         }
         before = widget;
-    }
-}
-
-void showStars(Layout holder, int stars) {
-    for (int star = 1; star <= kStars; ++star) {
-        holder.image(fmt::format("star{}", star))
-            ->loadTexture(stars < star ? "wbk/ui/common/ui_pic_star_1.png" : "wbk/ui/common/ui_pic_star_0.png");
     }
 }
 
@@ -92,8 +89,8 @@ void LegionTaskUI::taskHandleCallback(const VQNet::GCOpenLegionTaskPanelData& re
     resetPrice_ = reply.resetcost();
     setRefreshBtn();
     loadLegionTask();
-    if (detail_.exists()) {
-        const int position = detail_->getTag();
+    if (detail_) {
+        const int position = detail_->getPosition();
         removeTaskDetailUI();
         showTaskDetailUI(position);
     }
@@ -193,20 +190,16 @@ void LegionTaskUI::resetOkBtnClk() {
     send(VQNet::CGResetLegionTaskData());
 }
 
-/// OK leads to the star-stone packs of the store, closing the legion screens.
 void LegionTaskUI::openShortage(int64_t missing) {
-    LackStarStoneUI::open(*this, missing, [this] {
-        if (GameMainUI* hud = MainScene::shareInstance()->getGameMainUI()) {
-            hud->staraddCallback(nullptr, engine::TouchEvent::Released);
-        }
-        hub().CloseBtnClk();
-    });
+    hub().showLackStar(missing);
 }
 
 /// A position that the server left out gets no card.
 void LegionTaskUI::loadLegionTask() {
     const ScrollHandle grid = layout_.scroll("scrollview");
     grid->removeAllChildren();
+    unschedule("dots");
+    runningPosition_ = -1;
     for (int position = 0; position < kTasks; ++position) {
         const LegionTaskData* task = store().getTaskDataWithPosition(position);
         if (!task) continue;
@@ -234,14 +227,11 @@ void LegionTaskUI::fillCard(Layout card, const LegionTaskData& task) {
     face.label("rewLbl").show(prestige ? "STR_HINT_LEGION_PRESTIGE" : "STR_HINT_LEGION_MONEY");
     face.label("rewNum").showNumber(fmt::format("+{}", task.num));
     face.label("timeInfo1").showNumber(Time::setTimeToString(task.finishTime));
-    showStars(face, task.star);
+    TaskDetailUI::showStars(face, task.star);
     card.widget("Bg2")->setVisible(task.state == LegionTaskState::Running);
     card.widget("finishImg")->setVisible(task.state >= LegionTaskState::Done);
     switch (task.state) {
-        case LegionTaskState::Running:
-            card.label("inprogress").show("STR_TASK_UNDER_WAY");
-            card.label("timeInfo2").showNumber(Time::setTimeToString(task.leftTime));
-            break;
+        case LegionTaskState::Running: startRunningCountdown(card, task); break;
         case LegionTaskState::Finished:
             face.label("timeInfo1").show("STR_GET_REWARD");
             face.widget("timeImg1")->setVisible(false);
@@ -251,57 +241,83 @@ void LegionTaskUI::fillCard(Layout card, const LegionTaskData& task) {
     }
 }
 
+/// The running task's card counts down to its end, and its in-progress text grows dots.
+void LegionTaskUI::startRunningCountdown(Layout card, const LegionTaskData& task) {
+    runningPosition_ = task.position;
+    inProgress_ = card.label("inprogress");
+    inProgress_.show("STR_TASK_UNDER_WAY");
+    dotsNum_ = 0;
+    schedule("dots", kDotsInterval, [this] { dotsChangeUpdate(); });
+    const LabelHandle time = card.label("timeInfo2");
+    time.showNumber("");
+    if (task.leftTime < 0) return;
+    CountDownTimer* countdown = CountDownTimer::create();
+    countdown->setName("Timer");
+    countdown->initWithString("", "Arial", 18);
+    countdown->setTime(task.leftTime);
+    countdown->startTime();
+    countdown->setFinishCallBack([this] { timeFinishCallBack(); });
+    countdown->setColor({0, 228, 255});
+    time->addChild(countdown);
+    countdown_ = countdown;
+}
+
+void LegionTaskUI::dotsChangeUpdate() {
+    static constexpr const char* kDots[] = {"", ".", "..", "..."};
+    dotsNum_ = (dotsNum_ + 1) % 4;
+    inProgress_.showText(
+        fmt::format("{}{}", TextReader::shareInstance()->getText("STR_TASK_UNDER_WAY"), kDots[dotsNum_]));
+}
+
+/// The server does not say when a task ends; the board marks it finished itself.
+void LegionTaskUI::timeFinishCallBack() {
+    if (LegionTaskData* task = store().getTaskDataWithPosition(runningPosition_))
+        task->state = LegionTaskState::Finished;
+    unschedule("dots");
+    loadLegionTask();
+}
+
+void LegionTaskUI::showGetItemUI(int position) {
+    const LegionTaskData* task = store().getTaskDataWithPosition(position);
+    GameUI* host = MainScene::shareInstance()->getGameUI();
+    if (!task || !host) return;
+    const std::tuple<int, const char*, bool> rewards[] = {
+        {task->moneyRewards, "wbk/ui/common/ui_icon_star_01.png", task->moneyRewards != 0},
+        {task->crystalRewards, "wbk/ui/common/ui_icon_crystal.png", task->crystalRewards != 0},
+        {task->gasRewards, "wbk/ui/common/ui_icon_wasi.png", task->gasRewards != 0},
+        {task->prestigeRewards, "wbk/ui/common/ui_icon_rank_02.png", task->prestigeRewards > 0},
+        {task->titaniumAlloyRewards, "wbk/ui/common/ui_icon_tai.png", task->titaniumAlloyRewards > 0}};
+    std::vector<GetItemData> lines;
+    for (const auto& [amount, icon, shown] : rewards) {
+        if (!shown) continue;
+        GetItemData line;
+        line.frame = "wbk/ui/common/ui_pic_wupin_blue2.png";
+        line.icon = icon;
+        line.count = amount;
+        line.kind = GetItemKind::Resource;
+        lines.push_back(line);
+    }
+    if (!lines.empty()) host->addGetItemUI(lines);
+}
+
 void LegionTaskUI::showTaskDetailUI(int position) {
-    if (detail_.exists()) return;
+    if (detail_) return;
     const LegionTaskData* task = store().getTaskDataWithPosition(position);
     if (!task) return;
-    const Layout detail = readLayout("wbk/ui/TaskDetailUI_1.json");
-    detail->setTag(position);
-    detail.button("DetailOutside").onTap(Sound::Close, [this] { removeTaskDetailUI(); });
-    detail.label("title").showText(chattext::shown(task->name));
-    detail.label("rewardLbl").show("STR_ACHIEVE_ITEM_REWARD");
-    showStars(detail, task->star);
-    detail.label("contribution").show("STR_SELF_CONTRIBUTATION");
-    detail.label("contriButeAdd").showNumber(fmt::format("+ {}", task->contribution));
-    detail.label("costMoneyNum").showNumber(task->finishCost);
-    detail.label("timeLbl").showNumber(
-        Time::setTimeToString(task->state == LegionTaskState::NotStarted ? task->finishTime : task->leftTime));
-    const bool running = task->state == LegionTaskState::Running;
-    detail.widget("moneyImg")->setVisible(running);
-    detail.widget("costMoneyNum")->setVisible(running);
-    detail.widget("timeLbl")->setVisible(task->state <= LegionTaskState::Running);
-    detail.widget("timeImg")->setVisible(task->state <= LegionTaskState::Running);
-
-    const std::pair<int, const char*> rewards[] = {{task->moneyRewards, "wbk/ui/common/ui_icon_starstone_s.png"},
-                                                   {task->crystalRewards, "wbk/ui/common/ui_icon_crystal.png"},
-                                                   {task->gasRewards, "wbk/ui/common/ui_icon_wasi.png"},
-                                                   {task->titaniumAlloyRewards, "wbk/ui/common/ui_icon_tai.png"},
-                                                   {task->prestigeRewards, "wbk/ui/common/ui_icon_rank_02.png"}};
-    int slot = 1;
-    for (const auto& [amount, icon] : rewards) {
-        if (amount == 0 || slot > 3) continue;
-        const Layout box = detail.widget(fmt::format("RewBg{}", slot++));
-        box->setVisible(true);
-        box.image("icon")->loadTexture(icon);
-        box.label("num").showNumber(amount);
-    }
-    for (; slot <= 3; ++slot) detail.widget(fmt::format("RewBg{}", slot))->setVisible(false);
-
-    static constexpr const char* kTitles[] = {"STR_TASK_BEGIN", "STR_POPUP_COMPLETE_IMMEDIATELY", "STR_BUTTON_RECEIVE"};
-    const ButtonHandle sure = detail.button("sureBtn");
-    if (task->state >= LegionTaskState::NotStarted && task->state <= LegionTaskState::Finished) {
-        sure.show(kTitles[task->state]);
-        sure.onTap(Sound::Selected, [this, position] { sureBtnClk(position); });
-    } else {
-        sure.setActive(false);
+    TaskDetailUI* detail = TaskDetailUI::create(this);
+    detail->loadData(*task);
+    detail->setRemoveCallback([this] { removeTaskDetailUI(); });
+    if (task->state == LegionTaskState::Running && countdown_) {
+        detail->setLeftTime(countdown_->getLeftTime());
+        detail->startTime();
     }
     layout_->addChild(detail);
     detail_ = detail;
 }
 
 void LegionTaskUI::removeTaskDetailUI() {
-    if (detail_.exists()) detail_->removeFromParent();
-    detail_ = Layout();
+    if (detail_) detail_->removeFromParent();
+    detail_ = nullptr;
 }
 
 void LegionTaskUI::sureBtnClk(int position) {
@@ -315,12 +331,8 @@ void LegionTaskUI::sureBtnClk(int position) {
             return send(request);
         }
         case LegionTaskState::Running:
-            confirmStarUse(UseStarType::FinishNow, task->finishCost, [this, position, price = task->finishCost] {
-                if (starsHeld() < price) return openShortage(price - starsHeld());
-                VQNet::CGFinishLegionTaskData request;
-                request.set_position(position);
-                send(request);
-            });
+            confirmStarUse(UseStarType::FinishNow, task->finishCost,
+                           [this, position, price = task->finishCost] { finishRightNow(position, price); });
             return;
         case LegionTaskState::Finished: {
             VQNet::CGRewardLegionTaskData request;
@@ -331,17 +343,34 @@ void LegionTaskUI::sureBtnClk(int position) {
     }
 }
 
+/// The price is the server's; the client has no formula for it.
+void LegionTaskUI::finishRightNow(int position, int64_t price) {
+    if (starsHeld() < price) return openShortage(price - starsHeld());
+    VQNet::CGFinishLegionTaskData request;
+    request.set_position(position);
+    send(request);
+}
+
 void LegionTaskUI::beginHandleCallback(const VQNet::GCRunLegionTaskData& reply) {
     if (reply.issuccess()) initData();
 }
 
+/// The task is done at once: the open detail offers the claim before the fresh board arrives.
 void LegionTaskUI::finishHandleCallback(const VQNet::GCFinishLegionTaskData& reply) {
-    if (reply.issuccess()) initData();
+    if (!reply.issuccess()) return;
+    unschedule("dots");
+    initData();
+    if (!detail_) return;
+    if (LegionTaskData* task = store().getTaskDataWithPosition(detail_->getPosition())) {
+        task->state = LegionTaskState::Finished;
+        detail_->loadData(*task);
+    }
 }
 
 void LegionTaskUI::receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply) {
     if (!reply.issuccess()) return;
     refresh_ = true;
-    removeTaskDetailUI();
     initData();
+    if (detail_) showGetItemUI(detail_->getPosition());
+    removeTaskDetailUI();
 }

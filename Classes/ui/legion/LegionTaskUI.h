@@ -11,6 +11,8 @@ class GCResetLegionTaskData;
 class GCRewardLegionTaskData;
 class GCRunLegionTaskData;
 }  // namespace VQNet
+class CountDownTimer;
+class TaskDetailUI;
 
 /// The legion task board: six cards; one task runs at a time, can be finished at once for star stones, and then pays
 /// its reward. A tap on a card opens its detail. Waiting tasks can be re-dealt, free a few times a day and then for
@@ -24,6 +26,11 @@ public:
     bool init() override;
 
     void initData();
+    /// A reward was taken, so the legion page refreshes once the board closes.
+    bool getIsRefresh() const { return refresh_; }
+    void setIsRefresh(bool refresh) { refresh_ = refresh; }
+    /// The detail's step for the task at `position`, by its state in the store.
+    void sureBtnClk(int position);
 
 private:
     void loadLegionTask();
@@ -36,9 +43,13 @@ private:
     void openShortage(int64_t missing);
     void sendRefresh();
     void fillCard(Layout card, const LegionTaskData& task);
+    void startRunningCountdown(Layout card, const LegionTaskData& task);
+    void dotsChangeUpdate();
+    void timeFinishCallBack();
+    void showGetItemUI(int position);
     void showTaskDetailUI(int position);
     void removeTaskDetailUI();
-    void sureBtnClk(int position);
+    void finishRightNow(int position, int64_t price);
     void taskHandleCallback(const VQNet::GCOpenLegionTaskPanelData& reply);
     void refreshHandleCallback(const VQNet::GCRefreshLegionTaskData& reply);
     void resetHandleCallback(const VQNet::GCResetLegionTaskData& reply);
@@ -47,7 +58,7 @@ private:
     void receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply);
 
     Layout layout_;
-    Layout detail_;
+    engine::Weak<TaskDetailUI> detail_;
     Layout resetPanel_;
     bool refresh_ = false;
     int freeRefreshes_ = 0;
@@ -55,4 +66,8 @@ private:
     int resetsDone_ = 0;
     int resetLimit_ = 0;
     int resetPrice_ = 0;
+    int runningPosition_ = -1;
+    int dotsNum_ = 0;
+    LabelHandle inProgress_;
+    engine::Weak<CountDownTimer> countdown_;
 };

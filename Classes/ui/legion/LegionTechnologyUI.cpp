@@ -7,6 +7,7 @@
 #include "data/game/GameData.h"
 #include "data/game/LegionData.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionPictures.h"
 
 namespace {
 
@@ -18,10 +19,16 @@ constexpr int kShownCards = 3;
 bool LegionTechnologyUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionTechnologyUI_1.json");
-    layout_.label("Title").show("STR_LEGION_TECHNOLOGY");
-    layout_.button("closeBtn").onTap(Sound::Close, [this] { hub().removeLegionTechnologyUI(); });
+    loadLegionTechnologyUI();
     loadData();
     return true;
+}
+
+void LegionTechnologyUI::loadLegionTechnologyUI() {
+    const LabelHandle title = layout_.label("Title");
+    title.show("STR_LEGION_TECHNOLOGY");
+    legionlook::placeAfter(layout_.widget("Kuai2"), title);
+    layout_.button("closeBtn").onTap(Sound::Close, [this] { hub().removeLegionTechnologyUI(); });
 }
 
 std::string LegionTechnologyUI::effectText(const LegionTechnologyTemplateData& technology) {

@@ -21,6 +21,7 @@ public:
     static std::string iconOf(int type);
 
 private:
+    void loadLegionTechnologyUI();
     void techBtnClk(int type, int level);
 
     Layout layout_;

@@ -20,6 +20,13 @@ LegionData& store() {
 bool LegionUpgradeUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionUpgradeUI_1.json");
+    LoadLegionUpgradePanel();
+    onReply(MessageId::UpgradeLegionReply, this, &LegionUpgradeUI::upgradeLegionHandleCallback);
+    loadData();
+    return true;
+}
+
+void LegionUpgradeUI::LoadLegionUpgradePanel() {
     for (const char* name : {"closeBtn", "Button_103"})
         layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionUpgradeUI(); });
     layout_.button("upgradeBtn").show("STR_BUTTON_UPGRADE");
@@ -30,9 +37,6 @@ bool LegionUpgradeUI::init() {
                                                             {"needReputation", "STR_NEED_LEGION_PRESTIGE"},
                                                             {"cost", "STR_CONSUME"}};
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
-    onReply(MessageId::UpgradeLegionReply, this, &LegionUpgradeUI::upgradeLegionHandleCallback);
-    loadData();
-    return true;
 }
 
 void LegionUpgradeUI::loadData() {

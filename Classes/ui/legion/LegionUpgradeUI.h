@@ -16,6 +16,7 @@ public:
     void loadData();
 
 private:
+    void LoadLegionUpgradePanel();
     void upgradeBtnClk();
     void upgradeLegionHandleCallback(const VQNet::GCUpgradeLegionData& reply);
 

@@ -10,6 +10,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionUI.h"
+#include "ui/legion/LegionPictures.h"
 #include "ui/legion/LegionTechnologyUI.h"
 
 namespace {
@@ -30,7 +31,16 @@ void placeAfter(const Layout& before, const Layout& after, float gap) {
 bool TechnologyUpgradeUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/TechnologyUpgradeUI_1.json");
-    layout_.label("title").show("STR_LEGION_TECHNOLOGY");
+    loadTechnologyUpgradeUI();
+    onReply(MessageId::LegionTechnologyUpgradeReply, this, &TechnologyUpgradeUI::upgradeHandleCallback);
+    loadData(type_, level_);
+    return true;
+}
+
+void TechnologyUpgradeUI::loadTechnologyUpgradeUI() {
+    const LabelHandle title = layout_.label("title");
+    title.show("STR_LEGION_TECHNOLOGY");
+    legionlook::placeAfter(layout_.widget("kuai2"), title);
     layout_.label("level").show("STR_POPUP_LEVEL");
     layout_.label("effect").show("STR_TEXT_EFFECT");
     layout_.button("upgradeBtn").show("STR_BUTTON_UPGRADE");
@@ -40,9 +50,6 @@ bool TechnologyUpgradeUI::init() {
         if (LegionMyLegionUI* page = owner.getLegionMyLegionUI()) page->InitData(0);
         owner.removeTechnologyUpgradeUI();
     });
-    onReply(MessageId::LegionTechnologyUpgradeReply, this, &TechnologyUpgradeUI::upgradeHandleCallback);
-    loadData(type_, level_);
-    return true;
 }
 
 void TechnologyUpgradeUI::loadData(int type, int level) {
@@ -99,7 +106,11 @@ void TechnologyUpgradeUI::upgradeHandleCallback(const VQNet::GCLegionTechnologyU
     const int reached = found == own.end() ? level_ : found->second.level;
     const bool rose = reached > level_;
     loadData(type_, reached);
-    if (!rose) return;
+    if (rose) addUpgradeArmaturte();
+}
+
+/// Plays the upgrade effect on the icon, reusing the one that an earlier upgrade left there.
+void TechnologyUpgradeUI::addUpgradeArmaturte() {
     const ImageHandle icon = layout_.image("icon");
     if (engine::Node* effect = icon->getChildByTag(kEffectTag)) {
         effect->setVisible(true);

@@ -18,6 +18,8 @@ public:
     void loadData(int type, int level);
 
 private:
+    void loadTechnologyUpgradeUI();
+    void addUpgradeArmaturte();
     void setMaxLevelState();
     void upgradeBtnClk();
     void upgradeHandleCallback(const VQNet::GCLegionTechnologyUpgradeData& reply);

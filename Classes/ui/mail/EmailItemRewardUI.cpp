@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/MailData.h"
@@ -17,6 +19,9 @@
 namespace {
 
 enum InboxType { kPrivateMail = 0, kSystemMail = 1, kLegionMail = 4 };
+constexpr float kContentFontSize = 20;
+constexpr float kTitleGap = 9;
+constexpr float kRewardGap = 14;
 
 std::string itemIcon(const PropItemData& item) {
     static constexpr const char* kFolders[] = {"equip", "prop", "material", "spar"};
@@ -34,10 +39,14 @@ float iconScale(int itemType) {
 bool EmailItemRewardUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_emailItemRewardUI.json");
+    onReply(MessageId::ReceiveRewardReply, this, &EmailItemRewardUI::receiveCallback);
+    LoadEmailItemRewardPanel();
+    return true;
+}
+
+void EmailItemRewardUI::LoadEmailItemRewardPanel() {
     layout_.label("FaJianRen").show("STR_SENDER");
     layout_.button("Button_Delete").show("STR_BUTTON_DELETE");
-    onReply(MessageId::ReceiveRewardReply, this, &EmailItemRewardUI::receiveCallback);
-    return true;
 }
 
 void EmailItemRewardUI::setCloseHandler(std::function<void()> handler) {
@@ -70,7 +79,9 @@ void EmailItemRewardUI::fillSystemMail(const InBoxEmail& mail) {
     currentMailId_ = mail.id;
     const ButtonHandle receive = layout_.button("Button_Receive");
     receive.show("STR_BUTTON_RECEIVE");
-    if (FillRewardScrollView(mail)) {
+    const bool rewarded = FillRewardScrollView(mail);
+    autoSizeLayout();
+    if (rewarded) {
         if (mail.isReceived) {
             showReceived();
         } else {
@@ -81,6 +92,33 @@ void EmailItemRewardUI::fillSystemMail(const InBoxEmail& mail) {
         layout_.button("Button_Delete").setActive(true);
         layout_.button("Button_Delete")->setPosition(receive->getPosition());
     }
+}
+
+/// The rewards follow a short text closely. A text longer than its box makes the box grow and the whole detail
+/// scroll: title, text, then the rewards.
+void EmailItemRewardUI::autoSizeLayout() {
+    const LabelHandle content = layout_.label("ContentInfoLbl");
+    const engine::Size box = content->getContentSize();
+    auto* probe = engine::Label::create(content->getText(), FontName::getTextFont(), kContentFontSize);
+    probe->setTextArea({box.width, 0});
+    const float needed = probe->getContentSize().height;
+    if (needed <= box.height) {
+        const Layout rewards = layout_.widget("SysRewardScroll");
+        const float textEnd = content->getPositionY() - needed;
+        rewards->setPositionY(std::max(0.0f, textEnd - rewards->getContentSize().height - kRewardGap));
+        return;
+    }
+    content->setTextArea({box.width, needed});
+    const ScrollHandle area = layout_.scroll("contentScroll");
+    const Layout title = layout_.widget("TitleSys");
+    const Layout rewards = layout_.widget("SysRewardScroll");
+    const float rewardHeight = rewards->getContentSize().height;
+    const float total = title->getContentSize().height + needed + rewardHeight + kTitleGap;
+    if (total <= area->getContentSize().height) return;
+    area->setInnerSize({area->getContentSize().width, total});
+    rewards->setPositionY(0);
+    content->setPositionY(rewardHeight + needed);
+    title->setPositionY(total - kTitleGap);
 }
 
 std::vector<EmailItemRewardUI::Reward> EmailItemRewardUI::rewardsOf(const InBoxEmail& mail) {

@@ -36,7 +36,9 @@ public:
     static std::vector<Reward> rewardsOf(const InBoxEmail& mail);
 
 private:
+    void LoadEmailItemRewardPanel();
     void fillSystemMail(const InBoxEmail& mail);
+    void autoSizeLayout();
     bool FillRewardScrollView(const InBoxEmail& mail);
     void receiveReward();
     void receiveCallback(const VQNet::GCReceiveRewardData& reply);

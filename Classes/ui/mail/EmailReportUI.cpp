@@ -19,9 +19,13 @@ constexpr float kIconScale = 0.8f;
 bool EmailReportUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_emailReportUI.json");
+    LoadEmailReportPanel();
+    return true;
+}
+
+void EmailReportUI::LoadEmailReportPanel() {
     layout_.widget("GetRewardLbl")->setVisible(false);
     for (const char* name : {"kuangImg", "waSiImg", "kuangNum", "waSiNum"}) layout_.widget(name)->setVisible(false);
-    return true;
 }
 
 void EmailReportUI::setCloseHandler(std::function<void()> handler) {

@@ -18,6 +18,7 @@ public:
     void fillReportData(const MailMessage& report);
 
 private:
+    void LoadEmailReportPanel();
     void fillSoldierScroll(ScrollHandle list, const std::vector<ArmyData>& troops, bool lost);
 
     Layout layout_;

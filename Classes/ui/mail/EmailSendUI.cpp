@@ -2,14 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "MainScene.h"
+#include "data/game/GameData.h"
 #include "data/table/TextReader.h"
+#include "engine/ui/TableView.h"
 #include "net/data/Mail.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
 #include "ui/mail/EmailUI.h"
+#include "util/FontName.h"
 
 namespace {
+
+constexpr int kNameTag = 123;
+constexpr float kFontSize = 20;
 
 void tip(std::string_view textId) {
     MainScene::shareInstance()->AddTipString(TextReader::shareInstance()->getText(textId));
@@ -21,19 +29,27 @@ bool EmailSendUI::init() {
     makeModal();
     layout_ = loadFitted("wbk/ui/ui_emailSendUI.json");
     dimBackground();
+    LoadEmailSendPanel();
+    return true;
+}
+
+void EmailSendUI::LoadEmailSendPanel() {
     layout_.label("ToInfoLbl").show("STR_BUTTON_ADDRESSEE");
     layout_.label("RemainInfoLbl").showNumber("0/100");
     layout_.textField("ToWhoTxtField")->setText("");
     layout_.textField("ToWhoTxtField")->onEvent([this](engine::TextField::Event) { ToWhoEvent(); });
     layout_.textField("ContentField")->setText("");
     layout_.textField("ContentField")->onEvent([this](engine::TextField::Event) { WriteContentEvent(); });
-    for (const char* name : {"CloseBtn", "clkBtn"})
-        layout_.button(name).onTap(Sound::Close, [this] { removeCallback(); });
+    for (const char* name : {"CloseBtn", "clkBtn"}) layout_.button(name).onTap(Sound::Close, [this] { CloseClk(); });
     layout_.button("SendEmailBtn").show("STR_BUTTON_SEND_EMAIL");
     layout_.button("SendEmailBtn").onTap(Sound::SendMail, [this] { SendEmailClk(); });
     layout_.widget("NameScrollView").setActive(false);
+    layout_.button("NameListBtn").onTap(Sound::Selected, [this] { NameListBtnClk(); });
     layout_.button("NameListBtn").setActive(false);
-    return true;
+}
+
+void EmailSendUI::CloseClk() {
+    removeCallback();
 }
 
 void EmailSendUI::setAddress(int64_t id, const std::string& name) {
@@ -51,7 +67,7 @@ void EmailSendUI::Clear() {
 }
 
 void EmailSendUI::SetSubNodeTouchEnbled(bool touchable) {
-    for (const char* name : {"ToWhoTxtField", "ContentField", "CloseBtn", "SendEmailBtn", "clkBtn"}) {
+    for (const char* name : {"NameListBtn", "ToWhoTxtField", "ContentField", "CloseBtn", "SendEmailBtn", "clkBtn"}) {
         layout_.widget(name)->setTouchEnabled(touchable);
     }
 }
@@ -63,6 +79,7 @@ void EmailSendUI::ToWhoEvent() {
 
 /// The mirror takes the text only while it fits, so what is sent is always whole characters within the limit.
 void EmailSendUI::WriteContentEvent() {
+    layout_.widget("NameScrollView").setActive(false);
     const std::string& content = layout_.textField("ContentField")->getText();
     if (content.size() > kLongestContent) return;
     layout_.label("SendContentLbl").showText(content);
@@ -73,13 +90,17 @@ void EmailSendUI::SendEmailClk() {
     const std::string recipient = layout_.textField("ToWhoTxtField")->getText();
     const std::string content = layout_.label("SendContentLbl")->getText();
     if (recipient.empty() || content.empty()) return tip("STR_ADDRESS_CONTENT_IS_NULL");
+    SendEmail(fromUUID_, recipient, 0);
+}
 
+/// The server finds the recipient by name; the id of a chosen recipient is not sent.
+void EmailSendUI::SendEmail(int64_t from, const std::string& recipient, int type) {
     onReply(MessageId::SendMailReply, this, &EmailSendUI::sendEmailUIHandleCallback);
     VQNet::CGSendMailData request;
-    request.set_type(0);
-    request.set_fromuuid(fromUUID_);
+    request.set_type(type);
+    request.set_fromuuid(from);
     request.set_toname(recipient);
-    request.set_content(chattext::firstBytes(content, kLongestContent));
+    request.set_content(chattext::firstBytes(layout_.label("SendContentLbl")->getText(), kLongestContent));
     send(request);
 }
 
@@ -88,6 +109,64 @@ void EmailSendUI::sendEmailUIHandleCallback(const VQNet::GCSendMailData& reply) 
     if (!reply.issuccessed()) return tip("STR_EMAIL_ERROR_ADDRESSER");
     tip("STR_EMAIL_SEND_SUCCESS");
     removeCallback();
+}
+
+void EmailSendUI::RequestReciveList() {
+    onReply(MessageId::ClickMailButtonReply, this, &EmailSendUI::requestReceiveListHandle);
+    send(VQNet::CGClickMailButtonData());
+}
+
+void EmailSendUI::requestReceiveListHandle(const VQNet::GCClickMailButtonData& reply) {
+    offReply(MessageId::ClickMailButtonReply, this);
+    GameData::shareInstance()->setReciveListData(reply);
+    recipients_ = GameData::shareInstance()->getReciveListData();
+    addressNum_ = static_cast<int>(recipients_.size());
+    if (recipientTable_) recipientTable_->reloadData();
+}
+
+void EmailSendUI::NameListBtnClk() {
+    if (recipientTable_) {
+        recipientTable_->reloadData();
+        recipientTable_->setVisible(true);
+        recipientTable_->setTouchEnabled(true);
+        return;
+    }
+    auto* table =
+        engine::TableView::create(kListSize, kListRow,
+                                  {[this] { return std::min(addressNum_, static_cast<int>(recipients_.size())); },
+                                   [this](engine::Panel& cell, int index) { tableCellAtIndex(cell, index); }});
+    table->setName("RecipientTable");
+    table->onCellTouched([this](engine::Panel&, int index) { tableCellTouched(index); });
+    const engine::Vec2 corner = layout_.widget("NameScrollView")->convertToWorldSpace({});
+    table->setPosition(layout_->convertToNodeSpace(corner));
+    layout_->addChild(table);
+    recipientTable_ = table;
+    table->reloadData();
+}
+
+void EmailSendUI::tableCellAtIndex(engine::Panel& cell, int index) {
+    auto* name = dynamic_cast<engine::Label*>(cell.getChildByTag(kNameTag));
+    if (!name) {
+        name = engine::Label::create("", FontName::getTextFont(), kFontSize);
+        name->setAnchorPoint({0, 0});
+        name->setPosition({15, 0});
+        name->setTag(kNameTag);
+        cell.addChild(name);
+    }
+    name->setText(chattext::shown(recipients_[static_cast<size_t>(index)].name));
+}
+
+/// The chosen name goes into the recipient field; an id that is no number leaves the kept id as it was.
+void EmailSendUI::tableCellTouched(int index) {
+    if (index < 0 || index >= static_cast<int>(recipients_.size())) return;
+    const ReciveMessage& recipient = recipients_[static_cast<size_t>(index)];
+    layout_.textField("ToWhoTxtField")->setText(recipient.name);
+    ToWhoEvent();
+    int64_t id = 0;
+    const char* end = recipient.uuid.data() + recipient.uuid.size();
+    if (std::from_chars(recipient.uuid.data(), end, id).ptr == end && !recipient.uuid.empty()) toHumanUUID_ = id;
+    recipientTable_->setVisible(false);
+    recipientTable_->setTouchEnabled(false);
 }
 
 void EmailSendUI::removeCallback() {

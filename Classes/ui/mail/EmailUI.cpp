@@ -128,13 +128,14 @@ void EmailUI::loadDataForTableView() {
     int count = 0;
     if (tab_ == MailList::Inbox) {
         inbox_.assign(store().getInBoxDeque().begin(), store().getInBoxDeque().end());
-        std::stable_sort(inbox_.begin(), inbox_.end(),
-                         [](const auto& a, const auto& b) { return a->sendTime > b->sendTime; });
+        sortInBoxMail(inbox_);
         for (int row = 0; row < static_cast<int>(inbox_.size()); ++row)
             addInboxRow(*inbox_[static_cast<size_t>(row)], row);
         count = static_cast<int>(inbox_.size());
     } else {
-        const auto& reports = tab_ == MailList::BattleReports ? store().getFrontVector() : store().getDefenseVector();
+        front_.assign(store().getFrontVector().begin(), store().getFrontVector().end());
+        defence_.assign(store().getDefenseVector().begin(), store().getDefenseVector().end());
+        const auto& reports = tab_ == MailList::BattleReports ? front_ : defence_;
         reports_.assign(reports.rbegin(), reports.rend());
         for (int row = 0; row < static_cast<int>(reports_.size()); ++row)
             addReportRow(*reports_[static_cast<size_t>(row)], row);
@@ -142,6 +143,11 @@ void EmailUI::loadDataForTableView() {
     }
     layout_.label("NoMailLbl")->setVisible(count == 0);
     list->scrollToTop();
+}
+
+void EmailUI::sortInBoxMail(std::vector<std::shared_ptr<InBoxEmail>>& mails) {
+    std::stable_sort(mails.begin(), mails.end(),
+                     [](const auto& a, const auto& b) { return a->sendTime > b->sendTime; });
 }
 
 bool EmailUI::hasAttachment(const InBoxEmail& mail) {
@@ -241,12 +247,14 @@ void EmailUI::openInboxMail(int row) {
     panel->setDeleteHandler([this] { deleteMail(); });
     addChild(panel);
     detail_ = panel;
-    if (mail->state == kUnreadState) {
-        VQNet::CGReadMailData request;
-        request.set_id(mail->id);
-        request.set_type(static_cast<int>(tab_));
-        send(request);
-    }
+    if (mail->state == kUnreadState) sendCheckMailData(mail->id, tab_);
+}
+
+void EmailUI::sendCheckMailData(const std::string& mailId, MailList tab) {
+    VQNet::CGReadMailData request;
+    request.set_id(mailId);
+    request.set_type(static_cast<int>(tab));
+    send(request);
 }
 
 void EmailUI::removeChildItem() {
@@ -276,12 +284,30 @@ EmailSendUI* EmailUI::SendMailBtnClk() {
     popup->setEmailUI(this);
     popup->Clear();
     popup->SetSubNodeTouchEnbled(true);
-    popup->setRemoveCallback([this] {
-        if (compose_) compose_->removeFromParent();
-        compose_ = nullptr;
-    });
+    popup->setRemoveCallback([this] { removeEmailSendUI(); });
     compose_ = popup;
     return popup;
+}
+
+void EmailUI::removeEmailSendUI() {
+    if (compose_) compose_->removeFromParent();
+    compose_ = nullptr;
+}
+
+void EmailUI::RecieveCallback(const engine::Widget& button) {
+    onReply(MessageId::ReceiveRewardReply, this, &EmailUI::RecieveHandleCallBack);
+    VQNet::CGReceiveRewardData request;
+    request.set_uuid(button.getName());
+    send(request);
+}
+
+void EmailUI::RecieveHandleCallBack(const VQNet::GCReceiveRewardData& /*reply*/) {
+    offReply(MessageId::ReceiveRewardReply, this);
+}
+
+void EmailUI::receiveBtnClk(const engine::Widget& button) {
+    removeChildItem();
+    SendMailBtnClk()->setAddress(0, button.getName());
 }
 
 void EmailUI::updateIconIfReceived(int row) {
@@ -305,8 +331,7 @@ void EmailUI::openEmailUIHandleCallback(const VQNet::GCOpenMailPannelData& reply
 void EmailUI::checkMailCallBack(const VQNet::GCReadMailData& reply) {
     store().updateMailState(tab_, reply.id(), kReadState);
     if (touchedRow_ < 0 || touchedRow_ >= static_cast<int>(inbox_.size()) || tab_ != MailList::Inbox) return;
-    const InBoxEmail& mail = *inbox_[static_cast<size_t>(touchedRow_)];
-    const bool goods = mail.atom || mail.gas || mail.ti || mail.money || !mail.item.empty();
+    const bool goods = hasAttachment(*inbox_[static_cast<size_t>(touchedRow_)]);
     const engine::ListView* list = layout_.list("EmailList");
     if (touchedRow_ < list->getItemCount()) {
         Layout(list->getItem(touchedRow_))

@@ -77,6 +77,16 @@ int shownLevel(int level) {
     return std::max(level, 1);
 }
 
+AttackBuildingUI::Mode combinedUpgradeMode(CombinedLook look) {
+    switch (look) {
+        case CombinedLook::Attack: return AttackBuildingUI::Mode::CombatUpgrade;
+        case CombinedLook::Patrol: return AttackBuildingUI::Mode::PatrolUpgrade;
+        case CombinedLook::Plain:
+        case CombinedLook::Storage: break;
+    }
+    return AttackBuildingUI::Mode::Upgrade;
+}
+
 }  // namespace
 
 BuildingManageUI::BuildingManageUI(Building* building, const MenuKind& kind) : building_(building), kind_(kind) {}
@@ -96,6 +106,11 @@ const CommonBuildingDetailInfo& BuildingManageUI::record() const {
 
 StandardBuilding* BuildingManageUI::standardBuilding() const {
     return dynamic_cast<StandardBuilding*>(building_.get());
+}
+
+std::string BuildingManageUI::animationName() const {
+    const StandardBuilding* standard = standardBuilding();
+    return standard ? standard->getUIAnimationName() : std::string();
 }
 
 // The bar.
@@ -602,19 +617,20 @@ void BuildingManageUI::showUpgradePanel(const Message& reply) {
 }
 
 void BuildingManageUI::showCombinedPanel(const Message& reply, bool information) {
+    using Mode = AttackBuildingUI::Mode;
     const CommonBuildingDetailInfo& building = record();
+    const bool powered = building.energyState == EnergyState::Powered;
     StandardBuilding* standard = standardBuilding();
     AttackBuildingUI* panel = AttackBuildingUI::create();
     attackBuildingUI_ = panel;
-    panel->setCurrentOperateType(information ? AttackBuildingUI::Mode::Information
-                                             : AttackBuildingUI::Mode::CombatUpgrade);
+    panel->setCurrentOperateType(information ? (kind_.stripInInformation ? Mode::PatrolInformation : Mode::Information)
+                                             : combinedUpgradeMode(kind_.look));
     panel->initData();
     panel->setCloseButton([this] { closeCallback(); });
     panel->setLevelNum(shownLevel(building.level));
     if (standard) panel->setBuildingScale(standard->getUIAnimationScale());
-    panel->setImage(building.buildingId, standard ? standard->getUIAnimationName() : std::string(),
-                    {kind_.pictureAnchorX, kind_.pictureAnchorY});
-    panel->setTitleLableText(text(building.namestringID));
+    panel->setImage(building.buildingId, animationName(), {kind_.pictureAnchorX, kind_.pictureAnchorY});
+    panel->setTitleLableText(text(kind_.titleText.empty() ? building.namestringID : kind_.titleText));
     panel->setBloodLableText(text("STR_POPUP_HP"));
     panel->setCurrentNumA(building.HP);
     panel->setNextNumA(building.HPNext);
@@ -632,36 +648,53 @@ void BuildingManageUI::showCombinedPanel(const Message& reply, bool information)
         panel->setCurrentNumC(replyFields::integer(reply, kind_.rowC.now));
         panel->setNextNumC(replyFields::integer(reply, kind_.rowC.next));
     }
+    panel->setIsResourceAdd(kind_.look == CombinedLook::Storage);
+    panel->setIsPatroAirCraft(kind_.look == CombinedLook::Patrol);
     panel->setAttackSpeedValue(static_cast<float>(replyFields::number(reply, "attackSpeed")));
     panel->setAttackRangeValue(replyFields::text(reply, "attackRange"));
     panel->setTargetKindValue(replyFields::text(reply, "attackType"));
     panel->setDescribleLabelText(text(building.descstringID));
     if (information) {
+        if (!kind_.informationText.empty()) panel->setDescribleLabelText(text(kind_.informationText));
+        if (!kind_.stripNote.empty()) panel->setNoteLabelText(text(kind_.stripNote));
         panel->setInformationPanel();
-        if (kind_.rowB.now == "attack") panel->setAttackInfoPanel(true);
-        if (building.energyState != EnergyState::Powered) {
-            panel->addLackEnergyLabel("STR_HINT_REDUCE_ATTACK");
-            panel->setIsCloseEnergy(true);
-        }
+        if (kind_.look == CombinedLook::Attack) panel->setAttackInfoPanel(true);
+        if (!powered) warnSwitchedOff(*panel);
     } else {
-        if (kind_.rowB.now == "attack") panel->setAttackInfoPanel(false);
+        if (kind_.look == CombinedLook::Attack) panel->setAttackInfoPanel(false);
         panel->setUpgradeCostCrystal(building.costCrystal);
         panel->setUpgradeCostGas(building.costGas);
         panel->setUpgradeCostTime(building.levelTime);
         panel->setUpgradePanel([this] { buildingUpgradeCallback(); });
-        panel->setCurrentOperateType(AttackBuildingUI::Mode::ShowGains);
-        if (building.energyState != EnergyState::Powered) panel->setIsCloseEnergy(true);
+        if (kind_.showsUpgradeGains) panel->setCurrentOperateType(Mode::ShowGains);
+        if (!powered) halveSwitchedOff(*panel);
         panel->setExpNumber(building.expNumber);
     }
+    addCombinedExtras(*panel, information);
     panel->setText();
     panel->setEnergyLabel(building.energy, building.energyNext);
     if (kind_.rowC.caption.empty()) panel->setThreeTextUnVisible();
     showScreen(panel);
 }
 
+void BuildingManageUI::warnSwitchedOff(AttackBuildingUI& panel) const {
+    switch (kind_.look) {
+        case CombinedLook::Attack: panel.addLackEnergyLabel("STR_HINT_REDUCE_ATTACK"); break;
+        case CombinedLook::Storage: panel.addLackEnergyLabel("STR_HINT_REDUCE_RESOURCE"); break;
+        // The drones are grounded rather than weakened, so no figure changes.
+        case CombinedLook::Patrol: panel.addLackEnergyLabel("STR_PATROLAIRCRAFT_LACK_ENERGY"); return;
+        case CombinedLook::Plain: return;
+    }
+    halveSwitchedOff(panel);
+}
+
+void BuildingManageUI::halveSwitchedOff(AttackBuildingUI& panel) const {
+    if (kind_.look == CombinedLook::Attack) panel.setIsCloseEnergy(true);
+    if (kind_.look == CombinedLook::Storage) panel.setIsReduceResource(true);
+}
+
 void BuildingManageUI::showInformationPanel(const Message& reply) {
     const CommonBuildingDetailInfo& building = record();
-    StandardBuilding* standard = standardBuilding();
     BuildingInfoUI* panel = BuildingInfoUI::create();
     buildingInfoUI_ = panel;
     panel->setTitle(text(building.namestringID));
@@ -683,7 +716,7 @@ void BuildingManageUI::showInformationPanel(const Message& reply) {
     panel->initData();
     panel->setText();
     panel->setNum();
-    panel->setImage(building.buildingId, standard ? standard->getUIAnimationName() : std::string());
+    panel->setImage(building.buildingId, animationName());
     panel->setPanel(building.descstringID);
     panel->setEnergyLabel(building.energy);
     panel->setCloseButton([this] { closeCallback(); });
@@ -705,7 +738,6 @@ void BuildingManageUI::showSeparateUpgradePanel(const Message& reply) {
 
 void BuildingManageUI::fillUpgradePanel(BuildingUpgradeUI& panel, const Message& reply) {
     const CommonBuildingDetailInfo& building = record();
-    StandardBuilding* standard = standardBuilding();
     buildingUpgradeUI_ = &panel;
     panel.initData();
     panel.setBloodLabel(text("STR_POPUP_HP"));
@@ -718,7 +750,7 @@ void BuildingManageUI::fillUpgradePanel(BuildingUpgradeUI& panel, const Message&
     if (!kind_.rowB.caption.empty()) panel.setEnergyOccupyLabel(text(kind_.rowB.caption));
     if (!kind_.rowC.caption.empty()) panel.setPersonLabel(text(kind_.rowC.caption));
     panel.setAnimationScale(kind_.pictureScale);
-    panel.setAnimationName(standard ? standard->getUIAnimationName() : std::string());
+    panel.setAnimationName(animationName());
     panel.setPictureAnchor({kind_.pictureAnchorX, kind_.pictureAnchorY});
     panel.setCurrentNumA(building.HP);
     panel.setNextNumA(building.HPNext);

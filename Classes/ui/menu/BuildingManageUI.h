@@ -90,6 +90,8 @@ protected:
     const CommonBuildingDetailInfo& record() const;
     /// The building as the kinds that are bought and upgraded; null for the others.
     StandardBuilding* standardBuilding() const;
+    /// The movement that the panels play for the building; empty for the kinds that have none.
+    std::string animationName() const;
 
     /// Adds a button to the bar; its handler runs when the button is released.
     ButtonHandle addBarButton(std::string_view textId, std::string_view icon, std::function<void()> handler,
@@ -125,6 +127,8 @@ protected:
     virtual void showUpgradePanel(const Message& reply);
     /// Fills the combined panel, for information or for the upgrade.
     void showCombinedPanel(const Message& reply, bool information);
+    /// What a kind adds to the combined panel before its rows are written.
+    virtual void addCombinedExtras(AttackBuildingUI& /*panel*/, bool /*information*/) {}
     void showInformationPanel(const Message& reply);
     void showSeparateUpgradePanel(const Message& reply);
     /// Fills the separate upgrade panel up to its lower panel, and makes it the menu's upgrade panel.
@@ -158,6 +162,9 @@ private:
     void openShopHandleCallback(const VQNet::GCOpenStoreData& reply);
 
     void takeRecordOf(const Message& reply);
+    /// Says on the combined information view that the building is switched off, and shows what that costs.
+    void warnSwitchedOff(AttackBuildingUI& panel) const;
+    void halveSwitchedOff(AttackBuildingUI& panel) const;
     /// The failing gate's tip, or nothing.
     std::string gateRefusal() const;
     void checkResourcesAndWorker();

@@ -1,5 +1,6 @@
 #include "ui/menu/BuildingMenus.h"
 #include <memory>
+#include <type_traits>
 
 #include "GameUI.h"
 #include "MainScene.h"
@@ -29,6 +30,7 @@
 #include "tutorial/TutorialStep.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
+#include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/WorkerInfoUI.h"
 #include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
@@ -104,6 +106,39 @@ void PatrolAircraftUI::takeKindValues(const Message& reply) {
     base->setRecoveryTime(replyFields::integer(reply, "recoveryTime"));
     base->setRecoveryTimeNext(replyFields::integer(reply, "recoveryTimeNext"));
     base->setRecoveryTimeMax(replyFields::integer(reply, "recoveryTimeMax"));
+    // Only the information reply lists the drones; the upgrade panel keeps the last list.
+    const auto* information = dynamic_cast<const VQNet::GCOpenPatrolAircraftPanelData*>(&reply);
+    if (!information) return;
+    std::vector<TroopInfo> drones;
+    for (const VQNet::TroopInfoData& wire : information->troopinfodata()) {
+        PlayerData::updateTroopData(wire, drones.emplace_back());
+    }
+    base->setPatrolVertor(std::move(drones));
+    base->clearPatrolLevelVertor();
+    for (const int level : information->levelinfo()) base->addPatrolLevelInfo(level);
+}
+
+void PatrolAircraftUI::addCombinedExtras(AttackBuildingUI& panel, bool information) {
+    const auto* base = dynamic_cast<PatrolAircraft*>(building_.get());
+    if (!base) return;
+    panel.setPatrolVertor(base->getPatrolVertor());
+    if (information) {
+        panel.setPatrolLevelVertor(base->getPatrolLevelVertor());
+        panel.setPatrolAircraftPanel();
+        return;
+    }
+    panel.setNoteLabelText(text("STR_HINT_WINDOW_UNLOCK_SOLDIERS"));
+    panel.setAddPatrolNumLabelText(text("STR_CHA_PATROL"));
+    panel.setPatrolAircraftUpgradePanel();
+}
+
+template <BuildingEum Kind>
+void StorageMenuUI<Kind>::addCombinedExtras(AttackBuildingUI& panel, bool information) {
+    const CommonBuildingDetailInfo& storage = this->record();
+    panel.setCurrentNumC(Kind == BuildingEum::CRYSTAL_STORAGE ? storage.crystalYield : storage.gasYield);
+    if (!information) return;
+    panel.setWorkVertor(workVertor_);
+    panel.setWorkLevelVertor(workLevelVertor_);
 }
 
 template <BuildingEum Kind>
@@ -113,6 +148,13 @@ void StorageMenuUI<Kind>::takeKindValues(const Message& reply) {
     storage->setTotalStorage(replyFields::integer(reply, "totalStorage"));
     storage->setTotalStorageNext(replyFields::integer(reply, "totalStorageNext"));
     storage->setTotalStorageMax(replyFields::integer(reply, "totalStorageMax"));
+    // Only the information reply lists the collectors.
+    using Information = std::conditional_t<Kind == BuildingEum::CRYSTAL_STORAGE, VQNet::GCOpenCrystalWareHousePanelData,
+                                           VQNet::GCOpenGasStoragePanelData>;
+    const auto* information = dynamic_cast<const Information*>(&reply);
+    if (!information) return;
+    workVertor_ = replyFields::workers(reply);
+    workLevelVertor_.assign(information->level().begin(), information->level().end());
 }
 
 // The base centre's builders.
@@ -146,9 +188,25 @@ void BaseCenterUI::openWorkerHandleCallback(const Message& message) {
     panel->setWorkerCostMoney(reply.costmoney());
     panel->setNeedLevel(reply.needbasecenterlevel());
     panel->setBaseCenterDelegate(dynamic_cast<BaseCenter*>(building_.get()));
+    panel->setGameUIDelegate(screensOf(building_.get()));
+    panel->setBuildingDelegate(building_.get());
     panel->addWorker();
     panel->setText();
     showScreen(panel);
+}
+
+void BaseCenterUI::showUpgradePanel(const Message& message) {
+    const auto* reply = dynamic_cast<const VQNet::GCOpenUpgradeBaseCenterPanelData*>(&message);
+    if (!reply) return;
+    std::vector<UnlockBuildingInfo> unlocks;
+    for (const VQNet::UnlockBuildingInfoData& unlock : reply->unlockbuildinginfodata()) {
+        unlocks.push_back(UnlockBuildingInfo::fromWire(unlock));
+    }
+    BuildingUpgradeUI* panel = BuildingUpgradeUI::create();
+    fillUpgradePanel(*panel, message);
+    panel->setUnlockBuildingInfoVector(std::move(unlocks));
+    panel->addUnlockBuild(text("STR_HINT_UNLOCK_BUILDINGS"), "wbk/ui/ui_unlockBuilding.json");
+    finishUpgradePanel(*panel);
 }
 
 void BaseCenterUI::closeOwnScreens() {
@@ -186,6 +244,7 @@ void EnergyStationUI::energyManageHandleCallback(const Message& message) {
     manager->setCloseButton([this] { closeCallback(); });
     manager->setGridMapRenderDelegate(building_->getMapRender());
     manager->setBuildingInfoVector(std::move(records));
+    manager->setBuildingVector();
     manager->addBuild();
     showScreen(manager);
 }
@@ -313,6 +372,10 @@ ResearchCenterUI::ResearchCenterUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::RESEARCH_CENTER, {"STR_BUTTON_RESEARCH", "wbk/ui/common/ui_icon_study.png"}) {
 }
 
+void ResearchCenterUI::addCombinedExtras(AttackBuildingUI& panel, bool information) {
+    if (!information) panel.setSkillPanel();
+}
+
 void ResearchCenterUI::openScreen(GameUI& screens, std::function<void()> reopen) {
     screens.openResearchUI(record().buildingUUID, record().level, std::move(reopen));
     building_->closeBuildingUI(false);
@@ -407,7 +470,10 @@ void BunkerUI::garrisonTroopsHandleCallback(const Message& message) {
     panel->initData();
     panel->setCloseButton([this] { closeCallback(); });
     panel->setTitleName(bunker.namestringID);
+    panel->setAnimationScale(1.5f);
+    panel->setBuildingAnchorPoint({0.48f, 0.48f});
     panel->setGameUIDelegate(screensOf(building_.get()));
+    panel->setBuildingID(bunker.buildingId);
     panel->setBuildingLevel(bunker.level);
     panel->setGridMapRenderDelegate(building_->getMapRender());
     panel->setEnglishTitle("BUNKER");
@@ -416,7 +482,7 @@ void BunkerUI::garrisonTroopsHandleCallback(const Message& message) {
     panel->setOpenNumber(reply.openednum());
     panel->setNeedLevel(reply.nextneedlevel());
     panel->setBuildingUUID(bunker.buildingUUID);
-    panel->setText(TroopsType::Garrison);
+    panel->setText(TroopsType::Garrison, animationName());
     panel->initTroopData();
     panel->addExistingTroops();
     panel->addOpenPosition(TroopsType::Garrison);
@@ -449,10 +515,13 @@ void ElectromagneticGunUI::electromagneticChargedHandleCallback(const Message& m
     panel->setEletroAttack(reply.attack());
     panel->setTitleName(gun.namestringID);
     panel->setBuildingUUID(gun.buildingUUID);
+    panel->setAnimationScale(1);
+    panel->setBuildingAnchorPoint({0.5f, 0.6f});
     panel->setHpNumber(gun.HP);
+    panel->setBuildingID(gun.buildingId);
     panel->setBuildingLevel(gun.level);
     panel->setEnglishTitle("ELECTROMAGNETICGUN");
-    panel->setText(TroopsType::ElectroCharged);
+    panel->setText(TroopsType::ElectroCharged, animationName());
     panel->setOpenNumber(reply.openednum());
     panel->setNeedLevel(reply.nextneedlevel());
     panel->addElectroTroops();

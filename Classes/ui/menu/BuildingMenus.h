@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "data/record/TroopRecords.h"
 #include "ui/menu/BuildingManageUI.h"
 
 class Building;
@@ -77,6 +80,8 @@ public:
 
 protected:
     void takeKindValues(const Message& reply) override;
+    /// The drones and the locked slots, or the drone that the next level adds.
+    void addCombinedExtras(AttackBuildingUI& panel, bool information) override;
 };
 
 /// Keeps a storage's capacities.
@@ -85,8 +90,20 @@ class StorageMenuUI : public BuildingManageUI {
 public:
     explicit StorageMenuUI(Building* building) : BuildingManageUI(building, *menuKindOf(Kind)) {}
 
+    // The storage's collectors, and the level that opens each further one, as the information reply lists them.
+    const std::vector<WorkerInfo>& getWorkVertor() const { return workVertor_; }
+    void setWorkVertor(std::vector<WorkerInfo> collectors) { workVertor_ = std::move(collectors); }
+    const std::vector<int>& getWorkLevelVertor() const { return workLevelVertor_; }
+    void setWorkLevelVertor(std::vector<int> levels) { workLevelVertor_ = std::move(levels); }
+
 protected:
     void takeKindValues(const Message& reply) override;
+    /// The yield now is the record's, for the information reply does not repeat it.
+    void addCombinedExtras(AttackBuildingUI& panel, bool information) override;
+
+private:
+    std::vector<WorkerInfo> workVertor_;
+    std::vector<int> workLevelVertor_;
 };
 
 /// Also opens the builder panel.
@@ -100,6 +117,8 @@ public:
 protected:
     void addExtraButtons() override;
     void closeOwnScreens() override;
+    /// The upgrade panel also lists the buildings that the next level allows.
+    void showUpgradePanel(const Message& reply) override;
 
 private:
     void openWorkerHandleCallback(const Message& reply);
@@ -150,6 +169,8 @@ private:
 class TroopsMenuUI : public ScreenMenuUI {
 public:
     using ScreenMenuUI::ScreenMenuUI;
+    /// The Make button: the production screen.
+    void soldierMakeCallback() { extraCallback(); }
     /// Null while the upgrade panel is closed.
     TroopsBuildingUpgradeUI* getTroopsBuildingUpgradeUI() const;
 
@@ -176,6 +197,8 @@ protected:
 class LanderUI : public ScreenMenuUI {
 public:
     explicit LanderUI(Building* building);
+    /// The Mount button: the loading screen.
+    void mountTroopsCallback() { extraCallback(); }
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
@@ -186,6 +209,8 @@ protected:
 class SpaceStationUI : public ScreenMenuUI {
 public:
     explicit SpaceStationUI(Building* building);
+    /// The Population button: the population screen.
+    void populationManageCallback() { extraCallback(); }
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
@@ -194,15 +219,21 @@ protected:
 class ResearchCenterUI : public ScreenMenuUI {
 public:
     explicit ResearchCenterUI(Building* building);
+    /// The Research button: the research screen.
+    void researchCallback() { extraCallback(); }
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    /// The upgrade view lists the sciences.
+    void addCombinedExtras(AttackBuildingUI& panel, bool information) override;
 };
 
 /// Also asks for the gate's keys, and opens the exploration with them.
 class StarryGateUI : public ScreenMenuUI {
 public:
     explicit StarryGateUI(Building* building);
+    /// The Explore button: the gate's keys, then the exploration.
+    void exploreCallback() { extraCallback(); }
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
@@ -215,6 +246,8 @@ private:
 class InterfaceLocationUI : public ScreenMenuUI {
 public:
     explicit InterfaceLocationUI(Building* building);
+    /// The Legion button: the legion hub.
+    void legionCallback() { extraCallback(); }
     void showLegionsEmailHandleCallback();
 
 protected:

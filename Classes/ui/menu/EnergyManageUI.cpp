@@ -71,13 +71,12 @@ void EnergyManageUI::setCloseButton(std::function<void()> close) {
     layout_.button("Button_57").onTap(Sound::Close, close);
 }
 
-void EnergyManageUI::setBuildingInfoVector(std::vector<CommonBuildingDetailInfo> records) {
-    std::erase_if(records,
+void EnergyManageUI::setBuildingVector() {
+    std::erase_if(shown_,
                   [](const CommonBuildingDetailInfo& record) { return record.buildingId == kBaseCentreTypeId; });
     // By type, and within a type by level; the second sort keeps the first's order among equals.
-    std::ranges::stable_sort(records, {}, &CommonBuildingDetailInfo::level);
-    std::ranges::stable_sort(records, {}, &CommonBuildingDetailInfo::buildingId);
-    shown_ = std::move(records);
+    std::ranges::stable_sort(shown_, {}, &CommonBuildingDetailInfo::level);
+    std::ranges::stable_sort(shown_, {}, &CommonBuildingDetailInfo::buildingId);
 }
 
 void EnergyManageUI::addBuild() {
@@ -162,12 +161,15 @@ void EnergyManageUI::switchPower(size_t j, bool on) {
 void EnergyManageUI::energyStateHandleCallback(const VQNet::GCChangeBuildingEnergyStateData& reply) {
     if (!waiting_ || shown_[*waiting_].buildingUUID != reply.buildinguuid()) return;
     const size_t j = *std::exchange(waiting_, std::nullopt);
-    shown_[j].energyState = waitingOn_ ? EnergyState::Powered : EnergyState::SwitchedOff;
+    updateBuildingVector(reply.buildinguuid(), waitingOn_ ? EnergyState::Powered : EnergyState::SwitchedOff);
     showSwitch(j);
-    recountEnergy();
 }
 
-void EnergyManageUI::recountEnergy() {
+void EnergyManageUI::updateBuildingVector(const std::string& buildingUUID, int energyState) {
+    for (CommonBuildingDetailInfo& record : shown_) {
+        if (record.buildingUUID == buildingUUID) record.energyState = energyState;
+    }
+    // The used energy is the sum over the powered rows.
     UserData* user = UserData::shareInstance();
     user->setBuildingEnergy(0);
     for (const CommonBuildingDetailInfo& record : shown_) {

@@ -25,9 +25,10 @@ public:
     void initData();
     void setCloseButton(std::function<void()> close);
     void setGridMapRenderDelegate(GridMapRender* world) { world_ = world; }
-    /// Keeps those that are listed, in the order in which they are shown.
-    void setBuildingInfoVector(std::vector<CommonBuildingDetailInfo> records);
+    void setBuildingInfoVector(std::vector<CommonBuildingDetailInfo> records) { shown_ = std::move(records); }
     const std::vector<CommonBuildingDetailInfo>& getBuildingInfoVector() const { return shown_; }
+    /// Keeps those that are listed, in the order in which they are shown.
+    void setBuildingVector();
     void addBuild();
 
     void openEnergyCallback(size_t row);
@@ -36,8 +37,8 @@ public:
 private:
     void switchPower(size_t row, bool on);
     void energyStateHandleCallback(const VQNet::GCChangeBuildingEnergyStateData& reply);
-    /// The used energy, from the powered rows.
-    void recountEnergy();
+    /// Notes a row's new state, and counts the used energy again.
+    void updateBuildingVector(const std::string& buildingUUID, int energyState);
     void showSwitch(size_t row);
 
     Layout layout_;

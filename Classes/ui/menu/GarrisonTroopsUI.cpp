@@ -5,6 +5,10 @@
 #include <algorithm>
 
 #include "GameUI.h"
+#include "MainGameLayer.h"
+#include "MainScene.h"
+#include "core/BuildingFactory.h"
+#include "core/EffectFactory.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -12,14 +16,15 @@
 #include "data/table/TextReader.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
+#include "tile/building/TroopsBuilding.h"
+#include "tile/unit/Player.h"
+#include "util/FontName.h"
 
 namespace {
 
 constexpr std::string_view kCardLayout = "wbk/ui/ui_person_item.json";
 constexpr std::string_view kPlaceLayout = "wbk/ui/ui_addWorkerBgItem.json";
 constexpr std::string_view kNoticeLayout = "wbk/ui/ui_patrolAircraftItem.json";
-constexpr engine::Vec2 kTroopListAt{350, 130};
-constexpr engine::Vec2 kStationedListAt{350, 290};
 constexpr float kCardGap = 10;
 constexpr float kPlaceGap = 12;
 constexpr float kPlaceY = 20;
@@ -27,17 +32,32 @@ constexpr int kHomeSlots = 4;
 /// The troop types that may be stationed: the ground troops.
 constexpr int kFirstGroundType = 1;
 constexpr int kLastGroundType = 7;
+constexpr int kBuildingZ = 3;
 
 PlayerData& players() {
     return *GameData::shareInstance()->getPlayerData();
 }
 
-/// A horizontal list over the inner container of a scroll view of the layout, whose place it takes.
-engine::ScrollView* listOver(const ScrollHandle& pattern, engine::Vec2 at) {
+/// A horizontal list in the place of a scroll view of the layout, over its inner container.
+engine::ScrollView* listOver(const ScrollHandle& pattern, engine::Node& holder) {
     engine::ScrollView* list = engine::ScrollView::create(pattern->getInnerSize());
     list->setDirection(engine::ScrollView::Direction::Horizontal);
-    list->setPosition(at);
+    const engine::Vec2 corner = pattern->convertToWorldSpace({0, 0});
+    list->setPosition(holder.convertToNodeSpace(corner));
     return list;
+}
+
+/// The size of an open place; a card stands in the middle of the place it takes.
+engine::Size placeSize() {
+    static const engine::Size size = readLayout(kPlaceLayout)->getContentSize();
+    return size;
+}
+
+/// Where a card of that size stands in the place of that index, of a row of places `gap` apart.
+engine::Vec2 inPlace(size_t index, engine::Size card, float gap, float bottom) {
+    const engine::Size place = placeSize();
+    return {static_cast<float>(index) * (place.width + gap) + (place.width - card.width) / 2,
+            bottom + (place.height - card.height) / 2};
 }
 
 }  // namespace
@@ -59,16 +79,28 @@ void GarrisonTroopsUI::setGridMapRenderDelegate(GridMapRender* world) {
 
 void GarrisonTroopsUI::initData() {
     layout_ = loadFitted(kLayout);
+    layout_.image("BackGround")->addChild(EffectFactory::shareInstance()->getBgArmature());
+    layout_.image("ImageView_124")->addChild(EffectFactory::shareInstance()->getBuildingCircleArmature());
 }
 
 void GarrisonTroopsUI::setCloseButton(std::function<void()> close) {
     layout_.button("CloseButton").onTap(Sound::Close, std::move(close));
 }
 
-void GarrisonTroopsUI::setText(TroopsType type) {
+void GarrisonTroopsUI::setText(TroopsType type, std::string_view movement) {
     const bool garrison = type == TroopsType::Garrison;
     layout_.label("Title").show(titleName_);
+    layout_.label("LevelLabel")->setFontName(FontName::getEnglishFont());
     layout_.label("LevelNumber").showNumber(buildingLevel_);
+    const ImageHandle frame = layout_.image("ImageView_127");
+    frame->setZOrder(kBuildingZ);
+    if (engine::Armature* building = BuildingFactory::shareInstance()->createBuildingArmature(
+            static_cast<uint32_t>(buildingID_), buildingLevel_)) {
+        building->setScale(animationScale_);
+        building->setAnchorPoint(buildingAnchorPoint_);
+        if (!movement.empty()) building->play(movement);
+        frame->addChild(building);
+    }
     layout_.label("GarrisonLabel").show(garrison ? "STR_POPUP_GARRISON_TROOPS" : "STR_POPUP_CHARGED_TROOPS");
     layout_.label("Label_135").show(garrison ? "STR_POPUP_GARRISON_TROOPS" : "STR_POPUP_CHARGED_TROOPS");
     layout_.label("EnglishTitle").showText(englishTitle_);
@@ -104,7 +136,7 @@ void GarrisonTroopsUI::initTroopData() {
 
 void GarrisonTroopsUI::addExistingTroops() {
     const ScrollHandle pattern = layout_.panel("SoldierPanel").scroll("SoldierScrollView");
-    engine::ScrollView* list = listOver(pattern, kTroopListAt);
+    engine::ScrollView* list = listOver(pattern, *getTouchGroup());
     troopList_ = list;
     getTouchGroup()->addChild(list);
 
@@ -124,7 +156,7 @@ void GarrisonTroopsUI::addExistingTroops() {
         const Layout row = readLayout(kCardLayout);
         row->setName(fmt::format("Troop{}", i));
         card = row->getContentSize();
-        row->setPosition(static_cast<float>(i) * (card.width + kCardGap), height / 2 - card.height / 2);
+        row->setPosition(inPlace(i, card, kCardGap, height - placeSize().height));
         row.label("Title").show(troop.stringID);
         row.button("DeleteButton").setActive(false);
         row.image("person")->loadTexture(PlayerFactory::getSoldierLanderPath(groups_[i].troopType));
@@ -132,12 +164,13 @@ void GarrisonTroopsUI::addExistingTroops() {
         row.label("Number").showNumber(static_cast<int64_t>(groups_[i].uuids.size()));
         row.image("person").onTap(Sound::Selected, [this, i] { garrisonCallback(i); });
         row.image("selected").onTap(Sound::Selected, [this, i] { garrisonCallback(i); });
+        row.image("selected")->addChild(EffectFactory::shareInstance()->getBuildingClickArmature());
         if (std::ssize(stationed_) < openNumber_) {
             row.image("normal").onTap(Sound::Selected, [this, i] { garrisonCallback(i); });
         }
         list->addChild(row);
     }
-    list->setInnerSize({(card.width + kCardGap) * static_cast<float>(groups_.size()), height});
+    list->setInnerSize({(placeSize().width + kCardGap) * static_cast<float>(groups_.size()), height});
 }
 
 void GarrisonTroopsUI::addOpenPosition(TroopsType type) {
@@ -151,7 +184,8 @@ void GarrisonTroopsUI::addOpenPosition(TroopsType type) {
     }
     const Layout notice = readLayout(kNoticeLayout);
     const float width = notice->getContentSize().width;
-    notice->setPosition(static_cast<float>(openNumber_) * (width + kPlaceGap), kPlaceY);
+    notice->setPosition(
+        inPlace(static_cast<size_t>(std::max(openNumber_, 0)), notice->getContentSize(), kPlaceGap, kPlaceY));
     const Layout info = notice.image("ImageView_ShowInfo");
     info.label("Label_Name")->setVisible(false);
     info.label("Label_Note")
@@ -160,12 +194,12 @@ void GarrisonTroopsUI::addOpenPosition(TroopsType type) {
     info.image("ImageView_Patrol")->loadTexture("wbk/ui/common/ui_icon_tips.png");
     info.button("viewButton").setActive(false);
     places->addChild(notice);
-    places->setInnerSize({static_cast<float>(openNumber_ + 1) * (width + kPlaceGap), 160});
+    places->setInnerSize({static_cast<float>(openNumber_ + 1) * (std::max(width, placeSize().width) + kPlaceGap), 160});
 }
 
 void GarrisonTroopsUI::addGarrisonTroops() {
     const ScrollHandle pattern = layout_.panel("GarisonPanel").scroll("GarisonScrollview");
-    engine::ScrollView* list = listOver(pattern, kStationedListAt);
+    engine::ScrollView* list = listOver(pattern, *getTouchGroup());
     stationedList_ = list;
     getTouchGroup()->addChild(list);
 
@@ -178,7 +212,7 @@ void GarrisonTroopsUI::addGarrisonTroops() {
         row->setName(fmt::format("Stationed{}", j));
         card = row->getContentSize();
         // A troop keeps its place, whatever places before it are empty.
-        row->setPosition(static_cast<float>(std::max(stationed.position, 1) - 1) * (card.width + kPlaceGap), kPlaceY);
+        row->setPosition(inPlace(static_cast<size_t>(std::max(stationed.position, 1) - 1), card, kPlaceGap, kPlaceY));
         row.label("Title").show(troop.stringID);
         row.button("DeleteButton").onTap(Sound::Close, [this, j] { retreatCallback(j); });
         row.image("person")->loadTexture(PlayerFactory::getSoldierLanderPath(stationed.type));
@@ -189,7 +223,7 @@ void GarrisonTroopsUI::addGarrisonTroops() {
     }
     layout_.label("AddAttackNum").showNumber(electroAddAttack_);
     list->setInnerSize(
-        {(card.width + kPlaceGap) * static_cast<float>(stationed_.size()), pattern->getInnerSize().height});
+        {(placeSize().width + kPlaceGap) * static_cast<float>(stationed_.size()), pattern->getInnerSize().height});
 }
 
 void GarrisonTroopsUI::addElectroTroops() {
@@ -204,6 +238,7 @@ void GarrisonTroopsUI::addElectroTroops() {
 }
 
 void GarrisonTroopsUI::garrisonCallback(size_t group) {
+    selectCard(group);
     if (std::ssize(stationed_) >= openNumber_) return showToast("STR_HINT_GRASSION_FULL");
     if (group >= groups_.size() || groups_[group].uuids.empty()) return;
     VQNet::CGStationTroopsData request;
@@ -213,12 +248,35 @@ void GarrisonTroopsUI::garrisonCallback(size_t group) {
     send(request);
 }
 
+void GarrisonTroopsUI::selectCard(size_t group) {
+    if (!troopList_) return;
+    const Layout list(troopList_.get());
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        const Layout card = list.widget(fmt::format("Troop{}", i));
+        card.image("normal")->setVisible(i != group);
+        card.image("selected")->setVisible(i == group);
+    }
+}
+
 void GarrisonTroopsUI::garrisonHandleCallback(const VQNet::GCStationTroopsData& reply) {
     TroopBuildedBaseInfo troop;
     PlayerData::updateTroopBuildedBaseData(reply.troops(), troop);
     if (troop.stationUUID != buildingUUID_) return;
     players().updateLocalAllBaseTroop(players().getTroopBuildedVector(), troop);
     refreshLists();
+    takeOffMap(troop.uuid);
+}
+
+void GarrisonTroopsUI::takeOffMap(const std::string& uuid) {
+    if (!world_) return;
+    for (Player* unit : world_->getSoldier(OBJECT_CAMP_ATTACKER)) {
+        if (unit->getUUID() != uuid) continue;
+        for (Building* building : world_->getBuildinges()) {
+            if (auto* yard = dynamic_cast<TroopsBuilding*>(building)) yard->removePlayer(unit);
+        }
+        // The home base's own troops are on the attacking side, so that is the list that holds them.
+        world_->removeAttacker(unit);
+    }
 }
 
 void GarrisonTroopsUI::retreatCallback(size_t stationed) {
@@ -231,8 +289,13 @@ void GarrisonTroopsUI::retreatCallback(size_t stationed) {
 void GarrisonTroopsUI::retreateHandleCallback(const VQNet::GCRetreatTroopsData& reply) {
     const auto here = std::ranges::find(stationed_, reply.uuid(), &TroopBuildedBaseInfo::uuid);
     if (here == stationed_.end()) return;
+    const std::string uuid = here->uuid;
     players().updateLocalRetreatTroop(players().getTroopBuildedVector(), *here);
     refreshLists();
+    // Back home, the troop walks about its barracks again.
+    if (MainGameLayer* base = MainScene::shareInstance()->getMainGameLayer()) {
+        base->addWalkingTroop(players().getTroopBuildierFromMap(uuid));
+    }
 }
 
 void GarrisonTroopsUI::refreshLists() {

@@ -42,6 +42,14 @@ public:
     void setEnglishTitle(std::string title) { englishTitle_ = std::move(title); }
     int getBuildingLevel() const { return buildingLevel_; }
     void setBuildingLevel(int level) { buildingLevel_ = level; }
+    /// The server's type id of the building, whose picture the panel shows.
+    int getBuildingID() const { return buildingID_; }
+    void setBuildingID(int typeId) { buildingID_ = typeId; }
+    float getAnimationScale() const { return animationScale_; }
+    void setAnimationScale(float scale) { animationScale_ = scale; }
+    /// The anchor of the building's picture; the panel's own anchor stays as it is.
+    engine::Vec2 getBuildingAnchorPoint() const { return buildingAnchorPoint_; }
+    void setBuildingAnchorPoint(engine::Vec2 anchor) { buildingAnchorPoint_ = anchor; }
     int getHpNumber() const { return hpNumber_; }
     void setHpNumber(int hp) { hpNumber_ = hp; }
     int getAttackNumber() const { return attackNumber_; }
@@ -51,7 +59,8 @@ public:
 
     void initData();
     void setCloseButton(std::function<void()> close);
-    void setText(TroopsType type);
+    /// Also stands the building in its frame, playing `movement`.
+    void setText(TroopsType type, std::string_view movement);
     /// Sorts the player's troops into those stationed here and those at home that may come.
     void initTroopData();
     void addExistingTroops();
@@ -71,6 +80,10 @@ private:
     void garrisonHandleCallback(const VQNet::GCStationTroopsData& reply);
     void retreateHandleCallback(const VQNet::GCRetreatTroopsData& reply);
     void refreshLists();
+    /// Frames the tapped card of the troops at home.
+    void selectCard(size_t group);
+    /// The stationed troop no longer walks about its barracks.
+    void takeOffMap(const std::string& uuid);
 
     Layout layout_;
     engine::Weak<engine::ScrollView> stationedList_;
@@ -88,6 +101,9 @@ private:
     int buildingLevel_ = 0;
     int hpNumber_ = 0;
     int attackNumber_ = 0;
+    int buildingID_ = 0;
+    float animationScale_ = 1;
+    engine::Vec2 buildingAnchorPoint_{0.5f, 0.5f};
     bool homeSlotsShown_ = false;
     engine::Weak<GameUI> screens_;
     engine::Weak<GridMapRender> world_;

@@ -18,6 +18,17 @@ enum class MenuPanels {
     OwnPopup,
 };
 
+/// What a combined panel shows beside its rows, and what it says of a building that is switched off.
+enum class CombinedLook {
+    Plain,
+    /// The attack properties too; switched off, the attack is halved.
+    Attack,
+    /// Row C is a yield per hour; switched off, it is halved.
+    Storage,
+    /// The drones, and the slots that further levels open.
+    Patrol,
+};
+
 /// What the upgrade confirmation tests before the resources and the builder, in this order.
 namespace UpgradeGate {
 enum : unsigned {
@@ -56,6 +67,16 @@ struct MenuKind {
     std::optional<TutorialStep> freeFinishStep = std::nullopt;
     MenuRow rowB = {};
     MenuRow rowC = {};
+    CombinedLook look = CombinedLook::Plain;
+    /// The combined information view also shows the strip of drones or collectors.
+    bool stripInInformation = false;
+    /// The combined upgrade view shows what the next level adds.
+    bool showsUpgradeGains = true;
+    /// Text ids in place of the record's name, and of its description in the information view.
+    std::string_view titleText = {};
+    std::string_view informationText = {};
+    /// What the strip's locked slots say before the level that opens them.
+    std::string_view stripNote = {};
     /// A nonzero anchor replaces the panels' default for the building's picture.
     float pictureAnchorX = 0.5f;
     float pictureAnchorY = 0.5f;

@@ -21,8 +21,10 @@
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/item/GetItemUI.h"
 #include "ui/reward/AchieveRewardItemUI.h"
 #include "ui/reward/RewardLook.h"
+#include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"
 
 using engine::TouchEvent;
@@ -208,7 +210,6 @@ std::vector<AchievementInfoMessage> AchieveUI::putFrontIfComplete(const std::vec
 void AchieveUI::SetInfo() {
     const Handle<engine::ListView> list = layout_.list("ScrollView");
     list->removeAllItems();
-    ButtonHandle tutorialButton;
     const bool tutorialOnFirstRow =
         isTutorialAt(TutorialStep::PickAchievement) || isTutorialAt(TutorialStep::ClaimReward);
     for (size_t i = 0; i < rows_.size(); ++i) {
@@ -223,12 +224,12 @@ void AchieveUI::SetInfo() {
         }
         list->addItem(row);
         if (i == 0 && tutorialOnFirstRow) {
-            tutorialButton = row.button("GetReward");
+            tutorialButton_ = row.button("GetReward");
             if (!isFinished(achievement)) TutorialController::shareInstance()->excuteNextTutorial();
         }
     }
     if (!ownList_) layout_.button("AchieveBtn").setActive(false);
-    highlightTutorialRow(tutorialButton);
+    highlightTutorialRow(tutorialButton_);
 }
 
 /// Points the tutorial's arrow at the first row's button, and lets only that be touched.
@@ -274,7 +275,12 @@ void AchieveUI::GetRewardBtnClk(Widget* sender, TouchEvent event) {
         case kBagFull: MainScene::shareInstance()->AddTipString(text("STR_BAG_IS_FULL")); return;
         case kStoreFull:
             if (UserData::shareInstance()->getIsFinishTutorial()) {
-                confirm("STR_RESOURCE_CONTAINER_IS_FULL", [this] { sureGetReward(); });
+                if (TipDialogUI* dialog = confirm("STR_RESOURCE_CONTAINER_IS_FULL", {})) {
+                    dialog->getSureBtn().onTap(Sound::Buy, [this, dialog] {
+                        dialog->removeFromParent();
+                        sureGetReward();
+                    });
+                }
                 return;
             }
             break;
@@ -302,7 +308,6 @@ int AchieveUI::canGetcurrentReward(const AchievementInfoMessage& achievement) {
 }
 
 void AchieveUI::sureGetReward() {
-    GlobalUtils::playEffect(Sound::Buy);
     sendGetRewardData();
 }
 
@@ -331,12 +336,13 @@ void AchieveUI::receiveAchievementDataHanle(const VQNet::GCReceiveAchivementData
         burst->setTag(kClaimEffectTag);
         frame->addChild(burst);
     }
-    showGetItemUI(store().getAchievementInfo(claimingId_));
+    const AchievementInfoMessage claimed = store().getAchievementInfo(claimingId_);
     store().removeAchieveItem(claimingId_);
     for (const VQNet::AchievementInfoData& next : reply.achievement()) store().addAhievementInfoMsg(next);
     rows_ = putFrontIfComplete({store().getAchievementInfoDeque().begin(), store().getAchievementInfoDeque().end()},
                                ownList_);
     SetInfo();
+    showGetItemUI(claimed);
 }
 
 std::vector<GetItemData> AchieveUI::rewardLines(const AchievementInfoMessage& achievement) {
@@ -374,7 +380,19 @@ std::vector<GetItemData> AchieveUI::rewardLines(const AchievementInfoMessage& ac
 }
 
 void AchieveUI::showGetItemUI(const AchievementInfoMessage& achievement) {
-    if (host_) host_->addGetItemUI(rewardLines(achievement));
+    GameUI* host = host_;
+    if (!host) return;
+    // In the tutorial the gains are taken first; then it points at the next achievement's guide.
+    if (!isTutorialAt(TutorialStep::FollowNextGuide)) {
+        host->addGetItemUI(rewardLines(achievement));
+        return;
+    }
+    GetItemUI* popup =
+        host->addGetItemUI(rewardLines(achievement), false, [this, self = engine::Weak<AchieveUI>(this)] {
+            if (self) highlightTutorialRow(tutorialButton_);
+        });
+    engine::Widget* ok = popup ? popup->getCloseButton() : nullptr;
+    if (TutorialView* view = tutorialView(); view && ok) view->highlight(*ok);
 }
 
 void AchieveUI::guideCallBack(int id) {

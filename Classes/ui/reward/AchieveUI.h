@@ -70,4 +70,6 @@ private:
     engine::Weak<AchieveRewardItemUI> rewardStages_;
     /// The reward stage that the popup claims; nothing sets it yet.
     int stageId_ = 0;
+    /// The first row's button, while the tutorial points at that row.
+    ButtonHandle tutorialButton_;
 };

@@ -213,7 +213,7 @@ void ShopUI::lackStarHandleCallback(const VQNet::GCOpenStoreData& reply) {
 
 void ShopUI::addShopItem() {
     if (cards_) cards_->removeFromParent();
-    const Size template_ = layout_.scroll("ShopScrollView")->getInnerSize();
+    const Size template_ = layout_.panel("ShopPanel").scroll("ShopScrollView")->getInnerSize();
     engine::ScrollView* cards = engine::ScrollView::create({template_.width + 50, template_.height + 30});
     cards->setName("ShopCards");
     cards->setDirection(engine::ScrollView::Direction::Horizontal);

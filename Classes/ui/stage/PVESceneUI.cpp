@@ -40,12 +40,10 @@ namespace {
 using StageKind = EPVE_MAP_STAGE_TYPE;
 
 constexpr std::string_view kScene = "wbk/ui/pveSceneUI/BigMap_1.json";
-constexpr std::string_view kConfigFile = "wbk/map/pve/pveConfig.json";
 constexpr Vec2 kBackgroundEffectAt{187, 917};
 constexpr int kBackgroundEffectZ = 5;
 constexpr int kMarkerTagBase = 100000;
 constexpr Vec2 kMarkerOffset{-22.5f, -7.5f};
-constexpr Vec2 kArrowOffset{8, 85};
 constexpr int kCountdownTag = 11;
 constexpr int kFogPieces = 10;
 constexpr int kFogLabelTagBase = 1000;
@@ -340,12 +338,11 @@ void PVESceneUI::pointTutorialAt(PVEUI& marker) {
     if (!view) return;
     // The window lies over the marker's button, the one part that a stage and the own base both show.
     const Layout button = marker.getWidgetByName(&marker == ownBase_ ? "OwnBaseBtn" : "StageBtn");
+    const engine::Rect bounds = button->getWorldBounds();
     const Vec2 scale = view->getTargetScale();
-    const Vec2 world = marker.convertToWorldSpace({});
-    view->setArrow(true, world + Vec2(kArrowOffset.x * scale.x, kArrowOffset.y * scale.y));
+    view->setTouchShield(bounds.centre(), {bounds.size.width / scale.x, bounds.size.height / scale.y},
+                         TutorialView::kCentred);
     view->showArrow(true);
-    view->setTouchShield(button->convertToWorldSpace(button->getContentSize().centre()),
-                         button->getContentSize() * scaleNode_->getScale(), TutorialView::kCentred);
 }
 
 void PVESceneUI::showBaseStage() {
@@ -375,14 +372,9 @@ void PVESceneUI::showBaseStage() {
 }
 
 void PVESceneUI::readPVEList() {
-    const rapidjson::Document document = json::parse(engine::files::readPackaged(kConfigFile).value_or(""));
-    for (const rapidjson::Value& entry : json::elements(document)) {
-        if (!entry.IsObject() || entry.MemberBegin() == entry.MemberEnd()) continue;
-        const auto& first = *entry.MemberBegin();
-        const std::string key = json::text(first.name);
-        const std::string value = json::text(first.value);
-        engine::log("key:%s value:%s", key.c_str(), value.c_str());
-        configPairs_[key] = value;
+    for (const PVEFile& file : parsePVEList(engine::files::readPackaged(kPVEListFile).value_or(""))) {
+        engine::log("key:%s value:%s", file.map.c_str(), file.background.c_str());
+        configPairs_[file.map] = file.background;
     }
 }
 

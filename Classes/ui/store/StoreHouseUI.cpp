@@ -35,6 +35,7 @@ constexpr int kCrystalPacks = 3;
 constexpr int kSoldOutOpacity = 128;
 constexpr int kPopupsOver = 20;
 constexpr engine::Color kGold{255, 215, 0};
+constexpr engine::Color kCyan{15, 222, 248};
 
 const char* tabPicture(bool chosen, bool first) {
     if (chosen) return first ? "wbk/ui/common/ui_btn_green_normal01.png" : "wbk/ui/common/ui_btn_green_normal02.png";
@@ -109,9 +110,14 @@ void StoreHouseUI::reciveHandleCallback(const VQNet::GCOpenStoreData& reply) {
     const Tab tab = type == GoodsType::StarStones      ? Tab::StarStones
                     : type == GoodsType::ResourcePacks ? Tab::Resources
                                                        : Tab::Items;
-    layout_.button("starButton")->loadTextureNormal(tabPicture(tab == Tab::StarStones, true));
-    layout_.button("resourceButton")->loadTextureNormal(tabPicture(tab == Tab::Resources, false));
-    layout_.button("itemButton")->loadTextureNormal(tabPicture(tab == Tab::Items, false));
+    const auto mark = [this](const char* name, bool chosen, bool first) {
+        const ButtonHandle button = layout_.button(name);
+        button->loadTextureNormal(tabPicture(chosen, first));
+        button->setTitleColor(chosen ? engine::colors::white : kCyan);
+    };
+    mark("starButton", tab == Tab::StarStones, true);
+    mark("resourceButton", tab == Tab::Resources, false);
+    mark("itemButton", tab == Tab::Items, false);
     GameData::shareInstance()->getStoreData()->setResourceOffers(reply);
     if (tab == Tab::StarStones) {
         if (LackStarStoneUI* popup = lackStars_.get()) popup->removeFromParent();
@@ -261,7 +267,7 @@ void StoreHouseUI::fillCard(const Layout& card, const StoreResourceInfo& offer, 
                                        "%"));
         }
     }
-    if (items && offer.leftNum >= 1 && offer.isLimit) {
+    if (items && offer.leftNum >= 1) {
         extra->setVisible(true);
         extra.showText(fmt::format("{} {} {}", text("STR_POPUP_CAN_BUY"), offer.leftNum, text("STR_NUMBER")));
     }
@@ -300,9 +306,7 @@ void StoreHouseUI::buyStarCallback(int index, int goodsType) {
     dialog->setBatch(!offer.isLimit);
     dialog->setPriceTypeAndCanUseNum(offer.cost, PriceType::StarStones, user().getStarNum());
     dialog->setAddBtnAndCutBtnDisplay();
-    dialog->setRemoveCallback([this] {
-        if (BuyNumUI* open = quantity_.get()) open->removeFromParent();
-    });
+    dialog->setRemoveCallback([this] { removeBuyNumUI(); });
     dialog->getOkBtn().onTap(Sound::Buy, [this] { buyNumUIOkBtnClk(); });
     addChild(dialog, kPopupsOver);
     quantity_ = dialog;
@@ -317,15 +321,21 @@ void StoreHouseUI::buyResource(int index) {
     dialog->alertPosition();
     dialog->getSureBtn().show("STR_BUTTON_DETERMINE");
     dialog->getSureBtn().onTap(Sound::Buy, [this, index] { buyResourceOKCallback(index); });
-    dialog->getCloseBtn().onTap(Sound::Close, [this] {
-        if (UseStarDialog* open = confirmation_.get()) open->removeFromParent();
-    });
+    dialog->getCloseBtn().onTap(Sound::Close, [this] { removeUseStarTipDoalog(); });
     addChild(dialog, kPopupsOver);
     confirmation_ = dialog;
 }
 
-void StoreHouseUI::buyResourceOKCallback(int index) {
+void StoreHouseUI::removeBuyNumUI() {
+    if (BuyNumUI* open = quantity_.get()) open->removeFromParent();
+}
+
+void StoreHouseUI::removeUseStarTipDoalog() {
     if (UseStarDialog* open = confirmation_.get()) open->removeFromParent();
+}
+
+void StoreHouseUI::buyResourceOKCallback(int index) {
+    removeUseStarTipDoalog();
     const std::vector<StoreResourceInfo>& list = offers();
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     const StoreResourceInfo offer = list[index];
@@ -393,7 +403,7 @@ void StoreHouseUI::buyItemHandleCallback(const VQNet::GCStoreBuyData& reply) {
     });
     if (reply.leftnum() > 0) offer->cost = reply.cost();
     if (card == cards_.end()) return;
-    if (reply.leftnum() > 0 && offer->isLimit) {
+    if (reply.leftnum() > 0) {
         card->label("extraResouse")->setVisible(true);
         card->label("extraResouse")
             .showText(fmt::format("{} {} {}", text("STR_POPUP_CAN_BUY"), reply.leftnum(), text("STR_NUMBER")));
@@ -447,6 +457,10 @@ void StoreHouseUI::openLackStars(int64_t missing) {
         });
 }
 
+void StoreHouseUI::removeItemCallback() {
+    if (ItemOfEquipUI* open = card_.get()) open->removeFromParent();
+}
+
 void StoreHouseUI::viewItemInfoCallback(int index) {
     const std::vector<StoreResourceInfo>& list = offers();
     if (card_ || index < 0 || index >= static_cast<int>(list.size())) return;
@@ -460,9 +474,7 @@ void StoreHouseUI::viewItemInfoCallback(int index) {
     card->setDescribe(text(offer.descStringID));
     card->setTitle(text(offer.stringID));
     card->setText(ItemKind::Prop, offer.itemType);
-    card->setRemoveCallback([this] {
-        if (ItemOfEquipUI* open = card_.get()) open->removeFromParent();
-    });
+    card->setRemoveCallback([this] { removeItemCallback(); });
     card->setMaterialPanel({});
     card->setButtonUnVisible();
     addChild(card, kPopupsOver);

@@ -60,12 +60,15 @@ private:
     void buyStarCallback(int index, int goodsType);
     void buyResource(int index);
     void buyResourceOKCallback(int index);
+    void removeUseStarTipDoalog();
+    void removeBuyNumUI();
     void buyNumUIOkBtnClk();
     void sendBuyMessage(int id, int type, int count);
     void buyItemHandleCallback(const VQNet::GCStoreBuyData& reply);
     void showGetItemUI(const StoreResourceInfo& offer, int count) const;
     void openLackStars(int64_t missing);
     void viewItemInfoCallback(int index);
+    void removeItemCallback();
 
     GameUI* host_ = nullptr;
     Layout layout_;

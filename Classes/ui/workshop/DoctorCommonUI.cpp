@@ -30,29 +30,30 @@ constexpr int kCardName = 1;
 constexpr int kCardCount = 3;
 constexpr int kDraggedZ = 50;
 constexpr const char* kPlainIcon = "wbk/ui/common/ui_doctor_item.png";
+constexpr const char* kPlainFrame = "wbk/ui/common/ui_table_04.png";
 
-bool dismantleOrder(const ItemRef& a, const ItemRef& b) {
+bool CompareRules(const ItemRef& a, const ItemRef& b) {
     const bool aMecha = a->itemDetailType == kMechaSlot;
     const bool bMecha = b->itemDetailType == kMechaSlot;
     return std::tie(aMecha, a->quality, a->level, a->templateId) <
            std::tie(bMecha, b->quality, b->level, b->templateId);
 }
 
-bool composeOrder(const ItemRef& a, const ItemRef& b) {
+bool composeCompare(const ItemRef& a, const ItemRef& b) {
     return std::make_tuple(!a->isInDress, a->level, a->quality, a->templateId) <
            std::make_tuple(!b->isInDress, b->level, b->quality, b->templateId);
 }
 
-bool stoneOrder(const ItemRef& a, const ItemRef& b) {
+bool stoneCompare(const ItemRef& a, const ItemRef& b) {
     return std::tie(a->itemDetailType, a->level, a->templateId) < std::tie(b->itemDetailType, b->level, b->templateId);
 }
 
-bool inlayOrder(const ItemRef& a, const ItemRef& b) {
+bool improveCompare(const ItemRef& a, const ItemRef& b) {
     const bool aPiece = a->itemType == ItemKind::Equipment;
     const bool bPiece = b->itemType == ItemKind::Equipment;
     if (aPiece != bPiece) return aPiece;
     if (aPiece) return std::tie(a->level, a->quality, a->templateId) < std::tie(b->level, b->quality, b->templateId);
-    return stoneOrder(a, b);
+    return stoneCompare(a, b);
 }
 
 std::string iconOf(const ItemInfomation& item) {
@@ -89,17 +90,17 @@ bool DoctorCommonUI::init() {
 }
 
 void DoctorCommonUI::bindSections() {
-    loadDismantle();
-    loadInlay();
-    loadStones();
-    loadRefine();
+    LoadDoctorDestroyPanel();
+    LoadDoctorImprovePanel();
+    LoadDoctorStonePanel();
+    LoadDoctorRefinePanel();
 }
 
-void DoctorCommonUI::openPage(DoctorPage page, int atoms) {
+void DoctorCommonUI::openPage(EDoctor_Page_Type page, int atoms) {
     InitItemData();
-    if (page == DoctorPage::Inlay) InitImproveItem();
-    if (page == DoctorPage::Compose || page == DoctorPage::FuseStones) InitComposeItem();
-    if (page == DoctorPage::Refine) InitRefineItem();
+    if (page == EDoctor_Page_Type::Inlay) InitImproveItem();
+    if (page == EDoctor_Page_Type::Compose || page == EDoctor_Page_Type::FuseStones) InitComposeItem();
+    if (page == EDoctor_Page_Type::Refine) InitRefineItem();
     InitDestroyItemScrollView();
     SetItemSellData(true);
     atoms_ = atoms;
@@ -107,25 +108,73 @@ void DoctorCommonUI::openPage(DoctorPage page, int atoms) {
     showSection(page);
 }
 
-void DoctorCommonUI::showSection(DoctorPage page) {
-    const bool dismantle = page == DoctorPage::Dismantle;
-    const bool inlay = page == DoctorPage::Inlay;
-    const bool stones = page == DoctorPage::Compose || page == DoctorPage::FuseStones;
-    const bool refine = page == DoctorPage::Refine;
-    layout_.widget("DismantleSection").setPresent(dismantle);
-    layout_.widget("ImproveSection").setPresent(inlay);
-    layout_.widget("StoneSection").setPresent(stones);
-    layout_.widget("RefineSection").setPresent(refine);
-    layout_.image("Tai")->setVisible(dismantle);
-    layout_.label("TaiNum")->setVisible(dismantle);
-    if (!stones) return;
+void DoctorCommonUI::showSection(EDoctor_Page_Type page) {
+    HideDoctorDestroyPanel();
+    HideDoctorImprovePanel();
+    HideDoctorStonePanel();
+    HideDoctorRefinePanel();
+    switch (page) {
+        case EDoctor_Page_Type::Dismantle: return ShowDoctorDestroyPanel();
+        case EDoctor_Page_Type::Inlay: return ShowDoctorImprovePanel();
+        case EDoctor_Page_Type::Compose:
+        case EDoctor_Page_Type::FuseStones: return ShowDoctorStonePanel();
+        case EDoctor_Page_Type::Refine: return ShowDoctorRefinePanel();
+        default: return;
+    }
+}
 
-    const bool compose = page == DoctorPage::Compose;
+void DoctorCommonUI::ShowDoctorDestroyPanel() {
+    layout_.widget("DismantleSection").setPresent(true);
+    layout_.image("DestroyFrameLbl")->setVisible(true);
+    layout_.image("DestroyInfoFrameLbl")->setVisible(true);
+    layout_.image("YuanZi")->setVisible(true);
+    layout_.image("Tai")->setVisible(true);
+    layout_.label("TaiNum")->setVisible(true);
+    // The sockets' icons take the touches, not the sockets.
+    for (Socket& socket : dismantleSockets_) socket.button->setTouchEnabled(false);
+}
+
+void DoctorCommonUI::HideDoctorDestroyPanel() {
+    layout_.widget("DismantleSection").setPresent(false);
+    layout_.image("Tai")->setVisible(false);
+    layout_.label("TaiNum")->setVisible(false);
+}
+
+void DoctorCommonUI::ShowDoctorImprovePanel() {
+    layout_.widget("ImproveSection").setPresent(true);
+    layout_.image("YuanZi")->setVisible(true);
+    layout_.image("ImproveFrameLbl")->setVisible(true);
+    layout_.image("ImproveInfoFrameLbl")->setVisible(false);
+}
+
+void DoctorCommonUI::HideDoctorImprovePanel() {
+    layout_.widget("ImproveSection").setPresent(false);
+}
+
+void DoctorCommonUI::ShowDoctorStonePanel() {
+    layout_.widget("StoneSection").setPresent(true);
+    layout_.image("StoneFrameLbl")->setVisible(true);
+    const bool compose = page() == EDoctor_Page_Type::Compose;
     layout_.button("StoneComposeBtn").setActive(compose);
     layout_.widget("StoneInfoFrameLbl").setPresent(compose);
     layout_.button("StoneInfoBtn").setActive(!compose);
     layout_.label("StoneLbl")->setVisible(false);
     if (!compose) layout_.button("StoneImgM")->setVisible(false);
+}
+
+void DoctorCommonUI::HideDoctorStonePanel() {
+    layout_.widget("StoneSection").setPresent(false);
+}
+
+void DoctorCommonUI::ShowDoctorRefinePanel() {
+    layout_.widget("RefineSection").setPresent(true);
+    layout_.image("YuanZi")->setVisible(true);
+    layout_.image("RefineFrameLbl")->setVisible(true);
+    layout_.image("RefineInfoFrameLbl")->setVisible(true);
+}
+
+void DoctorCommonUI::HideDoctorRefinePanel() {
+    layout_.widget("RefineSection").setPresent(false);
 }
 
 void DoctorCommonUI::InitItemData() {
@@ -148,9 +197,9 @@ void DoctorCommonUI::InitItemData() {
 
 std::vector<ItemRef>& DoctorCommonUI::shownList() {
     switch (page()) {
-        case DoctorPage::Dismantle: return dismantleList_;
-        case DoctorPage::Compose: return composeList_;
-        case DoctorPage::FuseStones: return stoneList_;
+        case EDoctor_Page_Type::Dismantle: return dismantleList_;
+        case EDoctor_Page_Type::Compose: return composeList_;
+        case EDoctor_Page_Type::FuseStones: return stoneList_;
         default: return inlayList_;
     }
 }
@@ -167,12 +216,12 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
 
     const std::vector<ItemRef>& shown = shownList();
     int cells = static_cast<int>(shown.size());
-    if (page() == DoctorPage::Inlay || page() == DoctorPage::Refine) {
+    if (page() == EDoctor_Page_Type::Inlay || page() == EDoctor_Page_Type::Refine) {
         cells = 0;
         for (const ItemRef& item : shown) cells += std::max(item->gridNum, 1);
     }
     const int rows = std::max((cells + kColumns - 1) / kColumns, kLeastRows);
-    const engine::Size card = engine::ImageView::create("wbk/ui/common/ui_table_04.png")->getContentSize();
+    const engine::Size card = engine::ImageView::create(kPlainFrame)->getContentSize();
     const float needed = static_cast<float>(rows) * card.height + static_cast<float>(rows - 1) * kRowGap;
     const engine::Size view = list->getContentSize();
     list->setInnerSize(needed > view.height ? engine::Size{view.width, needed} : view);
@@ -180,7 +229,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const int tag = r * kColumns + c;
-            engine::Button* cell = engine::Button::create("wbk/ui/common/ui_table_04.png");
+            engine::Button* cell = engine::Button::create(kPlainFrame);
             cell->setName(fmt::format("Card{}", tag));
             cell->setAnchorPoint({0, 0});
             // From the top, however few the rows.
@@ -192,9 +241,10 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
 
             const Vec2 corner{0, 0};
             engine::Label* name =
-                ItemLook::addLabel(*cell, "", false, 18, {0.5f, 1}, corner + Vec2(card.width / 2, card.height - 4));
+                ItemLook::addLabel(*cell, "", false, 18, {0.5f, 1}, corner + Vec2(card.width / 2, card.height - 5));
             name->setTag(kCardName);
-            name->setMaxWidth(card.width - 6);
+            // Clear of the frame's corners.
+            name->setMaxWidth(card.width - 16);
             engine::Label* count = ItemLook::addLabel(*cell, "", true, 18, {1, 0}, corner + Vec2(card.width - 8, 5));
             count->setTag(kCardCount);
             count->setVisible(false);
@@ -205,7 +255,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             icon->setVisible(false);
             icon->setPosition(card.centre());
             icon->addTouchEventListener([this](DoctorSprite& sprite, DoctorSprite::Event event) {
-                onListIcon(sprite, static_cast<int>(event));
+                retreatCallback(sprite, static_cast<int>(event));
             });
             cell->addChild(icon, 2);
         }
@@ -213,8 +263,8 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
 }
 
 int DoctorCommonUI::shownCount(int index, const ItemInfomation& item) const {
-    if (page() == DoctorPage::FuseStones && index == fusionCard_) return fusionCount_;
-    if (page() == DoctorPage::Inlay || page() == DoctorPage::Refine) {
+    if (page() == EDoctor_Page_Type::FuseStones && index == fusionCard_) return fusionCount_;
+    if (page() == EDoctor_Page_Type::Inlay || page() == EDoctor_Page_Type::Refine) {
         if (const auto found = cardCounts_.find(index); found != cardCounts_.end()) return found->second;
     }
     return item.num;
@@ -224,10 +274,10 @@ void DoctorCommonUI::SetItemSellData(bool sort) {
     std::vector<ItemRef>& shown = shownList();
     if (sort) {
         switch (page()) {
-            case DoctorPage::Dismantle: std::ranges::stable_sort(shown, dismantleOrder); break;
-            case DoctorPage::Compose: std::ranges::stable_sort(shown, composeOrder); break;
-            case DoctorPage::FuseStones: std::ranges::stable_sort(shown, stoneOrder); break;
-            default: std::ranges::stable_sort(shown, inlayOrder); break;
+            case EDoctor_Page_Type::Dismantle: std::ranges::stable_sort(shown, CompareRules); break;
+            case EDoctor_Page_Type::Compose: std::ranges::stable_sort(shown, composeCompare); break;
+            case EDoctor_Page_Type::FuseStones: std::ranges::stable_sort(shown, stoneCompare); break;
+            default: std::ranges::stable_sort(shown, improveCompare); break;
         }
     }
     const ScrollHandle list = layout_.scroll("DestroyItemScrollView");
@@ -241,7 +291,9 @@ void DoctorCommonUI::SetItemSellData(bool sort) {
 void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item, int index) {
     auto& card = static_cast<engine::Button&>(widget);
     card.setName(fmt::format("Piece{}", item.templateId));
-    card.loadTextureNormal(ItemLook::cellFrame(item.quality));
+    // The server's quality picks one of five frames; any other takes the plain one.
+    const std::string frame = ItemLook::cellFrame(item.quality);
+    card.loadTextureNormal(frame.empty() ? kPlainFrame : frame);
     const engine::Size size = card.getContentSize();
     const Vec2 corner{0, 0};
     auto* name = card.getChildByTag<engine::Label>(kCardName);
@@ -268,7 +320,7 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
     icon->touchable = true;
     icon->setOpacity(255);
 
-    if (page() != DoctorPage::FuseStones && !item.stoneUUID.empty()) {
+    if (page() != EDoctor_Page_Type::FuseStones && !item.stoneUUID.empty()) {
         const std::vector<std::string> parts = stringSplit(item.stoneUUID, ";");
         for (size_t k = 0; k < parts.size(); ++k) {
             if (parts[k].empty()) continue;
@@ -279,17 +331,19 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
             card.addChild(mark, 10);
         }
     }
-    if (page() == DoctorPage::Dismantle && item.itemDetailType == kMechaSlot) {
-        ItemLook::addLabel(card, fmt::format("+{}", item.level), true, 23, {1, 1},
-                           corner + Vec2(size.width - 10, size.height - 5), engine::colors::yellow)
-            ->setOutline(engine::colors::black, 1);
+    // A mecha's level sits in the corner that the name and the count leave free.
+    if (page() == EDoctor_Page_Type::Dismantle && item.itemDetailType == kMechaSlot) {
+        engine::Label* level = ItemLook::addLabel(card, fmt::format("+{}", item.level), true, 23, {0, 0},
+                                                  corner + Vec2(8, 5), engine::colors::yellow);
+        level->setOutline(engine::colors::black, 1);
+        level->setZOrder(3);
     }
-    if (page() == DoctorPage::Compose && item.isInDress) {
+    if (page() == EDoctor_Page_Type::Compose && item.isInDress) {
         ItemLook::addImage(card, "wbk/ui/common/ui_icon_yizhuangbei.png", {0.5f, 0.5f},
                            corner + Vec2(size.width * 2 / 3, size.height - 14), 4);
     }
     // While a piece sits in the inlay socket, stones that cannot go into its kind are dimmed.
-    if (page() == DoctorPage::Inlay && item.itemType == ItemKind::Spar && placedKind_ != 0 &&
+    if (page() == EDoctor_Page_Type::Inlay && item.itemType == ItemKind::Spar && placedKind_ != 0 &&
         !ItemLook::listHolds(item.equipType, placedKind_)) {
         icon->setOpacity(128);
         icon->touchable = false;
@@ -302,8 +356,9 @@ DoctorCommonUI::Socket DoctorCommonUI::makeSocket(Layout button, float /*scale*/
     socket.icon->setName(fmt::format("{}Icon", button->getName()));
     socket.icon->setVisible(false);
     socket.icon->touchable = false;
-    socket.icon->addTouchEventListener(
-        [this](DoctorSprite& sprite, DoctorSprite::Event event) { onSocketIcon(sprite, static_cast<int>(event)); });
+    socket.icon->addTouchEventListener([this](DoctorSprite& sprite, DoctorSprite::Event event) {
+        retreatToItemScrollCallback(sprite, static_cast<int>(event));
+    });
     button->addChild(socket.icon, 2);
     button->setTouchEnabled(false);
     return socket;
@@ -366,7 +421,7 @@ void DoctorCommonUI::moveDragged(DoctorSprite& icon) {
     copy->setPosition(layout_->convertToNodeSpace(icon.getTouchMovePos()));
 }
 
-void DoctorCommonUI::onListIcon(DoctorSprite& icon, int event) {
+void DoctorCommonUI::retreatCallback(DoctorSprite& icon, int event) {
     const ScrollHandle list = layout_.scroll("DestroyItemScrollView");
     if (event == static_cast<int>(DoctorSprite::Event::Dragged)) {
         list->stopScrolling();
@@ -377,11 +432,11 @@ void DoctorCommonUI::onListIcon(DoctorSprite& icon, int event) {
     }
     if (icon.doubleClick) return;
     if (std::exchange(dragging_, false)) return dropDragged();
-    if (!isTouchInnerScrollView(icon.getTouchStartPos())) icon.showDetail = false;
-    if (icon.showDetail) checkItemDetail(icon.uuid, false);
+    if (!isTouchInnerScrollView(icon.getTouchStartPos())) icon.setIsShowDetail(false);
+    if (icon.isShowDetail()) checkItemDetail(icon.uuid, false);
 }
 
-void DoctorCommonUI::onSocketIcon(DoctorSprite& icon, int event) {
+void DoctorCommonUI::retreatToItemScrollCallback(DoctorSprite& icon, int event) {
     if (event == static_cast<int>(DoctorSprite::Event::Dragged)) {
         dragging_ = true;
         handled_ = &icon;
@@ -398,80 +453,111 @@ void DoctorCommonUI::onSocketIcon(DoctorSprite& icon, int event) {
 void DoctorCommonUI::takeOut(DoctorSprite& icon) {
     const auto holds = [&icon](const Socket& socket) { return socket.icon == &icon; };
     switch (page()) {
-        case DoctorPage::Dismantle:
+        case EDoctor_Page_Type::Dismantle:
             for (Socket& socket : dismantleSockets_) {
-                if (holds(socket)) takeOutDismantled(socket);
+                if (holds(socket)) DestroyItemToItemScrollViewDoubleCLK(socket);
             }
             return;
-        case DoctorPage::Compose:
-            if (holds(middle_)) return takeOutMainPiece();
+        case EDoctor_Page_Type::Compose:
+            if (holds(middle_)) return ComposeItemToItemScrollViewDoubleCLK();
             for (Socket& socket : outer_) {
                 if (holds(socket)) putDownComposeEquip(socket);
             }
             return;
-        case DoctorPage::FuseStones: fusionCard_ = -1; return stoneCancelMix();
-        case DoctorPage::Inlay:
-            if (holds(equipSocket_)) return takeOutImproveEquip();
+        case EDoctor_Page_Type::FuseStones: fusionCard_ = -1; return stoneCancelMix();
+        case EDoctor_Page_Type::Inlay:
+            if (holds(equipSocket_)) return ImproveItemToItemScrollViewDoubleCLK();
             for (int k = 0; k < static_cast<int>(stoneSockets_.size()); ++k) {
-                if (holds(stoneSockets_[k]) && icon.canDrag) {
+                if (holds(stoneSockets_[k]) && icon.isCanDrag()) {
                     putDownImproveStone(k);
                     SetItemSellData(true);
                 }
             }
             return;
-        case DoctorPage::Refine: return putDownRefineItem();
+        case EDoctor_Page_Type::Refine: return putDownRefineItem();
         default: return;
     }
 }
 
 void DoctorCommonUI::dropDragged() {
+    switch (page()) {
+        case EDoctor_Page_Type::Dismantle: return DestroyItemPageMoveEnd();
+        case EDoctor_Page_Type::Compose: return ComposeItemPageMoveEnd();
+        case EDoctor_Page_Type::FuseStones: return StoneItemPageMoveEnd(false);
+        case EDoctor_Page_Type::Inlay: return ImproveItemPageMoveEnd();
+        case EDoctor_Page_Type::Refine: return RefineItemPageMoveEnd();
+        default: return;
+    }
+}
+
+std::optional<DoctorCommonUI::Drop> DoctorCommonUI::takeDropped() {
     DoctorSprite* copy = dragged_.get();
     DoctorSprite* icon = handled_.get();
-    if (!copy || !icon) return;
+    if (!copy) return std::nullopt;
     const Vec2 at = copy->convertToWorldSpace(copy->getContentSize().centre());
     copy->removeFromParent();
+    if (!icon) return std::nullopt;
     const int index = icon->listIndex;
-    std::vector<ItemRef>& shown = shownList();
-    if (index < 0 || index >= static_cast<int>(shown.size())) return;
-    const ItemRef item = shown[index];
+    const std::vector<ItemRef>& shown = shownList();
+    if (index < 0 || index >= static_cast<int>(shown.size())) return std::nullopt;
+    return Drop{at, shown[index], index};
+}
 
-    switch (page()) {
-        case DoctorPage::Dismantle:
-            for (Socket& socket : dismantleSockets_) {
-                if (isOver(socket.button, at) && !socket.filled() && !item->isInDress) {
-                    return putUpDestroyEquip(socket, item);
-                }
-            }
-            return;
-        case DoctorPage::Compose:
-            if (isOver(middle_.button, at) && !middle_.filled()) return putUpComposeEquip(middle_, item, true);
-            for (Socket& socket : outer_) {
-                if (!isOver(socket.button, at)) continue;
-                if (!middle_.filled()) return addToastWidget("STR_PUT_CENTER_EQUIP");
-                return putUpComposeEquip(socket, item, false);
-            }
-            return;
-        case DoctorPage::FuseStones:
-            for (const Socket& socket : outer_) {
-                if (isOver(socket.button, at)) return putUpStoneMix(item, index);
-            }
-            return;
-        case DoctorPage::Inlay:
-            if (isOver(equipSocket_.button, at)) {
-                if (item->itemType == ItemKind::Equipment && !equipSocket_.filled()) putUpImproveEquip(item);
-                return;
-            }
-            for (int k = 0; k < static_cast<int>(stoneSockets_.size()); ++k) {
-                if (!isOver(stoneSockets_[k].button, at) || item->itemType != ItemKind::Spar) continue;
-                if (!equipSocket_.filled()) return addToastWidget("STR_PUT_EQUIP_FIRST");
-                if (!stoneSockets_[k].filled()) putUpImproveStone(k, item);
-                return;
-            }
-            return;
-        case DoctorPage::Refine:
-            if (isOver(refineSocket_.button, at) && !refineSocket_.filled()) putUpRefineItem(item, index);
-            return;
-        default: return;
+void DoctorCommonUI::DestroyItemPageMoveEnd() {
+    const std::optional<Drop> drop = takeDropped();
+    if (!drop) return;
+    for (Socket& socket : dismantleSockets_) {
+        if (isOver(socket.button, drop->at) && !socket.filled() && !drop->item->isInDress) {
+            return putUpDestroyEquip(socket, drop->item);
+        }
+    }
+}
+
+void DoctorCommonUI::ComposeItemPageMoveEnd() {
+    const std::optional<Drop> drop = takeDropped();
+    if (!drop) return;
+    if (isOver(middle_.button, drop->at) && !middle_.filled()) return putUpComposeEquip(middle_, drop->item, true);
+    for (Socket& socket : outer_) {
+        if (!isOver(socket.button, drop->at)) continue;
+        if (!middle_.filled()) return addToastWidget("STR_PUT_CENTER_EQUIP");
+        return putUpComposeEquip(socket, drop->item, false);
+    }
+}
+
+void DoctorCommonUI::StoneItemPageMoveEnd(bool fromCard) {
+    if (fromCard) {
+        const DoctorSprite* icon = handled_.get();
+        const std::vector<ItemRef>& shown = shownList();
+        if (!icon || icon->listIndex < 0 || icon->listIndex >= static_cast<int>(shown.size())) return;
+        return putUpStoneMix(shown[icon->listIndex], icon->listIndex);
+    }
+    const std::optional<Drop> drop = takeDropped();
+    if (!drop) return;
+    for (const Socket& socket : outer_) {
+        if (isOver(socket.button, drop->at)) return putUpStoneMix(drop->item, drop->index);
+    }
+}
+
+void DoctorCommonUI::ImproveItemPageMoveEnd() {
+    const std::optional<Drop> drop = takeDropped();
+    if (!drop) return;
+    const ItemRef& item = drop->item;
+    if (isOver(equipSocket_.button, drop->at)) {
+        if (item->itemType == ItemKind::Equipment && !equipSocket_.filled()) putUpImproveEquip(item);
+        return;
+    }
+    for (int k = 0; k < static_cast<int>(stoneSockets_.size()); ++k) {
+        if (!isOver(stoneSockets_[k].button, drop->at) || item->itemType != ItemKind::Spar) continue;
+        if (!equipSocket_.filled()) return addToastWidget("STR_PUT_EQUIP_FIRST");
+        if (!stoneSockets_[k].filled()) putUpImproveStone(k, item);
+        return;
+    }
+}
+
+void DoctorCommonUI::RefineItemPageMoveEnd() {
+    const std::optional<Drop> drop = takeDropped();
+    if (drop && isOver(refineSocket_.button, drop->at) && !refineSocket_.filled()) {
+        putUpRefineItem(drop->item, drop->index);
     }
 }
 
@@ -547,7 +633,7 @@ void DoctorCommonUI::useItemCallback() {
                      &dismantleSockets_[4], &middle_, &outer_[0], &outer_[1], &outer_[2], &outer_[3], &equipSocket_,
                      &stoneSockets_[0], &stoneSockets_[1], &stoneSockets_[2], &refineSocket_});
         if (icon) {
-            if (page() == DoctorPage::Dismantle || page() == DoctorPage::Compose) icon->setVisible(false);
+            if (page() == EDoctor_Page_Type::Dismantle || page() == EDoctor_Page_Type::Compose) icon->setVisible(false);
             takeOut(*icon);
         }
         return;
@@ -560,11 +646,11 @@ void DoctorCommonUI::useItemCallback() {
     handled_ = card->getChildByTag<DoctorSprite>(kCardIcon);
     const ItemRef item = shownList()[index];
     switch (page()) {
-        case DoctorPage::Dismantle: return DestroyItemDoubleCLK();
-        case DoctorPage::Compose: return ComposeItemDoubleClk();
-        case DoctorPage::FuseStones: return putUpStoneMix(item, index);
-        case DoctorPage::Inlay: return ImproveItemDoubleClk();
-        case DoctorPage::Refine:
+        case EDoctor_Page_Type::Dismantle: return DestroyItemDoubleCLK();
+        case EDoctor_Page_Type::Compose: return ComposeItemDoubleClk();
+        case EDoctor_Page_Type::FuseStones: return StoneItemPageMoveEnd(true);
+        case EDoctor_Page_Type::Inlay: return ImproveItemDoubleClk();
+        case EDoctor_Page_Type::Refine:
             if (!refineSocket_.filled()) putUpRefineItem(item, index);
             return;
         default: return;
@@ -589,13 +675,15 @@ void DoctorCommonUI::addToastWidget(std::string_view textId) {
     host_->showToast(textId);
 }
 
+void DoctorCommonUI::removeExplainUI() {
+    if (CommonExplainUI* open = explain_.get()) open->removeFromParent();
+}
+
 void DoctorCommonUI::explainCallback() {
     if (explain_) return;
     CommonExplainUI* popup = CommonExplainUI::create();
     popup->loadTextData(static_cast<int>(page()));
-    popup->setRemoveCallback([this] {
-        if (CommonExplainUI* open = explain_.get()) open->removeFromParent();
-    });
+    popup->setRemoveCallback([this] { removeExplainUI(); });
     host_->addChild(popup, 20);
     explain_ = popup;
 }

@@ -41,11 +41,22 @@ public:
     bool init() override;
 
     /// Builds the lists, the grid and the section of the page, with the host's atoms.
-    void openPage(DoctorPage page, int atoms);
+    void openPage(EDoctor_Page_Type page, int atoms);
 
     void InitItemData();
     void InitDestroyItemScrollView();
     void SetItemSellData(bool sort);
+
+    // The four sections; the host shows the one of its tab and hides the others.
+    void ShowDoctorDestroyPanel();
+    void HideDoctorDestroyPanel();
+    void ShowDoctorImprovePanel();
+    void HideDoctorImprovePanel();
+    /// Shows the compose or the fusion variant, by the tab.
+    void ShowDoctorStonePanel();
+    void HideDoctorStonePanel();
+    void ShowDoctorRefinePanel();
+    void HideDoctorRefinePanel();
     /// Adds to the atom counter; a result below 0 changes nothing.
     void updataYuanZiNum(int delta);
     void setAtoms(int atoms);
@@ -61,20 +72,35 @@ private:
         bool filled() const;
     };
 
-    DoctorPage page() const { return host_->getCurrentPage(); }
+    EDoctor_Page_Type page() const { return host_->getCurrentPage(); }
     std::vector<ItemRef>& shownList();
     ItemData& bag() const;
 
     // The frame.
     void bindSections();
-    void showSection(DoctorPage page);
+    void showSection(EDoctor_Page_Type page);
     Socket makeSocket(Layout button, float scale, int tag);
     void fillCard(engine::Widget& card, const ItemInfomation& item, int index);
     int shownCount(int index, const ItemInfomation& item) const;
-    void onListIcon(DoctorSprite& icon, int event);
-    void onSocketIcon(DoctorSprite& icon, int event);
+    void retreatCallback(DoctorSprite& icon, int event);
+    void retreatToItemScrollCallback(DoctorSprite& icon, int event);
     void moveDragged(DoctorSprite& icon);
+    /// Where a dragged card was let go, and its item.
+    struct Drop {
+        engine::Vec2 at;
+        ItemRef item;
+        int index;
+    };
+    /// Removes the dragged copy; empty when the card no longer stands for an item of the list.
+    std::optional<Drop> takeDropped();
+    /// Hands a drop to the handler of the tab, which tests it against the tab's sockets.
     void dropDragged();
+    void DestroyItemPageMoveEnd();
+    void ComposeItemPageMoveEnd();
+    /// A drop on the fusion sockets, or with the flag, the button of a stone's card.
+    void StoneItemPageMoveEnd(bool fromCard);
+    void ImproveItemPageMoveEnd();
+    void RefineItemPageMoveEnd();
     bool isOver(const Layout& socket, engine::Vec2 world) const;
     bool isTouchInnerScrollView(engine::Vec2 world) const;
     void takeOut(DoctorSprite& icon);
@@ -82,33 +108,39 @@ private:
     void useItemCallback();
     void removeItemInfo();
     void explainCallback();
+    void removeExplainUI();
     void setDocSpr(Socket& socket, float scale);
     void setQualityImg(Socket& socket, int quality, bool show);
     static std::string getDocQualityImg(int quality);
     int indexOfUuid(const std::string& uuid) const;
 
     // Dismantle.
-    void loadDismantle();
+    void LoadDoctorDestroyPanel();
     void putUpDestroyEquip(Socket& socket, const ItemRef& item);
     void DestroyItemDoubleCLK();
-    void takeOutDismantled(Socket& socket);
+    void DestroyItemToItemScrollViewDoubleCLK(Socket& socket);
     void autoAddDismantle();
     void moveItem();
     void moveItemHandle(const VQNet::GCMoveItemData& reply);
+    void SetDestroyGetImage(const VQNet::GCMoveItemData& reply);
     void setDestoryScrollview(const std::vector<GetItemData>& lines);
     void destroyMoveItem();
     void destroyMoveItemHandle(const VQNet::GCBreakItemData& reply);
+    /// Shows the gains of the last preview as what the dismantling gave.
+    void setDestoryGetItem();
 
     // Compose.
-    void loadStones();
+    void LoadDoctorStonePanel();
     void InitComposeItem();
     void putUpComposeEquip(Socket& socket, const ItemRef& item, bool main);
     void ComposeItemDoubleClk();
     void putDownComposeEquip(Socket& socket);
-    void takeOutMainPiece();
+    void ComposeItemToItemScrollViewDoubleCLK();
     void autoAddCompose();
-    /// The auto-add button of the stone section: composes on the compose tab, fills the fusion sockets otherwise.
+    /// The auto-add buttons: fills the dismantle sockets, the compose sockets or the fusion sockets, by the tab.
     void autoAddItem();
+    /// The action button of the stone section: composes on the compose tab, fuses on the fusion tab.
+    void stoneBtnCallback();
     void composeMoveItem();
     void composeMoveHandle(const VQNet::GCPutItemForComposeData& reply);
     void setComposeQualityPercent(float success);
@@ -120,19 +152,31 @@ private:
     void emptySocket(Socket& socket);
 
     // Inlay and stone removal.
-    void loadInlay();
+    void LoadDoctorImprovePanel();
     void InitImproveItem();
     void putUpImproveEquip(const ItemRef& item);
     void putUpImproveStone(int socket, const ItemRef& stone);
     void putUpRemoveStone(int socket, const ItemInfomation& stone);
     void putDownImproveStone(int socket);
-    void takeOutImproveEquip();
+    void ImproveItemToItemScrollViewDoubleCLK();
     void ImproveItemDoubleClk();
     void setImproveStone(int socket, int price, bool inlay, bool reset);
     void improveBtnCallback(int socket);
+    /// The inlay or removal on its way: the socket, the piece and the stone that were sent.
+    struct Pending {
+        int socket;
+        std::string piece;
+        std::string stone;
+        int price;
+    };
+    void improveMoveItem(int socket);
     void sendImproveMsg(int socket);
     void improveHandle(const VQNet::GCImproveItemData& reply);
+    void setImproveResult(const Pending& sent, const std::string& stoneUuid);
+    /// The removal dialog's OK.
     void removeStoneSure(int socket);
+    void removeStoneItem(int socket);
+    void sendRemoveMsg(int socket);
     void removeStoneHandle(const VQNet::GCRemoveStoneData& reply);
     /// Takes one stone from its stack's cards, as the list shows it.
     void takeStoneFromCards(const ItemRef& stone, int index);
@@ -147,14 +191,16 @@ private:
     void StoneItemDoubleClk();
 
     // Refine.
-    void loadRefine();
+    void LoadDoctorRefinePanel();
     void InitRefineItem();
     void putUpRefineItem(const ItemRef& item, int index);
     void putDownRefineItem();
     void displayItemAttribute(const ItemInfomation& item);
     void refineBtnClk();
+    void refineItem();
     void sendRefine(bool buyMissing);
     void refineItemHandleCallback(const VQNet::GCRefreshItemData& reply);
+    void setRefineArmature(bool show);
 
     DoctorMainUI* host_;
     Layout layout_;
@@ -200,13 +246,6 @@ private:
     int placedKind_ = 0;
     std::map<int, int> sparTypes_;
     std::map<int, int> cardCounts_;
-    /// The inlay or removal on its way: the socket, the piece and the stone that were sent.
-    struct Pending {
-        int socket;
-        std::string piece;
-        std::string stone;
-        int price;
-    };
     std::optional<Pending> pendingStone_;
 
     // Refine.

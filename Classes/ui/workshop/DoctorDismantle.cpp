@@ -22,7 +22,7 @@ constexpr int kEffectTag = 100;
 
 }  // namespace
 
-void DoctorCommonUI::loadDismantle() {
+void DoctorCommonUI::LoadDoctorDestroyPanel() {
     const Layout frame = layout_.widget("DestroyFrameLbl");
     for (int k = 0; k < static_cast<int>(dismantleSockets_.size()); ++k) {
         dismantleSockets_[k] = makeSocket(frame.button(fmt::format("EquipBtn{}", k)), 2.0f, k);
@@ -30,7 +30,7 @@ void DoctorCommonUI::loadDismantle() {
     layout_.button("DestroyBtn").show("STR_DOCTOR_DESTROY_BTN");
     layout_.button("DestroyBtn").onTap(Sound::Dismantle, [this] { destroyMoveItem(); });
     layout_.button("DesAutoBtn").show("STR_DOCTOR_AUTO_ADD");
-    layout_.button("DesAutoBtn").onTap(Sound::Selected, [this] { autoAddDismantle(); });
+    layout_.button("DesAutoBtn").onTap(Sound::Selected, [this] { autoAddItem(); });
     layout_.label("DestroyTipInfoLbl").show("STR_DOCTOR_DESTROY_GET_ITEM");
     setDestoryScrollview({});
 }
@@ -56,7 +56,7 @@ void DoctorCommonUI::DestroyItemDoubleCLK() {
     }
 }
 
-void DoctorCommonUI::takeOutDismantled(Socket& socket) {
+void DoctorCommonUI::DestroyItemToItemScrollViewDoubleCLK(Socket& socket) {
     const std::string uuid = socket.icon->uuid;
     socket.icon->setVisible(false);
     socket.icon->touchable = false;
@@ -123,6 +123,11 @@ void DoctorCommonUI::moveItem() {
 
 void DoctorCommonUI::moveItemHandle(const VQNet::GCMoveItemData& reply) {
     offReply(MessageId::MoveItemReply, this);
+    SetDestroyGetImage(reply);
+}
+
+/// The gains of the preview: atoms and titanium first, then the stones set in the pieces, then the items.
+void DoctorCommonUI::SetDestroyGetImage(const VQNet::GCMoveItemData& reply) {
     preview_.clear();
     int atoms = 0;
     int titanium = 0;
@@ -180,9 +185,16 @@ void DoctorCommonUI::setDestoryScrollview(const std::vector<GetItemData>& lines)
             icon->setScale(std::min(0.8f * cell.width / size.width, lines[i].itemType == 2 ? 0.5f : 1.0f));
         ItemLook::addLabel(*button, std::to_string(lines[i].count), true, 18, {1, 0}, {cell.width - 4, 2})
             ->setOutline(engine::colors::black, 1);
-        if (engine::Armature* shine = EffectFactory::shareInstance()->getDestroyResultArmature())
+        if (engine::Armature* shine = EffectFactory::shareInstance()->getDestroyResultArmature()) {
+            shine->setPosition(cell.centre());
             button->addChild(shine);
+        }
     }
+}
+
+void DoctorCommonUI::setDestoryGetItem() {
+    setDestoryScrollview(preview_);
+    preview_.clear();
 }
 
 void DoctorCommonUI::destroyMoveItem() {
@@ -222,8 +234,7 @@ void DoctorCommonUI::destroyMoveItemHandle(const VQNet::GCBreakItemData& /*reply
         std::erase(selection_, uuid);
         placed_.erase(uuid);
     }
-    setDestoryScrollview(preview_);
-    preview_.clear();
+    setDestoryGetItem();
     InitItemData();
     std::erase_if(dismantleList_, [this](const ItemRef& item) { return placed_.contains(item->itemUUID); });
     InitDestroyItemScrollView();

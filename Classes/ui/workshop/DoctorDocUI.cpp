@@ -46,6 +46,13 @@ AtomStoreSaleData AtomStoreSaleData::fromWire(const VQNet::AtomStoreBaseData& wi
 
 bool DoctorDocUI::init() {
     layout_ = loadLayout("wbk/ui/ui_doctorDocUI.json");
+    LoadDoctorDocPanel();
+    onReply(MessageId::BuyItemInAtomStoreReply, this, &DoctorDocUI::buyDataHanle);
+    onReply(MessageId::RefreshAtomStoreReply, this, &DoctorDocUI::refreshHandleCallBack);
+    return true;
+}
+
+void DoctorDocUI::LoadDoctorDocPanel() {
     for (int index = 0; index < kSlots; ++index) {
         const Layout good = slot(index);
         good->setTouchEnabled(true);
@@ -58,10 +65,6 @@ bool DoctorDocUI::init() {
     const ButtonHandle refresh = layout_.button("AddBtn");
     refresh.onTap(Sound::Selected, [this] { refreshBtnClk(); });
     if (engine::Armature* shine = EffectFactory::shareInstance()->getMainBuyArmature()) refresh->addChild(shine);
-
-    onReply(MessageId::BuyItemInAtomStoreReply, this, &DoctorDocUI::buyDataHanle);
-    onReply(MessageId::RefreshAtomStoreReply, this, &DoctorDocUI::refreshHandleCallBack);
-    return true;
 }
 
 Layout DoctorDocUI::slot(int index) const {
@@ -123,13 +126,19 @@ void DoctorDocUI::checkInfoCallback(int index) {
     card->setDescribe(sale.describe);
     card->setTitle(sale.name);
     card->setText(sale.type, sale.itemDetailType);
-    card->setRemoveCallback([this] {
-        if (ItemOfEquipUI* open = card_.get()) open->removeFromParent();
-    });
+    card->setRemoveCallback([this] { removeDatail(); });
     card->setMaterialPanel({});
     card->setButtonUnVisible();
     workshop_->addChild(card, kOverWorkshop);
     card_ = card;
+}
+
+void DoctorDocUI::removeDatail() {
+    if (ItemOfEquipUI* open = card_.get()) open->removeFromParent();
+}
+
+void DoctorDocUI::removeBuyNumUI() {
+    if (BuyNumUI* open = quantity_.get()) open->removeFromParent();
 }
 
 void DoctorDocUI::SellItemBtnClk(int index) {
@@ -145,9 +154,7 @@ void DoctorDocUI::SellItemBtnClk(int index) {
     dialog->setBatch(false);
     dialog->setPriceTypeAndCanUseNum(static_cast<int>(sale.price), sale.priceType, balance);
     dialog->setAddBtnAndCutBtnDisplay();
-    dialog->setRemoveCallback([this] {
-        if (BuyNumUI* open = quantity_.get()) open->removeFromParent();
-    });
+    dialog->setRemoveCallback([this] { removeBuyNumUI(); });
     dialog->getOkBtn().onTap(Sound::Buy, [this] { buyNumUIOkBtnClk(); });
     workshop_->addChild(dialog, kOverWorkshop);
     quantity_ = dialog;
@@ -165,6 +172,20 @@ void DoctorDocUI::buyNumUIOkBtnClk() {
         send(request);
     }
     dialog->removeFromParent();
+}
+
+void DoctorDocUI::TipConfirmBtnClk() {
+    if (chosen_ < 0 || chosen_ >= static_cast<int>(goods_.size())) return;
+    const AtomStoreSaleData& sale = goods_[chosen_];
+    const auto price = static_cast<int64_t>(static_cast<float>(sale.num) * sale.price);
+    if (sale.priceType == PriceType::Atoms && workshop_->getCurrentYuanZi() < price) {
+        return workshop_->showToast("STR_DOCTOR_YUANZI_NOTENOUGH");
+    }
+    const int64_t stars = UserData::shareInstance()->getStarNum();
+    if (sale.priceType == PriceType::StarStones && stars < price) return openLackStar(price - stars);
+    VQNet::CGBuyItemInAtomStoreData request;
+    request.set_position(chosen_);
+    send(request);
 }
 
 void DoctorDocUI::buyDataHanle(const VQNet::GCBuyItemInAtomStoreData& reply) {

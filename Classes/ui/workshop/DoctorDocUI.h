@@ -57,7 +57,13 @@ public:
                          const std::string& refreshTime);
     const std::vector<AtomStoreSaleData>& getGoods() const { return goods_; }
 
+    /// Buys the chosen good once more, checking the price shown against the balance. Nothing binds it.
+    void TipConfirmBtnClk();
+
 private:
+    void LoadDoctorDocPanel();
+    void removeDatail();
+    void removeBuyNumUI();
     Layout slot(int index) const;
     void checkInfoCallback(int index);
     void SellItemBtnClk(int index);

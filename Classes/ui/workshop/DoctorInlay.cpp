@@ -15,14 +15,15 @@
 namespace {
 
 constexpr int kSockets = 3;
+constexpr const char* kStoneSockets[kSockets] = {"ImproveStoneImg0", "ImproveStoneImg1", "ImproveStoneImg2"};
 
 Layout stoneSocket(const Layout& layout, int socket) {
-    return layout.button(fmt::format("ImproveStoneImg{}", socket));
+    return layout.button(kStoneSockets[socket]);
 }
 
 }  // namespace
 
-void DoctorCommonUI::loadInlay() {
+void DoctorCommonUI::LoadDoctorImprovePanel() {
     const LabelHandle prompt = layout_.label("AddEquipLbl");
     prompt.show("STR_DOCTOR_ADD_EQUIPMENT");
     prompt->setOutline(engine::colors::black, 1);
@@ -47,7 +48,7 @@ void DoctorCommonUI::setImproveStone(int socket, int price, bool inlay, bool res
     const ButtonHandle button = place.button("improveBtn");
     prompt.show("STR_DOCTOR_ADD_STONE");
     place.label("yuanZiNum").showNumber(price);
-    button.show(inlay ? "STR_DOCTOR_IMPROVE_IMPROVE" : "STR_DOCTOR_IMPROVE_REMOVE");
+    button.show(inlay ? "STR_DOCTOR_IMPROVE_INLAY" : "STR_DOCTOR_IMPROVE_REMOVE");
     button->setTag(socket);
     button.setActive(!reset);
     prompt->setVisible(reset);
@@ -82,7 +83,7 @@ void DoctorCommonUI::putUpRemoveStone(int socket, const ItemInfomation& stone) {
     }
     icon.setVisible(true);
     icon.touchable = true;
-    icon.canDrag = false;
+    icon.setIsCanDrag(false);
     icon.uuid = stone.itemUUID;
     icon.itemType = stone.itemType;
     setImproveStone(socket, stone.transformCost, false, false);
@@ -113,7 +114,7 @@ void DoctorCommonUI::putUpImproveStone(int socket, const ItemRef& stone) {
     DoctorSprite* handled = handled_.get();
     const int index = handled ? handled->listIndex : -1;
     setDocSpr(stoneSockets_[socket], 2.5f);
-    stoneSockets_[socket].icon->canDrag = true;
+    stoneSockets_[socket].icon->setIsCanDrag(true);
     placed_[stone->itemUUID] = stone;
     takeStoneFromCards(stone, index);
     InitDestroyItemScrollView();
@@ -145,22 +146,22 @@ void DoctorCommonUI::putDownImproveStone(int socket) {
     }
     cardCounts_.clear();
     icon.touchable = false;
-    icon.canDrag = true;
+    icon.setIsCanDrag(true);
     icon.setVisible(false);
     icon.uuid.clear();
     setImproveStone(socket, 0, true, true);
     setQualityImg(stoneSockets_[socket], 0, false);
 }
 
-void DoctorCommonUI::takeOutImproveEquip() {
+void DoctorCommonUI::ImproveItemToItemScrollViewDoubleCLK() {
     for (int socket = 0; socket < kSockets; ++socket) {
         DoctorSprite& icon = *stoneSockets_[socket].icon;
         if (!icon.isVisible()) continue;
-        if (!icon.canDrag) {
+        if (!icon.isCanDrag()) {
             icon.uuid.clear();
             icon.setVisible(false);
             icon.touchable = false;
-            icon.canDrag = true;
+            icon.setIsCanDrag(true);
             setImproveStone(socket, 0, true, true);
             setQualityImg(stoneSockets_[socket], 0, false);
         } else {
@@ -184,10 +185,14 @@ void DoctorCommonUI::takeOutImproveEquip() {
 void DoctorCommonUI::improveBtnCallback(int socket) {
     if (pendingStone_) return;
     const ButtonHandle button = stoneSocket(layout_, socket).button("improveBtn");
-    if (!stoneSockets_[socket].icon->canDrag) {
+    if (!stoneSockets_[socket].icon->isCanDrag()) {
         confirm("STR_REMOVE_STONE_FROM_EQUIP", [this, socket] { removeStoneSure(socket); });
         return;
     }
+    improveMoveItem(socket);
+}
+
+void DoctorCommonUI::improveMoveItem(int socket) {
     if (!equipSocket_.filled()) return addToastWidget("STR_NEED_PUT_EQUIP_STONE");
     sendImproveMsg(socket);
 }
@@ -231,20 +236,33 @@ void DoctorCommonUI::improveHandle(const VQNet::GCImproveItemData& reply) {
         return SetItemSellData(false);
     }
     DoctorSprite& icon = *stoneSockets_[sent->socket].icon;
-    icon.canDrag = false;
+    icon.setIsCanDrag(false);
     icon.uuid = reply.stoneuuid();
-    writeSocket(sent->piece, sent->socket, reply.stoneuuid());
-    placed_.erase(sent->stone);
-    updataYuanZiNum(-sent->price);
-    setImproveStone(sent->socket, sent->price, false, false);
+    setImproveResult(*sent, reply.stoneuuid());
     if (engine::Armature* effect = EffectFactory::shareInstance()->getImproveArmature()) {
         stoneSockets_[sent->socket].button->addChild(effect, 5);
     }
     GlobalUtils::playEffect(Sound::Improve);
 }
 
+/// The stone is set: the piece's record names it in its socket, and the socket offers its removal.
+void DoctorCommonUI::setImproveResult(const Pending& sent, const std::string& stoneUuid) {
+    writeSocket(sent.piece, sent.socket, stoneUuid);
+    placed_.erase(sent.stone);
+    updataYuanZiNum(-sent.price);
+    setImproveStone(sent.socket, sent.price, false, false);
+}
+
 void DoctorCommonUI::removeStoneSure(int socket) {
+    removeStoneItem(socket);
+}
+
+void DoctorCommonUI::removeStoneItem(int socket) {
     if (pendingStone_ || !equipSocket_.filled()) return;
+    sendRemoveMsg(socket);
+}
+
+void DoctorCommonUI::sendRemoveMsg(int socket) {
     const ItemRef piece = bag().getItemFromMap(equipSocket_.icon->uuid);
     const std::vector<std::string> parts = stringSplit(piece->stoneUUID, ";");
     if (socket >= static_cast<int>(parts.size()) || parts[socket].empty()) return;
@@ -269,7 +287,7 @@ void DoctorCommonUI::removeStoneHandle(const VQNet::GCRemoveStoneData& reply) {
         writeSocket(sent->piece, sent->socket, "");
         DoctorSprite& icon = *stoneSockets_[sent->socket].icon;
         std::erase_if(sparTypes_, [&sent](const auto& entry) { return entry.second == sent->socket; });
-        icon.canDrag = true;
+        icon.setIsCanDrag(true);
         icon.uuid.clear();
         icon.setVisible(false);
         icon.touchable = false;

@@ -13,18 +13,18 @@
 namespace {
 
 struct TabButton {
-    DoctorPage page;
+    EDoctor_Page_Type page;
     const char* button;
     const char* target;
     const char* title;
 };
 constexpr std::array<TabButton, 6> kTabs{{
-    {DoctorPage::AtomStore, "DocBtn", "Button_2316", "STR_DOCTOR_MAIN_SHOP"},
-    {DoctorPage::Dismantle, "DestroyBtn", "Button_2317", "STR_DOCTOR_MAIN_DESTROY"},
-    {DoctorPage::Compose, "ComposeBtn", "Button_2318", "STR_DOCTOR_MAIN_COMPOSE"},
-    {DoctorPage::Inlay, "ImproveBtn", "Button_2319", "STR_DOCTOR_MAIN_IMPROVE"},
-    {DoctorPage::FuseStones, "StoneMixBtn", "Button_2320", "STR_DOCTOR_MAIN_STONE"},
-    {DoctorPage::Refine, "RefineBtn", "Button_2324", "STR_REFINE_ATTRIBUTE"},
+    {EDoctor_Page_Type::AtomStore, "DocBtn", "Button_2316", "STR_DOCTOR_MAIN_SHOP"},
+    {EDoctor_Page_Type::Dismantle, "DestroyBtn", "Button_2317", "STR_DOCTOR_MAIN_DESTROY"},
+    {EDoctor_Page_Type::Compose, "ComposeBtn", "Button_2318", "STR_DOCTOR_MAIN_COMPOSE"},
+    {EDoctor_Page_Type::Inlay, "ImproveBtn", "Button_2319", "STR_DOCTOR_MAIN_IMPROVE"},
+    {EDoctor_Page_Type::FuseStones, "StoneMixBtn", "Button_2320", "STR_DOCTOR_MAIN_STONE"},
+    {EDoctor_Page_Type::Refine, "RefineBtn", "Button_2324", "STR_REFINE_ATTRIBUTE"},
 }};
 
 constexpr const char* kSelected = "wbk/ui/common/ui_btn_green_selected_main1.png";
@@ -45,21 +45,25 @@ bool DoctorMainUI::init() {
         if (factor > 1) background->setScale(factor);
     }
 
+    LoadDoctorMainPanle();
+    addAtomStore()->SetSubNodeTouchEnable(true);
+    showSelected(EDoctor_Page_Type::AtomStore);
+    InitData();
+    return true;
+}
+
+/// The tab bar and the atom counter; whoever opens the workshop binds the close buttons.
+void DoctorMainUI::LoadDoctorMainPanle() {
     for (const TabButton& tab : kTabs) {
         layout_.button(tab.button).show(tab.title);
         for (const char* name : {tab.button, tab.target}) {
             layout_.button(name).onTap(Sound::Tab, [this, page = tab.page] {
-                page == DoctorPage::AtomStore ? OpenDocBtnClk() : openPage(page);
+                page == EDoctor_Page_Type::AtomStore ? OpenDocBtnClk() : openPage(page);
             });
         }
     }
     layout_.label("YuanZiLabel").show("STR_DOCTOR_MAIN_YUANZI");
     layout_.label("YuanZiNum").showNumber(0);
-
-    addAtomStore()->SetSubNodeTouchEnable(true);
-    showSelected(DoctorPage::AtomStore);
-    InitData();
-    return true;
 }
 
 DoctorDocUI* DoctorMainUI::addAtomStore() {
@@ -94,7 +98,7 @@ void DoctorMainUI::openDoctorDataHanle(const VQNet::GCOpenDoctorPannelData& repl
     if (DoctorCommonUI* panel = panel_.get()) panel->setAtoms(atoms_);
 }
 
-void DoctorMainUI::showSelected(DoctorPage page) {
+void DoctorMainUI::showSelected(EDoctor_Page_Type page) {
     for (const TabButton& tab : kTabs) {
         const char* look = tab.page == page ? kSelected : kNormal;
         layout_.button(tab.button)->loadTextures(look, look);
@@ -102,7 +106,7 @@ void DoctorMainUI::showSelected(DoctorPage page) {
 }
 
 void DoctorMainUI::OpenDocBtnClk() {
-    page_ = DoctorPage::AtomStore;
+    page_ = EDoctor_Page_Type::AtomStore;
     showSelected(page_);
     if (!store_) {
         addAtomStore()->SetSubNodeTouchEnable(false);
@@ -112,7 +116,7 @@ void DoctorMainUI::OpenDocBtnClk() {
     if (DoctorCommonUI* panel = panel_.get()) panel->removeFromParent();
 }
 
-void DoctorMainUI::openPage(DoctorPage page) {
+void DoctorMainUI::openPage(EDoctor_Page_Type page) {
     if (page == page_) return;
     page_ = page;
     showSelected(page);

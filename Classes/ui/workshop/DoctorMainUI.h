@@ -11,7 +11,7 @@ class GCOpenDoctorPannelData;
 }
 
 /// The tabs of the workshop, numbered as the explanation texts are.
-enum class DoctorPage { AtomStore = 0, Dismantle = 1, Inlay = 2, Compose = 4, FuseStones = 5, Refine = 7 };
+enum class EDoctor_Page_Type { AtomStore = 0, Dismantle = 1, Inlay = 2, Compose = 4, FuseStones = 5, Refine = 7 };
 
 /// The workshop's window: its tab bar, the atom count and one panel at a time, the atom store or the workshop panel
 /// made anew for the chosen tab. Whoever opens it binds "CloseBtn" and "Button_2301".
@@ -24,7 +24,7 @@ public:
     void InitData();
     void SetSubNodeTouchEnable(bool enabled);
 
-    DoctorPage getCurrentPage() const { return page_; }
+    EDoctor_Page_Type getCurrentPage() const { return page_; }
     int getCurrentYuanZi() const { return atoms_; }
     void setCurrentYuanZi(int atoms) { atoms_ = atoms; }
     LabelHandle getDoctorInfoLbl() const { return layout_.label("YuanZiNum"); }
@@ -35,23 +35,24 @@ public:
 
     // The tabs, also for openers that press one on the player's behalf.
     void OpenDocBtnClk();
-    void OpenDestroyBtnClk() { openPage(DoctorPage::Dismantle); }
-    void OpenComposeBtnClk() { openPage(DoctorPage::Compose); }
-    void ImproveBtnClk() { openPage(DoctorPage::Inlay); }
-    void StoneMixBtnClk() { openPage(DoctorPage::FuseStones); }
-    void RefineBtnClk() { openPage(DoctorPage::Refine); }
+    void OpenDestroyBtnClk() { openPage(EDoctor_Page_Type::Dismantle); }
+    void OpenComposeBtnClk() { openPage(EDoctor_Page_Type::Compose); }
+    void ImproveBtnClk() { openPage(EDoctor_Page_Type::Inlay); }
+    void StoneMixBtnClk() { openPage(EDoctor_Page_Type::FuseStones); }
+    void RefineBtnClk() { openPage(EDoctor_Page_Type::Refine); }
 
     DoctorDocUI* getAtomStore() const { return store_.get(); }
     DoctorCommonUI* getWorkshopPanel() const { return panel_.get(); }
 
 private:
-    void openPage(DoctorPage page);
-    void showSelected(DoctorPage page);
+    void LoadDoctorMainPanle();
+    void openPage(EDoctor_Page_Type page);
+    void showSelected(EDoctor_Page_Type page);
     void openDoctorDataHanle(const VQNet::GCOpenDoctorPannelData& reply);
     DoctorDocUI* addAtomStore();
 
     Layout layout_;
-    DoctorPage page_ = DoctorPage::AtomStore;
+    EDoctor_Page_Type page_ = EDoctor_Page_Type::AtomStore;
     int atoms_ = 0;
     engine::Weak<Building> doctor_;
     engine::Weak<DoctorDocUI> store_;

@@ -25,7 +25,7 @@ constexpr engine::Color kLineColour{124, 250, 0};
 
 }  // namespace
 
-void DoctorCommonUI::loadRefine() {
+void DoctorCommonUI::LoadDoctorRefinePanel() {
     layout_.button("refineBtn").show("STR_REFINE");
     layout_.button("refineBtn").onTap(Sound::Selected, [this] { refineBtnClk(); });
     layout_.label("refineCost").show("STR_REFINE_COST");
@@ -120,22 +120,23 @@ void DoctorCommonUI::refineBtnClk() {
     const bool piece = item->itemType == ItemKind::Equipment;
     const int missing = item->refreshItemCount - have;
     refinePrice_ = missing * (piece ? kPieceMaterialPrice : kStoneMaterialPrice);
-    TipDialogUI* dialog = confirm("", [this] {
-        if (UserData::shareInstance()->getStarNum() < refinePrice_) {
-            if (!lackStars_) {
-                lackStars_ = LackStarStoneUI::open(*host_, refinePrice_ - UserData::shareInstance()->getStarNum(),
-                                                   [this] { openStarStoneStore(host_->getDoctor()); });
-            }
-            return;
-        }
-        sendRefine(true);
-    });
+    TipDialogUI* dialog = confirm("", [this] { refineItem(); });
     if (!dialog) return;
     dialog->setContent({text(piece ? "STR_LACK_EQUIP_REFINE_MATERIAL" : "STR_LACK_SPAR_REFINE_MATERIAL"),
                         text("STR_INFO_ACCOUNT_COST"), "wbk/ui/common/ui_icon_starstone.png",
                         std::to_string(refinePrice_), text("STR_HINT_BUY_2"), std::to_string(missing),
                         text(piece ? "STR_BUY_EQUIP_REFINE_MATERIAL" : "STR_BUY_SPAR_REFINE_MATERIAL")},
                        {2}, {3, 5}, {1});
+}
+
+/// The purchase dialog's OK: the server charges the missing materials in star stones.
+void DoctorCommonUI::refineItem() {
+    const int stars = UserData::shareInstance()->getStarNum();
+    if (stars >= refinePrice_) return sendRefine(true);
+    if (!lackStars_) {
+        lackStars_ =
+            LackStarStoneUI::open(*host_, refinePrice_ - stars, [this] { openStarStoneStore(host_->getDoctor()); });
+    }
 }
 
 void DoctorCommonUI::sendRefine(bool /*buyMissing*/) {
@@ -157,12 +158,16 @@ void DoctorCommonUI::refineItemHandleCallback(const VQNet::GCRefreshItemData& re
     if (!reply.issuccess() || item->itemUUID.empty()) return;
     displayItemAttribute(*item);
     updataYuanZiNum(-item->refreshAtom);
+    setRefineArmature(true);
+    refineSocket_.icon->uuid = item->itemUUID;
+}
+
+void DoctorCommonUI::setRefineArmature(bool show) {
     auto* effect = refineSocket_.button->getChildByTag<engine::Armature>(kEffectTag);
     if (effect) {
         effect->play("xilian_1");
     } else if ((effect = EffectFactory::shareInstance()->getXiLianArmature())) {
         refineSocket_.button->addChild(effect, 5, kEffectTag);
     }
-    if (effect) effect->setVisible(true);
-    refineSocket_.icon->uuid = item->itemUUID;
+    if (effect) effect->setVisible(show);
 }

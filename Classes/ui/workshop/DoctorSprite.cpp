@@ -48,18 +48,23 @@ void DoctorSprite::reSetProperty() {
     usePart.clear();
     sockets.clear();
     templateId = listIndex = itemType = level = quality = 0;
-    inDress = touchable = canDrag = showDetail = doubleClick = false;
+    inDress = touchable = doubleClick = false;
+    canDrag_ = showDetail_ = swallow_ = dragLocked_ = false;
+}
+
+int64_t DoctorSprite::GetMillSecondNow() {
+    return engine::nowMs();
 }
 
 bool DoctorSprite::handleTouchBegan(const engine::Touch& touch) {
     if (!touchable || !isVisible()) return false;
     const bool inside = getLocalBounds().contains(convertToNodeSpace(touch.location));
-    const int64_t now = engine::nowMs();
+    const int64_t now = GetMillSecondNow();
     const int64_t since = now - lastPressMs_;
     doubleClick = since >= kDoubleClickFrom && since <= kDoubleClickTo;
     if (inside) {
         setOpacity(doubleClick ? 0 : kPressedOpacity);
-        if (!doubleClick) showDetail = true;
+        if (!doubleClick) showDetail_ = true;
     }
     start_ = move_ = previous_ = touch.location;
     lastPressMs_ = now;
@@ -69,24 +74,25 @@ bool DoctorSprite::handleTouchBegan(const engine::Touch& touch) {
 void DoctorSprite::handleTouchMoved(const engine::Touch& touch) {
     previous_ = move_;
     move_ = touch.location;
-    if (!canDrag || !listener_) return;
+    if (!canDrag_ || !listener_) return;
     if (dragLocked_) return listener_(*this, Event::Dragged);
     const int degrees = direction(start_, move_);
     if (sideways(degrees) && std::abs(move_.x - start_.x) > kDragDistance) {
-        dragLocked_ = true;
+        swallow_ = dragLocked_ = true;
         listener_(*this, Event::Dragged);
     } else if (!sideways(degrees)) {
-        showDetail = false;
+        showDetail_ = swallow_ = false;
     }
 }
 
 void DoctorSprite::handleTouchEnded(const engine::Touch& /*touch*/) {
     setOpacity(255);
-    dragLocked_ = false;
+    swallow_ = dragLocked_ = false;
+    // The listener may empty or hide this icon; the flags are cleared before it runs.
     if (listener_) listener_(*this, Event::Released);
 }
 
 void DoctorSprite::handleTouchCancelled(const engine::Touch& /*touch*/) {
     setOpacity(255);
-    dragLocked_ = false;
+    swallow_ = dragLocked_ = false;
 }

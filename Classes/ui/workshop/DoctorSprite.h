@@ -37,9 +37,22 @@ public:
     int quality = 0;
     bool inDress = false;
     bool touchable = false;
-    bool canDrag = true;
-    bool showDetail = false;
     bool doubleClick = false;
+
+    bool isCanDrag() const { return canDrag_; }
+    void setIsCanDrag(bool canDrag) { canDrag_ = canDrag; }
+    /// Set by a press on the icon, cleared once the touch turns into a scroll of the list.
+    bool isShowDetail() const { return showDetail_; }
+    void setIsShowDetail(bool show) { showDetail_ = show; }
+    /// Set while a sideways drag runs.
+    bool isSwallowTouch() const { return swallow_; }
+    void setIsSwallowTouch(bool swallow) { swallow_ = swallow; }
+    /// Once a drag has started, every further move is a drag step, whatever its direction.
+    bool isIgnoreAngle() const { return dragLocked_; }
+    void setIsIgnoreAngle(bool locked) { dragLocked_ = locked; }
+
+    /// The clock's time in milliseconds, as presses are timed.
+    static int64_t GetMillSecondNow();
 
     engine::Vec2 getTouchStartPos() const { return start_; }
     engine::Vec2 getTouchMovePos() const { return move_; }
@@ -50,6 +63,9 @@ private:
     engine::Vec2 move_;
     engine::Vec2 previous_;
     int64_t lastPressMs_ = 0;
+    bool canDrag_ = true;
+    bool showDetail_ = false;
+    bool swallow_ = false;
     bool dragLocked_ = false;
     Listener listener_;
 };

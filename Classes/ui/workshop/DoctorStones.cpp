@@ -27,7 +27,7 @@ constexpr const char* kOuterNames[] = {"StoneImgLU", "StoneImgLD", "StoneImgRU",
 
 }  // namespace
 
-void DoctorCommonUI::loadStones() {
+void DoctorCommonUI::LoadDoctorStonePanel() {
     layout_.button("StoneComposeBtn").show("STR_DOCTOR_AUTO_ADD");
     layout_.button("StoneComposeBtn").onTap(Sound::Selected, [this] { autoAddItem(); });
     layout_.label("StoneInfoTipLbl").show("STR_DOCTOR_COMPOSE_QUALITY");
@@ -45,8 +45,7 @@ void DoctorCommonUI::loadStones() {
     layout_.label("successNum").showNumber("0");
     layout_.label("StoneLbl").show("STR_DOCTOR_SUCCESS_RATE");
     for (const char* name : {"StoneInfoComposeBtn", "StoneInfoBtn"}) {
-        layout_.button(name).onTap(Sound::Selected,
-                                   [this] { page() == DoctorPage::Compose ? composeItem() : stoneMoveItem(); });
+        layout_.button(name).onTap(Sound::Selected, [this] { stoneBtnCallback(); });
     }
     layout_.button("StoneInfoComposeBtn").show("STR_DOCTOR_COMPOSE_BTN");
     layout_.button("StoneInfoBtn").show("STR_DOCTOR_STONE_MIX");
@@ -128,7 +127,7 @@ void DoctorCommonUI::putDownComposeEquip(Socket& socket) {
     SetItemSellData(true);
 }
 
-void DoctorCommonUI::takeOutMainPiece() {
+void DoctorCommonUI::ComposeItemToItemScrollViewDoubleCLK() {
     emptySocket(middle_);
     for (Socket& socket : outer_) {
         if (socket.filled()) emptySocket(socket);
@@ -182,7 +181,16 @@ void DoctorCommonUI::autoAddCompose() {
 }
 
 void DoctorCommonUI::autoAddItem() {
-    page() == DoctorPage::FuseStones ? StoneItemDoubleClk() : autoAddCompose();
+    switch (page()) {
+        case EDoctor_Page_Type::Dismantle: return autoAddDismantle();
+        case EDoctor_Page_Type::Compose: return autoAddCompose();
+        case EDoctor_Page_Type::FuseStones: return StoneItemDoubleClk();
+        default: return;
+    }
+}
+
+void DoctorCommonUI::stoneBtnCallback() {
+    page() == EDoctor_Page_Type::Compose ? composeItem() : stoneMoveItem();
 }
 
 void DoctorCommonUI::composeMoveItem() {

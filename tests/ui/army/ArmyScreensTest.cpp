@@ -6,9 +6,12 @@
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "ui/army/ResearchCenterResearchUI.h"
 
 class ArmyScreens : public GameTest {
 protected:
@@ -49,6 +52,48 @@ TEST_F(ArmyScreens, AnOrderThatIsNotSentLeavesTheNextOneFree) {
     user().setCrystalUserNum(crystal);
     user().setCrystalStoreNum(stored);
     play("tap Button_30 \n tap SoldierCard0 \n expect-sent 3801");
+}
+
+TEST_F(ArmyScreens, TroopCardsLiftedOffThemStillOrderAndMount) {
+    // Production: lifted off the card without a sideways drag, one unit is ordered.
+    openProduction();
+    play("forget \n drag-by SoldierCard0 0 300 0.05 \n expect-sent 3801 num: 1 \n expect-received 3802");
+    play("tap CloseButton \n expect-no SoldierCard0");
+
+    // The dropship: a home card lifted off it mounts the unit all the same.
+    play("tap-building LANDER \n tap STR_BUTTON_MOUNT \n expect-received 3827 \n forget");
+    play("drag-by HomeCard0 0 300 0.05 \n expect-sent 3828 num: 1");
+}
+
+TEST_F(ArmyScreens, ACancelReplyIsTakenWithoutItsCountAndARefusalIsNot) {
+    openProduction();
+    play("tap SoldierCard0 \n expect-received 3802 \n tap SoldierCard0 \n expect-received 3802");
+    play("tap DeleteButton \n expect-sent 3803 \n expect-received 3804");
+    const auto shown = [] { return find<engine::Label>("CurrentNum")->getText(); };
+    const std::string before = shown();
+
+    VQNet::GCCancelBuildTroopsData refused;
+    deliver(refused);
+    EXPECT_EQ(shown(), before);
+
+    // The reply names the kind and the queue; the count of units taken back is not among what it must carry.
+    VQNet::GCCancelBuildTroopsData reply;
+    reply.set_trooptype(1);
+    reply.set_makequeue(7);
+    reply.set_cd(60);
+    deliver(reply);
+    EXPECT_EQ(shown(), "7");
+}
+
+TEST_F(ArmyScreens, TheStarShortageOfProductionLeadsToThePacksAndGoes) {
+    openProduction();
+    user().setCrystalUserNum(0);
+    user().setCrystalStoreNum(0);
+    user().setStarNum(0);
+    play("tap SoldierCard0 \n tap Okbutton \n expect Button_30 \n forget");
+    play("tap OkButton \n expect-sent 3252 goodsType: 0 \n expect-received 3253 \n seconds 0.5");
+    EXPECT_EQ(find("Button_30"), nullptr);
+    EXPECT_NE(host().getStoreHouseUI(), nullptr);
 }
 
 TEST_F(ArmyScreens, ARefusedReorderPutsTheCardsBack) {
@@ -97,4 +142,58 @@ TEST_F(ArmyScreens, ResearchWithoutLinesOrWithBrokenMaterialsShowsNoPanelOrNoMat
     host().openResearch(firstCentre(), broken);
     play("expect oneNumber 0/0 \n expect TwoNumber 0/0 \n expect-no PropOne \n tap ResearchButton1");
     play("expect oneNumber 0/0 \n expect-no PropTwo");
+}
+
+TEST_F(ArmyScreens, TheUpgradeButtonFollowsTheCentresLevelOnly) {
+    play("tap-building RESEARCH_CENTER \n tap STR_BUTTON_RESEARCH \n expect-received 3824");
+    play("expect ResearchCard0 \n tap Button_close \n expect-no ResearchCard0");
+    struct Case {
+        bool isMax;
+        int nextNeedLevel;
+        bool button;
+    };
+    for (const Case& each :
+         {Case{true, 0, true}, Case{false, 0, true}, Case{true, 99, false}, Case{false, 99, false}}) {
+        VQNet::GCClickHomeResearchCenterData list;
+        VQNet::ScienceInfoData& science = *list.add_science();
+        science.set_sciencetype(1);
+        science.set_scienceicon("Icon_Upgrade_1");
+        science.set_unlock(true);
+        science.set_level(3);
+        science.set_ismax(each.isMax);
+        science.set_nextneedlevel(each.nextNeedLevel);
+        host().openResearch(firstCentre(), list);
+        play("expect ResearchCard0");
+        const auto* button = find<engine::Button>("UpgradeButton");
+        const bool shown = button && button->isVisible() && button->isTouchEnabled();
+        EXPECT_EQ(shown, each.button) << each.isMax << " " << each.nextNeedLevel;
+        EXPECT_EQ(find("NotUpgradePanel") != nullptr, each.isMax || !each.button);
+        play("tap Button_close \n expect-no ResearchCard0");
+    }
+}
+
+TEST_F(ArmyScreens, ALanderButtonOfARaidInViewListsTheTroopsAboard) {
+    play("send 5201 \n wait RadarBg \n tap ImageView_22#5 \n tap text:View \n wait AttackButton");
+    play("tap LanderButton1 \n expect LanderTroop0");
+    const engine::Weak<engine::Node> first = find("LanderTroopRow");
+    ASSERT_TRUE(first);
+    // Each kind's button carries its count.
+    engine::Node* kind = find("LanderTroop0");
+    ASSERT_FALSE(kind->getChildren().empty());
+    const auto* count = dynamic_cast<const engine::Label*>(kind->getChildren().front().get());
+    ASSERT_NE(count, nullptr);
+    EXPECT_GT(std::stoi(count->getText()), 0);
+    // Another lander's button replaces the row.
+    play("tap LanderButton2 \n expect LanderTroop0");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(find("LanderTroopRow"));
+}
+
+TEST(ResearchArt, TheLevelOfATroopsArtComesFromItsNameAndIsOneWhenUnlisted) {
+    ScienceInfoData science;
+    science.variableTroopsType = "102001;102002;102003";
+    science.troopsIndex = "Character_Gunner_3;Character_Tank_12;Character_Bare";
+    const std::pair<int, int> cases[] = {{102001, 3}, {102002, 12}, {102003, 1}, {999, 1}};
+    for (const auto& [troop, level] : cases)
+        EXPECT_EQ(ResearchCenterResearchUI::getTroopAnimationIndex(troop, science), level) << troop;
 }

@@ -7,6 +7,7 @@
 #include "ui/army/CommanderPropertyUI.h"
 #include "ui/army/FastSupplySoldierUI.h"
 #include "ui/army/SoldierItemUI.h"
+#include "ui/item/PropertyPopups.h"
 
 namespace {
 
@@ -93,4 +94,21 @@ TEST_F(ArmyWidgets, ThePropertySheetNamesItsKindsAndClosesOnATouchOutsideItsBox)
     EXPECT_EQ(find<engine::Label>("GoalTypeNum")->getText(), "Air");
     EXPECT_EQ(find<engine::Label>("HurtTypeNum")->getText(), "Zone");
     play("tap-at 440 320 \n expect AttackNumber \n tap-at 100 320 \n expect-no AttackNumber");
+}
+
+// The equipment sheet shares the commander's; it names its lines otherwise and keeps a larger box open.
+TEST_F(ArmyWidgets, TheEquipmentSheetLeavesUnknownKindsAsLaidOut) {
+    EquipmentPropertyUI* sheet = EquipmentPropertyUI::create();
+    sheet->setTitleName("Pulse Rifle");
+    sheet->setAttackDistance(6);
+    sheet->setGoalType(2);
+    sheet->setHurtType(5);
+    sheet->initData();
+    sheet->setPropertyText();
+    host().addChild(sheet, 50);
+    EXPECT_EQ(find<engine::Label>("Title")->getText(), "Pulse Rifle");
+    EXPECT_EQ(find<engine::Label>("AttackTypeNum")->getText(), "6");
+    EXPECT_EQ(named<engine::Label>(*sheet, "GoalTypeNum")->getText(), "");
+    EXPECT_EQ(named<engine::Label>(*sheet, "HurtTypeNum")->getText(), "");
+    play("tap-at 300 200 \n expect AttackTypeNum \n tap-at 1100 600 \n expect-no AttackTypeNum");
 }

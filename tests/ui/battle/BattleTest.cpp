@@ -7,6 +7,7 @@
 #include "controller/buff/BuffManager.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
+#include "core/camera/MapZoomController.h"
 #include "data/game/FightData.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
@@ -315,6 +316,23 @@ TEST_F(BattleTest, TheNextItemIsNeverTheCommandersUnlessAskedFor) {
     EXPECT_EQ(controller().findNextItem(false), nullptr);
     ASSERT_NE(controller().findNextItem(true), nullptr);
     EXPECT_EQ(controller().findNextItem(true)->type, FightItemType::Commander);
+}
+
+}  // namespace
+
+namespace {
+
+using OpeningBattle = GameTest;
+
+TEST_F(OpeningBattle, TheCameraShowsTheWholeMapThenZoomsInOnTheCitadel) {
+    play("login new");
+    play("seconds 0.5");
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    const float smallest = world.getMapControler()->getMinScale();
+    EXPECT_FLOAT_EQ(world.getScale(), smallest);
+
+    play("seconds 4");
+    EXPECT_FLOAT_EQ(world.getScale(), std::min(2 * smallest, world.getMapControler()->getMaxScale()));
 }
 
 }  // namespace

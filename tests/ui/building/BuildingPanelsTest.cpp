@@ -96,7 +96,7 @@ TEST_F(BuildingPanels, AnUnlockedBuildingShowsItsCountAndOneDescriptionAtATime) 
     BuildingUpgradeUI* panel = shown(BuildingUpgradeUI::create());
     panel->initData();
     panel->setUnlockBuildingInfoVector(
-        {{13, "3;3", "", "STR_POPUP_HP", "STR_POPUP_HP", 1}, {14, "3;3", "", "STR_POPUP_HP", "STR_POPUP_HP", 2}});
+        {{{13, "3;3", "", "STR_POPUP_HP", "STR_POPUP_HP"}, 1}, {{14, "3;3", "", "STR_POPUP_HP", "STR_POPUP_HP"}, 2}});
     panel->setData("Command Spire", 1, [] {});
     panel->addUnlockBuild("Unlocks", "wbk/ui/ui_unlockBuilding.json");
     game_.frames(2);
@@ -261,4 +261,16 @@ TEST_F(BuildingPanels, TheBubbleShowsLevelAndAttackOnlyWhereTheyMeanSomething) {
     EXPECT_EQ(layout.label("defenseNumber")->getText(), "12");
     bubble->setUIVisible(false);
     EXPECT_FALSE(bubble->isVisible());
+}
+
+TEST(SimpleBuildingInfo, ReadsItsFootprintOnlyFromTwoNumbers) {
+    struct Case {
+        std::string grid;
+        engine::Size size;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"3;4", {3, 4}}, {"12;2", {12, 2}}, {"33", {7, 7}}, {"3;x", {7, 7}}, {";;;", {7, 7}}, {"5;", {7, 7}}}) {
+        SimpleBuildingInfo kind{.grid = each.grid, .gridSize = {7, 7}};
+        EXPECT_EQ(kind.getGridSize(), each.size) << each.grid;
+    }
 }

@@ -29,15 +29,22 @@ TEST(ChatText, CutsBetweenCharacters) {
 
 TEST(ChatText, SplitsEmoticonCodesFromText) {
     using chattext::Segment;
-    // Only &&00 to &&09 are codes; any other "&" is shown as it is.
+    // A code is "&&" and the two bytes after it, known or not; a shorter rest or a longer character is text.
     const auto parts = chattext::segments("ab&&01c&&&&99&");
-    ASSERT_EQ(parts.size(), 3u);
+    ASSERT_EQ(parts.size(), 5u);
     EXPECT_EQ(parts[0].text, "ab");
     EXPECT_TRUE(parts[1].emoticon);
     EXPECT_EQ(parts[1].text, "&&01");
     EXPECT_FALSE(parts[2].emoticon);
-    EXPECT_EQ(parts[2].text, "c&&&&99&");
+    EXPECT_EQ(parts[2].text, "c");
+    EXPECT_TRUE(parts[3].emoticon);
+    EXPECT_EQ(parts[3].text, "&&&&");
+    EXPECT_FALSE(parts[4].emoticon);
+    EXPECT_EQ(parts[4].text, "99&");
     EXPECT_TRUE(chattext::segments("&&").front().text == "&&");
+    const auto accented = chattext::segments("&&\xC3\xA9x");
+    ASSERT_EQ(accented.size(), 1u);
+    EXPECT_FALSE(accented.front().emoticon);
 }
 
 }  // namespace

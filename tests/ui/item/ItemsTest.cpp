@@ -11,11 +11,13 @@
 #include "net/data/Store.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/item/BuyNumUI.h"
+#include "ui/item/CommonExplainUI.h"
 #include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfMechaUI.h"
 #include "ui/item/ItemUI.h"
 #include "ui/item/StarryGateUI.h"
 #include "ui/store/StoreHouseUI.h"
+#include "ui/workshop/DoctorDocUI.h"
 #include "ui/workshop/DoctorMainUI.h"
 
 using ItemLook::Panel;
@@ -67,6 +69,13 @@ TEST(GetMechaEffectUI, PlaysTheShowOfTheMechasLook) {
     EXPECT_EQ(GetMechaEffectUI::showAnimation("Character_C_01"), "Character_C_01");
     EXPECT_EQ(GetMechaEffectUI::showAnimation("wbk/Character_F_02"), "Character_F_01");
     EXPECT_EQ(GetMechaEffectUI::showAnimation("Bespoke"), "Bespoke");
+}
+
+TEST(CommonExplainUI, KnowsTheRulesOfFiveWorkshopTabs) {
+    for (const auto& [page, lines] : {std::pair{0, 0}, std::pair{1, 4}, std::pair{2, 4}, std::pair{3, 0},
+                                      std::pair{4, 6}, std::pair{5, 4}, std::pair{7, 4}}) {
+        EXPECT_EQ(CommonExplainUI::getExplainTexts(page).size(), static_cast<size_t>(lines)) << page;
+    }
 }
 
 class Items : public GameTest {
@@ -187,4 +196,106 @@ TEST_F(Items, ABonusNoticeShowsTheExtraStonesOnItsPackOnly) {
     EXPECT_NE(extra("Offer101")->getText().find(" 70 "), std::string::npos) << extra("Offer101")->getText();
     EXPECT_FALSE(part("Offer101", "TuiJian")->isVisible());
     EXPECT_EQ(extra("Offer106")->getText(), before);
+}
+
+TEST_F(Items, AnItemOfferWithPiecesLeftSaysHowManyWhetherLimitedOrNot) {
+    play("tap StoneButton \n expect Offer101 \n tap itemButton \n expect-received 3253 type: 5 \n seconds 0.5");
+    const std::vector<StoreResourceInfo>& offers = GameData::shareInstance()->getStoreData()->getStoreResourceInofes();
+    ASSERT_FALSE(offers.empty());
+    for (const StoreResourceInfo& offer : offers) {
+        ASSERT_GE(offer.leftNum, 1);
+        const auto* extra = dynamic_cast<engine::Label*>(
+            find(fmt::format("Offer{}", offer.id))->getChildByName("StarBg")->getChildByName("extraResouse"));
+        ASSERT_NE(extra, nullptr);
+        EXPECT_TRUE(extra->isVisible()) << offer.id;
+        EXPECT_NE(extra->getText().find(fmt::format(" {} ", offer.leftNum)), std::string::npos) << extra->getText();
+    }
+    // The tab on show has the white title, the others the cyan one.
+    EXPECT_EQ(find<engine::Button>("itemButton")->getTitleColor(), engine::colors::white);
+    EXPECT_NE(find<engine::Button>("starButton")->getTitleColor(), engine::colors::white);
+}
+
+TEST_F(Items, AnExplanationGrowsItsScrollAreaOnlyForTextsThatDoNotFit) {
+    const auto innerHeight = [](const std::vector<std::string>& texts) {
+        CommonExplainUI* popup = CommonExplainUI::create();
+        host().addChild(popup, 50);
+        popup->loadTextData(texts);
+        engine::ScrollView* scroll = nullptr;
+        for (const engine::Ref<engine::Node>& child : popup->getTouchGroup()->getChildren()) {
+            if (auto* root = dynamic_cast<engine::Widget*>(child.get()); root && !scroll) {
+                scroll = dynamic_cast<engine::ScrollView*>(root->findWidget("ScrollView"));
+            }
+        }
+        if (!scroll) return -1.0f;
+        const float grown = scroll->getInnerSize().height - scroll->getContentSize().height;
+        popup->removeFromParent();
+        return grown;
+    };
+    EXPECT_EQ(innerHeight({"One line."}), 0);
+    EXPECT_GT(innerHeight(std::vector<std::string>(40, std::string(300, 'w'))), 0);
+    play("seconds 1");
+}
+
+TEST_F(Items, TheUnboundAtomStoreConfirmationChecksThePriceShown) {
+    host().openDoctor();
+    play("expect-received 5102 \n expect ShopBtn0/BuyBtn");
+    VQNet::GCRefreshAtomStoreData reply;
+    reply.set_atom(100);
+    VQNet::AtomStoreBaseData& good = *reply.mutable_store()->add_atomstore();
+    good.set_id(3700001);
+    good.set_type(3);
+    good.set_num(2);
+    good.set_price(5);
+    good.set_pricetype(5);
+    good.set_name("Good");
+    good.set_icon("Icon_Material_1");
+    good.set_quality(1);
+    deliver(reply);
+    play("tap ShopBtn0/BuyBtn \n expect ok \n tap cancel \n forget");
+
+    DoctorMainUI& workshop = *host().getDoctorMainUI();
+    workshop.setCurrentYuanZi(9);
+    workshop.getAtomStore()->TipConfirmBtnClk();
+    play("seconds 1 \n expect-not-sent 5117");
+    workshop.setCurrentYuanZi(10);
+    workshop.getAtomStore()->TipConfirmBtnClk();
+    play("expect-sent 5117 position: 0");
+}
+
+TEST_F(Items, AWorkshopCardOfAnUnknownQualityTakesThePlainFrame) {
+    ItemData& bag = *GameData::shareInstance()->getAllItemData();
+    for (const ItemRef& item : bag.getItemDeque()) {
+        if (item->templateId == 3301001) item->quality = 9;
+    }
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->OpenDestroyBtnClk();
+    play("expect Piece3301001");
+    EXPECT_EQ(find<engine::Button>("Piece3301001")->getNormalFile(), "wbk/ui/common/ui_table_04.png");
+}
+
+TEST_F(Items, ARevealedItemOpensItsCardOnlyWhenTheBagHoldsIt) {
+    const ItemRef held = GameData::shareInstance()->getAllItemData()->getItemWithTemplateID(3301001);
+    ASSERT_TRUE(held);
+    // The gate screen registers the reveal's effects.
+    StarryGateExploreUI* gate = StarryGateExploreUI::create();
+    host().addChild(gate, 50);
+    play("seconds 1");
+    for (const auto& [uuid, card] : {std::pair{std::string("nowhere"), false}, std::pair{held->itemUUID, true}}) {
+        StarryGateItemUI* reveal = StarryGateItemUI::create();
+        reveal->setStarryGateExploreUI(gate);
+        gate->addChild(reveal, 10);
+        ItemInfomation drawn;
+        drawn.itemUUID = uuid;
+        drawn.itemType = held->itemType;
+        drawn.quality = 2;
+        drawn.icon = held->icon;
+        reveal->setOpenTimes(1);
+        reveal->setItems({drawn});
+        reveal->showGetItems();
+        play(fmt::format("seconds 4 \n expect pickBtn \n tap {} \n seconds 1", uuid));
+        play(card ? "expect ImageView_23" : "expect-no ImageView_23");
+        reveal->removeFromParent();
+        play("seconds 1");
+    }
 }

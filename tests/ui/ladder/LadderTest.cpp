@@ -46,6 +46,10 @@ TEST_F(Ladder, LeaguesBeyondTheSeventhHaveNoRowAndChangeNothing) {
 }
 
 TEST_F(Ladder, OpponentsBeyondThePicturesAreLeftOut) {
+    VQNet::GCOpenMatchPannelData standing = summary({0, 100, 200, 300, 400, 500, 600});
+    standing.set_matchmark(345);
+    standing.set_position(12);
+    deliver(standing);
     play("tap SearchBtn \n expect-received 5315");
     VQNet::GCOpenOpponentData reply;
     reply.set_currentnum(3);
@@ -56,6 +60,10 @@ TEST_F(Ladder, OpponentsBeyondThePicturesAreLeftOut) {
     }
     deliver(reply);
     play("expect tag:1003/name Rival 3 \n expect-no text:\"Rival 4\"");
+    // The player's own score and rank are the screen's, not those of the first opponent's picture.
+    const engine::Node* area = find("TitleText")->getParent();
+    EXPECT_EQ(drive::textOf(*area->getChildByName("scoreNum")), "345");
+    EXPECT_EQ(drive::textOf(*area->getChildByName("rankNum")), "12");
 }
 
 TEST_F(Ladder, AShorterListOfOffersLeavesNoOldSlotToBuy) {
@@ -93,4 +101,40 @@ TEST_F(Ladder, AnOpponentCardShowsItsViewButtonOnlyWhenChosen) {
         card->removeFromParent();
         play("frames 1");
     }
+}
+
+TEST_F(Ladder, SearchesAreFreeWhileTheyLastAndAChallengeNeedsOneLeft) {
+    play("tap SearchBtn \n expect-received 5315");
+    VQNet::GCOpenOpponentData reply;
+    reply.set_currentnum(0);
+    reply.set_freerefresh(2);
+    reply.set_refreshcost(15);
+    reply.set_buycost(30);
+    VQNet::OpponentInfo& opponent = *reply.add_opponent();
+    opponent.set_humanuuid(77);
+    opponent.set_name("Rival");
+    deliver(reply);
+    play("expect freeNum 2 \n forget \n tap freeRefresh \n expect-sent 5301");
+
+    VQNet::GCGetOpponentData found;
+    *found.add_opponent() = opponent;
+    found.set_freerefresh(0);
+    deliver(found);
+    play(
+        "wait tag:1001/name \n expect-no freeNum \n expect costStarNum 15 \n forget \n tap costStarNum \n"
+        "expect-text to search for new opponents? \n expect-not-sent 5301 \n tap closeSmallBtn");
+
+    play("tap tag:1001/name \n expect-text You have no challenges left today. \n expect-not-sent 5205");
+    VQNet::GCMatchAddBattleCountData bought;
+    bought.set_issuccess(true);
+    bought.set_count(4);
+    bought.set_cost(40);
+    deliver(bought);
+    play("expect curAndTotal 4");
+    bought.set_issuccess(false);
+    bought.set_count(9);
+    deliver(bought);
+    play("expect curAndTotal 4");
+    // Confirmed, and affordable, the paid search goes out.
+    play("forget \n tap costStarNum \n tap sureBtn \n expect-sent 5301 \n expect-no sureBtn");
 }

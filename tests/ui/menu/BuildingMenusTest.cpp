@@ -10,13 +10,19 @@
 #include "data/table/TextReader.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Resource.pb.h"
+#include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
+#include "tile/unit/Player.h"
+#include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUI.h"
+#include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/Confirmations.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/MenuKinds.h"
 #include "util/Formula.h"
 
@@ -24,11 +30,16 @@ namespace {
 
 /// Whether the menu shows a child of that class: a panel, a popup or the bar.
 template <class T>
-bool shows(const engine::Node& menu) {
-    for (const engine::Node* child : menu.getChildren()) {
-        if (dynamic_cast<const T*>(child)) return true;
+T* childOf(const engine::Node& menu) {
+    for (engine::Node* child : menu.getChildren()) {
+        if (auto* wanted = dynamic_cast<T*>(child)) return wanted;
     }
-    return false;
+    return nullptr;
+}
+
+template <class T>
+bool shows(const engine::Node& menu) {
+    return childOf<T>(menu) != nullptr;
 }
 
 }  // namespace
@@ -329,4 +340,144 @@ TEST_F(BuildingMenus, ClearedRemainsCloseTheirPopupForGood) {
     world.removeRemains();
     answer();
     EXPECT_FALSE(host().getMenu(BuildingEum::REMAINS));
+}
+
+// Each kind's combined panel shows its own sub-panels, and says in its own words that the building is switched off.
+TEST_F(BuildingMenus, TheCombinedPanelShowsWhatEachKindIsAbout) {
+    struct Case {
+        BuildingEum kind;
+        bool information;
+        std::vector<std::string> shown;
+        std::vector<std::string> hidden;
+    };
+    const Case cases[] = {
+        {BuildingEum::CANNON, true, {"InformationPanel", "Panel_AttackInfo"}, {"Panel_Upgrade"}},
+        {BuildingEum::CANNON, false, {"Panel_AttackInfo", "Panel_Upgrade"}, {"InformationPanel"}},
+        {BuildingEum::CRYSTAL_STORAGE, false, {"InformationPanel", "Panel_Upgrade"}, {"Panel_AttackInfo"}},
+        {BuildingEum::GAS_STORAGE, true, {"InformationPanel", "Panel_PatrolAircraftInfo"}, {"Panel_Upgrade"}},
+        {BuildingEum::PATROL_AIRCRAFT, true, {"InformationPanel", "Panel_PatrolAircraftInfo"}, {"Panel_Upgrade"}},
+        {BuildingEum::PATROL_AIRCRAFT, false, {"Panel_PatrolAircraftUpgrade", "Panel_Upgrade"}, {"InformationPanel"}},
+        {BuildingEum::RESEARCH_CENTER, false, {"upgradePanel", "Panel_Upgrade"}, {"InformationPanel"}},
+    };
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("kind {} {}", static_cast<int>(each.kind), each.information);
+        Building* building = firstOf(each.kind);
+        ASSERT_TRUE(building) << name;
+        BuildingManageUI* menu = open(*building);
+        each.information ? menu->enterCallback() : menu->upgradeCallback();
+        answer();
+        auto* panel = childOf<AttackBuildingUI>(*menu);
+        ASSERT_TRUE(panel) << name;
+        for (const std::string& widget : each.shown)
+            EXPECT_TRUE(panel->getLayout().widget(widget)->isVisible()) << name << widget;
+        for (const std::string& widget : each.hidden)
+            EXPECT_FALSE(panel->getLayout().widget(widget)->isVisible()) << name << widget;
+        play(
+            fmt::format("shot combined-{}-{}.png", static_cast<int>(each.kind), each.information ? "info" : "upgrade"));
+        building->closeBuildingUI(false);
+        play("forget");
+    }
+
+    // The roost lists a drone for each level, then a locked slot for each level still to come.
+    auto* roost = dynamic_cast<PatrolAircraft*>(firstOf(BuildingEum::PATROL_AIRCRAFT));
+    ASSERT_TRUE(roost);
+    open(*roost)->enterCallback();
+    answer();
+    const int level = roost->getCommonBuildingDetailInfo().level;
+    EXPECT_EQ(std::ssize(roost->getPatrolVertor()), level);
+    EXPECT_EQ(roost->getPatrolVertor().size() + roost->getPatrolLevelVertor().size(), 3u);
+    roost->closeBuildingUI(false);
+}
+
+TEST_F(BuildingMenus, ASwitchedOffBuildingSaysWhatItCosts) {
+    struct Case {
+        BuildingEum kind;
+        std::string warning;
+        /// The row that shows half its figure, in red; none for the drones, which are grounded instead.
+        std::string halvedRow;
+    };
+    const Case cases[] = {
+        {BuildingEum::CANNON, "STR_HINT_REDUCE_ATTACK", "PersonNum"},
+        {BuildingEum::CRYSTAL_STORAGE, "STR_HINT_REDUCE_RESOURCE", "WorkerNum"},
+        {BuildingEum::PATROL_AIRCRAFT, "STR_PATROLAIRCRAFT_LACK_ENERGY", ""},
+        {BuildingEum::INTERFACE_LOCATION, "", ""},
+    };
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("kind {}", static_cast<int>(each.kind));
+        Building* building = firstOf(each.kind);
+        ASSERT_TRUE(building) << name;
+        building->requestPower(false);
+        answer();
+        ASSERT_EQ(building->getCommonBuildingDetailInfo().energyState, EnergyState::SwitchedOff) << name;
+        BuildingManageUI* menu = open(*building);
+        menu->enterCallback();
+        answer();
+        auto* panel = childOf<AttackBuildingUI>(*menu);
+        ASSERT_TRUE(panel) << name;
+        const Layout layout = panel->getLayout();
+        EXPECT_EQ(layout.has("LackEnergyLabel"), !each.warning.empty()) << name;
+        if (!each.warning.empty()) {
+            bool said = false;
+            for (engine::Node* child : layout.widget("LackEnergyLabel")->getChildren()) {
+                if (auto* label = dynamic_cast<engine::Label*>(child)) said |= label->getText() == text(each.warning);
+            }
+            EXPECT_TRUE(said) << name;
+        }
+        if (!each.halvedRow.empty()) {
+            bool red = false;
+            for (engine::Node* child : layout.label(each.halvedRow)->getChildren())
+                red |= child->getColor() == engine::Color{255, 0, 0};
+            EXPECT_TRUE(red) << name;
+        }
+        building->closeBuildingUI(false);
+        building->requestPower(true);
+        answer();
+        play("forget");
+    }
+}
+
+// Nothing on the bar opens the garrison, but it works when opened.
+TEST_F(BuildingMenus, AGarrisonTakesATroopOffTheMapAndSendsItHome) {
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    const auto walking = [&](const std::string& uuid) {
+        return std::ranges::count_if(world.getSoldier(OBJECT_CAMP_ATTACKER),
+                                     [&](const Player* unit) { return unit->getUUID() == uuid; });
+    };
+    auto* menu = dynamic_cast<BunkerUI*>(open(*firstOf(BuildingEum::BUNKER)));
+    ASSERT_TRUE(menu);
+    menu->garrisonTroopsCallback();
+    answer();
+    auto* panel = childOf<GarrisonTroopsUI>(*menu);
+    ASSERT_TRUE(panel);
+    ASSERT_FALSE(panel->getTroopGroups().empty());
+    ASSERT_GT(panel->getOpenNumber(), 0);
+    EXPECT_TRUE(panel->getStationedTroops().empty());
+    const std::string uuid = panel->getTroopGroups().front().uuids.front();
+    EXPECT_EQ(walking(uuid), 1);
+
+    panel->garrisonCallback(0);
+    answer();
+    play("expect-sent 3815 \n shot menu-garrison.png");
+    ASSERT_EQ(panel->getStationedTroops().size(), 1u);
+    EXPECT_EQ(panel->getStationedTroops().front().uuid, uuid);
+    EXPECT_EQ(walking(uuid), 0) << "a stationed troop leaves the yard";
+
+    panel->retreatCallback(0);
+    answer();
+    play("expect-sent 3817");
+    EXPECT_TRUE(panel->getStationedTroops().empty());
+    EXPECT_EQ(walking(uuid), 1) << "and walks there again once it is home";
+}
+
+TEST_F(BuildingMenus, TheBaseCentresUpgradeListsWhatItsNextLevelAllows) {
+    BuildingManageUI* menu = open(*firstOf(BuildingEum::BASCE_CENTER));
+    menu->upgradeCallback();
+    answer();
+    auto* panel = childOf<BuildingUpgradeUI>(*menu);
+    ASSERT_TRUE(panel);
+    const Layout layout = panel->getLayout();
+    EXPECT_TRUE(layout.widget("LockBuildPanel")->isVisible());
+    EXPECT_FALSE(layout.widget("InformationPanel")->isVisible());
+    EXPECT_FALSE(layout.scroll("LockBuildScrollview")->getInnerContainer()->getWidgets().empty());
+    play("shot menu-base-centre-upgrade.png");
 }

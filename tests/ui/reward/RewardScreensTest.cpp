@@ -6,10 +6,14 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
+#include "engine/ui/ScrollView.h"
 #include "net/data/Achievement.pb.h"
 #include "net/data/Activity.pb.h"
+#include "net/data/DayTask.pb.h"
 #include "net/data/Notice.pb.h"
+#include "net/data/Wanted.pb.h"
 #include "tests/support/GameTest.h"
+#include "ui/Layout.h"
 #include "ui/notice/NoticeBoardUI.h"
 #include "ui/rank/MilitaryRankUI.h"
 #include "ui/rank/RenameUI.h"
@@ -264,4 +268,101 @@ TEST_F(RewardScreens, ARenameSendsANameOfThreeBytesOrMoreOnce) {
     play("tap confirm \n expect-sent 2406 name: \"Aldous\" \n expect-received 2407");
     EXPECT_EQ(UserData::shareInstance()->getNickName(), "Aldous");
     EXPECT_FALSE(UserData::shareInstance()->getGuideLock());
+}
+
+TEST_F(RewardScreens, DailyTasksListTheFinishedLastAndOpenTheBoxesThatTheyReach) {
+    play("tap dailyTaskBtn \n expect-received 5704");
+    VQNet::GCDayTaskData reply;
+    const std::pair<const char*, bool> tasks[] = {{"A", true}, {"B", false}, {"C", true}, {"D", false}, {"E", true},
+                                                  {"F", true}, {"G", true},  {"H", true}, {"I", true}};
+    for (int id = 1; const auto& [name, finished] : tasks) {
+        VQNet::DayTaskInfo& task = *reply.add_daytasks();
+        task.set_id(id++);
+        task.set_name(name);
+        task.set_describe("");
+        task.set_icon("Icon_Achieve_Build");
+        task.set_tasktype(1);
+        task.set_totle(1);
+        task.set_quickguide(1);
+        task.set_num(finished ? 1 : 0);
+        task.set_isfinish(finished);
+    }
+    for (const int needed : {3, 5, 6, 9, 12}) {
+        VQNet::TaskAwardInfo& box = *reply.add_taskawards();
+        box.set_id(needed);
+        box.set_icon("");
+        box.set_missioncomplete(needed);
+        box.set_money(0);
+        box.set_crystal(10);
+        box.set_isaward(false);
+    }
+    // A second reply rebuilds the list and the count rather than adding to them.
+    for (int round = 0; round < 2; ++round) {
+        deliver(reply);
+        const auto* list = find<engine::ListView>("taskListview");
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> titles;
+        for (int index = 0; index < list->getItemCount(); ++index) {
+            titles.push_back(drive::textOf(*Layout(list->getItem(index)).label("title")).value_or(""));
+        }
+        EXPECT_THAT(titles, testing::ElementsAre("B", "D", "I", "H", "G", "F", "E", "C", "A"));
+        play("expect complateNum 7");
+        EXPECT_FLOAT_EQ(find("loading1")->getScaleX(), 1.75f);
+    }
+    // Seven finished tasks open the boxes of three and six; a box of five has no place.
+    const engine::Node* board = find("boxImg1")->getParent();
+    EXPECT_NE(board->getChildByTag(11), nullptr);
+    EXPECT_NE(board->getChildByTag(12), nullptr);
+    EXPECT_EQ(board->getChildByTag(13), nullptr);
+    EXPECT_EQ(board->getChildByTag(14), nullptr);
+    EXPECT_EQ(find("boxImg2")->getTag(), 6);
+    play("tap boxImg3 \n expect rewardDesc Finish 9 tasks today to open this box. \n expect getBtn Not yet");
+}
+
+TEST_F(RewardScreens, TheBountyBoardOffersWhatItsTargetAllows) {
+    play("send 5606 \n expect-received 5607");
+    const auto target = [this](int left, int state, int stars, int free, int bought = 0) {
+        VQNet::GCOpenWantedPanelData reply;
+        VQNet::WantedInfoData& wanted = *reply.mutable_wanted();
+        wanted.set_humanuuid(1);
+        wanted.set_lefttimes(left);
+        wanted.set_name("Vex");
+        wanted.set_icon("Icon_Wanted_2");
+        wanted.set_star(stars);
+        wanted.set_refreshtime(free);
+        wanted.set_state(state);
+        wanted.set_costmoney(20);
+        wanted.set_level(9);
+        wanted.set_buytimes(bought);
+        wanted.set_buymax(5);
+        wanted.set_buycost(10);
+        deliver(reply);
+    };
+    target(3, 1, 7, 2);
+    play("expect flashButton Free redraws: 2 \n expect challengeButton Challenge \n expect-no starNull_0");
+    for (int star = 0; star < 5; ++star) EXPECT_NE(find(fmt::format("star_{}", star)), nullptr) << star;
+
+    target(3, 0, 0, 2);
+    play(
+        "expect-no flashButton \n expect challengeButton Claim \n expect-no star_0 \n expect starNull_4 \n forget \n"
+        "tap challengeButton \n expect-sent 5604");
+
+    // With no challenge left the target can be neither redrawn nor fought, and no more can be bought past the limit.
+    target(0, 1, 3, 2, 5);
+    // A tip waits for the one before it to go.
+    play(
+        "seconds 4 \n forget \n expect-no flashButton \n tap challengeButton \n"
+        "expect-text No challenges are left today. \n expect-not-sent 5205 \n seconds 4 \n tap addBtn \n"
+        "expect-text No more challenges can be bought today. \n expect-no haveBuyNum");
+}
+
+TEST_F(RewardScreens, AClaimThatOverfillsTheStoreIsSentOnceConfirmed) {
+    play("tap AchieveButton \n expect-received 5002 \n expect NameText Command Upgrade");
+    UserData& user = *UserData::shareInstance();
+    user.setCrystalStoreNum(0);
+    user.setCrystalUserNum(900);
+    user.setMaxCrystalNum(1000);
+    play(
+        "forget \n tap BgKuang \n expect sureBtn \n expect-not-sent 5005 \n tap sureBtn \n"
+        "expect-sent 5005 id: 1001 \n expect-no sureBtn");
 }

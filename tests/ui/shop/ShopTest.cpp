@@ -12,6 +12,7 @@
 #include "net/data/Building.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "ui/shop/SurfaceSelectedUI.h"
 
 using Tab = ShopUI::Tab;
 
@@ -123,4 +124,33 @@ TEST_F(Shop, TheGridFillsRowsFirstAndPadsTheFirstThreeColumns) {
         EXPECT_EQ(list->getInnerSize().width, each.innerWidth) << each.offers;
         shop->removeFromParent();
     }
+}
+
+// Nothing opens the strip yet; it shows what it is given, and its button collects.
+class SurfaceSelected : public GameTest {};
+
+TEST_F(SurfaceSelected, ShowsWhatItIsGivenAndItsButtonCollects) {
+    play("login veteran \n forget");
+    SurfaceSelectedUI* strip = SurfaceSelectedUI::create();
+    MainScene::shareInstance()->addChild(strip, 5);
+    int collected = 0;
+    strip->setTitleName("Gas Vent");
+    strip->setDescribeText("Gas rises here.");
+    strip->setImageBuildingPath("wbk/ui/common/ui_icon_gas.png");
+    strip->setIconFilePath1("wbk/ui/common/ui_icon_gas.png");
+    strip->setIconFilePath2("wbk/ui/common/ui_icon_gas.png");
+    strip->setNum1("120");
+    strip->setSelector([&] { ++collected; });
+    strip->setSizes({300, 60});
+    strip->initData();
+    strip->initLayout({20, 10});
+    strip->setData();
+
+    const Layout layout = strip->getLayout();
+    EXPECT_EQ(layout.label("Title")->getText(), "Gas Vent");
+    EXPECT_EQ(layout.label("Describe")->getText(), "Gas rises here.");
+    EXPECT_EQ(strip->getRow()->getContentSize().width, 300);
+    EXPECT_EQ(strip->getNum1(), "120");
+    play("tap AutoCollect \n shot surface-selected.png");
+    EXPECT_EQ(collected, 1);
 }

@@ -1,11 +1,18 @@
 #include <fmt/format.h>
 
+#include "GameUI.h"
 #include "MainScene.h"
 #include "engine/ui/TextInput.h"
 #include "net/data/Chat.pb.h"
 #include "tests/support/GameTest.h"
+#include "ui/chat/ChatContent.h"
 #include "ui/chat/ChatContentWidget.h"
+#include "ui/chat/ChatExpressionUI.h"
+#include "ui/chat/ChatHelpUI.h"
+#include "ui/chat/ChatUI.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/legion/LegionCreateUI.h"
+#include "ui/legion/LegionPictures.h"
 
 class ChatWindow : public GameTest {
 protected:
@@ -66,4 +73,173 @@ TEST_F(ChatWindow, TheHudStripHoldsOneCharacterALabel) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "h"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "i"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), ".h"), texts.end());
+}
+
+TEST_F(ChatWindow, TheHudStripDropsTheAmpersandsOutsideTheCodes) {
+    const struct {
+        const char* text;
+        std::vector<std::string> pieces;  // "" stands for a picture
+    } cases[] = {
+        {"ab&&01c", {"a", "b", "", "c"}},
+        {"a&b", {"a", "b"}},
+        {"&&", {}},
+        {"&&99", {""}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.text);
+        auto* holder = engine::Widget::create();
+        std::vector<std::string> pieces;
+        for (engine::Widget* piece : ChatContent::getWidgetVector(example.text, 0)) {
+            holder->addChild(piece);
+            auto* label = dynamic_cast<engine::Label*>(piece);
+            pieces.push_back(label ? label->getText() : "");
+        }
+        EXPECT_EQ(pieces, example.pieces);
+    }
+}
+
+TEST_F(ChatWindow, ThePickerLaysOutTheEmoticonsInRowsOfFiveAndHandsBackTheTappedOne) {
+    ChatExpressionUI* picker = ChatExpressionUI::create();
+    picker->initData();
+    int picked = -1;
+    picker->setInputExpressionButton([&picked](engine::Widget* emoticon) { picked = emoticon->getTag(); });
+    picker->setExpressionPanel();
+    MainScene::shareInstance()->getGameUI()->getChatUI()->addChild(picker);
+    play("wait Emoticon9 \n shot chat-emoticons.png");
+
+    auto* first = find<engine::Button>("Emoticon0");
+    auto* sixth = find<engine::Button>("Emoticon5");
+    auto* tenth = find<engine::Button>("Emoticon9");
+    ASSERT_TRUE(first && sixth && tenth);
+    EXPECT_EQ(sixth->getPosition(), first->getPosition() - engine::Vec2(0, 90));
+    EXPECT_EQ(tenth->getPosition(), sixth->getPosition() + engine::Vec2(4 * 80, 0));
+    EXPECT_EQ(tenth->getTag(), 9);
+    play("tap Emoticon7");
+    EXPECT_EQ(picked, 7);
+}
+
+TEST_F(ChatWindow, AHelpRowAddsItsHeightAndSendsTheTroopsOfTheChosenSlot) {
+    ChatContentWidget* plain = ChatContentWidget::create();
+    plain->setChatText("help!");
+    plain->initItemData();
+    plain->initData();
+    ChatContentWidget* asking = ChatContentWidget::create();
+    asking->setChatText("help!");
+    asking->setIsRequestHelp(true);
+    asking->setButtonTag(4);
+    asking->initItemData();
+    asking->initData();
+    int helped = -1;
+    asking->setEnterHelpSelector([&helped](engine::Widget* button) { helped = button->getTag(); });
+    asking->addchatContent();
+    EXPECT_GT(asking->getContentSize().height, plain->getContentSize().height);
+    asking->setPosition({200, 150});
+    find<engine::Widget>("ChatRoot")->addChild(asking, 10);
+    play("tap Button_Help");
+    EXPECT_EQ(helped, 4);
+    asking->setbuttonUntouch(false);
+    EXPECT_FALSE(find<engine::Button>("Button_Help")->isTouchEnabled());
+
+    ChatHelpUI* help = ChatHelpUI::create();
+    help->initData(MainScene::shareInstance()->getGameUI()->getChatUI()->getTargetSize());
+    help->setCloseButton();
+    help->setSoliderPanel();
+    MainScene::shareInstance()->getGameUI()->getChatUI()->addChild(help);
+    play(
+        "wait HelpSlot4 \n expect Label_Note_Info Choose the troops to send to your legion mate. \n shot "
+        "chat-help.png");
+    help->helpCallback(find<engine::Widget>("HelpSlot3"));
+    play("expect-sent 4733 troopType: 3 \n tap Button_Exit \n wait-gone HelpSlot4");
+}
+
+TEST_F(ChatWindow, TheLegionHubInsideTheWindowOutlivesAPushAndClosesIntoTheWindow) {
+    play(R"(
+        send 4707 legionUUID: "legion-seed-1"
+        expect-received 4708
+        tap Button_Enter_LegionChat
+        wait Button_Enter_Legion
+        shot chat-legion.png
+        tap Button_Enter_Legion
+        wait MembersBtn
+        wait-gone ChatInputBox
+        shot chat-legion-hub.png
+    )");
+    VQNet::GCChatMsgData pushed = line("Pip Halloran", "legion news");
+    pushed.set_chattype(3);
+    deliver(pushed);
+    play(R"(
+        expect MembersBtn
+        tap MembersBtn
+        wait ExitBtn
+        tap ExitBtn
+        seconds 1
+        tap sureBtn
+        expect-sent 4721
+        expect-received 4722
+        wait-gone MembersBtn
+        wait ChatInputBox
+    )");
+    EXPECT_NE(MainScene::shareInstance()->getGameUI()->getChatUI(), nullptr);
+}
+
+TEST_F(ChatWindow, WorldLinesLieOneUnderAnotherWithRoomToScrollPastTheLast) {
+    auto* list = find<engine::ScrollView>("WorldChatList");
+    ASSERT_NE(list, nullptr);
+    float heights = 0;
+    for (int index = 0; index < 3; ++index) {
+        auto* row = find<ChatContentWidget>(fmt::format("ChatLine{}", index));
+        ASSERT_NE(row, nullptr) << index;
+        heights += row->getContentSize().height;
+        EXPECT_FLOAT_EQ(row->getPositionY(), list->getInnerSize().height - heights) << index;
+    }
+}
+
+TEST_F(ChatWindow, ALineOpensTheSameCardFromItsSenderButtonAndFromItsBackground) {
+    play("tap ChatLine1/Button_Enter_UserInfo \n wait UserCardEntry5");
+    const engine::Vec2 byButton = find("Card")->getPosition();
+    play("tap-at 1100 600 \n wait-gone UserCardEntry5 \n tap ChatLine1/ImageView_BackGround \n wait UserCardEntry5");
+    EXPECT_EQ(find("Card")->getPosition(), byButton);
+}
+
+TEST_F(ChatWindow, APushOfTheChatStateRedrawsTheLegionHeader) {
+    play(R"(
+        send 4707 legionUUID: "legion-seed-1"
+        expect-received 4708
+        tap Button_Enter_LegionChat
+        wait Button_Enter_Legion
+        expect Label_Legion_Name Iron Comets
+        type ChatInputBox for the legion
+    )");
+    VQNet::GCOpenChatPanelData state;
+    state.set_legionname("Copper Comets");
+    state.set_legionlevel(3);
+    deliver(state);
+    play("frames 2 \n expect Label_Legion_Name Copper Comets \n expect Label_Legion_Level LV3");
+    EXPECT_EQ(find<engine::EditBox>("ChatInputBox")->getText(), "for the legion");
+}
+
+TEST(LegionLook, ABadgeIndexOutsideTheFourteenShowsTheFirstPicture) {
+    for (int wrong : {-1, 14, 99}) {
+        EXPECT_EQ(legionlook::badgeIndex(wrong), 0) << wrong;
+        EXPECT_EQ(legionlook::regiment(wrong), legionlook::regiment(0)) << wrong;
+        EXPECT_EQ(legionlook::glyphSmall(wrong), legionlook::glyphSmall(0)) << wrong;
+    }
+    EXPECT_EQ(legionlook::badgeIndex(13), 13);
+    EXPECT_EQ(legionlook::regiment(13), "wbk/ui/icon/legion/Icon_Regiment_14.png");
+    EXPECT_EQ(legionlook::glyphSmall(0), "wbk/ui/icon/legion/Icon_Glyph_S1.png");
+}
+
+TEST(LegionLook, ThePrestigeLimitStepsByAHundredAndStopsAStepFromEitherEnd) {
+    const struct {
+        int limit;
+        int step;
+        int after;
+    } cases[] = {
+        {0, 100, 100},  {2900, 100, 3000}, {2950, 100, 2950}, {3000, 100, 3000}, {3500, -100, 3400},
+        {100, -100, 0}, {50, -100, 50},    {0, -100, 0},      {250, -100, 150},
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(LegionCreateUI::steppedPrestige(example.limit, example.step), example.after)
+            << example.limit << " " << example.step;
+    }
 }

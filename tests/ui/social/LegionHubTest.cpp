@@ -3,10 +3,20 @@
 #include "GameUI.h"
 #include "MainScene.h"
 #include "data/game/GameData.h"
+#include "data/game/ItemData.h"
 #include "data/game/LegionData.h"
+#include "data/game/UserData.h"
+#include "data/record/RewardRecords.h"
+#include "engine/anim/Armature.h"
+#include "engine/scene/Director.h"
 #include "net/data/Legion.pb.h"
 #include "tests/support/GameTest.h"
+#include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionMyLegionItemUI.h"
+#include "ui/legion/LegionSupportTipUI.h"
+#include "ui/legion/LegionSupportUI.h"
+#include "ui/widget/ToastWidget.h"
 
 /// The hub as the legion building's menu opens it, over the home base.
 class LegionHub : public GameTest {
@@ -108,6 +118,35 @@ TEST_F(LegionHub, ARejoinCooldownEndsOnTheButtonThatShows) {
     play("seconds 3");
     EXPECT_TRUE(find<engine::Button>("JoinBtn")->isBright());
     EXPECT_FALSE(find("LimitTimeLbl"));
+}
+
+namespace {
+
+bool showsAToast(const engine::Node& node) {
+    if (!node.isVisible()) return false;
+    if (dynamic_cast<const ToastWidget*>(&node)) return true;
+    for (const auto& child : node.getChildren()) {
+        if (showsAToast(*child)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(LegionHub, AnApplicationGetsNoAnswerAndLeavesTheList) {
+    openHub();
+    play(R"(
+        wait LegionRow9
+        tap LegionRow1
+        wait JoinBtn
+        tap JoinBtn
+        expect-sent 4707 legionUUID: "legion-seed-2"
+        expect-received 4708
+        seconds 0.5
+        expect JoinBtn
+        expect-no MembersBtn
+    )");
+    EXPECT_FALSE(showsAToast(*engine::Director::instance().getRunningScene()));
 }
 
 TEST_F(LegionHub, AnApprovalRemovesTheApplicantItNames) {
@@ -238,6 +277,30 @@ TEST_F(LegionHub, SearchesByNameAndJoinsFromTheResults) {
     )");
 }
 
+TEST_F(LegionHub, TheOtherTabsPutTheSearchAwayAndTheSearchTabStartsItAfresh) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap SearchLegionBtn
+        wait SearchBtn
+        type LegionSearchBox comet
+        tap SearchLegionBtn
+        expect LegionSearchBox
+    )");
+    EXPECT_EQ(find<engine::EditBox>("LegionSearchBox")->getText(), "");
+    play(R"(
+        tap LegionBtn
+        wait LegionRow0
+        expect-no SearchBtn
+        tap CreateLegionBtn
+        wait CreateBtn
+        expect-no SearchBtn
+        tap SearchLegionBtn
+        wait SearchBtn
+        expect-no CreateBtn
+    )");
+}
+
 namespace {
 
 /// A board of six tasks in the given states, with the counters of the refresh and the reset.
@@ -306,4 +369,185 @@ TEST_F(LegionHub, ARefreshOrResetThatCannotBeMadeIsRefusedWithATip) {
         expect-text No task is waiting to be dealt again.
         expect-not-sent 4746
     )");
+}
+
+TEST_F(LegionHub, TheContributionGlowsAndStarStonesShortOpenTheShortagePopup) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn1 \n wait Button_starstone \n forget");
+    for (const char* picture : {"ImageView_crystal", "ImageView_starstone"}) {
+        std::vector<std::pair<std::string, int>> effects;
+        for (const auto& child : find<engine::Node>(picture)->getChildren()) {
+            if (auto* effect = dynamic_cast<engine::Armature*>(child.get()))
+                effects.emplace_back(effect->getCurrentMovement(), effect->getZOrder());
+        }
+        ASSERT_EQ(effects.size(), 2u) << picture;
+        std::ranges::sort(effects, {}, &std::pair<std::string, int>::second);
+        EXPECT_EQ(effects[0], std::make_pair(std::string("gongxian_hou"), -1)) << picture << ": behind the picture";
+        EXPECT_EQ(effects[1].first, "gongxian_qian") << picture;
+    }
+
+    const int64_t price = std::stoll(find<engine::Label>("Label_starstone_num")->getText());
+    UserData::shareInstance()->setStarNum(price - 1);
+    play("tap Button_starstone \n wait OkButton");
+    EXPECT_TRUE(sent(MessageId::LegionContribute).empty());
+    EXPECT_EQ(find<engine::Label>("StarNum")->getText().rfind("1", 0), 0u) << "one star stone is missing";
+
+    UserData::shareInstance()->setStarNum(price);
+    play("tap Button_30 \n wait-gone OkButton \n tap Button_starstone \n expect-sent 4737 type: 2");
+}
+
+TEST_F(LegionHub, AGiftShowsItsItemsWithTheirQualityAndIcon) {
+    const ItemRef held = GameData::shareInstance()->getAllItemData()->getItemDeque().front();
+    VQNet::GCLegionReceiveGiftData gift;
+    gift.set_money(30);
+    gift.set_honor(5);
+    VQNet::KeyAndValueData& item = *gift.add_items();
+    item.set_key(held->templateId);
+    item.set_value(2);
+    VQNet::KeyAndValueData& unknown = *gift.add_items();
+    unknown.set_key(-1);
+    unknown.set_value(1);
+
+    const std::vector<GetItemData> lines = LegionEnterUI::giftLines(gift);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].icon, "wbk/ui/common/ui_icon_star_01.png");
+    EXPECT_EQ(lines[1].kind, GetItemKind::Honour);
+    EXPECT_EQ(lines[2].icon, ItemData::getItemIconPath(held->icon, held->itemType));
+    EXPECT_FALSE(lines[2].icon.empty());
+    EXPECT_EQ(lines[2].count, 2);
+    EXPECT_EQ(lines[2].quality, held->quality);
+    EXPECT_EQ(lines[3].frame, "wbk/ui/common/ui_pic_wupin_blue2.png") << "an item the bag does not know";
+    EXPECT_TRUE(lines[3].icon.empty());
+}
+
+TEST_F(LegionHub, TheSupportTipGoesAwayWithEitherButton) {
+    for (const char* button : {"VisitBtn", "ContectBtn"}) {
+        LegionSupportTipUI* tip = LegionSupportTipUI::create();
+        ASSERT_NE(tip, nullptr);
+        MainScene::shareInstance()->getGameUI()->addChild(tip);
+        play(fmt::format("wait {} \n tap {} \n wait-gone {}", button, button, button));
+        EXPECT_FALSE(tip->isVisible()) << button;
+        tip->removeFromParent();
+    }
+}
+
+TEST_F(LegionHub, ARunningTaskCountsDownToItsRewardWhichThePopupShows) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    VQNet::GCOpenLegionTaskPanelData board = taskBoard({1, 0, 0, 0, 0, 0}, 0);
+    board.mutable_legiontasks(0)->set_lefttime(3);
+    board.mutable_legiontasks(0)->set_moneyrewards(12);
+    board.mutable_legiontasks(0)->set_crystalrewards(300);
+    deliver(board);
+    play(
+        "wait TaskCard0/Timer \n seconds 1.7 \n expect TaskCard0/inprogress Under way.. \n shot "
+        "legion-task-countdown.png");
+    play("seconds 2 \n expect TaskCard0/bg1/timeInfo1 Reward ready \n expect-no TaskCard0/Timer");
+    play("tap TaskCard0/bg1 \n wait sureBtn \n tap sureBtn \n expect-sent 4752 position: 0 \n forget");
+    VQNet::GCRewardLegionTaskData rewarded;
+    rewarded.set_issuccess(true);
+    deliver(rewarded);
+    play("wait Button_27 \n expect-text 300 \n shot legion-task-reward.png \n wait-gone sureBtn");
+}
+
+TEST_F(LegionHub, FinishingATaskNowOffersTheClaimBeforeTheBoardComesBack) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    VQNet::GCOpenLegionTaskPanelData board = taskBoard({1, 0, 0, 0, 0, 0}, 0);
+    board.mutable_legiontasks(0)->set_lefttime(600);
+    deliver(board);
+    play("wait TaskCard0/Timer \n tap TaskCard0/bg1 \n wait sureBtn \n expect sureBtn Finish now \n forget");
+    VQNet::GCFinishLegionTaskData finished;
+    finished.set_issuccess(false);
+    deliver(finished);
+    play("expect sureBtn Finish now \n expect-not-sent 4750");
+    // Checked before the next frame, which may bring the server's own board.
+    finished.set_issuccess(true);
+    VQNet::MessageManager::shareInstance()->deliver(messageIdOf<VQNet::GCFinishLegionTaskData>, finished);
+    EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Claim");
+    EXPECT_FALSE(find("costMoneyNum"));
+    EXPECT_EQ(store().getTaskDataWithPosition(0)->state, LegionTaskState::Finished);
+    play("expect-sent 4750");
+}
+
+TEST_F(LegionHub, MissingResourcesArePricedInStarStonesAndBoughtWithAContribution) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n forget");
+    LegionEnterUI* hub = MainScene::shareInstance()->getGameUI()->getLegionEnterUI();
+    hub->showLackResourceUI(1001, 101);
+    EXPECT_EQ(hub->getResCostMoney(), 3 + 2);
+    UserData::shareInstance()->setStarNum(4);
+    play("wait Okbutton \n tap Okbutton \n wait OkButton \n wait-gone Okbutton");
+    EXPECT_TRUE(sent(MessageId::LegionContribute).empty()) << "one star stone short";
+
+    play("tap Button_30 \n wait-gone OkButton");
+    UserData::shareInstance()->setStarNum(5);
+    hub->showLackResourceUI(1000, 100);
+    EXPECT_EQ(hub->getResCostMoney(), 2 + 1);
+    play("wait Okbutton \n tap Okbutton \n expect-sent 4737 type: 1 \n wait-gone Okbutton");
+}
+
+TEST_F(LegionHub, TheJoinConditionListIgnoresAnIndexThatNamesNoItem) {
+    auto* root = engine::Panel::create();
+    auto* button = engine::Button::create("", "");
+    button->setName("JoinConditionBtn");
+    root->addChild(button);
+    auto* options = engine::Panel::create();
+    options->setName("JoinOptions");
+    root->addChild(options);
+    for (int item = 1; item <= 3; ++item) {
+        auto* option = engine::Button::create("", "");
+        option->setName(fmt::format("JoinOption{}", item));
+        options->addChild(option);
+    }
+    CustomDropDownListBox::DropDownList list;
+    list.bind(root, "JoinConditionBtn", "JoinOptions", "JoinOption",
+              {"STR_LEGION_RESTRICTIVE_CONDITIONS_1", "STR_LEGION_RESTRICTIVE_CONDITIONS_2",
+               "STR_LEGION_RESTRICTIVE_CONDITIONS_3"});
+    EXPECT_FALSE(list.getIsShowing());
+    list.setSelectedIndex(2);
+    const std::string closed = button->getTitleText();
+    for (int wrong : {-1, 3, 99}) {
+        list.setSelectedIndex(wrong);
+        EXPECT_EQ(list.getSelectedIndex(), 2) << wrong;
+        EXPECT_EQ(button->getTitleText(), closed) << wrong;
+    }
+}
+
+TEST_F(LegionHub, AnActivityLineHasEveryWidgetItNeeds) {
+    LegionMyLegionItemUI* line = LegionMyLegionItemUI::create();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getContentSize(), LegionMyLegionItemUI::kSize);
+}
+
+TEST_F(LegionHub, TheSupportPopupSendsWhatEachModeSends) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708 \n forget");
+    LegionSupportUI* support = LegionSupportUI::create();
+    support->SetSupportTypeInfo(LegionSupportUI::Mode::Support);
+    MainScene::shareInstance()->getGameUI()->addChild(support);
+    play(
+        "wait SendBtn \n type ContentTxtFild Need gunners \n tap SendBtn \n expect-sent 4723 content: \"Need "
+        "gunners\"");
+    play("expect-received 4724 \n expect SendBtn \n wait text:\"Sent. Your message is on its way.\"");
+    play("wait-gone text:\"Sent. Your message is on its way.\" 5");
+    support->removeFromParent();
+
+    LegionSupportUI* mail = LegionSupportUI::create();
+    mail->SetSupportTypeInfo(LegionSupportUI::Mode::LegionMail);
+    MainScene::shareInstance()->getGameUI()->addChild(mail);
+    play("frames 2 \n forget \n tap SendBtn \n frames 2 \n expect-not-sent 4725");
+    mail->removeFromParent();
+
+    LegionSupportUI* byId = LegionSupportUI::create();
+    byId->SetSupportTypeInfo(LegionSupportUI::Mode::JoinById);
+    MainScene::shareInstance()->getGameUI()->addChild(byId);
+    // Sending puts the popup away, so the answer is told as a tip. The stand-in refuses a member first.
+    play("frames 2 \n tap SendBtn \n expect-sent 4707 \n wait-gone SendBtn");
+    play("wait text:\"Leave your legion first.\" \n wait-gone text:\"Leave your legion first.\" 5");
+    deliver(VQNet::GCApplyLegionData());
+    play("wait text:\"This legion takes no new members.\"");
 }

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include "GameUI.h"
+#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/MailData.h"
 #include "data/record/SocialRecords.h"
@@ -5,6 +9,7 @@
 #include "net/data/Mail.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/mail/EmailItemRewardUI.h"
+#include "ui/mail/EmailSendUI.h"
 #include "ui/mail/EmailUI.h"
 
 namespace {
@@ -80,4 +85,45 @@ TEST_F(Mailbox, ComposingCountsBytesAndSendsWholeCharacters) {
     std::string fifty;
     for (int count = 0; count < 50; ++count) fifty += "\\303\\251";
     EXPECT_NE(requests[0].find("content: \"" + fifty + "\""), std::string::npos) << requests[0];
+}
+
+TEST_F(Mailbox, TheSuggestedRecipientsFillTheRecipientField) {
+    EmailSendUI* popup = MainScene::shareInstance()->getGameUI()->getEmailUI()->SendMailBtnClk();
+    popup->RequestReciveList();
+    play("expect-sent 3606 \n expect-received 3607 \n forget");
+    VQNet::GCClickMailButtonData reply;
+    const std::pair<int64_t, const char*> players[] = {{77, "Pip Halloran"}, {90, "Vera Quill"}};
+    for (const auto& [id, name] : players) {
+        VQNet::ReciveListData& entry = *reply.add_recivelist();
+        entry.set_uuid(id);
+        entry.set_name(name);
+    }
+    popup->RequestReciveList();
+    deliver(reply);
+    EXPECT_EQ(popup->getAddressNum(), 2);
+    popup->NameListBtnClk();
+    play("wait text:\"Vera Quill\" \n tap text:\"Vera Quill\" \n expect ToWhoTxtField Vera Quill");
+    EXPECT_EQ(popup->getToHumanUUID(), 90);
+    play("wait-gone text:\"Pip Halloran\"");
+
+    // The table comes back on the next tap and still answers.
+    popup->NameListBtnClk();
+    play("tap text:\"Pip Halloran\" \n expect ToWhoTxtField Pip Halloran");
+    EXPECT_EQ(popup->getToHumanUUID(), 77);
+}
+
+TEST_F(Mailbox, ALongSystemMailScrollsInsteadOfLosingItsEnd) {
+    InBoxEmail mail = systemMail();
+    mail.title = "Season report";
+    for (int line = 1; line <= 30; ++line) mail.content += fmt::format("Line {} of the report.\n", line);
+    mail.crystal = 500;
+    EmailItemRewardUI* detail = EmailItemRewardUI::create();
+    detail->fillItemData(mail);
+    MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(detail, 20);
+    play("wait ContentInfoLbl \n shot mail-long.png");
+    auto* area = find<engine::ScrollView>("contentScroll");
+    auto* content = find<engine::Label>("ContentInfoLbl");
+    ASSERT_TRUE(area && content);
+    EXPECT_GT(area->getInnerSize().height, area->getContentSize().height);
+    EXPECT_GT(content->getContentSize().height, 150);
 }

@@ -1,6 +1,9 @@
+#include "GameUI.h"
+#include "MainScene.h"
 #include "net/data/Stage.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/guide/GuideBlackLayer.h"
+#include "ui/stage/PVESceneUI.h"
 #include "util/GlobalUtils.h"
 
 class StageMap : public GameTest {
@@ -42,4 +45,30 @@ TEST_F(StageMap, TheStoryLeavesTheEffectsAsThePlayerHadThem) {
         GuideBlackLayer::restoreEffectSwitch();
         EXPECT_EQ(GlobalUtils::getEffectPlayState(), before);
     }
+}
+
+TEST_F(StageMap, TheFogOpensUpToTheHighestSectorAndNamesTheRadarLevelOfTheNext) {
+    VQNet::GCOpenStageMapData reply;
+    for (const int fog : {2, 5}) {
+        VQNet::StageInfoData& stage = *reply.add_stageinfodata();
+        stage.set_mapid(90 + fog);
+        stage.set_fognumber(fog);
+    }
+    deliver(reply);
+    const engine::Node* fog = find("WarFog");
+    ASSERT_NE(fog, nullptr);
+    for (int piece = 1; piece <= 10; ++piece) {
+        ASSERT_NE(fog->getChildByTag(piece), nullptr) << piece;
+        EXPECT_EQ(fog->getChildByTag(piece)->isVisible(), piece > 5) << piece;
+    }
+    play("expect tag:1006/FogLabel Radar level 6");
+}
+
+TEST_F(StageMap, ASweepBelowItsLevelSaysWhichLevelOpensItAndSendsNothing) {
+    PVESceneUI* map = MainScene::shareInstance()->getGameUI()->getPVESceneUI();
+    ASSERT_NE(map, nullptr);
+    map->setRaidsLevel(99);
+    play(
+        "forget \n tap tag:100003/StageBtn \n tap changeBtn \n expect-text Sweeping opens at level 99. \n"
+        "expect-not-sent 4609");
 }

@@ -264,10 +264,22 @@ void addWrittenTable(Plan& plan, const std::filesystem::path& file) {
     addTable(plan, file.stem().string(), rows);
 }
 
+/// A feature's files/ folder holds files that the game reads as they stand, at their path below that folder.
+void addFilesAsTheyStand(Plan& plan) {
+    for (const auto& feature : std::filesystem::directory_iterator(plan.root())) {
+        const std::filesystem::path folder = feature.path() / "files";
+        if (!std::filesystem::is_directory(folder)) continue;
+        for (const auto& file : filesBelow(folder)) {
+            plan.addFile(file.string(), file.lexically_relative(folder).string(), readFile(file));
+        }
+    }
+}
+
 }  // namespace
 
 void planTables(Plan& plan) {
     for (const auto& file : plan.sources("*/tables/*.json")) addWrittenTable(plan, file);
+    addFilesAsTheyStand(plan);
 
     const std::filesystem::path folder = plan.root() / "balance";
     if (!std::filesystem::exists(folder)) return;

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "balance/Catalog.h"
+#include "balance/Texts.h"
 #include "net/data/Building.pb.h"
 #include "server/core/Rules.h"
 #include "server/services/Army.h"
@@ -155,6 +157,36 @@ void fillFigures(Player player, const Building& building, Message& reply) {
     }
 }
 
+/// A drone roost keeps one drone a level; each further level opens another slot.
+void listPatrolDrones(Player player, const Building& roost, Message& reply) {
+    constexpr int kDroneType = 12;
+    auto& panel = static_cast<VQNet::GCOpenPatrolAircraftPanelData&>(reply);
+    for (const balance::Troop& troop : player.catalog().book().troop()) {
+        if (troop.type() != kDroneType) continue;
+        for (int drone = 0; drone < roost.level(); ++drone)
+            panel.add_troopinfodata()->CopyFrom(describeTroop(player, troop));
+    }
+    const int top = player.catalog().building(balance::PATROL_AIRCRAFT).levels();
+    for (int level = roost.level() + 1; level <= top; ++level) panel.add_levelinfo(level);
+}
+
+/// The kinds of which the base centre's next level allows more, and how many more.
+void listUnlocks(Player player, const Building& centre, Message& reply) {
+    auto& panel = static_cast<VQNet::GCOpenUpgradeBaseCenterPanelData&>(reply);
+    for (const balance::Building& kind : player.catalog().book().building()) {
+        const int more = balance::allowedCount(kind, centre.level() + 1) - balance::allowedCount(kind, centre.level());
+        if (more <= 0) continue;
+        VQNet::UnlockBuildingInfoData* unlock = panel.add_unlockbuildinginfodata();
+        VQNet::SimpleBuildingInfoData* info = unlock->mutable_simplebuildinginfodata();
+        info->set_buildingtype(kind.type());
+        info->set_grid(balance::gridText(kind.size()));
+        info->set_icon(kind.icon());
+        info->set_namestringid(balance::textIds(kind).name);
+        info->set_describestringid(balance::textIds(kind).description);
+        unlock->set_unlocknum(more);
+    }
+}
+
 void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*which) {
     const Building& building = ownBuilding(player, uuid);
     const auto replies = panelReplies().find(building.type());
@@ -166,9 +198,12 @@ void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*
     if (const FieldDescriptor* field = descriptor->FindFieldByName("commonBuildingInfoData")) {
         reflection->MutableMessage(reply.get(), field)->CopyFrom(describeBuilding(player, building));
     }
+    // A storage's information lists its haulers; every other panel the builders.
+    const bool storage = building.type() == balance::CRYSTAL_STORAGE || building.type() == balance::GAS_STORAGE;
     if (const FieldDescriptor* field = descriptor->FindFieldByName("workerInfoData")) {
-        for (const auto& builder : describeBuilders(player))
-            reflection->AddMessage(reply.get(), field)->CopyFrom(builder);
+        const WorkerRecords workers =
+            storage && which == &PanelReplies::information ? describeCollectors(building) : describeBuilders(player);
+        for (const auto& worker : workers) reflection->AddMessage(reply.get(), field)->CopyFrom(worker);
     }
     // A troop building's upgrade panel lists the troops that its next level unlocks.
     const FieldDescriptor* troops = descriptor->FindFieldByName("troopInfoData");
@@ -179,6 +214,11 @@ void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*
                 reflection->AddMessage(reply.get(), troops)->CopyFrom(describeTroop(player, troop));
             }
         }
+    }
+    if (building.type() == balance::BASE_CENTER && which == &PanelReplies::upgrade)
+        listUnlocks(player, building, *reply);
+    if (building.type() == balance::PATROL_AIRCRAFT && which == &PanelReplies::information) {
+        listPatrolDrones(player, building, *reply);
     }
     fillFigures(player, building, *reply);
     player.send(replies->second.*which, *reply);

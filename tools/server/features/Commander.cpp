@@ -1,7 +1,10 @@
-// What the commander wears. The client flips the worn flags itself, so the pieces are not pushed again.
+// What the commander wears. The client flips the worn flags itself, so the pieces are not pushed again. Also a look at
+// another player's commander and base.
+#include "net/data/Commander.pb.h"
 #include "net/data/Item.pb.h"
 #include "server/core/Rules.h"
 #include "server/services/Bag.h"
+#include "server/services/Base.h"
 #include "server/services/Career.h"
 
 namespace standin {
@@ -51,11 +54,38 @@ void takeOff(Player player, const VQNet::CGPutDownEquipData& request) {
     player.send(reply);
 }
 
+Player otherPlayer(Player player, int64_t id) {
+    const auto found = player.world().findPlayer(id);
+    require(found.has_value(), "That player cannot be found.");
+    found->catchUp();
+    return *found;
+}
+
+void viewCommander(Player player, const VQNet::CGViewCommanderData& request) {
+    const Player target = otherPlayer(player, request.humanuuid());
+    VQNet::GCViewCommanderData reply;
+    *reply.mutable_commanderdata() = describeCommander(target).properties();
+    for (const VQNet::ItemInfoData& item : describeWornItems(target)) *reply.add_iteminfodata() = item;
+    player.send(reply);
+}
+
+void viewOtherBaseCenter(Player player, const VQNet::CGViewOtherBaseCenterData& request) {
+    const Player target = otherPlayer(player, request.humanuuid());
+    VQNet::GCViewOtherBaseCenterData reply;
+    for (const Building& building : target.state<Base>().buildings()) {
+        if (building.level() > 0) *reply.add_buildinginfodata() = describeBuilding(target, building);
+    }
+    *reply.mutable_commanderdata() = describeCommander(target).properties();
+    player.send(reply);
+}
+
 }  // namespace
 
 void defineCommander(Rules& rules) {
     rules.on(putOn).orReply<VQNet::GCPutOnEquipData>();
     rules.on(takeOff);
+    rules.on(viewCommander);
+    rules.on(viewOtherBaseCenter);
 }
 
 }  // namespace standin

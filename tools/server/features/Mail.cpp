@@ -1,6 +1,9 @@
 // Private and system mail and battle reports, kept per player. Every newcomer finds a welcome in the inbox.
 #include <utf8.h>
 
+#include <set>
+#include <string>
+
 #include "net/data/Mail.pb.h"
 #include "server/core/Rules.h"
 #include "server/features/MailBag.pb.h"
@@ -107,6 +110,22 @@ void sendMail(Player player, const VQNet::CGSendMailData& request) {
     player.send(reply);
 }
 
+/// Suggests as recipients the players who have written to this one, each once, the latest first.
+void listRecipients(Player player, const VQNet::CGClickMailButtonData& /*request*/) {
+    VQNet::GCClickMailButtonData reply;
+    std::set<int64_t> listed;
+    const auto& mails = player.state<MailBag>().mails();
+    for (auto mail = mails.rbegin(); mail != mails.rend(); ++mail) {
+        const bool written = mail->mailtype() == kPrivate || mail->mailtype() == kLegionMail;
+        if (!written || mail->name().empty() || mail->fromuuid() == player.id()) continue;
+        if (!listed.insert(mail->fromuuid()).second) continue;
+        VQNet::ReciveListData& entry = *reply.add_recivelist();
+        entry.set_uuid(mail->fromuuid());
+        entry.set_name(mail->name());
+    }
+    player.send(reply);
+}
+
 void readMail(Player player, const VQNet::CGReadMailData& request) {
     VQNet::MailData& mail = required(findMail(player, request.id()), "That mail is gone.");
     mail.set_state(kRead);
@@ -204,6 +223,7 @@ void welcome(Player player) {
 void defineMail(Rules& rules) {
     rules.on(openMailbox);
     rules.on(sendMail).orReply<VQNet::GCSendMailData>();
+    rules.on(listRecipients);
     rules.on(readMail);
     rules.on(receiveReward).orReply<VQNet::GCReceiveRewardData>();
     rules.on(deleteMail).orReply<VQNet::GCDeleteMailData>();

@@ -1,9 +1,11 @@
 // Intensifying, improving, blessing and advancing a mecha. The changed item goes out before each reply.
 #include "balance/Catalog.h"
+#include "net/data/Item.pb.h"
 #include "net/data/Mecha.pb.h"
 #include "server/core/Rules.h"
 #include "server/features/MechaBlessings.pb.h"
 #include "server/services/Bag.h"
+#include "server/services/Career.h"
 #include "server/services/Wallet.h"
 
 namespace standin {
@@ -186,6 +188,36 @@ void advance(Player player, const VQNet::CGMechaAdvanceData& request) {
     player.send(reply);
 }
 
+/// The commander screen's own way to intensify the worn mecha: titanium and the commander's level, no material.
+void openWornUpgrade(Player player, const VQNet::CGPutEquipToUpgradePanelData& request) {
+    const BagItem& mecha = ownMecha(player, request.itemuuid());
+    VQNet::GCPutEquipToUpgradePanelData panel;
+    panel.set_itemuuid(mecha.uuid());
+    panel.set_ti(titaniumToIntensify(mecha));
+    panel.set_commanderlevel(mecha.level() + 1);
+    player.send(panel);
+}
+
+/// The client raises the level itself, so the item is not pushed again.
+void intensifyWorn(Player player, const VQNet::CGUpgradeEquipData& request) {
+    const BagItem& mecha = ownMecha(player, request.itemuuid());
+    require(mecha.level() < kMaxLevel, "That mecha is at its highest level.");
+    require(player.get(Property::CommanderLevel) > mecha.level(), "Your commander's level is too low.");
+    Goods price;
+    price.set_titanium(titaniumToIntensify(mecha));
+    charge(player, price);
+    BagItem& upgraded = ownMecha(player, request.itemuuid());
+    upgraded.set_level(upgraded.level() + 1);
+    updateStanding(player);
+
+    VQNet::GCUpgradeEquipData reply;
+    reply.set_itemuuid(upgraded.uuid());
+    reply.set_fightmark(player.get(Property::FightMark));
+    reply.set_ti(titaniumToIntensify(upgraded));
+    reply.set_commanderlevel(upgraded.level() + 1);
+    player.send(reply);
+}
+
 }  // namespace
 
 void defineMecha(Rules& rules) {
@@ -195,6 +227,9 @@ void defineMecha(Rules& rules) {
     rules.on(bless).orReply<VQNet::GCMechaBlessData>();
     rules.on(improve);
     rules.on(advance).orReply<VQNet::GCMechaAdvanceData>();
+    // The screen waits for this reply before it lets the player leave for the Skill tab.
+    rules.on(openWornUpgrade).orReply<VQNet::GCPutEquipToUpgradePanelData>();
+    rules.on(intensifyWorn);
 }
 
 }  // namespace standin

@@ -1,0 +1,104 @@
+#include "ui/legion/TaskDetailUI.h"
+
+#include <fmt/format.h>
+
+#include "data/record/LegionRecords.h"
+#include "ui/chat/ChatText.h"
+#include "ui/legion/LegionTaskUI.h"
+#include "ui/widget/CountDownTimer.h"
+#include "util/Time.h"
+
+namespace {
+
+constexpr int kStars = 5;
+constexpr int kRewardSlots = 3;
+
+}  // namespace
+
+bool TaskDetailUI::init() {
+    layout_ = readLayout("wbk/ui/TaskDetailUI_1.json");
+    addChild(layout_);
+    setContentSize(layout_->getContentSize());
+    layout_.button("DetailOutside").onTap(Sound::Close, [this] { removeCallback(); });
+    layout_.label("rewardLbl").show("STR_ACHIEVE_ITEM_REWARD");
+    layout_.label("contribution").show("STR_SELF_CONTRIBUTATION");
+    return true;
+}
+
+void TaskDetailUI::showStars(Layout holder, int stars) {
+    for (int star = 1; star <= kStars; ++star) {
+        holder.image(fmt::format("star{}", star))
+            ->loadTexture(stars < star ? "wbk/ui/common/ui_pic_star_1.png" : "wbk/ui/common/ui_pic_star_0.png");
+    }
+}
+
+void TaskDetailUI::loadData(const LegionTaskData& task) {
+    position_ = task.position;
+    leftTime_ = task.state == LegionTaskState::NotStarted ? task.finishTime : task.leftTime;
+    layout_.label("title").showText(chattext::shown(task.name));
+    showStars(layout_, task.star);
+    layout_.label("contriButeAdd").showNumber(fmt::format("+ {}", task.contribution));
+    layout_.label("costMoneyNum").showNumber(task.finishCost);
+    layout_.label("timeLbl").showNumber(Time::setTimeToString(leftTime_));
+    layout_.widget("timeLbl")->setVisible(task.state <= LegionTaskState::Running);
+    layout_.widget("timeImg")->setVisible(task.state <= LegionTaskState::Running);
+    setSureBtnStyle(task.state);
+
+    const std::pair<int, const char*> rewards[] = {{task.moneyRewards, "wbk/ui/common/ui_icon_starstone_s.png"},
+                                                   {task.crystalRewards, "wbk/ui/common/ui_icon_crystal.png"},
+                                                   {task.gasRewards, "wbk/ui/common/ui_icon_wasi.png"},
+                                                   {task.titaniumAlloyRewards, "wbk/ui/common/ui_icon_tai.png"},
+                                                   {task.prestigeRewards, "wbk/ui/common/ui_icon_rank_02.png"}};
+    int slot = 1;
+    for (const auto& [amount, icon] : rewards) {
+        if (amount == 0 || slot > kRewardSlots) continue;
+        const Layout box = layout_.widget(fmt::format("RewBg{}", slot++));
+        box->setVisible(true);
+        box.image("icon")->loadTexture(icon);
+        box.label("num").showNumber(amount);
+    }
+    for (; slot <= kRewardSlots; ++slot) layout_.widget(fmt::format("RewBg{}", slot))->setVisible(false);
+}
+
+/// Start, finish now at the server's price, or claim; a task that paid already offers nothing.
+void TaskDetailUI::setSureBtnStyle(int state) {
+    static constexpr const char* kTitles[] = {"STR_TASK_BEGIN", "STR_POPUP_COMPLETE_IMMEDIATELY", "STR_BUTTON_RECEIVE"};
+    const bool priced = state == LegionTaskState::Running;
+    layout_.widget("moneyImg")->setVisible(priced);
+    layout_.widget("costMoneyNum")->setVisible(priced);
+    const ButtonHandle sure = layout_.button("sureBtn");
+    if (state < LegionTaskState::NotStarted || state > LegionTaskState::Finished) return sure.setActive(false);
+    sure.setActive(true);
+    sure.show(kTitles[state]);
+    sure.onTap(Sound::Selected, [this] {
+        if (board_) board_->sureBtnClk(position_);
+    });
+}
+
+void TaskDetailUI::startTime() {
+    const LabelHandle time = layout_.label("timeLbl");
+    time.showNumber("");
+    if (leftTime_ <= 0) return;
+    CountDownTimer* countdown = CountDownTimer::create();
+    countdown->setName("DetailTimer");
+    countdown->initWithString("", "Arial", 18);
+    countdown->setTime(leftTime_);
+    countdown->startTime();
+    countdown->setFinishCallBack([this] { timeFinishCallBack(); });
+    countdown->setColor({0, 228, 255});
+    // The time label is left-aligned; so is the countdown that replaces its text.
+    countdown->getLabel()->setAnchorPoint({0, 0.5f});
+    countdown->setPosition({0, time->getContentSize().height / 2});
+    time->addChild(countdown);
+}
+
+/// The board marks the task finished on its own countdown; the detail only offers the claim.
+void TaskDetailUI::timeFinishCallBack() {
+    layout_.button("sureBtn").show("STR_BUTTON_RECEIVE");
+    layout_.widget("moneyImg")->setVisible(false);
+    layout_.widget("costMoneyNum")->setVisible(false);
+}
+
+void TaskDetailUI::removeCallback() {
+    if (remove_) remove_();
+}

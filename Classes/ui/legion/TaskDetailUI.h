@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/ui/Controls.h"
+#include "ui/Layout.h"
+
+class LegionTaskUI;
+struct LegionTaskData;
+
+/// The detail of one legion task over the task board: its rewards and time, and the one step that its state allows:
+/// start, finish now or claim. The board acts on that step and draws the detail anew from its answer.
+class TaskDetailUI : public engine::Panel {
+public:
+    explicit TaskDetailUI(LegionTaskUI* board) : board_(board) {}
+    static TaskDetailUI* create(LegionTaskUI* board) { return engine::make<TaskDetailUI>(board); }
+    bool init() override;
+
+    void loadData(const LegionTaskData& task);
+    int getPosition() const { return position_; }
+    int64_t getLeftTime() const { return leftTime_; }
+    void setLeftTime(int64_t seconds) { leftTime_ = seconds; }
+    LegionTaskUI* getTaskUIDelegate() const { return board_; }
+    void setTaskUIDelegate(LegionTaskUI* board) { board_ = board; }
+    /// A tap beside the detail ends in this.
+    void setRemoveCallback(std::function<void()> callback) { remove_ = std::move(callback); }
+    /// Counts the left time down in the time label.
+    void startTime();
+
+    /// Shows five stars, the first `stars` of them lit, in "star1" to "star5".
+    static void showStars(Layout holder, int stars);
+
+private:
+    void setSureBtnStyle(int state);
+    void timeFinishCallBack();
+    void removeCallback();
+
+    Layout layout_;
+    LegionTaskUI* board_;
+    int position_ = -1;
+    int64_t leftTime_ = 0;
+    std::function<void()> remove_;
+};

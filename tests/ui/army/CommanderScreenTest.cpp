@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "GameUI.h"
+#include "MainScene.h"
+#include "data/game/GameData.h"
+#include "data/game/HumanData.h"
+#include "data/game/ItemData.h"
+#include "data/table/TextReader.h"
+#include "net/data/Common.pb.h"
+#include "tests/support/GameTest.h"
+#include "ui/army/CommanderMechaUI.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+struct Piece {
+    std::string uuid;
+    int slot;
+    int levelLimit;
+    int quality;
+    std::map<int, int> base = {};
+    std::map<int, int> random = {};
+    int level = 0;
+    bool worn = false;
+};
+
+ItemList bagOf(const std::vector<Piece>& pieces) {
+    ItemList bag;
+    for (const Piece& piece : pieces) {
+        auto item = std::make_shared<ItemInfomation>();
+        item->itemUUID = piece.uuid;
+        item->itemType = ItemKind::Equipment;
+        item->itemDetailType = piece.slot;
+        item->levelLimit = piece.levelLimit;
+        item->quality = piece.quality;
+        item->basePropertie = piece.base;
+        item->randomPropertie = piece.random;
+        item->level = piece.level;
+        item->isInDress = piece.worn;
+        bag.push_back(item);
+    }
+    return bag;
+}
+
+struct DressCase {
+    const char* what;
+    std::vector<Piece> bag;
+    std::vector<std::string> chosen;
+    std::vector<int> slots;
+};
+
+TEST(AutomaticEquipping, ChoosesByUseLevelThenQualityThenBaseValueThenRandomCount) {
+    const DressCase cases[] = {
+        {"only pieces the commander may wear count", {{"w10", 1, 10, 1}, {"w20", 1, 20, 5}}, {"w10"}, {1}},
+        {"the higher quality of one use level", {{"q3", 1, 10, 3}, {"q4", 1, 10, 4}}, {"q4"}, {1}},
+        {"the larger base value of one quality",
+         {{"b120", 1, 10, 3, {{2002, 120}}}, {"b150", 1, 10, 3, {{2002, 150}}}},
+         {"b150"},
+         {1}},
+        {"the best piece is worn already",
+         {{"b120", 1, 10, 3, {{2002, 120}}}, {"b150", 1, 10, 3, {{2002, 150}}, {}, 0, true}},
+         {},
+         {}},
+        {"the base value is the last that is not zero, not the sum",
+         {{"sum", 2, 10, 3, {{2001, 500}, {2002, 100}, {2003, 0}}}, {"last", 2, 10, 3, {{2001, 10}, {2002, 200}}}},
+         {"last"},
+         {2}},
+        {"more random properties win among equal base values",
+         {{"one", 3, 10, 3, {{2001, 50}}, {{2032, 4}, {2035, 0}}},
+          {"two", 3, 10, 3, {{2001, 50}}, {{2032, 1}, {2035, 1}}}},
+         {"two"},
+         {3}},
+        {"a mecha goes by intensify level alone",
+         {{"m3", 5, 10, 4, {{2002, 900}}, {{2032, 1}}, 3}, {"m7", 5, 10, 4, {{2002, 100}}, {}, 7}},
+         {"m7"},
+         {5}},
+        {"a mecha already worn is kept", {{"m3", 5, 10, 4, {}, {}, 3}, {"m7", 5, 10, 4, {}, {}, 7, true}}, {}, {}},
+        {"slots are listed in the order in which they were decided",
+         {{"w1", 1, 10, 3, {{2002, 10}}},
+          {"w2", 1, 10, 3, {{2002, 20}}},
+          {"e1", 3, 10, 3},
+          {"a1", 2, 5, 2},
+          {"a2", 2, 10, 2}},
+         {"e1", "a2", "w2"},
+         {3, 2, 1}},
+    };
+    for (const DressCase& each : cases) {
+        SCOPED_TRACE(each.what);
+        const CommanderMechaUI::DressChoice choice = CommanderMechaUI::setDressItemUUID(bagOf(each.bag), 15);
+        EXPECT_THAT(choice.uuids, ElementsAreArray(each.chosen));
+        EXPECT_THAT(choice.slots, ElementsAreArray(each.slots));
+    }
+}
+
+TEST(AutomaticEquipping, LeavesOutWhatIsNoEquipmentOfASlot) {
+    ItemList bag = bagOf({{"odd", 6, 1, 5}, {"prop", 1, 1, 5}});
+    bag.back()->itemType = 2;
+    EXPECT_THAT(CommanderMechaUI::setDressItemUUID(bag, 15).uuids, IsEmpty());
+}
+
+/// The veteran wears a mecha of level 0.
+class CommanderScreen : public GameTest {
+protected:
+    static constexpr const char* kMecha = "item-1027";
+
+    CommanderScreen() {
+        play("login veteran \n tap MOVETO \n seconds 1 \n tap CommanderButton \n expect DetailButton \n forget");
+    }
+
+    static CommanderMechaUI& screen() { return *MainScene::shareInstance()->getGameUI()->getCommanderMechaUI(); }
+    static ItemRef mecha() { return GameData::shareInstance()->getAllItemData()->getItemFromMap(kMecha); }
+
+    static void setOwn(int key, int value) {
+        VQNet::KeyAndValueData pair;
+        pair.set_key(key);
+        pair.set_value(value);
+        GameData::shareInstance()->getHumanData()->updateKeyAndValue(pair);
+    }
+
+    /// No tab leads there, so the test opens it as the tab's own callback would.
+    void openIntensifyPanel() {
+        screen().IntensifyCallback();
+        screen().setIntensifyInfo();
+        play("expect-sent 4406 \n expect-received 4407");
+    }
+};
+
+TEST_F(CommanderScreen, TheIntensifyPanelRaisesTheWornMechaOneLevelARequest) {
+    openIntensifyPanel();
+    EXPECT_EQ(screen().getTab(), CommanderMechaUI::Tab::Intensify);
+    play("expect MechaLevel 0 \n expect NeedNumbers 100 \n expect CommanderLevelNum 1 \n expect-no MaxLEVEL");
+    play("shot commander-intensify.png");
+
+    // The button carries the mecha's uuid as its name.
+    play(fmt::format("tap {} \n expect-sent 4408 itemUUID: \"{}\" \n expect-received 4409", kMecha, kMecha));
+    EXPECT_EQ(mecha()->level, 1);
+    play("expect MechaLevel 1 \n expect NeedNumbers 200 \n expect CommanderLevelNum 2");
+
+    play("tap detailBtn");
+    play(fmt::format("expect-text {}", text("STR_HINT_ATTRIBUTE_24")));
+}
+
+TEST_F(CommanderScreen, AnIntensifyTheCommanderCannotAffordIsRefusedWithAToast) {
+    openIntensifyPanel();
+    const struct {
+        int key;
+        int value;
+        const char* toast;
+    } refusals[] = {
+        {PropertyKey::CommanderLevel, 0, "STR_HINT_COMMANDER_LEVEL"},
+        {PropertyKey::Titanium, 10, "STR_HINT_LACK_TAI"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.toast);
+        const int before = GameData::shareInstance()->getHumanData()->getPropertyValues(refusal.key);
+        setOwn(refusal.key, refusal.value);
+        play(fmt::format("tap {} \n expect-not-sent 4408", kMecha));
+        play(fmt::format("expect-text {} \n seconds 4", text(refusal.toast)));
+        setOwn(refusal.key, before);
+    }
+    EXPECT_EQ(mecha()->level, 0);
+}
+
+TEST_F(CommanderScreen, AMechaAtTheTopLevelShowsNoCostsAndNoButton) {
+    mecha()->level = 25;
+    openIntensifyPanel();
+    play(fmt::format("expect MaxLEVEL \n expect-no NeedNumbers \n expect-no {} \n expect MechaLevel 25", kMecha));
+}
+
+TEST_F(CommanderScreen, WithoutAMechaThePanelAsksForNothing) {
+    play("tap EquopButtonTwo \n tap UserButton \n expect-received 4405 \n forget");
+    screen().IntensifyCallback();
+    screen().setIntensifyInfo();
+    play("expect-not-sent 4406 \n expect ImageView_754 \n expect-no MechaLevel \n expect-no OkButton");
+}
+
+}  // namespace
