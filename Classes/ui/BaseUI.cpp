@@ -38,6 +38,32 @@ void BaseUI::setScreenAdapter(Size originSize, Size screenSize, BaseUIScaleMode 
     dimLayer_->setScaleY(1 / targetScale_.y);
 }
 
+void BaseUI::onEnter() {
+    engine::Layer::onEnter();
+    adoptParentSpace();
+}
+
+/// A layer starts the size of the window, but a scaled screen's own space is its target size: a popup centred in the
+/// window's size would stand off centre in it, or off screen, and a popup fitted itself would be scaled twice. Layouts
+/// placed by hand, at points of the screen's space, stay where they are.
+void BaseUI::adoptParentSpace() {
+    const auto* screen = dynamic_cast<const BaseUI*>(getParent());
+    if (!screen) return;
+    const bool scaledItself =
+        targetScale_ != Vec2(1, 1) && getScaleX() == targetScale_.x && getScaleY() == targetScale_.y;
+    if (scaledItself) {
+        setScaleX(targetScale_.x / screen->getScaleX());
+        setScaleY(targetScale_.y / screen->getScaleY());
+        return;
+    }
+    if (screen->getContentSize() == getContentSize()) return;
+    const Vec2 shift = screen->getContentSize().centre() - getContentSize().centre();
+    setContentSize(screen->getContentSize());
+    for (const engine::Weak<engine::Widget>& layout : centred_) {
+        if (layout) layout->setPosition(layout->getPosition() + shift);
+    }
+}
+
 engine::TouchGroup* BaseUI::getTouchGroup() {
     if (touchGroup_.expired() || !touchGroup_.getEvenIfRetired()->getParent()) {
         engine::TouchGroup* group = engine::TouchGroup::create();
@@ -65,6 +91,7 @@ Layout BaseUI::loadLayout(std::string_view path) {
 Layout BaseUI::loadCentred(std::string_view path, Size design) {
     const Layout layout = loadLayout(path);
     layout->setPosition(getContentSize().centre() - design.centre());
+    centred_.emplace_back(layout.get());
     return layout;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "ObjectMessage.h"
 #include "engine/scene/Director.h"
@@ -21,6 +22,9 @@ public:
 
     /// Announces on the event bus that a screen went away.
     ~BaseUI() override;
+
+    /// A popup takes the space of the screen that it is added to, whether it was fitted itself or not.
+    void onEnter() override;
 
     /// Works out the target scale and size and makes a new dim layer. It changes nothing on screen.
     void setScreenAdapter(engine::Size originSize, engine::Size screenSize, BaseUIScaleMode mode);
@@ -69,6 +73,7 @@ protected:
     engine::ColorLayer* getDimLayer() const { return dimLayer_; }
 
 private:
+    void adoptParentSpace();
     void addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed);
 
     engine::Size originSize_;
@@ -76,6 +81,8 @@ private:
     engine::Vec2 targetScale_{1, 1};
     engine::Ref<engine::ColorLayer> dimLayer_;
     engine::Weak<engine::TouchGroup> touchGroup_;
+    /// The layouts loaded centred in the screen's size, which follow it when it changes.
+    std::vector<engine::Weak<engine::Widget>> centred_;
     engine::Weak<ToastWidget> toast_;
     engine::Weak<TipDialogUI> tipDialog_;
     engine::Weak<UseStarDialog> starDialog_;

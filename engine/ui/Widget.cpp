@@ -91,13 +91,9 @@ TouchGroup::TouchGroup() {
     listenForTouches(0, Swallow::Yes);
 }
 
-void TouchGroup::setTouchEnabled(bool enabled) {
-    if (enabled == isListeningForTouches()) return;
-    enabled ? listenForTouches(getTouchPriority(), Swallow::Yes) : stopListeningForTouches();
-}
-
 bool TouchGroup::handleTouchBegan(const Touch& touch) {
     std::erase_if(grips_, [&](const Grip& grip) { return grip.finger == touch.id; });
+    if (!touchEnabled_) return false;
     Widget* hit = frontmostHit(*this, touch.location);
     if (!hit) return false;
 

@@ -77,7 +77,9 @@ public:
     static TouchGroup* create() { return make<TouchGroup>(); }
     TouchGroup();
 
-    void setTouchEnabled(bool enabled);
+    /// Switching touches off and on keeps the group's place among the delegates of its priority, so that a screen
+    /// opened meanwhile stays in front of it.
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
     bool handleTouchBegan(const Touch& touch) override;
     void handleTouchMoved(const Touch& touch) override;
@@ -94,6 +96,7 @@ private:
         bool takenAway = false;
     };
     std::vector<Grip> grips_;
+    bool touchEnabled_ = true;
 };
 
 }  // namespace engine

@@ -42,6 +42,20 @@ TEST_F(WidgetTest, VisibleTouchableAndEnabledAreSeparate) {
     EXPECT_THAT(calls(), ElementsAre("hidden", "below", "below cancelled"));
 }
 
+TEST_F(WidgetTest, AGroupSwitchedOffAndOnStaysBehindAGroupAddedMeanwhile) {
+    const auto button = [](std::string_view name) {
+        return fmt::format(R"({{"type": "button", "name": "{}", "at": [50, 50], "size": [40, 40]}})", name);
+    };
+    Widget* below = load(button("below"));
+    auto* belowGroup = static_cast<TouchGroup*>(below->getParent());
+    belowGroup->setTouchEnabled(false);
+    load(button("above"));
+    tap({50, 50});
+    belowGroup->setTouchEnabled(true);
+    tap({50, 50});
+    EXPECT_THAT(calls(), ElementsAre("above", "above"));
+}
+
 TEST_F(WidgetTest, AScrollViewClipsHitsStaysTopAlignedAndCancelsPressesWhenDragged) {
     auto* view =
         static_cast<ScrollView*>(load(R"({"type": "scroll", "size": [100, 50], "inner": [10, 150], "children": [

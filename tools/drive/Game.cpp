@@ -192,7 +192,8 @@ void Game::drag(engine::Vec2 from, engine::Vec2 to, double duration) {
 void Game::shoot(const fs::path& file) {
     if (!context_) context_ = std::make_unique<OffscreenContext>(options_.size);
     Director::instance().draw();
-    const fs::path target = engine::files::packagedFolderBesideProgram().parent_path() / "shots" / file;
+    const fs::path target =
+        engine::files::packagedFolderBesideProgram().parent_path() / "shots" / options_.shots / file;
     std::error_code ignored;
     fs::create_directories(target.parent_path(), ignored);
     if (!engine::writePng(target, engine::Renderer::instance().readPixels(options_.size))) {

@@ -39,6 +39,8 @@ struct Options {
     std::filesystem::path data;
     /// Goes on after missing content and failed assertions.
     bool tolerant = false;
+    /// A folder of the build's shots/ folder for the shots, so that runs in several sizes keep theirs apart.
+    std::string shots;
 };
 
 /// The real game without a window, on a simulated clock, talking to its server over loopback sockets. The game is made

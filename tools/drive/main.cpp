@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     desktop::addSizeOption(app, options.size);
     app.add_option("--server", options.server, "Play against this server, in real time")->check(CLI::ValidIPV4);
     app.add_option("--data", options.data, "Keep the account and the stand-in's state in this folder");
+    app.add_option("--shots", options.shots, "Put the shots in this folder of the build's shots/ folder");
     app.add_flag("--tolerant", options.tolerant, "Only log missing content and failed assertions");
     app.add_flag("--verbose", verbose, "Print the game's log");
     app.add_option("script", script, "A script file, or - for standard input")->required();

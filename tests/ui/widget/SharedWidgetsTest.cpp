@@ -141,6 +141,33 @@ TEST_F(SharedWidgets, AScreenAsksOneQuestionAtATime) {
     EXPECT_EQ(confirmations, 2);
 }
 
+/// Opens the protected fitting steps to the test.
+class FittedScreen : public BaseUI {
+public:
+    using BaseUI::fitToWindow;
+    using BaseUI::loadCentred;
+    using BaseUI::loadFitted;
+};
+
+TEST_F(SharedWidgets, APopupStandsInTheMiddleOfTheWindowAtTheScaleOfItsScreen) {
+    constexpr engine::Size kWindow{1920, 1080};
+    constexpr float kFit = 1080.0f / 640;
+    engine::Director::instance().setWindowSize(kWindow);
+    auto* screen = onScreen(engine::make<FittedScreen>());
+    screen->fitToWindow();
+
+    for (const bool fittedItself : {false, true}) {
+        auto* popup = engine::make<FittedScreen>();
+        const Layout layout = fittedItself ? popup->loadFitted("wbk/ui/ui_emailSendUI.json")
+                                           : popup->loadCentred("wbk/ui/ui_emailItemRewardUI.json");
+        screen->addChild(popup);
+        const engine::Rect box = layout.widget(fittedItself ? "SendFrame" : "DetailFrame")->getWorldBounds();
+        EXPECT_NEAR(box.centre().x, kWindow.width / 2, 1) << fittedItself;
+        EXPECT_NEAR(box.centre().y, kWindow.height / 2, 1) << fittedItself;
+        EXPECT_NEAR(box.size.width, 620 * kFit, 1) << fittedItself;
+    }
+}
+
 TEST_F(SharedWidgets, RichContentFlowsAndBreaks) {
     TipDialogUI* dialog = onScreen(TipDialogUI::create());
     const size_t before = find("TipFrameImg")->getChildren().size();

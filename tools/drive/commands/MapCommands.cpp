@@ -122,5 +122,10 @@ const Command tapTile("tap-tile X Y", "tap the middle of a map tile", [](Game& g
     game.tap(bringIntoView(game, world().getGridMap()->tileToPixel({x, y}, true)));
 });
 
+const Command tapLanding("tap-landing", "tap the middle of the raided base's landing ground",
+                         [](Game& game, Arguments&) {
+                             game.tap(bringIntoView(game, world().getLandingGroundCentre()));
+                         });
+
 }  // namespace
 }  // namespace drive
