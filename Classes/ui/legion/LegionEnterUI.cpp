@@ -40,6 +40,22 @@
 
 namespace {
 
+/// Creates a page of the hub once and keeps it in its slot.
+template <class Page>
+void openPage(LegionEnterUI& hub, engine::Weak<Page>& slot) {
+    if (slot) return;
+    Page* page = Page::create(&hub);
+    hub.addChild(page);
+    slot = page;
+}
+
+/// Removes a page of the hub, when there is one, and empties its slot.
+template <class Page>
+void closePage(engine::Weak<Page>& slot) {
+    if (slot) slot->removeFromParent();
+    slot = nullptr;
+}
+
 enum JoinType { kFreeJoin = 1, kJoinOnApproval = 2, kJoinClosed = 3 };
 constexpr float kRowHeight = 40;
 constexpr const char* kTabs[] = {"LegionBtn", "CreateLegionBtn", "SearchLegionBtn"};
@@ -186,11 +202,7 @@ void LegionEnterUI::SearchBtnClk() {
     removePages(true);
     if (myLegion_) myLegion_->setPresent(false);
     showList(false);
-    if (!search_) {
-        LegionSearchUI* page = LegionSearchUI::create(this);
-        addChild(page);
-        search_ = page;
-    }
+    openPage(*this, search_);
     search_->setPresent(true);
     search_->Clear();
 }
@@ -393,11 +405,7 @@ void LegionEnterUI::exitLegionsHandleCallback(const VQNet::GCExitLegionData&) {
 void LegionEnterUI::showMyLegionMember() {
     view_ = View::Members;
     if (myLegion_) myLegion_->setPresent(false);
-    if (!members_) {
-        LegionMemberUI* page = LegionMemberUI::create(this);
-        addChild(page);
-        members_ = page;
-    }
+    openPage(*this, members_);
     members_->fillTableView();
     layout_.button("BackBtn").setActive(true);
     layout_.button("ExitBtn").setActive(true);
@@ -411,22 +419,16 @@ void LegionEnterUI::showMemberMenu(const LegionMemberInfoData& member) {
 }
 
 void LegionEnterUI::removeMemberMenu() {
-    if (memberMenu_) memberMenu_->removeFromParent();
-    memberMenu_ = nullptr;
+    closePage(memberMenu_);
 }
 
 void LegionEnterUI::showApplyUI() {
-    if (!applications_) {
-        LegionApplicationUI* list = LegionApplicationUI::create(this);
-        addChild(list);
-        applications_ = list;
-    }
+    openPage(*this, applications_);
     applications_->fillTableView();
 }
 
 void LegionEnterUI::removeApplyUI() {
-    if (applications_) applications_->removeFromParent();
-    applications_ = nullptr;
+    closePage(applications_);
 }
 
 void LegionEnterUI::showLegionResContributeUI() {
@@ -468,8 +470,7 @@ void LegionEnterUI::useMoneyCallback() {
 }
 
 void LegionEnterUI::closeLackResourceUI() {
-    if (lackResource_) lackResource_->removeFromParent();
-    lackResource_ = nullptr;
+    closePage(lackResource_);
 }
 
 void LegionEnterUI::openShopCallBack() {
@@ -537,8 +538,7 @@ void LegionEnterUI::showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply)
 }
 
 void LegionEnterUI::removeLegionResContributeUI() {
-    if (contribute_) contribute_->removeFromParent();
-    contribute_ = nullptr;
+    closePage(contribute_);
 }
 
 void LegionEnterUI::showLegionRewardUI() {
@@ -549,8 +549,7 @@ void LegionEnterUI::showLegionRewardUI() {
 }
 
 void LegionEnterUI::removeLegionRewardUI() {
-    if (gift_) gift_->removeFromParent();
-    gift_ = nullptr;
+    closePage(gift_);
 }
 
 void LegionEnterUI::showLegionTaskUI() {
@@ -561,8 +560,7 @@ void LegionEnterUI::showLegionTaskUI() {
 }
 
 void LegionEnterUI::removeLegionTaskUI(bool refresh) {
-    if (tasks_) tasks_->removeFromParent();
-    tasks_ = nullptr;
+    closePage(tasks_);
     if (refresh && myLegion_) myLegion_->InitData(0);
 }
 
@@ -574,8 +572,7 @@ void LegionEnterUI::showLegionTechnologyUI() {
 }
 
 void LegionEnterUI::removeLegionTechnologyUI() {
-    if (technologies_) technologies_->removeFromParent();
-    technologies_ = nullptr;
+    closePage(technologies_);
 }
 
 void LegionEnterUI::showTechnologyUpgradeUI(int type, int level) {
@@ -586,36 +583,25 @@ void LegionEnterUI::showTechnologyUpgradeUI(int type, int level) {
 }
 
 void LegionEnterUI::removeTechnologyUpgradeUI() {
-    if (technologyUpgrade_) technologyUpgrade_->removeFromParent();
-    technologyUpgrade_ = nullptr;
+    closePage(technologyUpgrade_);
 }
 
 void LegionEnterUI::showLegionUpgradeUI() {
-    if (!upgrade_) {
-        LegionUpgradeUI* screen = LegionUpgradeUI::create(this);
-        addChild(screen);
-        upgrade_ = screen;
-    }
+    openPage(*this, upgrade_);
     upgrade_->loadData();
 }
 
 void LegionEnterUI::removeLegionUpgradeUI() {
-    if (upgrade_) upgrade_->removeFromParent();
-    upgrade_ = nullptr;
+    closePage(upgrade_);
 }
 
 void LegionEnterUI::showLegionSetUI() {
-    if (!settings_) {
-        LegionManagerUI* screen = LegionManagerUI::create(this);
-        addChild(screen);
-        settings_ = screen;
-    }
+    openPage(*this, settings_);
     settings_->setPresent(true);
 }
 
 void LegionEnterUI::removeLegionSetUI() {
-    if (settings_) settings_->removeFromParent();
-    settings_ = nullptr;
+    closePage(settings_);
 }
 
 void LegionEnterUI::showMakeBadgeUI(int floor, int glyph) {
@@ -629,8 +615,7 @@ void LegionEnterUI::showMakeBadgeUI(int floor, int glyph) {
 }
 
 void LegionEnterUI::removeMakeBadgeUI() {
-    if (badgeMaker_) badgeMaker_->removeFromParent();
-    badgeMaker_ = nullptr;
+    closePage(badgeMaker_);
     if (create_) create_->setPresent(true);
     if (settings_) settings_->setPresent(true);
     layout_.button("BackBtn").setActive(false);

@@ -59,8 +59,24 @@ public:
     void setIsHasLegion(bool value) { hasLegion_ = value; }
     void initBtnTitle();
 
+    /// 0 for the hub of the legion building's menu, which scales itself; 1 for one inside the chat window or a card.
+    int getObjectTag() const { return embedded_ ? 1 : 0; }
+
     // The list.
+    int getCurPageNum() const { return nextPage_; }
     void setCurPageNum(int page) { nextPage_ = page; }
+    int getCurCellNum() const { return static_cast<int>(legions_.size()); }
+    int getLegionTotalNum() const { return total_; }
+    void setLegionTotalNum(int total) { total_ = total; }
+    /// The pages that the total fills; worked out and not otherwise used.
+    int getPageNum() const { return (total_ + kPageSize - 1) / kPageSize; }
+    bool getIsLoadingPage() const { return loadingPage_; }
+    int getOpenIdx() const { return openIndex_; }
+    void setOpenIdx(int row) { openIndex_ = row; }
+    bool getIsOpenStatus() const { return openIndex_ != -1; }
+    /// Whether the last join request was an application.
+    bool getIsNeedApply() const { return needApply_; }
+    void setIsNeedApply(bool apply) { needApply_ = apply; }
     void InitData();
     void fillTableView();
     int64_t getQuitLegionTime() const { return quitTime_; }
@@ -78,6 +94,10 @@ public:
     LegionMyLegionUI* getLegionMyLegionUI() const { return myLegion_; }
     void showMyLegionMember();
     LegionMemberUI* getLegionMemberUI() const { return members_; }
+    LegionMemberMenuUI* getMemberMenu() const { return memberMenu_; }
+    LegionApplicationUI* getApplicationUI() const { return applications_; }
+    LegionManagerUI* getLegionManagerUI() const { return settings_; }
+    LegionUpgradeUI* getLegionUpgradeUI() const { return upgrade_; }
     void showMemberMenu(const LegionMemberInfoData& member);
     void removeMemberMenu();
     void showApplyUI();

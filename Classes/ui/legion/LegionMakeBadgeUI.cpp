@@ -21,11 +21,17 @@ void markChosen(engine::Button& button, bool chosen) {
 bool LegionMakeBadgeUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_legionMakeBadgeUI.json");
+    LoadLegionMakeBadgPanel();
+    initTwoBtnClk(floor_, glyph_);
+    return true;
+}
+
+void LegionMakeBadgeUI::LoadLegionMakeBadgPanel() {
     layout_.label("PreviewLbl").show("STR_BADGE_PREVIEW");
     layout_.label("ScaulptureLbl").show("STR_BADGE_GLYPH");
     layout_.label("BadgeBordLbl").show("STR_BADGE_FLOOR");
     layout_.button("MakeBadgeBtn").show("STR_BUTTON_DETERMINE");
-    layout_.button("MakeBadgeBtn").onTap(Sound::Selected, [this] { hub().removeMakeBadgeUI(); });
+    layout_.button("MakeBadgeBtn").onTap(Sound::Selected, [this] { MakeBadgeBtnClk(); });
     layout_.button("Button_2069").onTap(Sound::Close, [this] { hub().removeMakeBadgeUI(); });
     for (int index = 0; index < legionlook::kBadges; ++index) {
         const ButtonHandle floor = layout_.button(fmt::format("BadgeBordBtn{}", index));
@@ -37,8 +43,10 @@ bool LegionMakeBadgeUI::init() {
         glyph.image("Image")->loadTexture(legionlook::glyphSmall(index));
         glyph.onTap(Sound::Selected, [this, index] { ScaulptureBtnClk(index); });
     }
-    initTwoBtnClk(floor_, glyph_);
-    return true;
+}
+
+void LegionMakeBadgeUI::MakeBadgeBtnClk() {
+    hub().removeMakeBadgeUI();
 }
 
 void LegionMakeBadgeUI::initTwoBtnClk(int floor, int glyph) {

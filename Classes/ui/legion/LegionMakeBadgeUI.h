@@ -14,6 +14,10 @@ public:
     void initTwoBtnClk(int floor, int glyph);
 
 private:
+    /// Binds the preview, the two rows of 14 and the buttons.
+    void LoadLegionMakeBadgPanel();
+    /// Back to the page that opened the maker, which then shows the hub's badge record.
+    void MakeBadgeBtnClk();
     void BadgeBordBtnClk(int floor);
     void ScaulptureBtnClk(int glyph);
 
