@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "EventManager.h"
 #include "GameUI.h"
@@ -143,6 +144,20 @@ TEST_F(BattleTest, ALanderLandsOnlyOnTheLandingAreaAndStartsTheFight) {
     size_t carried = 0;
     for (const localTroopData& troop : sender.getTroops()) carried += static_cast<size_t>(troop.count);
     EXPECT_EQ(tally().getSendToopUUID().size(), carried);
+}
+
+TEST_F(BattleTest, ADropThatSendsNothingLeavesTheDeployment) {
+    enterRaid();
+    hud().attackCallback();
+    auto unknown = std::make_unique<FightItem>();
+    unknown->type = FightItemType::Aircraft;
+    unknown->typeId = -7;
+    unknown->number = 3;
+    FightItem* air = controller().addFightItem(std::move(unknown));
+    controller().select(air);
+    controller().focus(FightState::Deployment, &world(), landingPoint());
+    EXPECT_EQ(air->number, 3);
+    EXPECT_EQ(hud().getCurFigthState(), FightState::Deployment);
 }
 
 TEST_F(BattleTest, ADeadUnitTakesNoFurtherHitsAndGivesOneReward) {
