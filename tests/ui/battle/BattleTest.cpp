@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <memory>
+
 #include "EventManager.h"
 #include "GameUI.h"
 #include "MainScene.h"
@@ -14,6 +17,7 @@
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "tile/bullet/Bullet.h"
 #include "tile/bullet/BulletManager.h"
 #include "tile/unit/Commander.h"
 #include "ui/battle/FightResultUI.h"
@@ -142,6 +146,20 @@ TEST_F(BattleTest, ALanderLandsOnlyOnTheLandingAreaAndStartsTheFight) {
     EXPECT_EQ(tally().getSendToopUUID().size(), carried);
 }
 
+TEST_F(BattleTest, ADropThatSendsNothingLeavesTheDeployment) {
+    enterRaid();
+    hud().attackCallback();
+    auto unknown = std::make_unique<FightItem>();
+    unknown->type = FightItemType::Aircraft;
+    unknown->typeId = -7;
+    unknown->number = 3;
+    FightItem* air = controller().addFightItem(std::move(unknown));
+    controller().select(air);
+    controller().focus(FightState::Deployment, &world(), landingPoint());
+    EXPECT_EQ(air->number, 3);
+    EXPECT_EQ(hud().getCurFigthState(), FightState::Deployment);
+}
+
 TEST_F(BattleTest, ADeadUnitTakesNoFurtherHitsAndGivesOneReward) {
     enterRaid();
     const engine::Ref<engine::Node> listener = engine::make<engine::Node>();
@@ -194,6 +212,35 @@ TEST_F(BattleTest, MultishotReadsOneOrTwoNumbersAndFiresNothingWithout) {
         commander->fireMultishot();
         EXPECT_EQ(world().getAttackerBullets().size() - before, shots) << numbers;
     }
+}
+
+TEST_F(BattleTest, ABulletWithoutItsFlyingEffectWaitsAndOneAtTheDeadNeverFlies) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    Soldier* target = addSoldier(OBJECT_CAMP_DEFENDER, landingPoint() + Vec2(200, 0), "target");
+    BulletManager& gun = *commander->getBulletManager();
+    gun.setTarget(target);
+    const auto listed = [this](Bullet* bullet) {
+        const auto& flying = world().getAttackerBullets();
+        return std::any_of(flying.begin(), flying.end(), [bullet](const auto& each) { return each.get() == bullet; });
+    };
+
+    const engine::Ref<Bullet> waiting = gun.shootBullet(0, 0, 0, 0, 0);
+    ASSERT_TRUE(waiting && waiting->getEffectArmature());
+    waiting->removeArmature();
+    const Vec2 start = waiting->getPosition();
+    play("seconds 3");
+    EXPECT_EQ(waiting->getPosition(), start);
+    EXPECT_TRUE(listed(waiting.get())) << "it arrived";
+
+    target->setIsDie(true);
+    const engine::Ref<Bullet> wasted = gun.shootBullet(0, 0, 0, 0, 0);
+    ASSERT_TRUE(wasted);
+    EXPECT_FALSE(wasted->getEffectArmature());
+    const Vec2 launch = wasted->getPosition();
+    play("seconds 3");
+    EXPECT_EQ(wasted->getPosition(), launch);
+    EXPECT_FALSE(listed(wasted.get()));
 }
 
 TEST_F(BattleTest, AWalkThatCannotStartLetsTheCommanderFightOn) {
