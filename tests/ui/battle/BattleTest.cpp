@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "EventManager.h"
@@ -158,6 +159,23 @@ TEST_F(BattleTest, ADropThatSendsNothingLeavesTheDeployment) {
     controller().focus(FightState::Deployment, &world(), landingPoint());
     EXPECT_EQ(air->number, 3);
     EXPECT_EQ(hud().getCurFigthState(), FightState::Deployment);
+}
+
+TEST_F(BattleTest, AUnitFacesOneOfSixWaysAndIsTouchedAroundItsFeet) {
+    enterRaid();
+    Soldier* unit = addSoldier(OBJECT_CAMP_ATTACKER, {100, 100}, "unit");
+    unit->setPosition({100, 100});
+    const std::pair<float, int> bearings[] = {{75, 6}, {105, 4}, {90, 5}, {180, 4}, {255, 1}, {285, 3}};
+    for (const auto& [bearing, direction] : bearings) {
+        const float radians = engine::toRadians(bearing);
+        unit->setCurrentDirection(unit->getPosition() + Vec2(std::sin(radians), std::cos(radians)) * 100);
+        EXPECT_EQ(static_cast<int>(unit->getCurrentDirection()), direction) << bearing;
+    }
+    const engine::Rect touch = unit->getTouchRect();
+    EXPECT_FLOAT_EQ(touch.minX(), 83.5f);
+    EXPECT_FLOAT_EQ(touch.minY(), 91.5f);
+    EXPECT_FLOAT_EQ(touch.size.width, 44);
+    EXPECT_FLOAT_EQ(touch.size.height, 51);
 }
 
 TEST_F(BattleTest, ADeadUnitTakesNoFurtherHitsAndGivesOneReward) {
