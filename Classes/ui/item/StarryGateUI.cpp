@@ -103,6 +103,7 @@ void StarryGateExploreUI::addArmatureResource() {
 }
 
 void StarryGateExploreUI::setCloseButton(std::function<void()> close) {
+    close_ = close;
     for (const char* name : {"CloseBtn", "Button_466"}) layout_.button(name).onTap(Sound::Close, close);
 }
 
@@ -208,6 +209,8 @@ void StarryGateExploreUI::openShopCallBack() {
         }
     }
     if (Building* gate = gate_.get()) gate->closeBuildingUI(false);
+    // The screen and its dialog go with the menu, so the store does not open over them and they do not come back.
+    if (const std::function<void()> close = close_) close();
 }
 
 void StarryGateExploreUI::openGateHandleCallBack(const VQNet::GCOpenItInStarryGateData& reply) {
