@@ -308,8 +308,14 @@ void StarryGateItemUI::addItem(size_t index, Vec2 at, float fadeSeconds, bool gr
     if (engine::Armature* glow = effects->getStarryItemBgArmature(item.quality)) {
         glow->setPosition(at);
         bg->addChild(glow, 2);
-        ItemLook::addImage(*glow, ItemData::getItemIconPath(item.icon, item.itemType), {0.5f, 0.5f}, {0, 0}, 5)
-            ->setScale(0.6f);
+        engine::ImageView* icon =
+            ItemLook::addImage(*glow, ItemData::getItemIconPath(item.icon, item.itemType), {0.5f, 0.5f}, {0, 0}, 5);
+        // Icons of every kind fill the same share of the frame, a small stone as much as a large piece.
+        const engine::Size room = frame->getContentSize();
+        const engine::Size size = icon->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            icon->setScale(0.75f * std::min(room.width / size.width, room.height / size.height));
+        }
         if (grow) {
             glow->setScale(0.5f);
             glow->runAction(act::scaleTo(0.1f, 1));
