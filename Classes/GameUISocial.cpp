@@ -52,6 +52,26 @@ void GameUI::addLegionEnterLayer() {
     hideHudBehind(legion_);
 }
 
+void GameUI::openLegionEnter(int64_t quitTime, std::function<void()> reopen) {
+    if (legion_.isOpen()) return;
+    addLegionEnterLayer();
+    LegionEnterUI* hub = legion_;
+    if (!hub) return;
+    hub->setCurPageNum(1);
+    hub->setQuitLegionTime(quitTime);
+    hub->checkJoinTime();
+    hub->bindCloseButtons([this, reopen = std::move(reopen)] {
+        // Closing removes the hub and its buttons, so nothing of this handler is used afterwards.
+        const std::function<void()> reopenMenu = reopen;
+        LegionData* store = GameData::shareInstance()->getLegionData();
+        closeLegionEnter();
+        setMainButtonTouchable(true);
+        if (reopenMenu) reopenMenu();
+        store->clearItemVector();
+        store->removeTechnologyData();
+    });
+}
+
 /// A full screen puts the HUD away. The building's menu that opened it brings the HUD back as it closes, so the HUD is
 /// put away again once that has happened.
 void GameUI::hideHudBehind(AnyScreenSlot& slot) {

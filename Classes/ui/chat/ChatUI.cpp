@@ -252,6 +252,8 @@ void ChatUI::enterLegionCallback() {
     hub_ = hub;
     GameData::shareInstance()->getLegionData()->initSelfTechnologyData();
     hub->setCloseHandler([this] { closeCallback(); });
+    hub->setCurPageNum(0);
+    hub->InitData();
     hub->MyOrListBtnClk();
 }
 

@@ -112,6 +112,8 @@ void ChatUserInfoUI::openLegion() {
     addChild(hub);
     hub_ = hub;
     hub->setCloseHandler([this] { legionCloseCallback(); });
+    hub->setCurPageNum(0);
+    hub->InitData();
     hub->MyOrListBtnClk();
 }
 

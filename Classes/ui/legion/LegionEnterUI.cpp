@@ -104,7 +104,6 @@ bool LegionEnterUI::init() {
     checkJoinTime();
     onReply(MessageId::ApplyLegionReply, this, &LegionEnterUI::joinLegionsHandleCallback);
     onReply(MessageId::ExitLegionReply, this, &LegionEnterUI::exitLegionsHandleCallback);
-    InitData();
     return true;
 }
 
@@ -112,6 +111,10 @@ void LegionEnterUI::setCloseHandler(std::function<void()> handler) {
     close_ = std::move(handler);
     for (const char* name : {"CloseBtn", "Button_1461"})
         layout_.button(name).onTap(Sound::Close, [this] { CloseBtnClk(); });
+}
+
+void LegionEnterUI::bindCloseButtons(std::function<void()> handler) {
+    for (const char* name : {"CloseBtn", "Button_1461"}) layout_.button(name).onTap(Sound::Close, handler);
 }
 
 void LegionEnterUI::CloseBtnClk() {
