@@ -254,10 +254,10 @@ public:
     void closeChat() { backToHud(chat_); }
 
     LegionEnterUI* getLegionEnterUI() const { return legion_; }
-    void addLegionEnterLayer();
-    /// The legion building's menu has the first page of the list in the store already, and the time until the player
-    /// may join again; the hub's close buttons then open a fresh menu with `reopen`.
-    void openLegionEnter(int64_t quitTime, std::function<void()> reopen);
+    void addLegionEnterLayer() { openLegionEnter(0); }
+    /// `exitTime`: the rejoin cooldown in milliseconds, from the legion page that the building's menu asked for. The
+    /// hub's close buttons then open a fresh menu with `reopen`.
+    void openLegionEnter(int64_t exitTime, std::function<void()> reopen = {});
     void setLegionEnterVisible(bool visible) { setShown(legion_, visible, &GameUI::addLegionEnterLayer); }
     void removeLegionEnterLayer() { legion_.remove(); }
     void closeLegionEnter() { backToHud(legion_); }

@@ -40,36 +40,30 @@ void GameUI::updateChatScreen() {
     if (chat_) chat_->refreshLines();
 }
 
-void GameUI::addLegionEnterLayer() {
+void GameUI::openLegionEnter(int64_t exitTime, std::function<void()> reopen) {
     GameData::shareInstance()->getLegionData()->initSelfTechnologyData();
-    open(legion_, [this](LegionEnterUI& hub) {
+    open(legion_, [this, exitTime, &reopen](LegionEnterUI& hub) {
+        hub.initBtnTitle();
+        hub.MyOrListBtnClk();
+        hub.setQuitLegionTime(exitTime);
+        hub.checkJoinTime();
         hub.setCloseHandler([this] {
             closeLegionEnter();
             setMainButtonTouchable(true);
         });
-        hub.MyOrListBtnClk();
+        if (!reopen) return;
+        hub.bindCloseButtons([this, reopen = std::move(reopen)] {
+            // Closing removes the hub and its buttons, so nothing of this handler is used afterwards.
+            const std::function<void()> reopenMenu = reopen;
+            LegionData* store = GameData::shareInstance()->getLegionData();
+            closeLegionEnter();
+            setMainButtonTouchable(true);
+            reopenMenu();
+            store->clearItemVector();
+            store->removeTechnologyData();
+        });
     });
     hideHudBehind(legion_);
-}
-
-void GameUI::openLegionEnter(int64_t quitTime, std::function<void()> reopen) {
-    if (legion_.isOpen()) return;
-    addLegionEnterLayer();
-    LegionEnterUI* hub = legion_;
-    if (!hub) return;
-    hub->setCurPageNum(1);
-    hub->setQuitLegionTime(quitTime);
-    hub->checkJoinTime();
-    hub->bindCloseButtons([this, reopen = std::move(reopen)] {
-        // Closing removes the hub and its buttons, so nothing of this handler is used afterwards.
-        const std::function<void()> reopenMenu = reopen;
-        LegionData* store = GameData::shareInstance()->getLegionData();
-        closeLegionEnter();
-        setMainButtonTouchable(true);
-        if (reopenMenu) reopenMenu();
-        store->clearItemVector();
-        store->removeTechnologyData();
-    });
 }
 
 /// A full screen puts the HUD away. The building's menu that opened it brings the HUD back as it closes, so the HUD is

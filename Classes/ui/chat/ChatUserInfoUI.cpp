@@ -112,8 +112,6 @@ void ChatUserInfoUI::openLegion() {
     addChild(hub);
     hub_ = hub;
     hub->setCloseHandler([this] { legionCloseCallback(); });
-    hub->setCurPageNum(0);
-    hub->InitData();
     hub->MyOrListBtnClk();
 }
 
