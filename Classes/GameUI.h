@@ -251,8 +251,9 @@ public:
     void closeChat() { backToHud(chat_); }
 
     LegionEnterUI* getLegionEnterUI() const { return legion_; }
-    void addLegionEnterLayer();
-    void openLegionEnter() { addLegionEnterLayer(); }
+    void addLegionEnterLayer() { openLegionEnter(0); }
+    /// `exitTime`: the rejoin cooldown in milliseconds, from the legion page that the building's menu asked for.
+    void openLegionEnter(int64_t exitTime);
     void setLegionEnterVisible(bool visible) { setShown(legion_, visible, &GameUI::addLegionEnterLayer); }
     void removeLegionEnterLayer() { legion_.remove(); }
     void closeLegionEnter() { backToHud(legion_); }

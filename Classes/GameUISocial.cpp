@@ -40,14 +40,17 @@ void GameUI::updateChatScreen() {
     if (chat_) chat_->refreshLines();
 }
 
-void GameUI::addLegionEnterLayer() {
+void GameUI::openLegionEnter(int64_t exitTime) {
     GameData::shareInstance()->getLegionData()->initSelfTechnologyData();
-    open(legion_, [this](LegionEnterUI& hub) {
+    open(legion_, [this, exitTime](LegionEnterUI& hub) {
+        hub.initBtnTitle();
+        hub.MyOrListBtnClk();
+        hub.setQuitLegionTime(exitTime);
+        hub.checkJoinTime();
         hub.setCloseHandler([this] {
             closeLegionEnter();
             setMainButtonTouchable(true);
         });
-        hub.MyOrListBtnClk();
     });
     hideHudBehind(legion_);
 }

@@ -482,9 +482,10 @@ void InterfaceLocationUI::openScreen(GameUI& /*screens*/, std::function<void()> 
 void InterfaceLocationUI::showLegionsDataHandleCallback(const Message& reply) {
     offReply(MessageId::ShowLegionsReply, this);
     replyArrived();
-    GameData::shareInstance()->setLegionData(static_cast<const VQNet::GCShowLegionsData&>(reply));
+    const auto& page = static_cast<const VQNet::GCShowLegionsData&>(reply);
+    GameData::shareInstance()->setLegionData(page);
     if (!building_) return;
-    if (GameUI* screens = screensOf(building_.get())) screens->openLegionEnter();
+    if (GameUI* screens = screensOf(building_.get())) screens->openLegionEnter(page.exittime());
     building_->closeBuildingUI(false);
 }
 

@@ -57,6 +57,7 @@ void say(Player player, const VQNet::CGChatMsgData& request) {
             request.chattype() == kWorld || listener.state<Allegiance>().legion() == legion->info().legionuuid();
         if (hears) listener.send(line);
     }
+    player.record(Deed::Chatted);
 }
 
 /// A few rivals have been talking before anybody arrives.
