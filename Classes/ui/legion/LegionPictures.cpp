@@ -45,6 +45,11 @@ void placeAfter(Layout picture, const Layout& title) {
     picture->setPositionX(end + 3 + picture->getAnchorPoint().x * picture->getContentSize().width);
 }
 
+void follow(const Layout& before, Layout after, float gap) {
+    const float end = before->getPositionX() + (1 - before->getAnchorPoint().x) * before->getContentSize().width;
+    after->setPositionX(end + gap + after->getAnchorPoint().x * after->getContentSize().width);
+}
+
 engine::Button* menuButton(std::string_view name, std::string_view textId, bool red) {
     engine::Button* button = red ? engine::Button::create("wbk/ui/common/ui_btn_pve_red_normal.png",
                                                           "wbk/ui/common/ui_btn_pve_red_selected.png")
