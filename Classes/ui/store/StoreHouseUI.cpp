@@ -224,6 +224,10 @@ void StoreHouseUI::fillCard(const Layout& card, const StoreResourceInfo& offer, 
                 if (engine::Armature* glow = EffectFactory::shareInstance()->getYellowButtonSelectArmature()) {
                     sender->addChild(glow);
                 }
+                engine::Node* card = sender->getParent();
+                if (engine::Armature* click = EffectFactory::shareInstance()->getShopClickArmature(); click && card) {
+                    card->addChild(click);
+                }
             }
             if (event == engine::TouchEvent::Released) buyStarCallback(index, goodsType);
         });

@@ -242,8 +242,10 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             engine::Label* name =
                 ItemLook::addLabel(*cell, "", false, 18, {0.5f, 1}, corner + Vec2(card.width / 2, card.height - 5));
             name->setTag(kCardName);
-            // Clear of the frame's corners.
+            // Clear of the frame's corners, and over the icon, which fills the card.
             name->setMaxWidth(card.width - 16);
+            name->setZOrder(3);
+            name->setOutline(engine::colors::black, 1);
             engine::Label* count = ItemLook::addLabel(*cell, "", true, 18, {1, 0}, corner + Vec2(card.width - 8, 5));
             count->setTag(kCardCount);
             count->setVisible(false);

@@ -111,7 +111,7 @@ void DoctorCommonUI::refineBtnClk() {
     onReply(MessageId::RefreshItemReply, this, &DoctorCommonUI::refineItemHandleCallback);
 
     const ItemRef material = bag().getItemWithTemplateID(item->refreshItem);
-    const int have = material ? bag().getItemNumber(item->refreshItem) : 0;
+    const int have = material ? material->num : 0;
     if (have >= item->refreshItemCount) return sendRefine(false);
 
     const bool piece = item->itemType == ItemKind::Equipment;
