@@ -218,7 +218,8 @@ public:
         workshop_.hold(workshop);
     }
     void addDoctorLayer();
-    void openDoctor() { addDoctorLayer(); }
+    /// `closed` runs after the workshop's close buttons have closed it.
+    void openDoctor(std::function<void()> closed = {});
     void setDoctorVisible(bool visible) { setShown(workshop_, visible, &GameUI::addDoctorLayer); }
     void removeDoctorLayer() { workshop_.remove(); }
     void closeDoctor() { backToHud(workshop_); }
@@ -227,7 +228,9 @@ public:
     void addStoreLayer();
     void removeStoreLayer() { store_.remove(); }
     /// The star gate's exploration, which its menu opens with the key counts; opened again, it takes the new counts.
-    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
+    /// `closed` runs after the screen's close button has closed it.
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply,
+                               std::function<void()> closed = {});
 
     /// A reward popup asked for while one shows is dropped.
     /// Null when one is open already. `closed` runs after its close button has removed it.
@@ -251,8 +254,10 @@ public:
     void closeChat() { backToHud(chat_); }
 
     LegionEnterUI* getLegionEnterUI() const { return legion_; }
-    void addLegionEnterLayer();
-    void openLegionEnter() { addLegionEnterLayer(); }
+    void addLegionEnterLayer() { openLegionEnter(0); }
+    /// `exitTime`: the rejoin cooldown in milliseconds, from the legion page that the building's menu asked for. The
+    /// hub's close buttons then open a fresh menu with `reopen`.
+    void openLegionEnter(int64_t exitTime, std::function<void()> reopen = {});
     void setLegionEnterVisible(bool visible) { setShown(legion_, visible, &GameUI::addLegionEnterLayer); }
     void removeLegionEnterLayer() { legion_.remove(); }
     void closeLegionEnter() { backToHud(legion_); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MainScene.h"
+#include "bench/SharedGame.h"
 #include "core/GridMap.h"
 #include "core/GridMapRender.h"
 #include "engine/core/Log.h"
@@ -22,16 +23,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-/// One game a process: the veteran's base, logged in once and kept for every benchmark here.
 drive::Game& veteranBase() {
-    static drive::Game game = [] {
-        drive::Options options;
-        options.tolerant = true;
-        return drive::Game(options);
-    }();
-    static const bool loggedIn = (game.play("login veteran\nseconds 5"), true);
-    (void)loggedIn;
-    return game;
+    return bench::veteranGame();
 }
 
 void VeteranBaseFrame(benchmark::State& state) {

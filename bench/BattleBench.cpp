@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <vector>
 
 #include "MainScene.h"
+#include "bench/SharedGame.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/FightData.h"
@@ -21,12 +21,7 @@ constexpr int kTroopTypes = 7;
 constexpr float kFrame = 1.0f / 60;
 
 drive::Game& game() {
-    static std::unique_ptr<drive::Game> running;
-    if (!running) {
-        running = std::make_unique<drive::Game>(drive::Options{.tolerant = true});
-        running->play("login veteran");
-    }
-    return *running;
+    return bench::veteranGame();
 }
 
 /// A base of seventy defences, guns and stores in a square, and `attackers` units round it.

@@ -14,6 +14,7 @@ using QualityMovements = std::array<std::string_view, 4>;
 constexpr int kGreenQuality = 2;
 
 Armature* playByQuality(int quality, const QualityMovements& movements) {
+    EffectFactory::registerFiles("UI_Stargate_01");
     Armature* armature = Armature::create("UI_Stargate_01");
     if (quality < kGreenQuality) return armature;
 

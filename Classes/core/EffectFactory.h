@@ -76,12 +76,13 @@ public:
     Armature* getItemShowArmature() const { return play("UI_Item_Chest_01", "wupinlan_baoxiang_2"); }
     Armature* getXiLianArmature() const { return play("UI_Baptize_01", "xilian_1"); }
 
-    // Star-gate exploration. A quality without a colour of its own plays nothing.
-    Armature* getStarryBigBgArmature() const { return playRegistered("UI_Stargate_01", "kaiqishici"); }
+    // Star-gate exploration. A quality without a colour of its own plays nothing. The exploration screen registers
+    // these files a moment after it opens; a draw answered before that registers them here.
+    Armature* getStarryBigBgArmature() const { return play("UI_Stargate_01", "kaiqishici"); }
     Armature* getStarryItemBgArmature(int quality) const;
     Armature* getStarryItemUpArmature(int quality) const;
     Armature* getStarryItemParticle(int quality) const;
-    Armature* getStarryItemDownArmature() const { return playRegistered("UI_Stargate_01", "xialuoxiantiao"); }
+    Armature* getStarryItemDownArmature() const { return play("UI_Stargate_01", "xialuoxiantiao"); }
     Armature* getGate1BgArmature() const { return play("UI_Caverns_Fortune_01", "shikongzhixue_01"); }
     Armature* getGate2BgArmature() const { return play("UI_Caverns_Fortune_01", "mingyunzhilun_01"); }
     Armature* getOpenBtnArmature() const { return play("UI_Caverns_Fortune_01", "yaoshisaoguang_01"); }

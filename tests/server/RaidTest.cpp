@@ -1,6 +1,10 @@
 #include "ServerTest.h"
+#include "net/data/Mail.pb.h"
+#include "net/data/Match.pb.h"
 #include "net/data/Radar.pb.h"
+#include "net/data/Stage.pb.h"
 #include "net/data/Troops.pb.h"
+#include "net/data/Wanted.pb.h"
 
 namespace {
 
@@ -65,6 +69,98 @@ TEST_F(RaidTest, EveryReportIsAnsweredAndALostOneGrantsNothing) {
     // A report without a battle still has its answer, or the client would wait for ever.
     client.ask<CGFinishAttackRadarSearchHumanData>("success: true type: 2");
     EXPECT_TRUE(client.got<GCFinishAttackRadarSearchHumanData>().success());
+}
+
+/// Shows a base to attack as each kind of battle does, and yields its defender's id and what a win there earns.
+struct Battle {
+    const char* kind;
+    int type;
+    std::function<std::pair<int64_t, WillGainData>(WireClient&)> show;
+};
+
+std::pair<int64_t, WillGainData> visit(WireClient& client, int64_t target, int type) {
+    client.ask<CGVisitHumanData>(fmt::format("humanUUID: {} type: {}", target, type));
+    return {target, client.got<GCVisitHumanData>().gain()};
+}
+
+const Battle kBattles[] = {
+    {"raid", 0,
+     [](WireClient& client) {
+         client.ask<CGOpenRadarSearchPanelData>();
+         return visit(client, client.got<GCOpenRadarSearchPanelData>().humanbaseinfodata(0).humanuuid(), 0);
+     }},
+    {"ladder", 1,
+     [](WireClient& client) {
+         client.ask<CGOpenOpponentData>();
+         return visit(client, client.got<GCOpenOpponentData>().opponent(0).humanuuid(), 1);
+     }},
+    {"stage", 2,
+     [](WireClient& client) {
+         client.ask<CGStageDetailInfoData>("mapId: 7");
+         return std::pair<int64_t, WillGainData>{0, client.got<GCStageDetailInfoData>().gain()};
+     }},
+    {"bounty", 3,
+     [](WireClient& client) {
+         client.ask<CGOpenWantedPanelData>();
+         return visit(client, client.got<GCOpenWantedPanelData>().wanted().humanuuid(), 3);
+     }},
+};
+
+TEST_F(RaidTest, AWonBattleOfEachKindGrantsWhatItsResultScreenListsAndIsReported) {
+    WireClient& client = veteran();
+    // Room in the storages for whatever a win brings.
+    client.ask<CGUpgradeBuildingData>(fmt::format("buildingUUID: '{}'", client.building(14).buildinguuid()));
+    for (const Battle& battle : kBattles) {
+        SCOPED_TRACE(battle.kind);
+        const auto [defender, gain] = battle.show(client);
+        EXPECT_GT(gain.crystal() + gain.prestige() + gain.honor(), 0);
+        const int crystal = client.property(Property::Crystal);
+        const int gas = client.property(Property::Gas);
+        const int prestige = client.property(Property::Prestige);
+        const int honour = client.property(Property::Honor);
+
+        client.ask<CGAttackRadarSearchHumanData>(fmt::format("humanUUID: {}", defender));
+        client.ask<CGFinishAttackRadarSearchHumanData>(fmt::format("success: true type: {}", battle.type));
+        EXPECT_EQ(client.property(Property::Crystal), crystal + gain.crystal());
+        EXPECT_EQ(client.property(Property::Gas), gas + gain.gas());
+        EXPECT_EQ(client.property(Property::Prestige), prestige + gain.prestige());
+        EXPECT_EQ(client.property(Property::Honor), honour + gain.honor());
+        // The properties follow the answer, so that the result screen still animates from the old experience.
+        const auto ids = client.ids();
+        EXPECT_LT(std::ranges::find(ids, 5210), std::ranges::find(ids, 2404));
+
+        client.ask<CGOpenMailPannelData>("mailType: 3");
+        const auto reports = client.got<GCOpenMailPannelData>();
+        ASSERT_GT(reports.mails_size(), 0);
+        const MailData& report = *reports.mails().rbegin();
+        EXPECT_TRUE(report.success());
+        EXPECT_FALSE(report.name().empty());
+        EXPECT_EQ(report.fightcrystal(), gain.crystal());
+    }
+}
+
+TEST_F(RaidTest, SpoilsBeyondTheStorageAreLostAndAStageLostGivesNothing) {
+    WireClient& client = newcomer();
+    client.ask<CGStageDetailInfoData>("mapId: 2");
+    client.ask<CGAttackRadarSearchHumanData>("humanUUID: 0 mapId: 2");
+    client.ask<CGFinishAttackRadarSearchHumanData>("success: false type: 2");
+    client.ask<CGOpenMailPannelData>("mailType: 3");
+    const auto reports = client.got<GCOpenMailPannelData>();
+    EXPECT_FALSE(reports.mails().rbegin()->success());
+    EXPECT_EQ(reports.mails().rbegin()->name(), "Raider Camp");
+
+    // Each win lists the same; the storage fills, and what does not fit is lost.
+    int crystal = client.property(Property::Crystal);
+    for (int win = 0; win < 3; ++win) {
+        client.ask<CGStageDetailInfoData>("mapId: 2");
+        const int listed = client.got<GCStageDetailInfoData>().gain().crystal();
+        client.ask<CGAttackRadarSearchHumanData>("humanUUID: 0 mapId: 2");
+        client.ask<CGFinishAttackRadarSearchHumanData>("success: true type: 2");
+        EXPECT_LE(client.property(Property::Crystal), crystal + listed);
+        crystal = client.property(Property::Crystal);
+    }
+    client.ask<CGOpenMailPannelData>("mailType: 3");
+    EXPECT_LT(client.got<GCOpenMailPannelData>().mails().rbegin()->fightcrystal(), 1500);
 }
 
 }  // namespace

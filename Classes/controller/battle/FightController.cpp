@@ -213,16 +213,12 @@ void FightController::focusGround(FightState state, GridMapRender& render, Fight
             setRenderFocus(&render, point, ground);
             if (!ground) return;
             if (item->type == FightItemType::Lander) return landLander(state, render, *item, point);
-            if (item->type == FightItemType::Commander) {
-                landCommander(*item, point);
-                startFightingIfDeploying(state);
-            }
+            if (item->type == FightItemType::Commander && landCommander(*item, point)) startFightingIfDeploying(state);
             return;
         case FightItemType::Aircraft:
             setRenderFocus(&render, point, air);
-            if (!air) return;
-            dropAircraft(render, *item, point);
-            return startFightingIfDeploying(state);
+            if (air && dropAircraft(render, *item, point)) startFightingIfDeploying(state);
+            return;
         default: return;
     }
 }
@@ -293,9 +289,9 @@ void FightController::landLander(FightState state, GridMapRender& render, FightI
     if (state == FightState::Deployment) hud_->setFightingPanel();
 }
 
-void FightController::dropAircraft(GridMapRender& /*render*/, FightItem& item, Vec2 point) {
+bool FightController::dropAircraft(GridMapRender& /*render*/, FightItem& item, Vec2 point) {
     AircraftSender* sender = senders_->getAircraftSender(item.typeId);
-    if (!sender || item.number <= 0) return;
+    if (!sender || item.number <= 0) return false;
 
     sender->send(point);
     item.number = std::max(item.number - 1, 0);
@@ -307,16 +303,18 @@ void FightController::dropAircraft(GridMapRender& /*render*/, FightItem& item, V
         }
     }
     if (hud_) hud_->setTroopsNum(item.tag, item.number);
+    return true;
 }
 
-void FightController::landCommander(FightItem& item, Vec2 point) {
-    if (isCommanderLocked()) return;
+bool FightController::landCommander(FightItem& item, Vec2 point) {
+    if (isCommanderLocked()) return false;
     CommanderSender* sender = senders_->getCommanderSender();
-    if (!sender) return;
+    if (!sender) return false;
 
     sender->send(point);
     item.isLanding = true;
     if (FightItem* order = findItemWithType(FightItemType::CommanderOrder)) order->isLanding = true;
+    return true;
 }
 
 void FightController::startFightingIfDeploying(FightState state) {

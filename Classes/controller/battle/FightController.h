@@ -121,8 +121,9 @@ private:
     void focusObject(FightState state, GridMapRender& render, FightItem* item, TileNode& object, engine::Vec2 point,
                      bool ground, bool air);
     void landLander(FightState state, GridMapRender& render, FightItem& item, engine::Vec2 point);
-    void dropAircraft(GridMapRender& render, FightItem& item, engine::Vec2 point);
-    void landCommander(FightItem& item, engine::Vec2 point);
+    /// Both say whether anything was sent; only a drop that sent something starts the fight.
+    bool dropAircraft(GridMapRender& render, FightItem& item, engine::Vec2 point);
+    bool landCommander(FightItem& item, engine::Vec2 point);
     void aimSkill(FightItem& item, TileNode* object, engine::Vec2 point);
     void orderCommander(FightItem& item, TileNode* object, engine::Vec2 point);
     void startFightingIfDeploying(FightState state);

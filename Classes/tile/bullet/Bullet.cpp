@@ -41,6 +41,7 @@ bool Bullet::init() {
     const std::vector<Vec2> firePoints = attacker_->getFirePointList();
     startPoint_ = firePoints.empty() ? attacker_->getPosition() : firePoints.front();
     setPosition(startPoint_);
+    aimed_ = target_;
     if (target_) {
         targetPoint_ = target_->getAttackedPoint();
         targetPosition_ = target_->getPosition();
@@ -79,6 +80,8 @@ void Bullet::update(float dt) {
         arrive();
         return removeBullet();
     }
+    // Without a target, or without its flying effect, a bullet waits where it is.
+    if (!aimed_ || !armature_) return;
     trackTarget();
     const Vec2 next = pointOnPath();
     if (armature_) moveEffect(next);

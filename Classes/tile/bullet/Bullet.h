@@ -115,6 +115,8 @@ private:
     BulletDataItem row_;
     engine::Weak<TileNode> attacker_;
     engine::Weak<TileNode> target_;
+    /// Launched at a target. A target freed in flight still leaves the bullet to finish its flight to the last point.
+    bool aimed_ = false;
     std::string attackerUID_;
     float needTime_ = 0;
     float pastTime_ = 0;

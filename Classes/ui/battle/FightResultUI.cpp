@@ -189,11 +189,11 @@ void FightResultUI::addGainItem(int slot, const std::string& icon, int64_t value
     cell->setPosition({first.x + static_cast<float>(slot) * step, first.y});
     auto* picture = engine::ImageView::create(icon);
     picture->setScale(scale);
-    // A widget's children count from its centre.
+    picture->setPosition(panel.widget("Crystal")->getPosition());
     cell->addChild(picture);
     auto* number = engine::Label::create(std::to_string(value), FontName::getNumberFont(), 20);
     number->setColor(kValueColour);
-    number->setPosition({0, -cell->getContentSize().height / 2 - 12});
+    number->setPosition(panel.widget("CrystalNum")->getPosition());
     cell->addChild(number);
     if (engine::Armature* light = EffectFactory::shareInstance()->getWinSmallArmature(false)) cell->addChild(light);
     panel->addChild(cell);

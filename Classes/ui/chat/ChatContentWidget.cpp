@@ -14,6 +14,7 @@ constexpr float kFontSize = 20;
 constexpr int kFirstBreak = 20;
 constexpr int64_t kChinaOffset = 8 * 3600;
 constexpr float kRowIndent = 20;
+constexpr float kBadgeScale = 0.3f;
 
 float widthOf(const std::string& text) {
     auto* probe = engine::Label::create(text, FontName::getTextFont(), kFontSize);
@@ -84,7 +85,8 @@ void ChatContentWidget::addchatContent() {
     senderRow_->setPosition({kRowIndent, height - senderHeight_});
     addChild(senderRow_);
 
-    senderRow_.label("Label_Level").showText("LV");
+    senderRow_.label("Label_Level")->setText("LV");
+    senderRow_.label("Label_Level")->setFontName(FontName::getEnglishFont());
     senderRow_.label("Label_User_Level").showNumber(userLevel_);
     const LabelHandle name = senderRow_.label("Label_User_Name");
     name.showText(userName_);
@@ -98,7 +100,7 @@ void ChatContentWidget::addchatContent() {
         sender.setActive(false);
     } else {
         sender.setActive(true);
-        sender->setPositionX(name->getPositionX() + name->getContentSize().width + 30);
+        sender->setPosition({name->getPositionX() + name->getContentSize().width + 30, name->getPositionY()});
         for (const Layout& touched : {Layout(sender), Layout(background)}) {
             touched.onTap(Sound::Selected, [this, widget = touched.get()] {
                 if (enterUser_) enterUser_(widget);
@@ -106,18 +108,22 @@ void ChatContentWidget::addchatContent() {
         }
     }
 
-    if (isLegion_ && !legionName_.empty()) {
-        senderRow_.image("ImageView_1770")->loadTexture(legionIcon_);
+    // A sender in a legion shows its badge, even when the legion's name has not come with the line.
+    if (isLegion_) {
+        const ImageHandle badge = senderRow_.image("ImageView_1770");
+        badge->setScale(kBadgeScale);
+        badge->loadTexture(legionIcon_);
         senderRow_.image("ImageView_1773")->loadTexture(legionGlyph_);
+        senderRow_.label("Label_1776")->setVisible(true);
         senderRow_.label("Label_1776").showText(legionName_);
     } else {
-        senderRow_.widget("ImageView_1770")->setVisible(false);
         senderRow_.label("Label_1776")->setVisible(false);
     }
-    senderRow_.label("Label_Time").showNumber(clockText(lastChatTime_));
+    senderRow_.label("Label_Time").showText(clockText(lastChatTime_));
 
     const LabelHandle first = senderRow_.label("contentLabel");
     first.showText(lines_.front());
+    first->setZOrder(1);
     for (size_t line = 1; line < lines_.size(); ++line) {
         auto* more = engine::Label::create(lines_[line], FontName::getTextFont(), kFontSize);
         more->setAnchorPoint({0, 1});

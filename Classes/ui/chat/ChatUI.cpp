@@ -251,8 +251,12 @@ void ChatUI::enterLegionCallback() {
     addChild(hub);
     hub_ = hub;
     GameData::shareInstance()->getLegionData()->initSelfTechnologyData();
-    hub->setCloseHandler([this] { closeCallback(); });
+    hub->setIsHasLegion(GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::InLegion) == 1);
+    hub->initBtnTitle();
+    hub->setCurPageNum(0);
+    hub->InitData();
     hub->MyOrListBtnClk();
+    hub->setCloseHandler([this] { closeCallback(); });
 }
 
 void ChatUI::enterUserInforCallback(engine::Widget* sender) {

@@ -186,6 +186,8 @@ private:
     void onWidgetMoveBack();
     void allButtonCallback(RowIcon icon);
     void onIconJumpDone(RowIcon icon);
+    /// Help, the inventory, the mecha and the commander also take the daily-task guide off their icon.
+    void runIconAction(RowIcon icon, engine::Widget& picture);
     void openHelp();
 
     // Reminders, chat strip and stage map.

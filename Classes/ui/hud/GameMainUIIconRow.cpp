@@ -179,23 +179,30 @@ void GameMainUI::allButtonCallback(RowIcon icon) {
 
 void GameMainUI::onIconJumpDone(RowIcon icon) {
     Widget* picture = getRowIcon(icon);
+    runIconAction(icon, *picture);
     picture->setPosition(picture->getParent()->getContentSize().centre() + Vec2(0, 2 * kIconLift));
-    MainScene::shareInstance()->removeDailyTaskGuide(picture);
+}
 
+void GameMainUI::runIconAction(RowIcon icon, Widget& picture) {
     GameData* game = GameData::shareInstance();
+    const auto dropGuide = [&picture] { MainScene::shareInstance()->removeDailyTaskGuide(&picture); };
     switch (icon) {
-        case RowIcon::Help: return openHelp();
+        case RowIcon::Help: dropGuide(); return openHelp();
         case RowIcon::Settings: return host()->openSetting();
         case RowIcon::Rankings: return host()->openRanking();
-        case RowIcon::Inventory: return host()->openItem();
+        case RowIcon::Inventory: dropGuide(); return host()->openItem();
         case RowIcon::Mail:
             host()->openEmail();
             game->setIsShowMailTip(false);
             return showNewMailTip();
         case RowIcon::Mecha:
+            dropGuide();
             if (!game->getAllItemData()->isHaveEquipOfType(kMechaEquipment)) return showTip("STR_NOT_HAVE_MECHA");
             return host()->openMechaMainUI();
-        case RowIcon::Commander: host()->setCommanderEnterType(kCommanderFromHud); return host()->openCommanderMecha();
+        case RowIcon::Commander:
+            dropGuide();
+            host()->setCommanderEnterType(kCommanderFromHud);
+            return host()->openCommanderMecha();
     }
 }
 

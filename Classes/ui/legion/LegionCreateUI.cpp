@@ -36,10 +36,7 @@ bool LegionCreateUI::init() {
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
     layout_.label("LevelLabel").showText("Lv");
     layout_.button("MakeBadgeBtn").show("STR_HINT_MAKE_BADGE");
-    layout_.button("MakeBadgeBtn").onTap(Sound::Selected, [this] {
-        const LegionBadge& badge = hub().getBadgeRecord();
-        hub().showMakeBadgeUI(badge.badgeFloor, badge.badgeGlyph);
-    });
+    layout_.button("MakeBadgeBtn").onTap(Sound::Selected, [this] { MakeBadgeBtnClk(); });
     layout_.button("CreateBtn").show("STR_BUTTON_CREATE_LEGION");
     layout_.button("CreateBtn").onTap(Sound::Selected, [this] { createLegionBtnClk(); });
     for (const char* name : {"DecreaseBtn", "Decrease"})
@@ -69,6 +66,15 @@ bool LegionCreateUI::init() {
     loadBadgeImage();
     onReply(MessageId::CreateLegionReply, this, &LegionCreateUI::createDataHandleCallback);
     return true;
+}
+
+void LegionCreateUI::MakeBadgeBtnClk() {
+    LegionEnterUI& owner = hub();
+    setPresent(false);
+    const LegionBadge& badge = owner.getBadgeRecord();
+    owner.showMakeBadgeUI(badge.badgeFloor, badge.badgeGlyph);
+    owner.hideForBadgeMaker();
+    owner.setViewMode(LegionEnterUI::View::Create);
 }
 
 void LegionCreateUI::setText(int levelLimit, int cost) {

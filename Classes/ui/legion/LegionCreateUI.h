@@ -35,6 +35,7 @@ public:
 private:
     void stepPrestige(int step);
     void createLegionBtnClk();
+    void MakeBadgeBtnClk();
     void createDataHandleCallback(const VQNet::GCCreateLegionData& reply);
 
     Layout layout_;

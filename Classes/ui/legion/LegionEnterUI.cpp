@@ -19,9 +19,11 @@
 #include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/item/GetItemUI.h"
 #include "ui/legion/LegionApplicationUI.h"
 #include "ui/legion/LegionCreateUI.h"
 #include "ui/legion/LegionMakeBadgeUI.h"
+#include "ui/legion/LegionManageMenu.h"
 #include "ui/legion/LegionManagerUI.h"
 #include "ui/legion/LegionMemberMenuUI.h"
 #include "ui/legion/LegionMemberUI.h"
@@ -35,7 +37,9 @@
 #include "ui/legion/LegionUpgradeUI.h"
 #include "ui/legion/TechnologyUpgradeUI.h"
 #include "ui/mail/EmailSendUI.h"
+#include "ui/widget/CountDownTimer.h"
 #include "ui/widget/TipDialogUI.h"
+#include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 namespace {
@@ -58,6 +62,10 @@ void closePage(engine::Weak<Page>& slot) {
 
 enum JoinType { kFreeJoin = 1, kJoinOnApproval = 2, kJoinClosed = 3 };
 constexpr float kRowHeight = 40;
+constexpr int kJoinItemTag = 11;
+constexpr int kCountdownTag = 110;
+constexpr float kJoinTitleSize = 20;
+constexpr int kPopupZ = 30;
 constexpr const char* kTabs[] = {"LegionBtn", "CreateLegionBtn", "SearchLegionBtn"};
 
 void tip(std::string_view textId) {
@@ -89,7 +97,7 @@ bool LegionEnterUI::init() {
         layout_.button(name).onTap(Sound::Tab, [this] { CreateBtnClk(); });
     for (const char* name : {"BackBtn", "Button_1466"})
         layout_.button(name).onTap(Sound::Close, [this] { BackBtnClk(); });
-    layout_.button("BackBtn").setActive(false);
+    setBackButtonActive(false);
     layout_.button("ExitBtn").show("STR_EXIT_LEGION");
     layout_.button("ExitBtn").onTap(Sound::Close, [this] { ExitBtnClk(); });
     layout_.button("ExitBtn").setActive(false);
@@ -101,10 +109,7 @@ bool LegionEnterUI::init() {
     layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
     setCloseHandler({});
     initBtnTitle();
-    checkJoinTime();
-    onReply(MessageId::ApplyLegionReply, this, &LegionEnterUI::joinLegionsHandleCallback);
-    onReply(MessageId::ExitLegionReply, this, &LegionEnterUI::exitLegionsHandleCallback);
-    InitData();
+    view_ = hasLegion_ ? View::MyLegion : View::List;
     return true;
 }
 
@@ -112,6 +117,10 @@ void LegionEnterUI::setCloseHandler(std::function<void()> handler) {
     close_ = std::move(handler);
     for (const char* name : {"CloseBtn", "Button_1461"})
         layout_.button(name).onTap(Sound::Close, [this] { CloseBtnClk(); });
+}
+
+void LegionEnterUI::bindCloseButtons(std::function<void()> handler) {
+    for (const char* name : {"CloseBtn", "Button_1461"}) layout_.button(name).onTap(Sound::Close, handler);
 }
 
 void LegionEnterUI::CloseBtnClk() {
@@ -127,6 +136,43 @@ void LegionEnterUI::CloseBtnClk() {
 void LegionEnterUI::initBtnTitle() {
     layout_.button("LegionBtn").show(hasLegion_ ? "STR_BUTTON_MY_LEGION" : "STR_BUTTON_LEGION_LIST");
     layout_.button("CreateLegionBtn").show(hasLegion_ ? "STR_BUTTON_LEGION_LIST" : "STR_BUTTON_CREATE_LEGION");
+}
+
+void LegionEnterUI::SetSubNodeTouchEnable(bool on) {
+    for (const char* tab : kTabs) layout_.button(tab)->setTouchEnabled(on);
+    layout_.widget("LegionScrollView")->setTouchEnabled(on);
+    layout_.button("ExitBtn")->setTouchEnabled(on && hasLegion_);
+}
+
+void LegionEnterUI::SetSubNodeVisible(bool on) {
+    for (const char* tab : kTabs) layout_.button(tab)->setVisible(on);
+    layout_.widget("LegionScrollView")->setVisible(on);
+    layout_.widget("ImageView_1439")->setVisible(on);
+    layout_.button("ExitBtn")->setVisible(on && hasLegion_);
+}
+
+void LegionEnterUI::setCloseButtonsTouchable(bool on) {
+    layout_.button("CloseBtn").setActive(on);
+    layout_.button("Button_1461")->setTouchEnabled(on);
+}
+
+void LegionEnterUI::setBackButtonActive(bool on) {
+    layout_.button("BackBtn").setActive(on);
+}
+
+void LegionEnterUI::setExitButtonActive(bool on) {
+    layout_.button("ExitBtn").setActive(on);
+}
+
+void LegionEnterUI::setTabsTouchable(bool on) {
+    for (const char* tab : kTabs) layout_.button(tab)->setTouchEnabled(on);
+}
+
+void LegionEnterUI::hideForBadgeMaker() {
+    setBackButtonActive(true);
+    setCloseButtonsTouchable(false);
+    SetSubNodeTouchEnable(false);
+    SetSubNodeVisible(false);
 }
 
 void LegionEnterUI::showTabs(int front) {
@@ -146,43 +192,49 @@ void LegionEnterUI::showList(bool shown) {
     layout_.widget("ListHeads").setPresent(shown);
 }
 
-/// Every tab puts away the views of the others; the search tab keeps its own page, which it starts afresh.
-void LegionEnterUI::removePages(bool keepSearch) {
-    for (engine::Node* page :
-         std::initializer_list<engine::Node*>{create_, badgeMaker_, members_, memberMenu_, settings_}) {
-        if (page) page->removeFromParent();
-    }
-    if (search_ && !keepSearch) search_->removeFromParent();
+template <class Page>
+void LegionEnterUI::removePage(engine::Weak<Page>& slot) {
+    closePage(slot);
+}
+
+void LegionEnterUI::hideExitAndBack() {
     layout_.button("ExitBtn").setActive(false);
-    layout_.button("BackBtn").setActive(false);
+    setBackButtonActive(false);
 }
 
 void LegionEnterUI::MyOrListBtnClk() {
     showTabs(0);
-    removePages();
     if (hasLegion_) {
         view_ = View::MyLegion;
-        if (!myLegion_) {
-            LegionMyLegionUI* page = LegionMyLegionUI::create(this);
-            addChild(page);
-            myLegion_ = page;
-        }
+        openPage(*this, myLegion_);
         myLegion_->setPresent(true);
         myLegion_->InitData(0);
-        showList(false);
+        layout_.widget("LegionMiddImg")->setVisible(false);
+        layout_.list("LegionList").setActive(false);
+        layout_.widget("ListHeads").setPresent(false);
     } else {
         view_ = View::List;
         if (myLegion_) myLegion_->setPresent(false);
         showList(true);
         fillTableView();
     }
+    removePage(create_);
+    removePage(badgeMaker_);
+    removePage(search_);
+    removePage(members_);
+    hideExitAndBack();
 }
 
 void LegionEnterUI::CreateBtnClk() {
     if ((hasLegion_ && view_ == View::List) || view_ == View::Create) return;
     showTabs(1);
-    removePages();
+    makeBadgeMaker();
+    badgeMaker_->setPresent(false);
     if (myLegion_) myLegion_->setPresent(false);
+    removePage(search_);
+    removePage(settings_);
+    removePage(members_);
+    hideExitAndBack();
     if (hasLegion_) {
         view_ = View::List;
         showList(true);
@@ -190,36 +242,71 @@ void LegionEnterUI::CreateBtnClk() {
         return;
     }
     view_ = View::Create;
-    showList(false);
-    LegionCreateUI* page = LegionCreateUI::create(this);
-    addChild(page);
-    create_ = page;
+    layout_.list("LegionList").setActive(false);
+    layout_.widget("ListHeads").setPresent(false);
+    if (!create_) {
+        openPage(*this, create_);
+        create_->setPresent(true);
+    }
+    const LegionData& legions = store();
+    create_->setText(legions.getCreateLevelLimit(), legions.getCostMoney());
+    create_->loadBadgeImage();
+    layout_.widget("LegionMiddImg")->setVisible(false);
 }
 
 void LegionEnterUI::SearchBtnClk() {
     view_ = View::Search;
     showTabs(2);
-    removePages(true);
-    if (myLegion_) myLegion_->setPresent(false);
     showList(false);
+    removePage(myLegion_);
+    removePage(members_);
+    removePage(create_);
     openPage(*this, search_);
     search_->setPresent(true);
     search_->Clear();
+    removePage(badgeMaker_);
+    removePage(settings_);
+    hideExitAndBack();
 }
 
 void LegionEnterUI::BackBtnClk() {
-    if (view_ == View::Members) {
-        if (members_) members_->removeFromParent();
-        view_ = View::MyLegion;
-        layout_.button("BackBtn").setActive(false);
-        if (myLegion_) {
-            myLegion_->setPresent(true);
-            myLegion_->InitData(0);
-        }
-        layout_.button("ExitBtn").setActive(false);
-    } else if (badgeMaker_) {
-        // From the badge maker back to the create page or the settings, whichever opened it.
-        removeMakeBadgeUI();
+    switch (view_) {
+        case View::Members:
+            if (myLegion_) {
+                myLegion_->setPresent(true);
+                myLegion_->InitData(0);
+            }
+            hideExitAndBack();
+            removePage(members_);
+            view_ = View::MyLegion;
+            break;
+        case View::Create:
+            hideBadgeMaker();
+            if (create_) create_->setPresent(true);
+            setBackButtonActive(false);
+            setCloseButtonsTouchable(true);
+            SetSubNodeVisible(true);
+            SetSubNodeTouchEnable(true);
+            break;
+        case View::Settings:
+            if (settings_) settings_->setPresent(false);
+            if (myLegion_) myLegion_->setPresent(true);
+            SetSubNodeTouchEnable(true);
+            setBackButtonActive(false);
+            for (const char* shown : {"LegionBtn", "CreateLegionBtn", "SearchLegionBtn", "ImageView_1439"})
+                layout_.widget(shown)->setVisible(true);
+            break;
+        case View::SettingsBadge:
+            hideBadgeMaker();
+            if (myLegion_) myLegion_->setPresent(true);
+            if (settings_) settings_->setPresent(true);
+            setBackButtonActive(false);
+            setCloseButtonsTouchable(true);
+            SetSubNodeVisible(true);
+            SetSubNodeTouchEnable(true);
+            view_ = View::Settings;
+            break;
+        default: break;
     }
 }
 
@@ -234,20 +321,21 @@ void LegionEnterUI::InitData() {
 
 void LegionEnterUI::showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& reply) {
     offReply(MessageId::ShowLegionsReply, this);
-    if (reply.page() == 0) store().clearItemVector();
     GameData::shareInstance()->setLegionData(reply);
-    quitTime_ = reply.exittime();
-    nextPage_ = reply.page() + 1;
-    loadingPage_ = false;
+    ++nextPage_;
     fillTableView();
+    if (!loadingPage_) return;
+    // The page that came is below what was shown: keep the rows that were at the end in view.
+    layout_.list("LegionList")->setOffset({0, -kRowHeight * static_cast<float>(reply.legioninfodata_size())});
+    loadingPage_ = false;
 }
 
 void LegionEnterUI::listScrolled() {
     const engine::ListView* list = layout_.list("LegionList");
-    if (loadingPage_ || static_cast<int>(legions_.size()) >= total_ || view_ != View::List) return;
+    if (loadingPage_ || static_cast<int>(legions_.size()) == total_ || view_ != View::List) return;
     if (list->getOffset().y < -1) return;
-    loadingPage_ = true;
     InitData();
+    loadingPage_ = true;
 }
 
 void LegionEnterUI::fillTableView() {
@@ -265,13 +353,16 @@ void LegionEnterUI::fillTableView() {
 }
 
 void LegionEnterUI::addRow(const LegionInfoMessage& legion, int index) {
-    layout_.list("LegionList")->addItem(legionRow(legion, index, index == openIndex_, [this, index] {
-        toggleRow(index);
-    }));
+    engine::Widget* row =
+        legionRow(legion, index, index == openIndex_, "STR_PRESTIGE_IN_LEGION", [this, index] { toggleRow(index); });
+    if (index == openIndex_) {
+        placeJoinButton(Layout(row).widget("ItemMemberBg"), [this, legion] { menuCallback(legion); });
+    }
+    layout_.list("LegionList")->addItem(row);
 }
 
 engine::Widget* LegionEnterUI::legionRow(const LegionInfoMessage& legion, int index, bool open,
-                                         std::function<void()> toggle) {
+                                         std::string_view prestigeCaption, std::function<void()> toggle) {
     const Layout row = readLayout("wbk/ui/ui_legionItemUI.json");
     row.image("BadgeFloor")->loadTexture(legionlook::regiment(legion.badgeFloor));
     row.image("BadgeGlyph")->loadTexture(legionlook::glyph(legion.badgeGlyph));
@@ -291,7 +382,7 @@ engine::Widget* LegionEnterUI::legionRow(const LegionInfoMessage& legion, int in
         row->setPosition({0, detailHeight});
         holder->addChild(row);
         detail.setPresent(true);
-        fillLegionDetail(detail, legion);
+        fillLegionDetail(detail, legion, prestigeCaption);
         item = holder;
     } else {
         detail.setPresent(false);
@@ -301,27 +392,28 @@ engine::Widget* LegionEnterUI::legionRow(const LegionInfoMessage& legion, int in
 }
 
 void LegionEnterUI::toggleRow(int index) {
+    engine::ListView* list = layout_.list("LegionList");
     openIndex_ = openIndex_ == index ? -1 : index;
     fillTableView();
     if (openIndex_ >= 2) {
-        engine::ListView* list = layout_.list("LegionList");
-        list->setOffset({0, std::min(0.0f, list->getMinOffset().y + kRowHeight * static_cast<float>(openIndex_ - 1))});
+        const float moved = list->getOffset().y + kRowHeight * static_cast<float>(openIndex_ - 1);
+        list->setOffset({0, std::clamp(moved, list->getMinOffset().y, 0.0f)});
     }
 }
 
-void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legion) {
+void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legion, std::string_view prestigeCaption) {
     panel.image("DetailBadgeFloor")->loadTexture(legionlook::regiment(legion.badgeFloor));
     panel.image("DetailBadgeGlyph")->loadTexture(legionlook::glyph(legion.badgeGlyph));
     panel.label("LevelLabel").showText("Lv");
     panel.label("LevelNum").showNumber(legion.level);
     panel.label("PlayerName").showText(chattext::shown(legion.name));
-    panel.label("prestigeLabel").show("STR_PRESTIGE_IN_LEGION");
+    panel.label("prestigeLabel").show(prestigeCaption);
     panel.label("prestigeNum").showNumber(legion.prestige);
     panel.label("limitLabel").show("STR_HINIT_PRESTIGE_LIMIT");
-    panel.label("limitNum").showNumber(legion.prestigeLimit);
+    panel.label("limitNum").showText(fmt::format("{}", legion.prestigeLimit));
     panel.label("PersonLabel").show("STR_HINT_PERSON_NUMBER");
     panel.label("PersonNum")
-        .showNumber(fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
+        .showNumber(fmt::format("{}{}{}", legion.pupulation, "/", store().getPopulationMaxWithLevel(legion.level)));
     panel.label("joinLabel").show("STR_HINT_JOIN_CONDITION");
     if (const std::string_view condition = legionlook::joinTypeText(legion.applyLimit); !condition.empty()) {
         panel.label("joinCondition").show(condition);
@@ -336,45 +428,62 @@ void LegionEnterUI::fillLegionDetail(Layout panel, const LegionInfoMessage& legi
         const LabelHandle label = panel.label(before);
         panel.label(after)->setPositionX(label->getPositionX() + label->getContentSize().width + gap);
     }
+}
 
-    const ButtonHandle button = panel.button("JoinBtn");
-    button.show("STR_JOIN");
-    button.onTap(Sound::Selected, [this, legion] { menuCallback(legion); });
-    button.setAvailable(quitTime_ <= 0);
-    joinButton_ = button.get();
-    panel.label("LimitTimeLbl")->setVisible(quitTime_ > 0);
-    if (quitTime_ > 0) panel.label("LimitTimeLbl").showNumber(fmt::format("{}s", quitTime_ / 1000));
+void LegionEnterUI::placeJoinButton(Layout panel, std::function<void()> join) {
+    const ButtonHandle place = panel.button("Button_581");
+    place->setVisible(false);
+    auto* button = engine::Button::create("wbk/ui/common/ui_btn_on_normal.png", "wbk/ui/common/ui_btn_on_selected.png",
+                                          "wbk/ui/common/ui_btn_off_gray.png");
+    button->setName("JoinBtn");
+    button->setTag(kJoinItemTag);
+    button->setPosition(place->getPosition());
+    ButtonHandle(button).show("STR_JOIN");
+    button->setTitleFontSize(kJoinTitleSize);
+    ButtonHandle(button).onTap(Sound::Selected, std::move(join));
+    panel->addChild(button);
+    if (quitTime_ <= 0) return;
+    ButtonHandle(button).setAvailable(false);
+    auto* countdown = CountDownTimer::create();
+    countdown->setTag(kCountdownTag);
+    countdown->initWithString("", FontName::getNumberFont(), kJoinTitleSize);
+    countdown->getLabel()->setAnchorPoint({0, 0.5f});
+    countdown->setFinishCallBack([button = engine::Weak<engine::Button>(button)] { timeFinishCallBack(button.get()); });
+    countdown->setTime(quitTime_ / 1000);
+    countdown->startTime();
+    panel.label("LimitTimeLbl")->addChild(countdown);
+}
+
+void LegionEnterUI::timeFinishCallBack(engine::Button* button) {
+    if (button) ButtonHandle(button).setAvailable(true);
 }
 
 void LegionEnterUI::checkJoinTime() {
     schedule("rejoin", 1.0f, [this] { checkIsCanJoinLegion(); });
 }
 
-/// The countdown belongs to the hub, so it ends on whichever join button is showing.
+/// What is left below a second stays, so a row opened late still waits a moment.
 void LegionEnterUI::checkIsCanJoinLegion() {
-    if (quitTime_ <= 0) return;
-    quitTime_ = std::max<int64_t>(0, quitTime_ - 1000);
-    if (!joinButton_) return;
-    const Layout panel =
-        joinButton_->getParent() ? Layout(dynamic_cast<engine::Widget*>(joinButton_->getParent())) : Layout();
-    if (quitTime_ > 0) {
-        panel.label("LimitTimeLbl").showNumber(fmt::format("{}s", quitTime_ / 1000));
-        return;
-    }
-    panel.label("LimitTimeLbl")->setVisible(false);
-    ButtonHandle(joinButton_.get()).setAvailable(true);
+    if (quitTime_ > 1000) setQuitLegionTime(quitTime_ - 1000);
 }
 
 void LegionEnterUI::menuCallback(const LegionInfoMessage& legion) {
     if (property(PropertyKey::InLegion) == 1) return tip("STR_QUIT_CURRENT_LEGION");
     if (property(PropertyKey::Prestige) < legion.prestigeLimit) return tip("STR_HINT_LACK_PRESTIGE");
     if (legion.pupulation >= store().getPopulationMaxWithLevel(legion.level)) return tip("STR_HINT_LEGION_NUMBER_FULL");
-    if (legion.applyLimit == kJoinClosed) return tip("STR_HINT_NO_ONE_JOIN");
-    if (legion.applyLimit != kFreeJoin && legion.applyLimit != kJoinOnApproval) return;
-    needApply_ = legion.applyLimit == kJoinOnApproval;
-    VQNet::CGApplyLegionData request;
-    request.set_legionuuid(legion.legionUUID);
-    send(request);
+    switch (legion.applyLimit) {
+        case kFreeJoin:
+        case kJoinOnApproval: {
+            needApply_ = legion.applyLimit == kJoinOnApproval;
+            onReply(MessageId::ApplyLegionReply, this, &LegionEnterUI::joinLegionsHandleCallback);
+            VQNet::CGApplyLegionData request;
+            request.set_legionuuid(legion.legionUUID);
+            send(request);
+            return;
+        }
+        case kJoinClosed: return tip("STR_HINT_NO_ONE_JOIN");
+        default: return;
+    }
 }
 
 /// An application waits for an officer: the list stays as it is.
@@ -389,10 +498,12 @@ void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
 // Leaving.
 
 void LegionEnterUI::ExitBtnClk() {
+    layout_.button("ExitBtn")->loadTextureNormal("wbk/ui/common/ui_btn_green_selected_s0101.png");
     confirm("STR_SURE_EXIT_LEGION", [this] { exitConfirm(); });
 }
 
 void LegionEnterUI::exitConfirm() {
+    onReply(MessageId::ExitLegionReply, this, &LegionEnterUI::exitLegionsHandleCallback);
     send(VQNet::CGExitLegionData());
 }
 
@@ -407,8 +518,20 @@ void LegionEnterUI::showMyLegionMember() {
     if (myLegion_) myLegion_->setPresent(false);
     openPage(*this, members_);
     members_->fillTableView();
-    layout_.button("BackBtn").setActive(true);
-    layout_.button("ExitBtn").setActive(true);
+}
+
+void LegionEnterUI::setLegionManageMenu(LegionManageMenu* menu) {
+    manageMenu_ = menu;
+}
+
+void LegionEnterUI::showManageMenu() {
+    if (manageMenu_) return;
+    LegionManageMenu* menu = LegionManageMenu::create();
+    menu->setLegionEnterUIPtr(this);
+    menu->setLegionMyLegionUI(myLegion_);
+    addChild(menu);
+    menu->loadMenu();
+    manageMenu_ = menu;
 }
 
 void LegionEnterUI::showMemberMenu(const LegionMemberInfoData& member) {
@@ -533,8 +656,17 @@ std::vector<GetItemData> LegionEnterUI::giftLines(const VQNet::GCLegionReceiveGi
 
 void LegionEnterUI::showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply) {
     const std::vector<GetItemData> lines = giftLines(reply);
-    if (lines.empty()) return;
-    if (GameUI* host = MainScene::shareInstance()->getGameUI()) host->addGetItemUI(lines);
+    if (reward_) return;
+    GetItemUI* popup = GetItemUI::create();
+    popup->initData(false, false);
+    popup->addItem(lines);
+    popup->setCloseButton([this] { closeItemback(); });
+    addChild(popup, kPopupZ);
+    reward_ = popup;
+}
+
+void LegionEnterUI::closeItemback() {
+    closePage(reward_);
 }
 
 void LegionEnterUI::removeLegionResContributeUI() {
@@ -598,34 +730,37 @@ void LegionEnterUI::removeLegionUpgradeUI() {
 void LegionEnterUI::showLegionSetUI() {
     openPage(*this, settings_);
     settings_->setPresent(true);
+    settings_->loadBadgeImage(false);
 }
 
 void LegionEnterUI::removeLegionSetUI() {
     closePage(settings_);
 }
 
-void LegionEnterUI::showMakeBadgeUI(int floor, int glyph) {
+void LegionEnterUI::makeBadgeMaker() {
     if (badgeMaker_) return;
-    if (create_) create_->setPresent(false);
-    if (settings_) settings_->setPresent(false);
-    LegionMakeBadgeUI* maker = LegionMakeBadgeUI::create(this, floor, glyph);
+    LegionMakeBadgeUI* maker = LegionMakeBadgeUI::create(this);
     addChild(maker);
     badgeMaker_ = maker;
-    layout_.button("BackBtn").setActive(true);
+}
+
+void LegionEnterUI::hideBadgeMaker() {
+    if (badgeMaker_) badgeMaker_->setPresent(false);
+}
+
+void LegionEnterUI::showMakeBadgeUI(int floor, int glyph) {
+    makeBadgeMaker();
+    badgeMaker_->setPresent(true);
+    badgeMaker_->initTwoBtnClk(floor, glyph);
 }
 
 void LegionEnterUI::removeMakeBadgeUI() {
     closePage(badgeMaker_);
-    if (create_) create_->setPresent(true);
-    if (settings_) settings_->setPresent(true);
-    layout_.button("BackBtn").setActive(false);
 }
 
 void LegionEnterUI::setBadgeRecord(int floor, int glyph) {
     badge_.badgeFloor = legionlook::badgeIndex(floor);
     badge_.badgeGlyph = legionlook::badgeIndex(glyph);
-    if (create_) create_->loadBadgeImage();
-    if (settings_ && badgeMaker_) settings_->loadBadgeImage(true);
 }
 
 void LegionEnterUI::showEmailSendUI(const std::string& name) {
@@ -635,6 +770,7 @@ void LegionEnterUI::showEmailSendUI(const std::string& name) {
     popup->setName("EmailUI");
     popup->setAddress(0, name);
     popup->setFromUUID(0);
+    popup->SetSubNodeTouchEnbled(true);
     popup->setRemoveCallback([this] {
         if (mail_) mail_->removeFromParent();
         mail_ = nullptr;

@@ -13,6 +13,7 @@ class LackStarStoneUI;
 class UpgradeResultUI;
 class LegionApplicationUI;
 class LegionCreateUI;
+class LegionManageMenu;
 class LegionMakeBadgeUI;
 class LegionMemberMenuUI;
 class LegionMemberUI;
@@ -25,6 +26,7 @@ class LegionTaskUI;
 class LegionTechnologyUI;
 class LegionUpgradeUI;
 class TechnologyUpgradeUI;
+class GetItemUI;
 struct GetItemData;
 struct ItemInfomation;
 namespace VQNet {
@@ -38,26 +40,43 @@ class GCShowLegionsData;
 /// of each, and the state that they share. Whoever opens it says how it closes.
 class LegionEnterUI : public BaseUI {
 public:
-    /// What the body shows.
-    enum class View { List = 0, MyLegion = 1, Members = 2, Create = 3, Search = 4 };
+    /// What the body shows. The badge maker lies over the create page in view 3 and over the settings in view 6; view 5
+    /// is the settings once the badge maker has gone back to them.
+    enum class View { List = 0, MyLegion = 1, Members = 2, Create = 3, Search = 4, Settings = 5, SettingsBadge = 6 };
     static constexpr int kPageSize = 10;
 
-    /// `embedded` for a hub inside the chat window, which is scaled already.
+    /// `embedded` for a hub inside the chat window or a player card, which are scaled already.
     explicit LegionEnterUI(bool embedded) : embedded_(embedded) {}
     static LegionEnterUI* create(bool embedded = false) { return engine::make<LegionEnterUI>(embedded); }
     bool init() override;
 
     /// Every close control, and leaving or dissolving the legion, ends in this.
     void setCloseHandler(std::function<void()> handler);
+    /// Gives the two close buttons alone a handler of their own; the hub's own close action keeps the close handler.
+    void bindCloseButtons(std::function<void()> handler);
     void CloseBtnClk();
 
     /// The first tab: the own legion when in one, else the list.
     void MyOrListBtnClk();
     void CreateBtnClk();
     void BackBtnClk();
+    View getViewMode() const { return view_; }
+    void setViewMode(View view) { view_ = view; }
     bool getIsHasLegion() const { return hasLegion_; }
     void setIsHasLegion(bool value) { hasLegion_ = value; }
     void initBtnTitle();
+    /// The tabs and the list's area, and the leave button while in a legion.
+    void SetSubNodeTouchEnable(bool on);
+    void SetSubNodeVisible(bool on);
+    /// The two close controls. While they take no touches the close button is not drawn either, so that only the
+    /// page in front shows one.
+    void setCloseButtonsTouchable(bool on);
+    /// Shows the back button and lets it take touches, or neither.
+    void setBackButtonActive(bool on);
+    void setTabsTouchable(bool on);
+    void setExitButtonActive(bool on);
+    /// Puts the hub's own controls away while the badge maker is in front, as its openers do.
+    void hideForBadgeMaker();
 
     /// 0 for the hub of the legion building's menu, which scales itself; 1 for one inside the chat window or a card.
     int getObjectTag() const { return embedded_ ? 1 : 0; }
@@ -84,10 +103,15 @@ public:
     /// Counts the rejoin cooldown down, a second at a time.
     void checkJoinTime();
 
-    /// A legion's row, with its details below when it is open. The search page shows its results so too.
-    engine::Widget* legionRow(const LegionInfoMessage& legion, int index, bool open, std::function<void()> toggle);
-    /// Joins at once or applies, after the checks that the player can see.
-    void joinLegion(const LegionInfoMessage& legion) { menuCallback(legion); }
+    /// A legion's row, with its details below when it is open; the details name the prestige with `prestigeCaption`.
+    /// The search page shows its results so too.
+    static engine::Widget* legionRow(const LegionInfoMessage& legion, int index, bool open,
+                                     std::string_view prestigeCaption, std::function<void()> toggle);
+    /// The join button of an open row, in the place of its "Button_581"; while the rejoin cooldown runs it is greyed
+    /// out, and the row counts the cooldown down until it ends and the button takes touches again.
+    void placeJoinButton(Layout panel, std::function<void()> join);
+    /// The end of a row's cooldown: the button takes touches again.
+    static void timeFinishCallBack(engine::Button* button);
     void SearchBtnClk();
 
     // The other views and popups.
@@ -98,6 +122,12 @@ public:
     LegionApplicationUI* getApplicationUI() const { return applications_; }
     LegionManagerUI* getLegionManagerUI() const { return settings_; }
     LegionUpgradeUI* getLegionUpgradeUI() const { return upgrade_; }
+    LegionCreateUI* getLegionCreateUI() const { return create_; }
+    LegionMakeBadgeUI* getMakeBadgeUI() const { return badgeMaker_; }
+    LegionManageMenu* getLegionManageMenu() const { return manageMenu_; }
+    void setLegionManageMenu(LegionManageMenu* menu);
+    /// The manage menu of the own legion page, when none is open.
+    void showManageMenu();
     void showMemberMenu(const LegionMemberInfoData& member);
     void removeMemberMenu();
     void showApplyUI();
@@ -116,6 +146,7 @@ public:
     void removeLegionUpgradeUI();
     void showLegionSetUI();
     void removeLegionSetUI();
+    /// Shows the badge maker over the settings, making it first when needed.
     void showMakeBadgeUI(int floor, int glyph);
     void removeMakeBadgeUI();
     void showEmailSendUI(const std::string& name);
@@ -145,17 +176,22 @@ private:
     void showList(bool shown);
     void addRow(const LegionInfoMessage& legion, int index);
     void toggleRow(int index);
-    void fillLegionDetail(Layout panel, const LegionInfoMessage& legion);
+    static void fillLegionDetail(Layout panel, const LegionInfoMessage& legion, std::string_view prestigeCaption);
+    void hideExitAndBack();
     void menuCallback(const LegionInfoMessage& legion);
     void checkIsCanJoinLegion();
     void listScrolled();
-    void removePages(bool keepSearch = false);
+    void makeBadgeMaker();
+    void hideBadgeMaker();
+    template <class Page>
+    void removePage(engine::Weak<Page>& slot);
     void showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& reply);
     void joinLegionsHandleCallback(const VQNet::GCApplyLegionData& reply);
     void exitLegionsHandleCallback(const VQNet::GCExitLegionData& reply);
     void openShopCallBack();
     void useMoneyCallback();
     void exitConfirm();
+    void closeItemback();
 
     const bool embedded_;
     Layout layout_;
@@ -165,17 +201,17 @@ private:
 
     std::vector<LegionInfoMessage> legions_;
     int total_ = 0;
-    int nextPage_ = 0;
+    int nextPage_ = 1;
     bool loadingPage_ = false;
     int openIndex_ = -1;
     int64_t quitTime_ = 0;
     bool needApply_ = false;
-    engine::Weak<engine::Button> joinButton_;
     LegionBadge badge_;
 
     engine::Weak<LegionMyLegionUI> myLegion_;
     engine::Weak<LegionMemberUI> members_;
     engine::Weak<LegionMemberMenuUI> memberMenu_;
+    engine::Weak<LegionManageMenu> manageMenu_;
     engine::Weak<LegionApplicationUI> applications_;
     engine::Weak<LegionCreateUI> create_;
     engine::Weak<LegionMakeBadgeUI> badgeMaker_;
@@ -190,5 +226,6 @@ private:
     engine::Weak<EmailSendUI> mail_;
     engine::Weak<LackStarStoneUI> lackStar_;
     engine::Weak<UpgradeResultUI> lackResource_;
+    engine::Weak<GetItemUI> reward_;
     int64_t resCostMoney_ = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "ui/legion/LegionCreateUI.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionManagerUI.h"
+#include "ui/legion/LegionMyLegionUI.h"
 #include "ui/legion/LegionPictures.h"
 
 namespace {
@@ -18,11 +21,10 @@ void markChosen(engine::Button& button, bool chosen) {
 
 }  // namespace
 
+/// The maker lies in the hub, which takes every touch that misses it; hidden, it takes none.
 bool LegionMakeBadgeUI::init() {
-    makeModal();
     layout_ = loadCentred("wbk/ui/ui_legionMakeBadgeUI.json");
     LoadLegionMakeBadgPanel();
-    initTwoBtnClk(floor_, glyph_);
     return true;
 }
 
@@ -32,7 +34,7 @@ void LegionMakeBadgeUI::LoadLegionMakeBadgPanel() {
     layout_.label("BadgeBordLbl").show("STR_BADGE_FLOOR");
     layout_.button("MakeBadgeBtn").show("STR_BUTTON_DETERMINE");
     layout_.button("MakeBadgeBtn").onTap(Sound::Selected, [this] { MakeBadgeBtnClk(); });
-    layout_.button("Button_2069").onTap(Sound::Close, [this] { hub().removeMakeBadgeUI(); });
+    layout_.button("Button_2069").onTap(Sound::Close, [this] { hub().BackBtnClk(); });
     for (int index = 0; index < legionlook::kBadges; ++index) {
         const ButtonHandle floor = layout_.button(fmt::format("BadgeBordBtn{}", index));
         floor->setTag(index);
@@ -45,8 +47,46 @@ void LegionMakeBadgeUI::LoadLegionMakeBadgPanel() {
     }
 }
 
+void LegionMakeBadgeUI::SetSubNodeTouchEnable(bool on) {
+    layout_.button("MakeBadgeBtn")->setTouchEnabled(on);
+    layout_.button("Button_2069")->setTouchEnabled(on);
+    for (int index = 0; index < legionlook::kBadges; ++index) {
+        layout_.button(fmt::format("BadgeBordBtn{}", index))->setTouchEnabled(on);
+        layout_.button(fmt::format("ScaulptureBtn{}", index))->setTouchEnabled(on);
+    }
+}
+
+void LegionMakeBadgeUI::setPresent(bool present) {
+    LegionPage::setPresent(present);
+    SetSubNodeTouchEnable(present);
+}
+
+/// Back to whichever page opened the maker, which then shows the hub's badge record.
 void LegionMakeBadgeUI::MakeBadgeBtnClk() {
-    hub().removeMakeBadgeUI();
+    LegionEnterUI& owner = hub();
+    setPresent(false);
+    owner.setBackButtonActive(false);
+    owner.setTabsTouchable(true);
+    switch (owner.getViewMode()) {
+        case LegionEnterUI::View::Create:
+            if (LegionCreateUI* page = owner.getLegionCreateUI()) {
+                page->setPresent(true);
+                page->loadBadgeImage();
+            }
+            break;
+        case LegionEnterUI::View::SettingsBadge:
+            owner.setViewMode(LegionEnterUI::View::Settings);
+            if (LegionMyLegionUI* page = owner.getLegionMyLegionUI()) page->setPresent(true);
+            if (LegionManagerUI* settings = owner.getLegionManagerUI()) {
+                settings->setPresent(true);
+                settings->loadBadgeImage(true);
+            }
+            break;
+        default: return;
+    }
+    owner.setCloseButtonsTouchable(true);
+    owner.SetSubNodeVisible(true);
+    owner.SetSubNodeTouchEnable(true);
 }
 
 void LegionMakeBadgeUI::initTwoBtnClk(int floor, int glyph) {

@@ -5,13 +5,14 @@
 /// Chooses a badge, a floor and a glyph of 14 each, straight into the hub's badge record.
 class LegionMakeBadgeUI : public LegionPage {
 public:
-    LegionMakeBadgeUI(LegionEnterUI* hub, int floor, int glyph) : LegionPage(hub), floor_(floor), glyph_(glyph) {}
-    static LegionMakeBadgeUI* create(LegionEnterUI* hub, int floor, int glyph) {
-        return engine::make<LegionMakeBadgeUI>(hub, floor, glyph);
-    }
+    using LegionPage::LegionPage;
+    static LegionMakeBadgeUI* create(LegionEnterUI* hub) { return engine::make<LegionMakeBadgeUI>(hub); }
     bool init() override;
 
+    /// Chooses as if both had been tapped.
     void initTwoBtnClk(int floor, int glyph);
+    void SetSubNodeTouchEnable(bool on);
+    void setPresent(bool present) override;
 
 private:
     /// Binds the preview, the two rows of 14 and the buttons.
@@ -22,6 +23,6 @@ private:
     void ScaulptureBtnClk(int glyph);
 
     Layout layout_;
-    int floor_;
-    int glyph_;
+    int floor_ = 0;
+    int glyph_ = 0;
 };

@@ -36,10 +36,7 @@ bool LegionManagerUI::init() {
                                                             {"ReputationLimitLbl", "STR_HINIT_PRESTIGE_LIMIT"}};
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
     layout_.button("ModifyBadgeBtn").show("STR_BUTTON_MODIFY_BADGE");
-    layout_.button("ModifyBadgeBtn").onTap(Sound::Selected, [this] {
-        const LegionBadge& badge = hub().getBadgeRecord();
-        hub().showMakeBadgeUI(badge.badgeFloor, badge.badgeGlyph);
-    });
+    layout_.button("ModifyBadgeBtn").onTap(Sound::Selected, [this] { ModifyBadgeBtnClk(); });
     layout_.button("ModifyBtn").show("STR_BUTTON_CONFIRM_CHANGE");
     layout_.button("ModifyBtn").onTap(Sound::Selected, [this] { SureModifyBtnClk(); });
     for (const char* name : {"closeBtn", "clkBtn"})
@@ -60,16 +57,25 @@ bool LegionManagerUI::init() {
                      hub().screenScale());
     layout_.widget("NoticeBoxPlace")->addChild(notice);
     notice_ = notice;
-    onReply(MessageId::UpdateLegionReply, this, &LegionManagerUI::updateLegionsHandleCallback);
-    loadBadgeImage(false);
     return true;
+}
+
+void LegionManagerUI::ModifyBadgeBtnClk() {
+    LegionEnterUI& owner = hub();
+    owner.setViewMode(LegionEnterUI::View::SettingsBadge);
+    if (LegionMyLegionUI* page = owner.getLegionMyLegionUI()) page->setPresent(false);
+    setPresent(false);
+    owner.showMakeBadgeUI(shownFloor_, shownGlyph_);
+    owner.hideForBadgeMaker();
 }
 
 void LegionManagerUI::loadBadgeImage(bool fromBadgeMaker) {
     const LegionInfoMessage legion = GameData::shareInstance()->getLegionData()->getMyLegionInfo();
     const LegionBadge& badge = fromBadgeMaker ? hub().getBadgeRecord() : legion;
-    layout_.image("SelectedBadgeImg")->loadTexture(legionlook::regiment(badge.badgeFloor));
-    layout_.image("SelectedScaulImg")->loadTexture(legionlook::glyph(badge.badgeGlyph));
+    shownFloor_ = badge.badgeFloor;
+    shownGlyph_ = badge.badgeGlyph;
+    layout_.image("SelectedBadgeImg")->loadTexture(legionlook::regiment(shownFloor_));
+    layout_.image("SelectedScaulImg")->loadTexture(legionlook::glyph(shownGlyph_));
     if (fromBadgeMaker) return;
     // The notice box starts with the notice, so that saving another setting keeps it.
     if (notice_) notice_->setText(legion.desc);
@@ -83,6 +89,7 @@ void LegionManagerUI::stepPrestige(int step) {
 }
 
 void LegionManagerUI::SureModifyBtnClk() {
+    onReply(MessageId::UpdateLegionReply, this, &LegionManagerUI::updateLegionsHandleCallback);
     const LegionBadge& badge = hub().getBadgeRecord();
     VQNet::CGUpdateLegionData request;
     request.set_badgefloor(badge.badgeFloor);
@@ -95,6 +102,7 @@ void LegionManagerUI::SureModifyBtnClk() {
 }
 
 void LegionManagerUI::updateLegionsHandleCallback(const VQNet::GCUpdateLegionData&) {
+    offReply(MessageId::UpdateLegionReply, this);
     LegionEnterUI& owner = hub();
     if (LegionMyLegionUI* page = owner.getLegionMyLegionUI()) page->InitData(0);
     owner.removeLegionSetUI();

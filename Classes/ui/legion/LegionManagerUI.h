@@ -25,9 +25,12 @@ public:
 private:
     void stepPrestige(int step);
     void SureModifyBtnClk();
+    void ModifyBadgeBtnClk();
     void updateLegionsHandleCallback(const VQNet::GCUpdateLegionData& reply);
 
     Layout layout_;
     engine::Weak<engine::EditBox> notice_;
     CustomDropDownListBox::DropDownList joinCondition_;
+    int shownFloor_ = 0;
+    int shownGlyph_ = 0;
 };

@@ -47,20 +47,11 @@ bool LegionMyLegionUI::init() {
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
     layout_.label("LevelLbl").showText("Lv");
     layout_.button("MembersBtn").show("STR_LEGION_MEMBER");
-    layout_.button("MembersBtn").onTap(Sound::Selected, [this] { hub().showMyLegionMember(); });
+    layout_.button("MembersBtn").onTap(Sound::Selected, [this] { MembersBtnClk(); });
     layout_.button("detailBtn").onTap(Sound::Selected, [this] { explainCallback(); });
     layout_.button("ManagerBtn").show("STR_LEGION_MANAGE");
-    layout_.button("ManagerBtn").onTap(Sound::Selected, [this] { toggleManageMenu(); });
+    layout_.button("ManagerBtn").onTap(Sound::Selected, [this] { ManageBtnClk(); });
     layout_.button("ManagerBtn").setActive(false);
-    layout_.button("UpgradeMenuBtn").show("STR_LEGION_UPGRADE");
-    layout_.button("UpgradeMenuBtn").onTap(Sound::Selected, [this] { upgradeBtnClk(); });
-    layout_.button("SetMenuBtn").show("STR_LEGION_SET");
-    layout_.button("SetMenuBtn").onTap(Sound::Selected, [this] { setBtnClk(); });
-    layout_.button("ApplyListBtn").show("STR_APPLY_LIST");
-    layout_.button("ApplyListBtn").onTap(Sound::Selected, [this] { applyListBtnClk(); });
-    layout_.button("DismissMenuBtn").show("STR_BTN_DISMISS_LEGION");
-    layout_.button("DismissMenuBtn").onTap(Sound::Selected, [this] { dismissBtnClk(); });
-    layout_.widget("ManageMenu").setPresent(false);
     for (int activity = kContribution; activity <= kTasks; ++activity) {
         layout_.button(fmt::format("activityBtn{}", activity)).onTap(Sound::Selected, [this, activity] {
             activityBtnClk(activity);
@@ -147,33 +138,21 @@ void LegionMyLegionUI::activityBtnClk(int activity) {
     }
 }
 
-/// The menu offers what the player's position allows, one button under the other.
-void LegionMyLegionUI::toggleManageMenu() {
-    const Layout menu = layout_.widget("ManageMenu");
-    if (menu->isVisible()) return menu.setPresent(false);
-    const LegionPositionTemplateData* rights = ownRights();
-    if (!rights) return;
-    menu.setPresent(true);
-    const std::pair<const char*, bool> entries[] = {{"UpgradeMenuBtn", rights->upgrade},
-                                                    {"SetMenuBtn", rights->flags},
-                                                    {"ApplyListBtn", rights->accept},
-                                                    {"DismissMenuBtn", rights->disband}};
-    int shown = 0;
-    for (const auto& [name, granted] : entries) shown += granted ? 1 : 0;
-    // The menu hangs from its top edge, where its children count from.
-    menu->setContentSize({menu->getContentSize().width, 20 + 55 * static_cast<float>(shown)});
-    float y = -37;
-    for (const auto& [name, granted] : entries) {
-        const ButtonHandle button = layout_.button(name);
-        button.setActive(granted);
-        if (!granted) continue;
-        button->setPosition({0, y});
-        y -= 55;
-    }
+void LegionMyLegionUI::MembersBtnClk() {
+    LegionEnterUI& owner = hub();
+    owner.setViewMode(LegionEnterUI::View::Members);
+    setPresent(false);
+    owner.setVisible(true);
+    owner.showMyLegionMember();
+    owner.setBackButtonActive(true);
+    owner.setExitButtonActive(true);
+}
+
+void LegionMyLegionUI::ManageBtnClk() {
+    if (hub().getViewMode() != LegionEnterUI::View::Members) hub().showManageMenu();
 }
 
 void LegionMyLegionUI::upgradeBtnClk() {
-    layout_.widget("ManageMenu").setPresent(false);
     const LegionPositionTemplateData* rights = ownRights();
     if (!store().getSelfLegionData()) return;
     if (!rights || !rights->upgrade) return tip("STR_LEGION_NO_PERMISSION");
@@ -182,7 +161,6 @@ void LegionMyLegionUI::upgradeBtnClk() {
 }
 
 void LegionMyLegionUI::setBtnClk() {
-    layout_.widget("ManageMenu").setPresent(false);
     const LegionPositionTemplateData* rights = ownRights();
     if (!store().getSelfLegionData()) return;
     if (!rights || !rights->flags || !rights->restrictive || !rights->prestige) return tip("STR_LEGION_NO_PERMISSION");
@@ -190,7 +168,6 @@ void LegionMyLegionUI::setBtnClk() {
 }
 
 void LegionMyLegionUI::dismissBtnClk() {
-    layout_.widget("ManageMenu").setPresent(false);
     const LegionPositionTemplateData* rights = ownRights();
     if (!store().getSelfLegionData()) return;
     if (!rights || !rights->disband) return tip("STR_LEGION_NO_PERMISSION");
@@ -204,7 +181,6 @@ void LegionMyLegionUI::dismissLegionHandleCallback(const VQNet::GCDissolveLegion
 }
 
 void LegionMyLegionUI::applyListBtnClk() {
-    layout_.widget("ManageMenu").setPresent(false);
     send(VQNet::CGShowLegionApplysData());
 }
 

@@ -35,7 +35,8 @@ private:
     void FillActivityList();
     void dealManagerBtn();
     void activityBtnClk(int activity);
-    void toggleManageMenu();
+    void MembersBtnClk();
+    void ManageBtnClk();
     void explainCallback();
     void viewLegionsDataHandleCallback(const VQNet::GCViewLegionData& reply);
     void showApplyHandleCallback(const VQNet::GCShowLegionApplysData& reply);

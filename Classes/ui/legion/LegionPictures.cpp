@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "util/GlobalUtils.h"
+
 namespace legionlook {
 
 int badgeIndex(int index) {
@@ -41,6 +43,24 @@ std::string_view joinTypeText(int joinType) {
 void placeAfter(Layout picture, const Layout& title) {
     const float end = title->getPositionX() + (1 - title->getAnchorPoint().x) * title->getContentSize().width;
     picture->setPositionX(end + 3 + picture->getAnchorPoint().x * picture->getContentSize().width);
+}
+
+void bindCloseImage(const ButtonHandle& button, std::function<void()> close) {
+    const ImageHandle face = button.image("closeImg");
+    button.onTouch([face, close = std::move(close)](engine::Widget*, engine::TouchEvent event) {
+        switch (event) {
+            case engine::TouchEvent::Pressed:
+                GlobalUtils::playEffect(Sound::Close);
+                face->loadTexture("wbk/ui/common/ui_btn_dele_selected (2).png");
+                break;
+            case engine::TouchEvent::Cancelled: face->loadTexture("wbk/ui/common/ui_btn_dele.png"); break;
+            case engine::TouchEvent::Released:
+                face->loadTexture("wbk/ui/common/ui_btn_dele.png");
+                if (close) close();
+                break;
+            default: break;
+        }
+    });
 }
 
 }  // namespace legionlook

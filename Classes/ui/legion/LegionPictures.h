@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,7 @@ std::string_view positionText(int position);
 std::string_view joinTypeText(int joinType);
 /// Puts a small picture 3 px after the end of a title, on the title's line.
 void placeAfter(Layout picture, const Layout& title);
+/// A close button drawn as its picture "closeImg", which lights up while it is held; `close` runs on release.
+void bindCloseImage(const ButtonHandle& button, std::function<void()> close);
 
 }  // namespace legionlook

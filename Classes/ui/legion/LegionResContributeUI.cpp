@@ -129,8 +129,6 @@ void LegionResContributeUI::contributeHandleCallback(const VQNet::GCLegionContri
     }
     done_ = 1;
     refleshData();
-    if (LegionMyLegionUI* page = hub().getLegionMyLegionUI()) {
-        page->InitData(0);
-        page->setActivityComplate(1);
-    }
+    // The own legion page learns from the legion's next view that contributing is done.
+    if (LegionMyLegionUI* page = hub().getLegionMyLegionUI()) page->InitData(0);
 }

@@ -7,6 +7,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionUI.h"
+#include "ui/legion/LegionPictures.h"
 
 bool LegionRewardUI::init() {
     makeModal();
@@ -22,6 +23,7 @@ bool LegionRewardUI::init() {
                                                             {"title", "STR_LEGION_REWARD"},
                                                             {"needContribution", "STR_NEED_CONTRIBUTATION"}};
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
+    legionlook::placeAfter(layout_.widget("PointRight"), layout_.widget("title"));
     onReply(MessageId::LegionReceiveGiftReply, this, &LegionRewardUI::getHandleCallback);
     loadData();
     return true;
@@ -33,8 +35,10 @@ void LegionRewardUI::loadData() {
         GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
     needed_ = store.getNeedContributeWithLevel(commanderLevel);
     layout_.label("contributionNum").showNumber(needed_);
+    // The figure follows its caption, 5 px after the caption's end.
     const LabelHandle caption = layout_.label("needContribution");
-    layout_.label("contributionNum")->setPositionX(caption->getPositionX() + caption->getContentSize().width / 2 + 5);
+    const float end = caption->getPositionX() + (1 - caption->getAnchorPoint().x) * caption->getContentSize().width;
+    layout_.label("contributionNum")->setPositionX(end + 5);
 }
 
 void LegionRewardUI::getBtnClk() {

@@ -15,6 +15,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionPictures.h"
 #include "ui/legion/TaskDetailUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "ui/widget/UseStarDialog.h"
@@ -56,7 +57,7 @@ bool LegionTaskUI::init() {
     layout_ = loadCentred("wbk/ui/LegionTaskUI_1.json");
     layout_.label("titleLbl").show("STR_LEGION_TASK");
     layout_.label("tipsLbl").show("STR_LEGION_TASK_TIP");
-    layout_.button("closeBtn").onTap(Sound::Close, [this] { hub().removeLegionTaskUI(refresh_); });
+    legionlook::bindCloseImage(layout_.button("closeBtn"), [this] { hub().removeLegionTaskUI(refresh_); });
     layout_.button("refreshBtn").onTap(Sound::Selected, [this] { refreshBtnClk(); });
     resetPanel_ = layout_.widget("ResetPanel");
     resetPanel_.button("cancelBtn").show("STR_BUTTON_CANCEL");

@@ -28,7 +28,7 @@ void LegionTechnologyUI::loadLegionTechnologyUI() {
     const LabelHandle title = layout_.label("Title");
     title.show("STR_LEGION_TECHNOLOGY");
     legionlook::placeAfter(layout_.widget("Kuai2"), title);
-    layout_.button("closeBtn").onTap(Sound::Close, [this] { hub().removeLegionTechnologyUI(); });
+    legionlook::bindCloseImage(layout_.button("closeBtn"), [this] { hub().removeLegionTechnologyUI(); });
 }
 
 std::string LegionTechnologyUI::effectText(const LegionTechnologyTemplateData& technology) {
@@ -37,7 +37,11 @@ std::string LegionTechnologyUI::effectText(const LegionTechnologyTemplateData& t
 }
 
 std::string LegionTechnologyUI::iconOf(int type) {
-    return type == 1 ? "wbk/ui/common/ui_icon_fh.png" : "wbk/ui/common/ui_icon_zy.png";
+    switch (type) {
+        case 1: return "wbk/ui/common/ui_icon_fh.png";
+        case 2: return "wbk/ui/common/ui_icon_zy.png";
+        default: return {};  // the layout's own picture stays
+    }
 }
 
 void LegionTechnologyUI::loadData() {
@@ -53,8 +57,10 @@ void LegionTechnologyUI::loadData() {
         card->setName(fmt::format("TechnologyCard{}", type));
         const ButtonHandle button = card.button("techBtn");
         button.onTap(Sound::Selected, [this, type, level = technology.level] { techBtnClk(type, level); });
-        card.image("icon")->loadTexture(iconOf(type));
+        card.widget("icon")->setVisible(true);
+        if (const std::string icon = iconOf(type); !icon.empty()) card.image("icon")->loadTexture(icon);
         card.label("name").show(technology.stringID);
+        card.widget("descBg")->setVisible(true);
         card.label("desc").show(technology.describeStringID);
         const bool locked = technology.level == 0;
         card.widget("lockBg")->setVisible(locked);
@@ -69,7 +75,9 @@ void LegionTechnologyUI::loadData() {
         card->setName("TechnologyComingSoon");
         card.widget("techBtn")->setTouchEnabled(false);
         for (const char* hidden : {"icon", "name", "desc", "level", "num"}) card.widget(hidden)->setVisible(false);
+        card.widget("lockBg")->setVisible(true);
         card.label("lockLbl").show("STR_POPUP_COMEING_SOON");
+        card.widget("lockLbl")->setVisible(true);
         place(card);
     }
 }

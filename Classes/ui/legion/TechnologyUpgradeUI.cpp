@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kEffectTag = 11;
+constexpr int kLastLevel = 9;
 
 LegionData& store() {
     return *GameData::shareInstance()->getLegionData();
@@ -45,7 +46,7 @@ void TechnologyUpgradeUI::loadTechnologyUpgradeUI() {
     layout_.label("effect").show("STR_TEXT_EFFECT");
     layout_.button("upgradeBtn").show("STR_BUTTON_UPGRADE");
     layout_.button("upgradeBtn").onTap(Sound::UpgradeResearch, [this] { upgradeBtnClk(); });
-    layout_.button("closeBtn").onTap(Sound::Close, [this] {
+    legionlook::bindCloseImage(layout_.button("closeBtn"), [this] {
         LegionEnterUI& owner = hub();
         if (LegionMyLegionUI* page = owner.getLegionMyLegionUI()) page->InitData(0);
         owner.removeTechnologyUpgradeUI();
@@ -57,7 +58,9 @@ void TechnologyUpgradeUI::loadData(int type, int level) {
     level_ = level;
     const LegionTechnologyTemplateData* current = store().getTechnologhTemplate(type, std::max(level, 1));
     const LegionTechnologyTemplateData* next = store().getTechnologhTemplate(type, level + 1);
-    layout_.image("icon")->loadTexture(LegionTechnologyUI::iconOf(type));
+    if (const std::string icon = LegionTechnologyUI::iconOf(type); !icon.empty()) {
+        layout_.image("icon")->loadTexture(icon);
+    }
     if (current) {
         layout_.label("name").show(current->stringID);
         layout_.label("desc").show(current->describeStringID);
@@ -76,11 +79,14 @@ void TechnologyUpgradeUI::loadData(int type, int level) {
     placeAfter(layout_.widget("ziJin"), layout_.widget("ziJinNum"), 5);
 }
 
+/// The last level takes the middle of the rows, where the arrows to the next level were.
 void TechnologyUpgradeUI::setMaxLevelState() {
-    layout_.label("levelCur").showNumber(level_);
-    if (const LegionTechnologyTemplateData* last = store().getTechnologhTemplate(type_, level_)) {
+    layout_.label("levelCur").showNumber(kLastLevel);
+    layout_.widget("levelCur")->setPosition(layout_.widget("ImageView_42")->getPosition());
+    if (const LegionTechnologyTemplateData* last = store().getTechnologhTemplate(type_, kLastLevel)) {
         layout_.label("effectCur").showNumber(LegionTechnologyUI::effectText(*last));
     }
+    layout_.widget("effectCur")->setPosition(layout_.widget("ImageView_41")->getPosition());
     for (const char* hidden : {"levelNew", "effectNew", "needLegionLevel", "legionLevel", "cost", "ziJin", "ziJinNum",
                                "ImageView_42", "ImageView_41"}) {
         layout_.widget(hidden)->setVisible(false);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "EventManager.h"
 #include "GameUI.h"
 #include "MainScene.h"
@@ -14,6 +18,7 @@
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "tile/bullet/Bullet.h"
 #include "tile/bullet/BulletManager.h"
 #include "tile/unit/Commander.h"
 #include "ui/battle/FightResultUI.h"
@@ -142,6 +147,37 @@ TEST_F(BattleTest, ALanderLandsOnlyOnTheLandingAreaAndStartsTheFight) {
     EXPECT_EQ(tally().getSendToopUUID().size(), carried);
 }
 
+TEST_F(BattleTest, ADropThatSendsNothingLeavesTheDeployment) {
+    enterRaid();
+    hud().attackCallback();
+    auto unknown = std::make_unique<FightItem>();
+    unknown->type = FightItemType::Aircraft;
+    unknown->typeId = -7;
+    unknown->number = 3;
+    FightItem* air = controller().addFightItem(std::move(unknown));
+    controller().select(air);
+    controller().focus(FightState::Deployment, &world(), landingPoint());
+    EXPECT_EQ(air->number, 3);
+    EXPECT_EQ(hud().getCurFigthState(), FightState::Deployment);
+}
+
+TEST_F(BattleTest, AUnitFacesOneOfSixWaysAndIsTouchedAroundItsFeet) {
+    enterRaid();
+    Soldier* unit = addSoldier(OBJECT_CAMP_ATTACKER, {100, 100}, "unit");
+    unit->setPosition({100, 100});
+    const std::pair<float, int> bearings[] = {{75, 6}, {105, 4}, {90, 5}, {180, 4}, {255, 1}, {285, 3}};
+    for (const auto& [bearing, direction] : bearings) {
+        const float radians = engine::toRadians(bearing);
+        unit->setCurrentDirection(unit->getPosition() + Vec2(std::sin(radians), std::cos(radians)) * 100);
+        EXPECT_EQ(static_cast<int>(unit->getCurrentDirection()), direction) << bearing;
+    }
+    const engine::Rect touch = unit->getTouchRect();
+    EXPECT_FLOAT_EQ(touch.minX(), 83.5f);
+    EXPECT_FLOAT_EQ(touch.minY(), 91.5f);
+    EXPECT_FLOAT_EQ(touch.size.width, 44);
+    EXPECT_FLOAT_EQ(touch.size.height, 51);
+}
+
 TEST_F(BattleTest, ADeadUnitTakesNoFurtherHitsAndGivesOneReward) {
     enterRaid();
     const engine::Ref<engine::Node> listener = engine::make<engine::Node>();
@@ -194,6 +230,35 @@ TEST_F(BattleTest, MultishotReadsOneOrTwoNumbersAndFiresNothingWithout) {
         commander->fireMultishot();
         EXPECT_EQ(world().getAttackerBullets().size() - before, shots) << numbers;
     }
+}
+
+TEST_F(BattleTest, ABulletWithoutItsFlyingEffectWaitsAndOneAtTheDeadNeverFlies) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    Soldier* target = addSoldier(OBJECT_CAMP_DEFENDER, landingPoint() + Vec2(200, 0), "target");
+    BulletManager& gun = *commander->getBulletManager();
+    gun.setTarget(target);
+    const auto listed = [this](Bullet* bullet) {
+        const auto& flying = world().getAttackerBullets();
+        return std::any_of(flying.begin(), flying.end(), [bullet](const auto& each) { return each.get() == bullet; });
+    };
+
+    const engine::Ref<Bullet> waiting = gun.shootBullet(0, 0, 0, 0, 0);
+    ASSERT_TRUE(waiting && waiting->getEffectArmature());
+    waiting->removeArmature();
+    const Vec2 start = waiting->getPosition();
+    play("seconds 3");
+    EXPECT_EQ(waiting->getPosition(), start);
+    EXPECT_TRUE(listed(waiting.get())) << "it arrived";
+
+    target->setIsDie(true);
+    const engine::Ref<Bullet> wasted = gun.shootBullet(0, 0, 0, 0, 0);
+    ASSERT_TRUE(wasted);
+    EXPECT_FALSE(wasted->getEffectArmature());
+    const Vec2 launch = wasted->getPosition();
+    play("seconds 3");
+    EXPECT_EQ(wasted->getPosition(), launch);
+    EXPECT_FALSE(listed(wasted.get()));
 }
 
 TEST_F(BattleTest, AWalkThatCannotStartLetsTheCommanderFightOn) {

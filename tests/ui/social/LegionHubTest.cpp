@@ -23,7 +23,8 @@ class LegionHub : public GameTest {
 protected:
     LegionHub() { play("login veteran \n seconds 1 \n forget"); }
 
-    static void openHub() { MainScene::shareInstance()->getGameUI()->openLegionEnter(); }
+    /// As the legion building's menu opens it: with the first page asked for and come.
+    void openHub() { play("tap-building InterfaceLocation \n tap STR_BUTTON_LEGION"); }
     static LegionData& store() { return *GameData::shareInstance()->getLegionData(); }
 };
 
@@ -31,6 +32,7 @@ TEST_F(LegionHub, ListsLegionsPageByPageAndJoinsAFreeOne) {
     openHub();
     play(R"(
         expect-sent 4701 page: 0
+        expect-not-sent 4701
         wait LegionRow9
         expect-no LegionRow10
         shot legion-list.png
@@ -47,6 +49,13 @@ TEST_F(LegionHub, ListsLegionsPageByPageAndJoinsAFreeOne) {
         expect-sent 4703
         expect NameInfoLbl Iron Comets
     )");
+}
+
+// The hall's menu asked for the first page; the hub's close button leaves the list behind and opens a fresh menu.
+TEST_F(LegionHub, ClosingTheHubOpensAFreshMenuAndForgetsTheList) {
+    openHub();
+    play("wait LegionRow0 \n tap CloseBtn \n wait STR_BUTTON_LEGION");
+    EXPECT_TRUE(store().getItemVector().empty());
 }
 
 TEST_F(LegionHub, FoundsALegionWithABadgeThenApprovesAndPromotes) {
@@ -96,28 +105,22 @@ TEST_F(LegionHub, FoundsALegionWithABadgeThenApprovesAndPromotes) {
     )");
 }
 
-TEST_F(LegionHub, ARejoinCooldownEndsOnTheButtonThatShows) {
+TEST_F(LegionHub, ARejoinCooldownKeepsTheJoinButtonGreyUntilItsCountdownEnds) {
     openHub();
-    play("wait LegionRow0 \n seconds 1 \n tap LegionRow0 \n wait JoinBtn");
-    VQNet::GCShowLegionsData reply;
-    reply.set_page(0);
-    reply.set_total(1);
-    *reply.add_legioninfodata() = VQNet::LegionInfoData();
-    reply.mutable_legioninfodata(0)->set_legionuuid("legion-seed-1");
-    reply.mutable_legioninfodata(0)->set_level(1);
-    reply.mutable_legioninfodata(0)->set_applylimit(1);
-    reply.set_exittime(2500);
-    store().clearItemVector();
+    play("wait LegionRow0");
     LegionEnterUI* hub = MainScene::shareInstance()->getGameUI()->getLegionEnterUI();
-    hub->setCurPageNum(0);
-    hub->InitData();
-    deliver(reply);
-    // The row is drawn anew after the reply, with a new join button.
-    play("wait LimitTimeLbl");
+    hub->setQuitLegionTime(2500);
+    play("tap LegionRow0 \n wait JoinBtn");
     EXPECT_FALSE(find<engine::Button>("JoinBtn")->isBright());
+    // The hub counts down in whole seconds and keeps what is left below one.
     play("seconds 3");
     EXPECT_TRUE(find<engine::Button>("JoinBtn")->isBright());
-    EXPECT_FALSE(find("LimitTimeLbl"));
+    EXPECT_EQ(hub->getQuitLegionTime(), 500);
+    // A row opened later is still greyed out, for the second that its own countdown takes.
+    play("tap LegionRow0 \n tap LegionRow1 \n wait JoinBtn");
+    EXPECT_FALSE(find<engine::Button>("JoinBtn")->isBright());
+    play("seconds 2");
+    EXPECT_TRUE(find<engine::Button>("JoinBtn")->isBright());
 }
 
 namespace {

@@ -36,6 +36,7 @@ void putOn(Player player, const VQNet::CGPutOnEquipData& request) {
         }
         item.set_worn(true);
         reply.add_onitemuuid(uuid);
+        player.record(Deed::WoreEquipment);
     }
     updateStanding(player);
     reply.set_fightmark(player.get(Property::FightMark));

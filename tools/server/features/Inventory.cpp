@@ -46,6 +46,7 @@ void useItem(Player player, const VQNet::CGUseItemData& request) {
     const int count = request.has_count() ? request.count() : 1;
     require(count >= 1 && count <= kMostUsedAtOnce, "That amount makes no sense.");
     removeItem(player, item, count);
+    player.record(Deed::UsedItem, count);
 
     VQNet::GCUseItemData reply;
     for (int use = 0; use < count; ++use) {

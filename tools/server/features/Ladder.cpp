@@ -225,7 +225,7 @@ void keepHistory(LadderRecord& record, MatchRecord match) {
     if (record.history_size() > kHistoryKept) record.mutable_history()->DeleteSubrange(0, 1);
 }
 
-/// A won ladder battle counts against the opponent challenged last.
+/// A won ladder battle counts against the opponent challenged last. Its honour comes with the battle's spoils.
 void winLadder(Player player, Deed deed, int /*amount*/) {
     if (deed != Deed::WonLadder) return;
     LadderRecord& record = recordOf(player);
@@ -240,11 +240,6 @@ void winLadder(Player player, Deed deed, int /*amount*/) {
     record.set_wins(record.wins() + 1);
     record.set_total_wins(record.total_wins() + 1);
     record.clear_challenged();
-    grant(player, [&] {
-        Goods honour;
-        honour.set_honor(book(player).win_honour());
-        return honour;
-    }());
     MatchRecord match;
     match.set_name(opponent->name());
     match.set_won(true);

@@ -38,6 +38,7 @@ void board(Player player, Unit& unit, const Building& lander) {
                 capacityOf(player.catalog(), lander),
             "The dropship is full.");
     boardLander(player, unit, lander);
+    player.record(Deed::LoadedTroop);
 }
 
 void open(Player player, const VQNet::CGOpenLoadingSpaceButtonData& request) {
@@ -70,6 +71,7 @@ void autoMount(Player player, const VQNet::CGAutoLoadingTroopData& request) {
         boardLander(player, unit, lander);
         boarded.push_back(unit.uuid());
     }
+    player.record(Deed::LoadedTroop, static_cast<int>(boarded.size()));
     VQNet::GCAutoLoadingTroopData reply;
     *reply.mutable_landertroopinfo() = describeLander(player, lander);
     for (const std::string& uuid : boarded) *reply.add_troopinfodata() = describeUnit(ownUnit(player, uuid));

@@ -377,6 +377,7 @@ void contribute(Player player, const VQNet::CGLegionContributeData& request) {
     ties.set_contributed_on(player.world().today());
     member.set_contributed(member.contributed() + contributionFor(level));
     legion.mutable_info()->set_money(legion.info().money() + contributionFor(level));
+    player.record(Deed::ContributedToLegion);
 
     VQNet::GCLegionContributeData reply;
     reply.set_cancontribute(false);

@@ -79,6 +79,16 @@ void fileLegionMail(Player reader, Player sender, const VQNet::LegionInfoData& l
     notify(reader, kNoticePlayer);
 }
 
+void fileAttackReport(Player player, VQNet::MailData report) {
+    VQNet::MailData& mail = fileMail(player, kAttackReport);
+    report.set_id(mail.id());
+    report.set_mailtype(mail.mailtype());
+    report.set_sendtime(mail.sendtime());
+    report.set_state(mail.state());
+    mail = std::move(report);
+    notify(player, kNoticeAttack);
+}
+
 namespace {
 
 void openMailbox(Player player, const VQNet::CGOpenMailPannelData& request) {

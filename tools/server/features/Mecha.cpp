@@ -112,6 +112,7 @@ void intensify(Player player, const VQNet::CGMechaUpgradeData& request) {
     charge(player, price);
     BagItem& upgraded = ownMecha(player, request.itemuuid());
     upgraded.set_level(upgraded.level() + 1);
+    player.record(Deed::UpgradedMecha);
     announceItem(player, upgraded);
 
     VQNet::GCMechaUpgradeData reply;
@@ -153,6 +154,7 @@ void improve(Player player, const VQNet::CGMechaImproveData& request) {
     VQNet::GCMechaImproveData reply;
     describeGains(player, improved, reply);
     improved.set_growth(improved.growth() + gained);
+    player.record(Deed::UpgradedMecha);
     // The gains are those of the growth just made, at the mecha's level.
     reply.set_attack(reply.attack() * improved.level() * gained / 100);
     reply.set_defense(reply.defense() * improved.level() * gained / 100);
@@ -182,6 +184,7 @@ void advance(Player player, const VQNet::CGMechaAdvanceData& request) {
 
     BagItem& advanced = ownMecha(player, request.itemuuid());
     advanced.set_id(next->id());
+    player.record(Deed::UpgradedMecha);
     announceItem(player, advanced);
     VQNet::GCMechaAdvanceData reply;
     reply.set_issuccess(true);
@@ -208,6 +211,7 @@ void intensifyWorn(Player player, const VQNet::CGUpgradeEquipData& request) {
     charge(player, price);
     BagItem& upgraded = ownMecha(player, request.itemuuid());
     upgraded.set_level(upgraded.level() + 1);
+    player.record(Deed::UpgradedMecha);
     updateStanding(player);
 
     VQNet::GCUpgradeEquipData reply;

@@ -196,6 +196,7 @@ void cancel(Player player, const VQNet::CGCancelBuildTroopsData& request) {
 VQNet::TroopBuildedBaseInfoData trainOne(Player player, TrainingQueue& queue, const Building& factory) {
     QueuedTroops& head = *queue.mutable_entries(0);
     const Unit& unit = addUnit(player, head.type(), factory);
+    player.record(Deed::TrainedTroop);
     head.set_count(head.count() - 1);
     if (head.count() <= 0) queue.mutable_entries()->erase(queue.mutable_entries()->begin());
     return describeUnit(unit);

@@ -1,4 +1,5 @@
-// The radar: players to attack, and a look at the chosen one's base. The attack itself is reported to Battle.cpp.
+// The radar: players to attack, and a look at the chosen one's base, also for a ladder or bounty challenge. The attack
+// itself is reported to Battle.cpp.
 #include "balance/Texts.h"
 #include "net/data/Radar.pb.h"
 #include "server/core/Rules.h"
@@ -8,11 +9,13 @@
 #include "server/services/Bag.h"
 #include "server/services/Base.h"
 #include "server/services/Career.h"
+#include "server/services/Engagement.h"
 
 namespace standin {
 namespace {
 
 constexpr int kLadderVisit = 1;
+constexpr int kBountyVisit = 3;
 
 constexpr int kPlayersFound = 5;
 constexpr int64_t kSearchPauseMs = 60'000;
@@ -92,14 +95,6 @@ void visit(Player player, const VQNet::CGVisitHumanData& request) {
     require(target != player, "That is your own base.");
     target.catchUp();
 
-    RaidTarget& raid = player.state<RaidTarget>();
-    raid.Clear();
-    raid.set_target(target.id());
-    raid.set_crystal(target.get(Property::Crystal) * kPlunderPercent / 100);
-    raid.set_gas(target.get(Property::Gas) * kPlunderPercent / 100);
-    raid.set_prestige(kPrestigeForWin);
-    raid.set_experience(kExperienceForWin);
-
     VQNet::GCVisitHumanData reply;
     for (const Building& building : target.state<Base>().buildings()) {
         if (building.level() > 0) *reply.add_buildinginfodata() = describeBuilding(target, building);
@@ -110,11 +105,16 @@ void visit(Player player, const VQNet::CGVisitHumanData& request) {
     *reply.mutable_science() = describeAllResearch(target);
     for (const VQNet::ItemInfoData& item : describeWornItems(target)) *reply.add_iteminfodata() = item;
     VQNet::WillGainData& gain = *reply.mutable_gain();
-    gain.set_crystal(raid.crystal());
-    gain.set_gas(raid.gas());
-    gain.set_prestige(raid.prestige());
-    gain.set_exp(raid.experience());
-    if (request.type() == kLadderVisit) admitLadderVisit(player, target, gain);
+    gain.set_crystal(target.get(Property::Crystal) * kPlunderPercent / 100);
+    gain.set_gas(target.get(Property::Gas) * kPlunderPercent / 100);
+    gain.set_prestige(kPrestigeForWin);
+    gain.set_exp(kExperienceForWin);
+    BattleKind kind = request.type() == kBountyVisit ? BattleKind::Bounty : BattleKind::Raid;
+    if (request.type() == kLadderVisit) {
+        admitLadderVisit(player, target, gain);
+        kind = BattleKind::Ladder;
+    }
+    offerBattle(player, kind, target, gain);
     player.send(reply);
 }
 

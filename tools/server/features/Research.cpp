@@ -28,6 +28,7 @@ void research(Player player, const VQNet::CGClickUpgradeResearchCenterData& requ
     require(centerLevel >= centerLevelForResearch(player, line), "Upgrade the research centre first.");
     charge(player, researchPrice(player, line));
     (*player.state<Army>().mutable_research_levels())[line.type()] = level + 1;
+    player.record(Deed::Researched);
 
     VQNet::GCClickUpgradeResearchCenterData reply;
     *reply.mutable_science() = describeResearch(player, line);

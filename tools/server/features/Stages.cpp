@@ -7,6 +7,7 @@
 #include "server/services/Bag.h"
 #include "server/services/Base.h"
 #include "server/services/Career.h"
+#include "server/services/Engagement.h"
 #include "server/services/Grounds.h"
 #include "server/services/Wallet.h"
 
@@ -143,6 +144,15 @@ void describeRivalBase(Player player, VQNet::GCStageDetailInfoData& reply) {
     VQNet::WillGainData& gain = *reply.mutable_gain();
     gain.set_crystal(rival.get(Property::Crystal) / 5);
     gain.set_gas(rival.get(Property::Gas) / 5);
+    offerBattle(player, BattleKind::Stage, rival, gain);
+}
+
+/// A win gives the stage's reward: the result screen lists most of it, and the rest comes with it.
+void offerStage(Player player, const StageLine& stage, const VQNet::WillGainData& gain) {
+    balance::Goods unlisted;
+    unlisted.set_experience(stage.reward().experience());
+    unlisted.set_titanium(stage.reward().titanium());
+    offerStageBattle(player, stage.title(), stage.level(), gain, unlisted);
 }
 
 /// Opening a treasure is its whole battle.
@@ -165,6 +175,7 @@ void stageDetail(Player player, const VQNet::CGStageDetailInfoData& request) {
     } else {
         describeStageBase(player, stage, reply);
         *reply.mutable_gain() = describeGain(player, stage.reward());
+        offerStage(player, stage, reply.gain());
     }
     player.state<Campaign>().set_entered(stage.map_id());
     player.send(reply);
@@ -206,13 +217,12 @@ void buyTickets(Player player, const VQNet::CGBuyRaidsData& /*request*/) {
     player.send(reply);
 }
 
-/// A won battle on the star map counts for the stage that was entered last.
+/// A won battle on the star map counts for the stage that was entered last. Its spoils are the battle's.
 void winStage(Player player, Deed deed, int /*amount*/) {
     if (deed != Deed::WonStage) return;
     Campaign& campaign = player.state<Campaign>();
     const StageLine* stage = findRow(book(player).stage(), &StageLine::map_id, campaign.entered());
     if (!stage) return;
-    if (stage->stage_type() != kRivalStage) grant(player, stage->reward());
     markWon(player, stage->map_id());
     campaign.clear_entered();
 }

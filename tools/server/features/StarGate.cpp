@@ -40,6 +40,7 @@ void openPortal(Player player, const VQNet::CGOpenItInStarryGateData& request) {
     require(freeCells(player) >= 0, "Your bag is full.");
     reply.set_shikongnum(keysOf(player, 0));
     reply.set_mingyunnum(keysOf(player, 1));
+    player.record(Deed::OpenedStarGate, request.num());
     player.send(reply);
 }
 

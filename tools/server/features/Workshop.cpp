@@ -174,6 +174,7 @@ void dismantle(Player player, const VQNet::CGBreakItemData& request) {
         }
         grant(player, gains);
     }
+    player.record(Deed::UsedWorkshop);
     player.send(reply);
 }
 
@@ -225,6 +226,7 @@ void compose(Player player, const VQNet::CGComposeItemData& request) {
             reply.add_removelist(uuid);
         }
     }
+    player.record(Deed::UsedWorkshop);
     player.send(reply);
 }
 
@@ -267,6 +269,7 @@ void inlay(Player player, const VQNet::CGImproveItemData& request) {
     VQNet::GCImproveItemData reply;
     reply.set_issuccess(true);
     reply.set_stoneuuid(stoneUuid);
+    player.record(Deed::UsedWorkshop);
     player.send(reply);
 }
 
@@ -291,6 +294,7 @@ void removeStone(Player player, const VQNet::CGRemoveStoneData& request) {
     VQNet::GCRemoveStoneData reply;
     reply.set_issuccess(true);
     reply.set_stoneuuid(request.stoneuuid());
+    player.record(Deed::UsedWorkshop);
     player.send(reply);
 }
 
@@ -310,6 +314,7 @@ void fuseStones(Player player, const VQNet::CGStoneMixData& request) {
     VQNet::GCStoneMixData reply;
     reply.set_issuccess(true);
     reply.set_uuid(result.uuid());
+    player.record(Deed::UsedWorkshop);
     player.send(reply);
 }
 
@@ -351,6 +356,7 @@ void refine(Player player, const VQNet::CGRefreshItemData& request) {
     VQNet::GCRefreshItemData reply;
     reply.set_issuccess(true);
     reply.set_itemuuid(request.itemuuid());
+    player.record(Deed::UsedWorkshop);
     player.send(reply);
 }
 

@@ -73,6 +73,7 @@ void enlist(Player player, LegionRecord& legion, LegionPosition position) {
     player.state<Allegiance>().set_legion(legion.info().legionuuid());
     player.set(Property::InLegion, 1);
     player.set(Property::MayMailLegion, position <= kDiplomat ? 1 : 0);
+    player.record(Deed::JoinedLegion);
     for (LegionRecord& other : *player.world().state<Legions>().mutable_legions()) {
         auto& applicants = *other.mutable_applicants();
         applicants.erase(
