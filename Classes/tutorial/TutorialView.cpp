@@ -91,7 +91,7 @@ void TutorialView::highlight(const engine::Node& target, Vec2 anchor) {
 
 engine::Node* TutorialView::addArrow() {
     engine::Node* arrow = createGuideHand();
-    arrow->setPosition(engine::windowCentre());
+    arrow->setPosition(convertToNodeSpace(engine::windowCentre()));
     arrow->setVisible(false);
     addChild(arrow);
     return arrow;
