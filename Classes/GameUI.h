@@ -363,6 +363,9 @@ public:
     /// Whether the last battle was won.
     bool getIsSuccess() const { return isSuccess_; }
     void setIsSuccess(bool won) { isSuccess_ = won; }
+    /// How the stage map was last left or entered: 1 opened, 2 into a stage, 0 back to the base. Only written.
+    int getStageMapMode() const { return stageMapMode_; }
+    void setStageMapMode(int mode) { stageMapMode_ = mode; }
 
     // The info panel over a tapped map object. It hides when the object goes.
     void addViewObjectUI();
@@ -471,6 +474,7 @@ private:
     std::vector<HumanBaseInfo> foundPlayers_;
     int64_t humanUUID_ = 0;
     bool isSuccess_ = false;
+    int stageMapMode_ = 0;
     /// Runs what the opener of the last army screen asked to run when it goes.
     void afterArmyScreen() {
         if (auto close = std::exchange(armyScreenClosed_, {})) close();

@@ -134,7 +134,7 @@ void PropertyDescribeUI::addProperty() {
         // A long name shrinks rather than run into its explanation.
         ItemLook::addLabel(inner, text(nameStringID[i]), true, kFontSize, {0, 0.5f}, {10, top - 24 - row},
                            engine::colors::yellow)
-            ->setMaxWidth(kExplanationX - 14);
+            ->setMaxWidth(kExplanationX - 26);
         // Under the texts of its row.
         ItemLook::addImage(inner, "wbk/ui/common/ui_pic_bg01.png", {0, 0.5f}, {30, top - 36 - row}, -1)->setScale(0.5f);
         ItemLook::addLabel(inner, text(describeStringID[i]), false, kFontSize, {0, 0.5f},

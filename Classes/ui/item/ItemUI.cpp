@@ -264,8 +264,9 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     }
     engine::Label* name =
         ItemLook::addLabel(*cell, item.name, false, 20, {0.5f, 1}, corner + Vec2(size.width / 2, size.height - 1));
-    // A long name shrinks to stay inside the frame's border.
+    // A long name shrinks to stay inside the frame's border, and is outlined to read on any frame's colour.
     name->setMaxWidth(size.width - 12);
+    name->setOutline(engine::colors::black, 1);
     if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {
         engine::Label* level =
             ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, 23, {1, 1},
