@@ -218,7 +218,8 @@ public:
         workshop_.hold(workshop);
     }
     void addDoctorLayer();
-    void openDoctor() { addDoctorLayer(); }
+    /// `closed` runs after the workshop's close buttons have closed it.
+    void openDoctor(std::function<void()> closed = {});
     void setDoctorVisible(bool visible) { setShown(workshop_, visible, &GameUI::addDoctorLayer); }
     void removeDoctorLayer() { workshop_.remove(); }
     void closeDoctor() { backToHud(workshop_); }
@@ -227,7 +228,9 @@ public:
     void addStoreLayer();
     void removeStoreLayer() { store_.remove(); }
     /// The star gate's exploration, which its menu opens with the key counts; opened again, it takes the new counts.
-    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply);
+    /// `closed` runs after the screen's close button has closed it.
+    void openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply,
+                               std::function<void()> closed = {});
 
     /// A reward popup asked for while one shows is dropped.
     /// Null when one is open already. `closed` runs after its close button has removed it.
@@ -252,8 +255,9 @@ public:
 
     LegionEnterUI* getLegionEnterUI() const { return legion_; }
     void addLegionEnterLayer() { openLegionEnter(0); }
-    /// `exitTime`: the rejoin cooldown in milliseconds, from the legion page that the building's menu asked for.
-    void openLegionEnter(int64_t exitTime);
+    /// `exitTime`: the rejoin cooldown in milliseconds, from the legion page that the building's menu asked for. The
+    /// hub's close buttons then open a fresh menu with `reopen`.
+    void openLegionEnter(int64_t exitTime, std::function<void()> reopen = {});
     void setLegionEnterVisible(bool visible) { setShown(legion_, visible, &GameUI::addLegionEnterLayer); }
     void removeLegionEnterLayer() { legion_.remove(); }
     void closeLegionEnter() { backToHud(legion_); }
@@ -359,6 +363,9 @@ public:
     /// Whether the last battle was won.
     bool getIsSuccess() const { return isSuccess_; }
     void setIsSuccess(bool won) { isSuccess_ = won; }
+    /// How the stage map was last left or entered: 1 opened, 2 into a stage, 0 back to the base. Only written.
+    int getStageMapMode() const { return stageMapMode_; }
+    void setStageMapMode(int mode) { stageMapMode_ = mode; }
 
     // The info panel over a tapped map object. It hides when the object goes.
     void addViewObjectUI();
@@ -467,6 +474,7 @@ private:
     std::vector<HumanBaseInfo> foundPlayers_;
     int64_t humanUUID_ = 0;
     bool isSuccess_ = false;
+    int stageMapMode_ = 0;
     /// Runs what the opener of the last army screen asked to run when it goes.
     void afterArmyScreen() {
         if (auto close = std::exchange(armyScreenClosed_, {})) close();

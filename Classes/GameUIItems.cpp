@@ -21,6 +21,20 @@ void GameUI::addDoctorLayer() {
     });
 }
 
+void GameUI::openDoctor(std::function<void()> closed) {
+    const bool wasOpen = workshop_.isOpen();
+    addDoctorLayer();
+    if (wasOpen || !closed || !workshop_.isOpen()) return;
+    for (const char* close : {"CloseBtn", "Button_2301"}) {
+        workshop_->getLayout().button(close).onTap(Sound::Close, [this, closed] {
+            // Closing removes the workshop and this handler with it.
+            const std::function<void()> then = closed;
+            closeDoctor();
+            then();
+        });
+    }
+}
+
 void GameUI::addStoreLayer() {
     open(store_, [](StoreHouseUI& store) {
         store.initData();
@@ -46,14 +60,20 @@ GetItemUI* GameUI::addGetItemUI(const std::vector<GetItemData>& lines, bool expe
     });
 }
 
-void GameUI::openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply) {
+void GameUI::openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGateData& reply,
+                                   std::function<void()> closed) {
     if (StarryGateExploreUI* open = starGate_) {
         open->setKeyNum1(reply.shikongnum());
         open->setKeyNum2(reply.mingyunnum());
         return open->setOpenBtnArmature(reply.shikongnum(), reply.mingyunnum());
     }
     open(starGate_, [&](StarryGateExploreUI& screen) {
-        screen.setCloseButton([this] { starGate_.remove(); });
+        screen.setCloseButton([this, closed = std::move(closed)] {
+            // Closing removes the screen and this handler with it.
+            const std::function<void()> then = closed;
+            starGate_.remove();
+            if (then) then();
+        });
         screen.setKeyNum1(reply.shikongnum());
         screen.setKeyNum2(reply.mingyunnum());
         screen.setStarryGateDelegate(gate);

@@ -40,9 +40,9 @@ void GameUI::updateChatScreen() {
     if (chat_) chat_->refreshLines();
 }
 
-void GameUI::openLegionEnter(int64_t exitTime) {
+void GameUI::openLegionEnter(int64_t exitTime, std::function<void()> reopen) {
     GameData::shareInstance()->getLegionData()->initSelfTechnologyData();
-    open(legion_, [this, exitTime](LegionEnterUI& hub) {
+    open(legion_, [this, exitTime, &reopen](LegionEnterUI& hub) {
         hub.initBtnTitle();
         hub.MyOrListBtnClk();
         hub.setQuitLegionTime(exitTime);
@@ -50,6 +50,17 @@ void GameUI::openLegionEnter(int64_t exitTime) {
         hub.setCloseHandler([this] {
             closeLegionEnter();
             setMainButtonTouchable(true);
+        });
+        if (!reopen) return;
+        hub.bindCloseButtons([this, reopen = std::move(reopen)] {
+            // Closing removes the hub and its buttons, so nothing of this handler is used afterwards.
+            const std::function<void()> reopenMenu = reopen;
+            LegionData* store = GameData::shareInstance()->getLegionData();
+            closeLegionEnter();
+            setMainButtonTouchable(true);
+            reopenMenu();
+            store->clearItemVector();
+            store->removeTechnologyData();
         });
     });
     hideHudBehind(legion_);

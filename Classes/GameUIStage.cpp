@@ -16,6 +16,7 @@ constexpr auto kReturnToBounties = static_cast<StageType>(3);
 }  // namespace
 
 void GameUI::openPVE() {
+    setStageMapMode(1);
     MainScene* scene = MainScene::shareInstance();
     scene->startLoginLoading();
     if (hud_) hud_->setBottomUnVisible();

@@ -44,6 +44,8 @@ public:
     // A screen has at most one toast and one dialog of each kind; a call for a second one is ignored.
     /// Toasts the text of a text id, or a finished text, at the window's centre.
     void showToast(std::string_view textId);
+    /// Toasts likewise in place of the toast on show, if any.
+    void replaceToast(std::string_view textId);
     /// Asks with the text of a text id, or a finished text. Every button closes the dialog, and OK then calls
     /// `confirmed`. Yields the new dialog, to which rich content can be added after a blank text, or null.
     TipDialogUI* confirm(std::string_view textId, std::function<void()> confirmed);

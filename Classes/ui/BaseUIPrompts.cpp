@@ -35,6 +35,12 @@ void BaseUI::showToast(std::string_view textId) {
     addChild(toast_, kToastDepth);
 }
 
+void BaseUI::replaceToast(std::string_view textId) {
+    if (ToastWidget* shown = toast_.get()) shown->removeFromParent();
+    toast_ = nullptr;
+    showToast(textId);
+}
+
 TipDialogUI* BaseUI::confirm(std::string_view textId, std::function<void()> confirmed) {
     if (tipDialog_) return nullptr;
     TipDialogUI* dialog = TipDialogUI::create();

@@ -8,6 +8,7 @@ namespace {
 /// Vertex indices are 16 bits wide.
 constexpr size_t kMostQuadsInBatch = 16384;
 const Rect kMiddleOfWhite(0.5f, 0.5f, 0, 0);
+const Rect kEverywhere(-1e7f, -1e7f, 2e7f, 2e7f);
 
 Color premultiplied(Color color, float opacity, Blend blend) {
     const float alpha = color.a * opacity / 255;
@@ -23,11 +24,16 @@ std::array<float, 4> cuts(float start, float length, float first, float last) {
 
 }  // namespace
 
-void Canvas::begin(Size window) {
+void Canvas::begin(Size window, bool traced) {
     window_ = window;
     state_ = {};
     vertices_.clear();
     batches_.clear();
+    polygonClips_.clear();
+    traced_ = traced;
+    drawer_ = nullptr;
+    drawingText_ = false;
+    traces_.clear();
 }
 
 void Canvas::drawTexture(const Texture& texture, const Rect& source, const Rect& target, Color tint, Blend blend) {
@@ -92,6 +98,13 @@ void Canvas::drawRect(const Rect& rect, Color color, float width) {
 }
 
 void Canvas::pushPolygonClip(std::span<const Vec2> polygon, bool inverted) {
+    Rect bounds = kEverywhere;
+    if (!inverted && !polygon.empty()) {
+        const Vec2 first = state_.transform.apply(polygon.front());
+        bounds = {first, {}};
+        for (const Vec2 corner : polygon) bounds = bounds.united({state_.transform.apply(corner), {}});
+    }
+    polygonClips_.push_back(bounds);
     stencil_ = Stencil::Raise;
     inverted ? fillWindow() : fillPolygon(polygon, colors::white);
     ++stencilDepth_;
@@ -106,6 +119,7 @@ void Canvas::popPolygonClip() {
     stencil_ = Stencil::Lower;
     fillWindow();
     --stencilDepth_;
+    if (!polygonClips_.empty()) polygonClips_.pop_back();
     stencil_ = Stencil::Test;
 }
 
@@ -136,6 +150,12 @@ void Canvas::addQuad(const Texture& texture, const std::array<Vec2, 4>& corners,
         batches_.push_back({surface, scissor_, stencil_, stencilDepth_, vertices_.size() / 4, 0});
     }
     ++batches_.back().quadCount;
+
+    if (traced_ && stencil_ == Stencil::Test) {
+        Rect clip = scissor_.value_or(kEverywhere);
+        for (const Rect& polygon : polygonClips_) clip = clip.intersected(polygon);
+        traces_.push_back({drawer_, drawingText_, corners, clip, tint.a * state_.opacity / 255, &texture, pixels});
+    }
 
     const Rect texels = texture.toSurface(pixels);
     const Color color = premultiplied(tint, state_.opacity, blend);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,8 +47,31 @@ public:
         size_t quadCount;
     };
 
-    void begin(Size window);
+    /// What a traced recording keeps of each quad that is drawn, for checks of what the player sees.
+    struct Trace {
+        /// What `setDrawer` named when the quad was added.
+        const void* drawer;
+        /// Part of a text's glyphs.
+        bool text;
+        /// In window pixels: the quad's corners, and the rectangle that its clips leave, which is unbounded without
+        /// any.
+        std::array<Vec2, 4> corners;
+        Rect clip;
+        /// The tint's alpha with the opacity, 0 to 1.
+        float alpha;
+        const Texture* texture;
+        /// The texture's pixels that it shows, origin top left.
+        Rect source;
+    };
+
+    /// Starts a recording; a traced one also keeps a `Trace` of each quad.
+    void begin(Size window, bool traced = false);
     State& state() { return state_; }
+    /// Names what draws the quads from now on; the scene names the node whose own content it draws.
+    void setDrawer(const void* drawer) { drawer_ = drawer; }
+    /// Marks the quads from now on as glyphs of a text, until it is cleared.
+    void setDrawingText(bool text) { drawingText_ = text; }
+    const std::vector<Trace>& getTraces() const { return traces_; }
 
     /// Draws the pixels `source` of a texture (origin top left; a negative extent mirrors) into `target`.
     void drawTexture(const Texture& texture, const Rect& source, const Rect& target, Color tint,
@@ -94,6 +118,12 @@ private:
     int stencilDepth_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    /// The bounds of the polygon clips in force, in window pixels; an inverted one leaves everything.
+    std::vector<Rect> polygonClips_;
+    bool traced_ = false;
+    const void* drawer_ = nullptr;
+    bool drawingText_ = false;
+    std::vector<Trace> traces_;
 };
 
 }  // namespace engine

@@ -109,8 +109,10 @@ void TextBlock::draw(Canvas& canvas, Vec2 origin, Color fill, Color outline) con
             canvas.drawTexture(*glyph.texture, {{}, size}, {corner, size * scale}, color);
         }
     };
+    canvas.setDrawingText(true);
     if (outlineWidth_ > 0) drawGlyphs(outlineWidth_, outline);
     drawGlyphs(0, fill);
+    canvas.setDrawingText(false);
 }
 
 }  // namespace engine

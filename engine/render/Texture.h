@@ -38,6 +38,8 @@ public:
     Texture(int width, int height, Source source);
 
     Size getSize() const { return {width_, height_}; }
+    /// Makes the pixels again, for checks that look at them; slow.
+    std::optional<Bitmap> makePixels() const { return source_ ? source_() : std::nullopt; }
     const std::shared_ptr<Surface>& getSurface() const;
     /// Texture coordinates of a rectangle of pixels (origin top left) on the surface.
     Rect toSurface(const Rect& pixels) const;

@@ -83,9 +83,9 @@ void Director::step(float dt) {
     FramePool::drain();
 }
 
-const Canvas& Director::record() {
+const Canvas& Director::record(bool traced) {
     static Canvas canvas;
-    canvas.begin(windowSize_);
+    canvas.begin(windowSize_, traced);
     if (scene_) scene_->visit(canvas);
     return canvas;
 }

@@ -50,8 +50,8 @@ public:
     /// end.
     void step();
     void step(float dt);
-    /// Collects the scene's quads without touching the graphics context.
-    const Canvas& record();
+    /// Collects the scene's quads without touching the graphics context; a traced recording also says what drew each.
+    const Canvas& record(bool traced = false);
     /// Draws the scene into the current OpenGL ES 2.0 context, which needs a stencil buffer.
     void draw();
     /// The graphics context is a new one: shaders and textures are made again as they are needed.

@@ -289,6 +289,7 @@ void Node::drawWithChildren(Canvas& canvas) {
     sortAllChildren();
     size_t next = 0;
     while (next < children_.size() && children_[next]->z_ < 0) children_[next++]->visit(canvas);
+    canvas.setDrawer(this);
     draw(canvas);
     while (next < children_.size()) children_[next++]->visit(canvas);
 }

@@ -95,6 +95,7 @@ void AtlasLabel::draw(Canvas& canvas) {
     const int columns = static_cast<int>(atlas_.size.width / cell_.width);
     const int rows = static_cast<int>(atlas_.size.height / cell_.height);
     Vec2 pen = getLocalBounds().origin;
+    canvas.setDrawingText(true);
     for (const char character : text_) {
         if (const int index = character - first_; index >= 0 && index < columns * rows) {
             const Vec2 corner(index % columns * cell_.width, index / columns * cell_.height);
@@ -102,6 +103,7 @@ void AtlasLabel::draw(Canvas& canvas) {
         }
         pen.x += cell_.width;
     }
+    canvas.setDrawingText(false);
 }
 
 }  // namespace engine

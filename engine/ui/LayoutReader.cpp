@@ -181,6 +181,11 @@ Widget* buildWidget(Json json, int depth) {
     applyNodeKeys(*widget, json);
     widget->setTouchEnabled(json["touchable"].flag(widget->isTouchEnabled()));
     widget->setEnabled(json["enabled"].flag(true));
+    if (const Json overlaps = json["overlaps"]) {
+        std::vector<std::string> names;
+        for (const Json& name : overlaps.items()) names.emplace_back(name.text());
+        widget->setMeantOverlaps(std::move(names));
+    }
     const Json children = depth < kDeepestNesting ? json["children"] : Json();
     for (size_t i = 0; i < children.size(); ++i) adopt(*widget, buildWidget(children.at(i), depth + 1));
     widget->sortAllChildren();

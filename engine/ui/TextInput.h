@@ -48,6 +48,7 @@ public:
 
     void setContentSize(Size size) override;
     void setPlaceholder(std::string_view text);
+    const std::string& getPlaceholder() const { return placeholder_; }
     void setPlaceholderColor(Color color) { placeholderColor_ = color; }
     /// In characters; 0 is no limit.
     void setMaxLength(int characters) { maxLength_ = characters; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,8 +34,14 @@ public:
     void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
     bool isHighlighted() const { return highlighted_; }
 
+    /// The names of the widgets that this one overlaps on purpose, as a layout states them; they cover its descendants
+    /// too.
+    void setMeantOverlaps(std::vector<std::string> names) { meantOverlaps_ = std::move(names); }
+    const std::vector<std::string>& getMeantOverlaps() const { return meantOverlaps_; }
+
     /// Replaces the one listener.
     void setTouchListener(TouchListener listener) { listener_ = std::move(listener); }
+    bool hasTouchListener() const { return listener_ != nullptr; }
     /// Where the latest finger came down, moved to and left, in the window.
     Vec2 getTouchStartPos() const { return touchStart_; }
     Vec2 getTouchMovePos() const { return touchMove_; }
@@ -64,6 +71,7 @@ protected:
 
 private:
     TouchListener listener_;
+    std::vector<std::string> meantOverlaps_;
     Vec2 touchStart_, touchMove_, touchEnd_;
     bool touchable_ = false;
     bool enabled_ = true;

@@ -20,6 +20,7 @@
 #include "net/messages/MessageManager.h"
 #include "server/Server.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/LayoutCheck.h"
 #include "tools/drive/OffscreenContext.h"
 
 namespace drive {
@@ -129,6 +130,16 @@ void Game::play(std::string_view script) {
         } catch (const Failure& failure) {
             throw Failure(fmt::format("line {}: {}: {}", number, line, failure.what()));
         }
+    }
+    if (layoutFindings_ > 0) fmt::print(stderr, "layout: {} findings in all\n", layoutFindings_);
+}
+
+void Game::checkLayout(std::string_view where) {
+    const std::vector<std::string> findings = drive::checkLayout();
+    for (const std::string& finding : findings) fmt::print(stderr, "layout: {}: {}\n", where, finding);
+    layoutFindings_ += static_cast<int>(findings.size());
+    if (options_.strictLayout && !findings.empty()) {
+        throw Failure(fmt::format("the layout has {} findings, the first: {}", findings.size(), findings.front()));
     }
 }
 

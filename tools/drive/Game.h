@@ -41,6 +41,8 @@ struct Options {
     bool tolerant = false;
     /// A folder of the build's shots/ folder for the shots, so that runs in several sizes keep theirs apart.
     std::string shots;
+    /// Layout findings fail the line that met them, rather than only being printed and counted.
+    bool strictLayout = false;
 };
 
 /// The real game without a window, on a simulated clock, talking to its server over loopback sockets. The game is made
@@ -75,6 +77,10 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, double duration = 0.4);
     /// Draws the scene and writes it below `shots/` in the build folder, or to an absolute path.
     void shoot(const std::filesystem::path& file);
+    /// Checks the layout of what is drawn now and prints each finding as a "layout:" line on standard error, after
+    /// `where`; in strict mode they fail.
+    void checkLayout(std::string_view where);
+    int layoutFindings() const { return layoutFindings_; }
 
     /// What has passed since a script last checked or forgot it.
     std::deque<Traffic>& sent() { return sent_; }
@@ -110,6 +116,7 @@ private:
     std::deque<Traffic> received_;
     std::map<int, std::unique_ptr<google::protobuf::Message>> latestReplies_;
     int64_t frameCount_ = 0;
+    int layoutFindings_ = 0;
     bool isolated_ = false;
     bool veterans_ = false;
 };

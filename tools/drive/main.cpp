@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.data, "Keep the account and the stand-in's state in this folder");
     app.add_option("--shots", options.shots, "Put the shots in this folder of the build's shots/ folder");
     app.add_flag("--tolerant", options.tolerant, "Only log missing content and failed assertions");
+    app.add_flag("--strict-layout", options.strictLayout,
+                 "Fail at the first layout finding of a shot or check-layout; without it they are printed as "
+                 "\"layout:\" lines and counted")
+        ->envname("STELLOWARDE_STRICT_LAYOUT");
     app.add_flag("--verbose", verbose, "Print the game's log");
     app.add_option("script", script, "A script file, or - for standard input")->required();
     app.footer(drive::describeCommands());

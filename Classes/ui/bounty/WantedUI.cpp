@@ -26,6 +26,9 @@ namespace {
 constexpr int kStars = 5;
 constexpr int kBountyVisit = 3;
 constexpr float kGap = 2;
+constexpr int kScreenPriority = -255;
+constexpr int kWidgetPriority = -500;
+constexpr uint8_t kDimAlpha = 128;
 
 WantedTargetInfo& target() {
     static WantedTargetInfo none;
@@ -48,9 +51,12 @@ bool WantedUI::init() {
     onReply(MessageId::GainWantedRewardReply, this, &WantedUI::receiveRewardNetCallback);
     onReply(MessageId::RefreshWantedReply, this, &WantedUI::refreshNetCallback);
     onReply(MessageId::BuyWantedReply, this, &WantedUI::buyWantedTimesCallback);
-    makeModal();
+    // The screen claims every touch ahead of the screens and the tutorial below it, and its widgets come first.
+    makeModal(kScreenPriority);
     layout_ = loadFitted("wbk/ui/WantedUI.json", kDesign);
+    getTouchGroup()->setTouchPriority(kWidgetPriority);
     dimBackground();
+    getDimLayer()->setFill({0, 0, 0, kDimAlpha});
     layout_.widget("addPanel").setPresent(false);
     initBuyPanel();
     if (layout_.has("mainBg")) {
@@ -123,9 +129,7 @@ void WantedUI::showRefreshButton(const WantedTargetInfo& bounty) {
     mark->setVisible(true);
     price->setVisible(true);
     price.showText(fmt::format("{} {}", bounty.costMoney, text("STR_BTN_REFRESH")));
-    price->setPosition({mark->getPositionX() + mark->getContentSize().width / 2 +
-                            price->getContentSize().width * price->getScaleX() * price->getAnchorPoint().x,
-                        mark->getPositionY()});
+    price->setPosition({mark->getPositionX() + mark->getContentSize().width / 2, mark->getPositionY()});
 }
 
 void WantedUI::chanllegeTouchCallback() {

@@ -83,6 +83,11 @@ void BuildingUpgradeUI::initData() {
     addBackdropEffects("BackGound", "BuildBg");
 }
 
+void BuildingUpgradeUI::setBloodLabel(std::string caption) {
+    bloodLabel_ = std::move(caption);
+    layout_.label("BloodLabel").showText(bloodLabel_);
+}
+
 void BuildingUpgradeUI::setCloseButton(const Handler& close) {
     bindClose({"ExitButton", "Button_349"}, close);
 }

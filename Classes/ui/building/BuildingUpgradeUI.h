@@ -43,7 +43,8 @@ public:
     void setCloseButton(const Handler& close);
 
     // The captions of rows A, B and C, as finished texts.
-    void setBloodLabel(std::string caption) { bloodLabel_ = std::move(caption); }
+    /// Row A's caption shows at once, for a panel that is never given its figures.
+    void setBloodLabel(std::string caption);
     void setEnergyOccupyLabel(std::string caption) { energyOccupyLabel_ = std::move(caption); }
     void setPersonLabel(std::string caption) { personLabel_ = std::move(caption); }
     /// Row C is a rate per hour.

@@ -113,20 +113,32 @@ void CommonExplainUI::loadTextData(const std::vector<std::string>& texts) {
 void PropertyDescribeUI::initData() {
     layout_ = loadLayout("wbk/ui/ui_propertyDescribe.json");
     keepOpenOver("bg", 0.5f, 0.5f);
-    layout_.label("title").show("STR_HINT_ATTRIBUTE_23");
+    const LabelHandle title = layout_.label("title");
+    title.show("STR_HINT_ATTRIBUTE_23");
+    title->setFontSize(30);
 }
 
 void PropertyDescribeUI::addProperty() {
+    constexpr float kInnerHeight = 1188;
+    constexpr float kStep = 54;
+    constexpr float kFontSize = 24;
+    constexpr float kExplanationX = 150;
     const ScrollHandle scroll = layout_.scroll("ScrollView_24");
     scroll->setDirection(engine::ScrollView::Direction::Vertical);
     scroll->setTouchEnabled(true);
-    constexpr float kStep = 54;
-    scroll->setInnerSize({scroll->getContentSize().width, kStep * static_cast<float>(nameStringID.size()) + 10});
+    scroll->setInnerSize({scroll->getContentSize().width, kInnerHeight});
     const float top = scroll->getInnerSize().height;
     engine::Node& inner = *scroll->getInnerContainer();
     for (size_t i = 0; i < nameStringID.size(); ++i) {
-        const float y = top - 24 - static_cast<float>(i) * kStep;
-        ItemLook::addLabel(inner, text(nameStringID[i]), true, 22, {0, 0.5f}, {10, y}, engine::colors::yellow);
-        ItemLook::addLabel(inner, text(describeStringID[i]), false, 20, {0, 0.5f}, {180, y});
+        const float row = static_cast<float>(i) * kStep;
+        // A long name shrinks rather than run into its explanation.
+        ItemLook::addLabel(inner, text(nameStringID[i]), true, kFontSize, {0, 0.5f}, {10, top - 24 - row},
+                           engine::colors::yellow)
+            ->setMaxWidth(kExplanationX - 26);
+        // Under the texts of its row.
+        ItemLook::addImage(inner, "wbk/ui/common/ui_pic_bg01.png", {0, 0.5f}, {30, top - 36 - row}, -1)->setScale(0.5f);
+        ItemLook::addLabel(inner, text(describeStringID[i]), false, kFontSize, {0, 0.5f},
+                           {kExplanationX, top - 24 - row})
+            ->setMaxWidth(scroll->getContentSize().width - kExplanationX - 10);
     }
 }

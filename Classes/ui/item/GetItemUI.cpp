@@ -71,8 +71,9 @@ engine::Widget* GetItemUI::getCloseButton() const {
 
 void GetItemUI::setCloseButton(std::function<void()> close) {
     const ButtonHandle button = layout_.button("Button_27");
+    // The burst plays about the button, behind its face, so that its title stays readable.
     if (engine::Armature* chest = EffectFactory::shareInstance()->getItemGetArmature()) {
-        button->addChild(chest);
+        button->addChild(chest, -1);
     }
     button.onTap(Sound::Close, std::move(close));
 }

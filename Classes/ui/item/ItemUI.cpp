@@ -79,11 +79,11 @@ void OpenBagSpaceUI::initData() {
 }
 
 void OpenBagSpaceUI::setButton(Handler ok, const Handler& close) {
-    layout_.button("CloseButton").onTap(Sound::Close, close);
+    layout_.button("CloseButton").onTap(close);
     const ButtonHandle okButton = layout_.button("OkButton");
     okButton.show("STR_BUTTON_DETERMINE");
     okButton->setTag(buttonTag_);
-    okButton.onTap(Sound::Buy, std::move(ok));
+    okButton.onTap(std::move(ok));
 }
 
 void OpenBagSpaceUI::setText(int price) {
@@ -219,7 +219,8 @@ void ItemUI::drawCells(engine::ScrollView& grid) {
         locked->setAnchorPoint({0, 0});
         locked->setPosition(place(k));
         locked->setTag(k);
-        ItemLook::addImage(*locked, "wbk/ui/common/ui_icon_lock.png", {0.5f, 0.5f}, {0, 0});
+        // The cell is anchored at its corner, from which its children count.
+        ItemLook::addImage(*locked, "wbk/ui/common/ui_icon_lock.png", {0.5f, 0.5f}, cell.centre());
         Handle<engine::Button>(locked).onTap([this, k] { openSpaceCallback(k); });
         grid.addChild(locked);
     }
@@ -227,6 +228,12 @@ void ItemUI::drawCells(engine::ScrollView& grid) {
     for (int k = static_cast<int>(shown_.size()); k < cell_; ++k) {
         const Layout empty = readLayout("wbk/ui/ui_gridItem.json");
         empty->setAnchorPoint({0, 0});
+        // The commander's grid shares the slot; here it takes the size of an item cell, so that the rows line up.
+        const engine::Size slot = empty->getContentSize();
+        if (slot.width > 0 && slot.height > 0) {
+            empty->setScaleX(cell.width / slot.width);
+            empty->setScaleY(cell.height / slot.height);
+        }
         empty->setPosition(place(k));
         empty->setTag(k);
         grid.addChild(empty);
@@ -256,8 +263,10 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
         ItemLook::addImage(*cell, "wbk/ui/common/ui_pic_new.png", {0, 0}, corner + Vec2(-2, 0), 4)->setName("NEWICON");
     }
     engine::Label* name =
-        ItemLook::addLabel(*cell, item.name, false, 16, {0.5f, 1}, corner + Vec2(size.width / 2, size.height - 3));
-    name->setMaxWidth(size.width - 6);
+        ItemLook::addLabel(*cell, item.name, false, 20, {0.5f, 1}, corner + Vec2(size.width / 2, size.height - 1));
+    // A long name shrinks to stay inside the frame's border, and is outlined to read on any frame's colour.
+    name->setMaxWidth(size.width - 12);
+    name->setOutline(engine::colors::black, 1);
     if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {
         engine::Label* level =
             ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, 23, {1, 1},
@@ -431,7 +440,8 @@ void ItemUI::sendPropUseMessage(int index, int count) {
     const ItemInfomation& item = *shown_[index];
     const int playerLevel = GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::PlayerLevel);
     if (playerLevel < item.baseLevelLimit) {
-        return showToast(text("STR_NEED_PLAYER_LEVEL") + std::to_string(item.baseLevelLimit) + text("STR_HINT_LEVEL"));
+        return replaceToast(text("STR_NEED_PLAYER_LEVEL") + std::to_string(item.baseLevelLimit) +
+                            text("STR_HINT_LEVEL"));
     }
     removeCallback();
     if (!std::exchange(ready_, false)) return;

@@ -50,6 +50,10 @@ void KeyUI::setButton() {
     layout_.button("OkButton").onTap(Sound::Selected, [this] { sendCallback(); });
 }
 
+bool KeyUI::handleTouchBegan(const engine::Touch& /*touch*/) {
+    return true;
+}
+
 void KeyUI::CloseCallback() {
     removeCallback();
 }

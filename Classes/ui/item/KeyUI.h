@@ -25,6 +25,9 @@ public:
     /// The lines of a granted code: the currencies that are not 0, then the items.
     static std::vector<GetItemData> rewardLines(const VQNet::GCReceiveCodeData& reply);
 
+    /// Only the close buttons close it: a stray touch does nothing.
+    bool handleTouchBegan(const engine::Touch& touch) override;
+
 private:
     void CloseCallback();
     void sendCallback();

@@ -103,6 +103,7 @@ void StarryGateExploreUI::addArmatureResource() {
 }
 
 void StarryGateExploreUI::setCloseButton(std::function<void()> close) {
+    close_ = close;
     for (const char* name : {"CloseBtn", "Button_466"}) layout_.button(name).onTap(Sound::Close, close);
 }
 
@@ -208,6 +209,8 @@ void StarryGateExploreUI::openShopCallBack() {
         }
     }
     if (Building* gate = gate_.get()) gate->closeBuildingUI(false);
+    // The screen and its dialog go with the menu, so the store does not open over them and they do not come back.
+    if (const std::function<void()> close = close_) close();
 }
 
 void StarryGateExploreUI::openGateHandleCallBack(const VQNet::GCOpenItInStarryGateData& reply) {
@@ -305,8 +308,14 @@ void StarryGateItemUI::addItem(size_t index, Vec2 at, float fadeSeconds, bool gr
     if (engine::Armature* glow = effects->getStarryItemBgArmature(item.quality)) {
         glow->setPosition(at);
         bg->addChild(glow, 2);
-        ItemLook::addImage(*glow, ItemData::getItemIconPath(item.icon, item.itemType), {0.5f, 0.5f}, {0, 0}, 5)
-            ->setScale(0.6f);
+        engine::ImageView* icon =
+            ItemLook::addImage(*glow, ItemData::getItemIconPath(item.icon, item.itemType), {0.5f, 0.5f}, {0, 0}, 5);
+        // Icons of every kind fill the same share of the frame, a small stone as much as a large piece.
+        const engine::Size room = frame->getContentSize();
+        const engine::Size size = icon->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            icon->setScale(0.75f * std::min(room.width / size.width, room.height / size.height));
+        }
         if (grow) {
             glow->setScale(0.5f);
             glow->runAction(act::scaleTo(0.1f, 1));

@@ -59,6 +59,8 @@ private:
 
     Layout layout_;
     engine::Weak<Building> gate_;
+    /// The menu's close, which takes this screen away with the menu.
+    std::function<void()> close_;
     int keys1_ = 0;
     int keys2_ = 0;
     int openTimes_ = 0;

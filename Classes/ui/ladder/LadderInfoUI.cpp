@@ -23,6 +23,7 @@
 #include "ui/item/ItemOfMechaUI.h"
 #include "ui/ladder/LadderMainUI.h"
 #include "util/Chance.h"
+#include "util/FontName.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ constexpr int kWeaponKind = 2023;
 constexpr std::array<const char*, 5> kArmourPictures = {
     nullptr, "wbk/ui/common/ui_icon_qingjia.png", "wbk/ui/common/ui_icon_hujia.png", "wbk/ui/common/ui_icon_jixie.png",
     "wbk/ui/common/ui_icon_hejin.png"};
+/// Kind 0 names the pictures' folder itself, which shows no picture.
 constexpr std::array<const char*, 5> kWeaponPictures = {
-    nullptr, "wbk/ui/common/ui_icon_penjian.png", "wbk/ui/common/ui_icon_bazha.png",
+    "wbk/ui/common/..", "wbk/ui/common/ui_icon_penjian.png", "wbk/ui/common/ui_icon_bazha.png",
     "wbk/ui/common/ui_icon_zhendang.png", "wbk/ui/common/ui_icon_maichong.png"};
 /// Mechas whose figure stands a little apart.
 const std::set<int> kMechaFigureAt{3503001, 3503002, 3503003, 3503004};
@@ -70,6 +72,16 @@ bool LadderInfoUI::init() {
                             {"BestScore", "STR_LADDER_BEST_SCORE"}}) {
         layout_.label(name).show(id);
     }
+    for (const char* caption : {"TotalWin", "BestScore"}) layout_.label(caption)->setOutline(engine::colors::black, 1);
+    layout_.label("LevelLbl")->setFontName(FontName::getEnglishFont());
+    if (UserData::shareInstance()->getLanguageAllType() == 1) {
+        const ImageHandle mecha = layout_.image("EquipText0");
+        mecha->setScale(0.9f);
+        mecha->loadTexture("wbk/ui/common/english/ui_pic_jijia.png");
+        for (int k = 1; k <= 4; ++k) {
+            layout_.image(fmt::format("EquipText{}", k))->loadTexture("wbk/ui/common/english/ui_pic_zhub.png");
+        }
+    }
     for (int k = 0; k <= 4; ++k) {
         const ButtonHandle slot = layout_.button(fmt::format("EquipBtn{}", k));
         slot->setTag(k);
@@ -80,9 +92,6 @@ bool LadderInfoUI::init() {
         sparks->setPosition({0, -sparks->getContentSize().height / 3});
         layout_.image("XiaoGuoBG")->addChild(sparks);
     }
-    const ImageHandle figure = layout_.image("PlayerImg");
-    figure->setOpacity(0);
-    figure.onTap([this] { viewDifferentArmature(); });
     setItemDeque();
     return true;
 }
@@ -137,6 +146,9 @@ void LadderInfoUI::setMatchNumLbl(int rank, int score, int wins, int rewardScore
         layout_.label(name)->setVisible(true);
         layout_.label(name).showNumber(value);
     }
+    for (const char* stroked : {"RankNum", "TotalWinNum", "BestScoreNum"}) {
+        layout_.label(stroked)->setOutline(engine::colors::black, 1);
+    }
 }
 
 void LadderInfoUI::setHonorScrollView(const std::vector<int>& cups) {
@@ -187,6 +199,11 @@ void LadderInfoUI::setCommanderPanel(int exp, int expMax, int level) {
         bar->setPercent(static_cast<int>(std::clamp(static_cast<double>(exp) / divisor * 100, 0.0, 100.0)));
         layout_.label("HpInfo").showNumber(fmt::format("{}/{}", exp, expMax));
     }
+    // Hidden, but still taking taps: a tap anywhere on the figure makes it move.
+    const ImageHandle figure = layout_.image("PlayerImg");
+    figure->setVisible(false);
+    figure->setOpacity(0);
+    figure.onTap([this] { viewDifferentArmature(); });
     showFigure(level);
     setCommanderIcon();
 }
@@ -223,7 +240,7 @@ void LadderInfoUI::setCommanderIcon() {
         const int k = slot == kMecha ? 0 : slot;
         const ImageHandle picture = layout_.image(fmt::format("EquipImg{}", k));
         picture->setVisible(true);
-        picture->setScale(0.35f);
+        picture->setScale(0.6f);
         picture->loadTexture(fmt::format("wbk/ui/icon/item/equip/{}.png", item.icon));
         layout_.image(fmt::format("EquipText{}", k))->setVisible(false);
         const ButtonHandle& button = slots_[k];
@@ -248,7 +265,7 @@ void LadderInfoUI::showKind(const ImageHandle& icon, int kind, const std::array<
                             std::function<void()> explain) {
     icon->setVisible(true);
     icon->setTag(kind);
-    if (kind >= 1 && kind < static_cast<int>(pictures.size())) icon->loadTexture(pictures[kind]);
+    if (kind >= 0 && kind < static_cast<int>(pictures.size()) && pictures[kind]) icon->loadTexture(pictures[kind]);
     icon.onTap(Sound::Selected, std::move(explain));
 }
 

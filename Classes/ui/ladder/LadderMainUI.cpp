@@ -130,6 +130,8 @@ void LadderMainUI::openMatchDataHandle(const VQNet::GCOpenMatchPannelData& reply
     countdown->initWithString("", "Arial", 20);
     countdown->setTime(reply.lefttime());
     countdown->startTime();
+    // The countdown's text starts where the holder stands; moving the holder back by half the text centres it there.
+    countdown->setPosition({countdown->getTimerSize().width / 2, 0});
     time->addChild(countdown);
     time->setPositionX(time->getPositionX() - countdown->getTimerSize().width / 2);
 

@@ -30,7 +30,8 @@ bool isLeague(int group) {
 
 void addLeagueEffect(engine::Widget& button, engine::Armature* effect) {
     if (!effect) return;
-    effect->setPosition(button.getContentSize().centre() + kLeagueEffectOffset);
+    // A widget's children count from its anchor, the button's centre.
+    effect->setPosition(kLeagueEffectOffset);
     button.addChild(effect, 0, kEffectTag);
 }
 
@@ -71,6 +72,7 @@ bool LadderRankUI::init() {
         button.onTap(Sound::Selected, [this, k] { groupBtnClk(k); });
         addLeagueEffect(*button, EffectFactory::shareInstance()->getleftIdleArmature());
     }
+    medalAt_ = layout_.image("SelectedImg")->getPosition();
     layout_.label("RankLbl").show("STR_LADDER_RANK");
     layout_.label("MapNameLbl").show("STR_LADDER_PLAYER_NAME");
     layout_.label("ScoreLbl").show("STR_LADDER_SCORE");
@@ -120,6 +122,7 @@ void LadderRankUI::groupBtnClk(int group) {
     }
     const ImageHandle medal = layout_.image("SelectedImg");
     medal->setScale(0.8f);
+    medal->setPosition(medalAt_);
     medal->loadTexture(LadderMainUI::medalOf(group - 1));
     layout_.label("SelectedLbl").show(fmt::format("STR_LADDER_GROUP_NAME_{}", group));
     const ButtonHandle chosen = layout_.button(fmt::format("GroupBtn{}", group));

@@ -103,6 +103,8 @@ private:
     bool allLoaded_ = false;
     bool loadingMore_ = false;
     std::string ownName_;
+    /// Where the layout puts the chosen league's medal, to which it returns on every choice.
+    engine::Vec2 medalAt_;
     std::string selectedUuid_;
     std::string selectedName_;
     engine::Weak<ViewInfoMenu> menu_;

@@ -16,6 +16,7 @@
 #include "ui/item/BuyNumUI.h"
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/widget/UseStarDialog.h"
+#include "util/FontName.h"
 
 namespace {
 
@@ -162,11 +163,26 @@ void LadderShopUI::removeBuyNumUI() {
 }
 
 void LadderShopUI::refreshBtnClk() {
-    confirmStarUse(UseStarType::Refresh, kRefreshPrice, [this] {
-        const int64_t stars = UserData::shareInstance()->getStarNum();
-        if (stars < kRefreshPrice) return openShortage(kRefreshPrice - stars);
-        send(VQNet::CGRefreshMatchStoreData());
+    UseStarDialog* dialog = confirmStarUse(UseStarType::Refresh, kRefreshPrice, {});
+    if (!dialog) return;
+    dialog->getSureBtn()->setTitleFontName(FontName::getTextFont());
+    dialog->getSureBtn().onTap(Sound::Buy, [this, dialog] {
+        TipCancelBtnClk(dialog);
+        refreshRightNow();
     });
+    dialog->getCloseBtn().onTap(Sound::Close, [this, dialog] { TipCancelBtnClk(dialog); });
+}
+
+void LadderShopUI::refreshRightNow() {
+    const int64_t stars = UserData::shareInstance()->getStarNum();
+    if (stars < kRefreshPrice) return openShortage(kRefreshPrice - stars);
+    send(VQNet::CGRefreshMatchStoreData());
+}
+
+void LadderShopUI::TipCancelBtnClk(engine::Node* dialog) {
+    if (dialog) dialog->removeFromParent();
+    if (shortage_) shortage_->removeFromParent();
+    canBuy_ = true;
 }
 
 void LadderShopUI::refreshHandleCallBack(const VQNet::GCRefreshMatchStoreData& reply) {
@@ -247,11 +263,14 @@ void LadderShopUI::buyDataHanle(const VQNet::GCBuyItemInMatchStoreData& reply) {
 }
 
 void LadderShopUI::openShortage(int64_t missing) {
-    LackStarStoneUI::open(*this, missing, [] {
-        GameUI* host = MainScene::shareInstance()->getGameUI();
-        GameMainUI* hud = MainScene::shareInstance()->getGameMainUI();
-        if (!host || !hud) return;
-        hud->staraddCallback(nullptr, engine::TouchEvent::Released);
-        host->closeLadder();
-    });
+    shortage_ = LackStarStoneUI::open(
+        *this, missing,
+        [] {
+            GameUI* host = MainScene::shareInstance()->getGameUI();
+            GameMainUI* hud = MainScene::shareInstance()->getGameMainUI();
+            if (!host || !hud) return;
+            hud->staraddCallback(nullptr, engine::TouchEvent::Released);
+            host->closeLadder();
+        },
+        [this] { TipCancelBtnClk(nullptr); });
 }

@@ -43,6 +43,9 @@ private:
     void setSellItemInfo(const std::vector<MatchStoreSaleData>& offers, const std::string& time);
     void showSlot(int slot, const MatchStoreSaleData& offer);
     void refreshBtnClk();
+    void refreshRightNow();
+    /// Closes the refresh dialog, when given, and the shortage popup, and lets a purchase start again.
+    void TipCancelBtnClk(engine::Node* dialog);
     void refreshHandleCallBack(const VQNet::GCRefreshMatchStoreData& reply);
     void sellItemBtnClk(int slot);
     void buyNumUIOkBtnClk();
@@ -62,4 +65,5 @@ private:
     int honour_ = 0;
     engine::Weak<BuyNumUI> quantity_;
     engine::Weak<ItemOfEquipUI> card_;
+    engine::Weak<engine::Node> shortage_;
 };

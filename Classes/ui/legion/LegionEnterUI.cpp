@@ -119,6 +119,10 @@ void LegionEnterUI::setCloseHandler(std::function<void()> handler) {
         layout_.button(name).onTap(Sound::Close, [this] { CloseBtnClk(); });
 }
 
+void LegionEnterUI::bindCloseButtons(std::function<void()> handler) {
+    for (const char* name : {"CloseBtn", "Button_1461"}) layout_.button(name).onTap(Sound::Close, handler);
+}
+
 void LegionEnterUI::CloseBtnClk() {
     store().clearItemVector();
     store().removeTechnologyData();

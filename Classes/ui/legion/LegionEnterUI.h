@@ -52,6 +52,8 @@ public:
 
     /// Every close control, and leaving or dissolving the legion, ends in this.
     void setCloseHandler(std::function<void()> handler);
+    /// Gives the two close buttons alone a handler of their own; the hub's own close action keeps the close handler.
+    void bindCloseButtons(std::function<void()> handler);
     void CloseBtnClk();
 
     /// The first tab: the own legion when in one, else the list.

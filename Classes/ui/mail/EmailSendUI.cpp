@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kNameTag = 123;
 constexpr float kFontSize = 20;
+constexpr float kRaised = 20;
 
 void tip(std::string_view textId) {
     MainScene::shareInstance()->AddTipString(TextReader::shareInstance()->getText(textId));
@@ -28,6 +29,8 @@ void tip(std::string_view textId) {
 bool EmailSendUI::init() {
     makeModal();
     layout_ = loadFitted("wbk/ui/ui_emailSendUI.json");
+    // The popup sits 20 px above the window's centre.
+    layout_->setPositionY(layout_->getPositionY() + kRaised);
     dimBackground();
     LoadEmailSendPanel();
     return true;
@@ -44,8 +47,8 @@ void EmailSendUI::LoadEmailSendPanel() {
     layout_.button("SendEmailBtn").show("STR_BUTTON_SEND_EMAIL");
     layout_.button("SendEmailBtn").onTap(Sound::SendMail, [this] { SendEmailClk(); });
     layout_.widget("NameScrollView").setActive(false);
-    layout_.button("NameListBtn").onTap(Sound::Selected, [this] { NameListBtnClk(); });
-    layout_.button("NameListBtn").setActive(false);
+    // The recipient list is built, but its button is bound to nothing.
+    layout_.button("NameListBtn")->setVisible(false);
 }
 
 void EmailSendUI::CloseClk() {

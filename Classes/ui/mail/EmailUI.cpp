@@ -7,8 +7,10 @@
 
 #include "GameUI.h"
 #include "MainScene.h"
+#include "core/EffectFactory.h"
 #include "data/game/GameData.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "net/data/Mail.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
@@ -48,6 +50,9 @@ void EmailUI::initLayer() {
     layout_.widget("ScrollView_Email")->setVisible(false);
     layout_.label("TitleLbl").show("STR_BUTTON_EMAIL");
     layout_.label("NoMailLbl").show("STR_NO_MAIL");
+    if (engine::Armature* backdrop = EffectFactory::shareInstance()->getSpecialBgArmature()) {
+        layout_.widget("BackGround")->addChild(backdrop);
+    }
     layout_.button("Inbox").show("STR_BUTTON_INBOX");
     layout_.button("Defensive_Report").show("STR_BUTTON_DEFENSIVE_REPORT");
     layout_.button("Front_Situation").show("STR_BUTTON_FRONT_SITUATION");

@@ -259,19 +259,31 @@ void BuildingManageUI::upgradeCallback() {
     if (!building_) return;
     if (!kind_.upgradePanel) {
         // A kind without an upgrade reply shows its panel at once; it offers nothing to confirm.
-        showScreen(BuildingUpgradeUI::create());
+        if (buildingUpgradeUI_) return removeBar();
+        BuildingUpgradeUI* panel = BuildingUpgradeUI::create();
+        buildingUpgradeUI_ = panel;
+        panel->initData();
+        panel->setBloodLabel(text("STR_POPUP_HP"));
+        panel->setCloseButton([this] { closeCallback(); });
+        showScreen(panel);
+        return;
+    }
+    const auto request = requestFor<VQNet::CGOpenUpgradeBuildingPanelData>(record().buildingUUID);
+    if (kind_.unguardedRequests) {
+        onReply(*kind_.upgradePanel, this, &BuildingManageUI::openUpgradeHandleCallback);
+        send(MessageId::OpenUpgradeBuildingPanel, request);
+        MainScene::shareInstance()->startLoginLoading();
         return;
     }
     if (kind_.repeatsUpgradePanel) canSend_ = true;
-    sendWaiting(MessageId::OpenUpgradeBuildingPanel,
-                requestFor<VQNet::CGOpenUpgradeBuildingPanelData>(record().buildingUUID), *kind_.upgradePanel,
+    sendWaiting(MessageId::OpenUpgradeBuildingPanel, request, *kind_.upgradePanel,
                 &BuildingManageUI::openUpgradeHandleCallback);
 }
 
 void BuildingManageUI::openUpgradeHandleCallback(const Message& reply) {
     if (!building_ || isForeign(reply)) return;
     takeRecordOf(reply);
-    replyArrived();
+    kind_.unguardedRequests ? MainScene::shareInstance()->stopLoginLoading() : replyArrived();
     takeKindValues(reply);
     showUpgradePanel(reply);
     UserData::shareInstance()->setUpgradeAddEnergy(GameMath::subtractSaturated(record().energyNext, record().energy));
@@ -283,8 +295,19 @@ void BuildingManageUI::openUpgradeHandleCallback(const Message& reply) {
 
 void BuildingManageUI::upgradeFastCallback() {
     if (!kind_.fastBuild || !building_) return;
-    sendWaiting(MessageId::OpenSpeedUpUpgradeBuildingPanel,
-                requestFor<VQNet::CGOpenSpeedUpUpgradeBuildingPanelData>(record().buildingUUID), *kind_.fastBuild,
+    const auto request = requestFor<VQNet::CGOpenSpeedUpUpgradeBuildingPanelData>(record().buildingUUID);
+    if (kind_.unguardedRequests) {
+        onReply(*kind_.fastBuild, this, &BuildingManageUI::speedUpgradeHandleCallback);
+        send(MessageId::OpenSpeedUpUpgradeBuildingPanel, request);
+        return;
+    }
+    if (kind_.quietFastBuild) {
+        if (!canSend_) return;
+        onReply(*kind_.fastBuild, this, &BuildingManageUI::speedUpgradeHandleCallback);
+        sendGuarded(MessageId::OpenSpeedUpUpgradeBuildingPanel, request);
+        return;
+    }
+    sendWaiting(MessageId::OpenSpeedUpUpgradeBuildingPanel, request, *kind_.fastBuild,
                 &BuildingManageUI::speedUpgradeHandleCallback);
 }
 
@@ -295,12 +318,21 @@ void BuildingManageUI::speedUpgradeHandleCallback(const Message& reply) {
     for (const WorkerInfo& worker : replyFields::workers(reply)) players->putWorkerUIToVector(worker);
     takeRecordOf(reply);
     takeKindValues(reply);
-    replyArrived();
+    if (kind_.quietFastBuild) {
+        canSend_ = true;
+    } else if (!kind_.unguardedRequests) {
+        replyArrived();
+    }
+    if (buildingUpgradeFastUI_) removeChild(buildingUpgradeFastUI_.get());
 
     BuildingUpgradeFastUI* panel = BuildingUpgradeFastUI::create();
     buildingUpgradeFastUI_ = panel;
     panel->initData();
     showScreen(panel);
+    // The research centre's and the crystal storage's panels scale about where their picture stands.
+    if (kind_.kind == BuildingEum::RESEARCH_CENTER || kind_.kind == BuildingEum::CRYSTAL_STORAGE) {
+        panel->setAnchorPoint(pictureAnchor(false));
+    }
     panel->setText();
     panel->setBuildingUUID(record().buildingUUID);
     panel->setBuildingName(record().namestringID);
@@ -362,15 +394,24 @@ std::string BuildingManageUI::gateRefusal() const {
 
 void BuildingManageUI::buildingUpgradeCallback() {
     if (!building_ || !kind_.upgradePanel) return;
-    if (const std::string refusal = gateRefusal(); !refusal.empty()) return tip(refusal);
+    if (const std::string refusal = gateRefusal(); !refusal.empty()) return refuseUpgrade(refusal);
     checkResourcesAndWorker();
+}
+
+void BuildingManageUI::refuseUpgrade(const std::string& refusal) {
+    tip(refusal);
 }
 
 void BuildingManageUI::checkResourcesAndWorker() {
     StandardBuilding* building = standardBuilding();
     const bool enough = !building || building->canUpgrade() == 1;
     const bool idle = StandardBuilding::workerIsIdle(UserData::shareInstance()->getWorkerNum());
-    if (enough && idle) return sendBuildingUpgradeMessage();
+    if (enough && idle) {
+        sendBuildingUpgradeMessage();
+        // A kind that does not wait for the answer leaves its panel at once.
+        if (kind_.unguardedRequests) closePanels();
+        return;
+    }
 
     const int64_t crystal = building ? building->getAddCrystalNum() : 0;
     const int64_t gas = building ? building->getAddGasNum() : 0;
@@ -430,6 +471,8 @@ void BuildingManageUI::upgradeResultOkCallback() {
     }
     if (shortageKind_ != UpgradeShortageKind::Resources) GameData::shareInstance()->setIsClickFinish(false);
     sendBuildingUpgradeMessage();
+    // Nothing of the answer removes the popup of a kind that does not wait for it.
+    if (kind_.unguardedRequests) removeShortagePopups();
 }
 
 void BuildingManageUI::removeShortagePopups() {
@@ -488,7 +531,9 @@ void BuildingManageUI::openShopHandleCallback(const VQNet::GCOpenStoreData& repl
 }
 
 void BuildingManageUI::sendBuildingUpgradeMessage() {
-    if (!canSend_ || !building_) return;
+    if (!building_) return;
+    if (kind_.unguardedRequests) return send(requestFor<VQNet::CGUpgradeBuildingData>(record().buildingUUID));
+    if (!canSend_) return;
     canSend_ = false;
     send(requestFor<VQNet::CGUpgradeBuildingData>(record().buildingUUID));
     MainScene::shareInstance()->startLoginLoading();
@@ -499,13 +544,16 @@ void BuildingManageUI::upgradeBuildingHandleCallback(const VQNet::GCUpgradeBuild
     if (isForeign(reply.buildinguuid())) return;
     building_->updateleftLevelUpTime(reply.leveltime(), reply.leveltime());
     const int64_t left = record().leftLevelUpTime;
-    building_->startTimerUpgrade(reply.leveltime(), left, left);
+    // The arc tower's timer runs over the level time of its record.
+    const int64_t whole = kind_.kind == BuildingEum::ELECTRO_MAGNETIC_GUN ? record().levelTime : reply.leveltime();
+    building_->startTimerUpgrade(whole, left, left);
     building_->setState(BuildingState::Upgrading);
     if (kind_.upgradeUsesEnergy) {
         const int energy = GameMath::subtractSaturated(record().energyNext, record().energy);
         UpgradeEnergyLedger::shareInstance().count(record().buildingUUID, energy);
         UserData::shareInstance()->addBuildingEnergy(energy);
     }
+    if (kind_.unguardedRequests) return initSelectedMenu();
     replyArrived();
     removeShortagePopups();
     closePanels();
@@ -606,7 +654,7 @@ void BuildingManageUI::upgradeCompletedOkCallback() {
 void BuildingManageUI::finishNow(bool confirmed) {
     GameData::shareInstance()->setIsClickFinish(true);
     send(requestFor<VQNet::CGFinishBuildingData>(record().buildingUUID));
-    building_->setFinishTime(0);
+    if (!kind_.finishKeepsCountdown) building_->setFinishTime(0);
     // The base centre shows itself finished at once, before the server's answer.
     if (confirmed && kind_.kind == BuildingEum::BASCE_CENTER) building_->setState(BuildingState::Normal);
     // Closing the building's menu removes this one, so it is the last thing done here.
@@ -630,6 +678,8 @@ void BuildingManageUI::showCombinedPanel(const Message& reply, bool information)
     const CommonBuildingDetailInfo& building = record();
     const bool powered = building.energyState == EnergyState::Powered;
     StandardBuilding* standard = standardBuilding();
+    // A kind that asks again before the answer gets a second reply, whose panel takes the first one's place.
+    if (attackBuildingUI_) removeChild(attackBuildingUI_.get());
     AttackBuildingUI* panel = AttackBuildingUI::create();
     attackBuildingUI_ = panel;
     panel->setCurrentOperateType(information ? (kind_.stripInInformation ? Mode::PatrolInformation : Mode::Information)
@@ -785,6 +835,7 @@ void BuildingManageUI::showSeparateUpgradePanel(const Message& reply) {
 
 void BuildingManageUI::fillUpgradePanel(BuildingUpgradeUI& panel, const Message& reply) {
     const CommonBuildingDetailInfo& building = record();
+    if (buildingUpgradeUI_ && buildingUpgradeUI_.get() != &panel) removeChild(buildingUpgradeUI_.get());
     buildingUpgradeUI_ = &panel;
     panel.initData();
     panel.setBloodLabel(text("STR_POPUP_HP"));

@@ -117,6 +117,8 @@ protected:
     /// True for a reply whose record names another building.
     bool isForeign(const Message& reply) const;
     bool isForeign(const std::string& buildingUUID) const;
+    /// Says why the upgrade confirmation sends nothing; a tip, unless the kind says it otherwise.
+    virtual void refuseUpgrade(const std::string& refusal);
     /// Shows a tip unless the building is powered.
     bool requirePower() const;
 

@@ -55,6 +55,15 @@ GameUI* screensOf(Building* building) {
     return building ? building->getMapRender()->getGameUIDelegate() : nullptr;
 }
 
+/// Opens a fresh menu of the building, if it is still there, as a screen that its menu opened closes.
+std::function<void()> reopenerOf(Building* building) {
+    return [building = engine::Weak<Building>(building)] {
+        if (!building) return;
+        building->closeBuildingUI(false);
+        building->openBuildingUI();
+    };
+}
+
 /// The property whose first value is not 0 for a player who may write to the whole legion.
 constexpr int kLegionMailRight = 2027;
 
@@ -108,14 +117,16 @@ void PatrolAircraftUI::takeKindValues(const Message& reply) {
     base->setRecoveryTime(replyFields::integer(reply, "recoveryTime"));
     base->setRecoveryTimeNext(replyFields::integer(reply, "recoveryTimeNext"));
     base->setRecoveryTimeMax(replyFields::integer(reply, "recoveryTimeMax"));
-    // Only the information reply lists the drones; the upgrade panel keeps the last list.
+    // Both panels' replies list the drones; only the information reply the levels that open further slots.
     const auto* information = dynamic_cast<const VQNet::GCOpenPatrolAircraftPanelData*>(&reply);
-    if (!information) return;
+    const auto* upgrade = dynamic_cast<const VQNet::GCOpenUpgradePatrolAircraftPanelData*>(&reply);
+    if (!information && !upgrade) return;
     std::vector<TroopInfo> drones;
-    for (const VQNet::TroopInfoData& wire : information->troopinfodata()) {
+    for (const VQNet::TroopInfoData& wire : information ? information->troopinfodata() : upgrade->troopinfodata()) {
         PlayerData::updateTroopData(wire, drones.emplace_back());
     }
     base->setPatrolVertor(std::move(drones));
+    if (!information) return;
     base->clearPatrolLevelVertor();
     for (const int level : information->levelinfo()) base->addPatrolLevelInfo(level);
 }
@@ -256,6 +267,8 @@ void EnergyStationUI::energyManageHandleCallback(const Message& message) {
     if (!building_) return;
     std::vector<CommonBuildingDetailInfo> records;
     for (const auto& wire : reply.commonbuildinginfodata()) records.push_back(CommonBuildingDetailInfo::fromWire(wire));
+    // The station keeps the list it was last given.
+    if (auto* station = dynamic_cast<EnergyStation*>(building_.get())) station->getEnergyInfo().buildings = records;
 
     EnergyManageUI* manager = EnergyManageUI::create();
     energyManageUI_ = manager;
@@ -287,12 +300,7 @@ void ScreenMenuUI::extraCallback() {
     if (!building_ || !powered()) return;
     GameUI* screens = screensOf(building_.get());
     if (!screens) return;
-    auto reopen = [building = engine::Weak<Building>(building_)] {
-        if (!building) return;
-        building->closeBuildingUI(false);
-        building->openBuildingUI();
-    };
-    openScreen(*screens, std::move(reopen));
+    openScreen(*screens, reopenerOf(building_.get()));
 }
 
 TroopsBuildingUpgradeUI* TroopsMenuUI::getTroopsBuildingUpgradeUI() const {
@@ -410,6 +418,17 @@ ResearchCenterUI::ResearchCenterUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::RESEARCH_CENTER, {"STR_BUTTON_RESEARCH", "wbk/ui/common/ui_icon_study.png"}) {
 }
 
+void ResearchCenterUI::takeKindValues(const Message& message) {
+    const auto* reply = dynamic_cast<const VQNet::GCOpenUpgradeResearchCenterPanelData*>(&message);
+    if (!reply) return;
+    // The store keeps its sciences by type as well, so both are rebuilt together.
+    PlayerData* players = GameData::shareInstance()->getPlayerData();
+    players->clearScienceVector();
+    for (const VQNet::ScienceInfoData& science : reply->science()) {
+        players->addScience(PlayerData::getScienceData(science));
+    }
+}
+
 void ResearchCenterUI::addCombinedExtras(AttackBuildingUI& panel, bool information) {
     if (!information) panel.setSkillPanel();
 }
@@ -432,12 +451,21 @@ void StarryGateUI::openScreen(GameUI& /*screens*/, std::function<void()> /*reope
 bool StarryGateUI::powered() {
     if (toast_) return false;
     if (record().energyState == EnergyState::Powered) return true;
+    showToast(text("STR_BUILDING_LACK_RESOURCE"));
+    return false;
+}
+
+void StarryGateUI::refuseUpgrade(const std::string& refusal) {
+    showToast(refusal);
+}
+
+void StarryGateUI::showToast(const std::string& message) {
+    if (toast_) return;
     ToastWidget* toast = ToastWidget::create();
-    toast->initToast(text("STR_BUILDING_LACK_RESOURCE"));
+    toast->initToast(message);
     toast->setPosition(convertToNodeSpace(engine::windowCentre()));
     addChild(toast);
     toast_ = toast;
-    return false;
 }
 
 void StarryGateUI::exploreHandleCallback(const Message& reply) {
@@ -449,7 +477,9 @@ void StarryGateUI::exploreHandleCallback(const Message& reply) {
         gate->setKeyNum1(keys.shikongnum());
         gate->setkeyNum2(keys.mingyunnum());
     }
-    if (GameUI* screens = screensOf(building_.get())) screens->openStarryGateExplore(building_.get(), keys);
+    if (GameUI* screens = screensOf(building_.get())) {
+        screens->openStarryGateExplore(building_.get(), keys, reopenerOf(building_.get()));
+    }
     building_->closeBuildingUI(false);
 }
 
@@ -471,6 +501,14 @@ void InterfaceLocationUI::showLegionsEmailHandleCallback() {
     building_->closeBuildingUI(false);
 }
 
+void InterfaceLocationUI::takeKindValues(const Message& reply) {
+    auto* hall = dynamic_cast<InterfaceLocation*>(building_.get());
+    if (!hall) return;
+    hall->setSpace(replyFields::integer(reply, "space"));
+    hall->setSpaceNext(replyFields::integer(reply, "spaceNext"));
+    hall->setSpaceMax(replyFields::integer(reply, "spaceMax"));
+}
+
 void InterfaceLocationUI::openScreen(GameUI& /*screens*/, std::function<void()> /*reopen*/) {
     VQNet::CGShowLegionsData request;
     request.set_page(0);
@@ -482,10 +520,12 @@ void InterfaceLocationUI::openScreen(GameUI& /*screens*/, std::function<void()> 
 void InterfaceLocationUI::showLegionsDataHandleCallback(const Message& reply) {
     offReply(MessageId::ShowLegionsReply, this);
     replyArrived();
-    const auto& page = static_cast<const VQNet::GCShowLegionsData&>(reply);
-    GameData::shareInstance()->setLegionData(page);
+    const auto& legions = static_cast<const VQNet::GCShowLegionsData&>(reply);
+    GameData::shareInstance()->setLegionData(legions);
     if (!building_) return;
-    if (GameUI* screens = screensOf(building_.get())) screens->openLegionEnter(page.exittime());
+    if (GameUI* screens = screensOf(building_.get())) {
+        screens->openLegionEnter(legions.exittime(), reopenerOf(building_.get()));
+    }
     building_->closeBuildingUI(false);
 }
 
@@ -497,7 +537,7 @@ void DoctorUI::addExtraButtons() {
 
 void DoctorUI::studyCallback() {
     if (!building_ || !requirePower()) return;
-    if (GameUI* screens = screensOf(building_.get())) screens->openDoctor();
+    if (GameUI* screens = screensOf(building_.get())) screens->openDoctor(reopenerOf(building_.get()));
     building_->closeBuildingUI(false);
 }
 

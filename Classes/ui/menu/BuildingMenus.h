@@ -233,7 +233,8 @@ public:
 
 protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
-    /// The upgrade view lists the sciences.
+    /// The upgrade-panel reply brings the player's sciences, which the upgrade view lists.
+    void takeKindValues(const Message& reply) override;
     void addCombinedExtras(AttackBuildingUI& panel, bool information) override;
 };
 
@@ -248,8 +249,12 @@ protected:
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
     /// A switched-off gate says so in a toast, and while it shows the button does nothing.
     bool powered() override;
+    /// A gate that the base centre is too low for says so in a toast too.
+    void refuseUpgrade(const std::string& refusal) override;
 
 private:
+    /// One toast at a time, at the window's centre.
+    void showToast(const std::string& message);
     void exploreHandleCallback(const Message& reply);
     engine::Weak<ToastWidget> toast_;
 };
@@ -265,6 +270,8 @@ public:
 protected:
     void addExtraButtons() override;
     void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    /// The hall's room for troops, which its panels show.
+    void takeKindValues(const Message& reply) override;
 
 private:
     void showLegionsDataHandleCallback(const Message& reply);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/GridMapRender.h"
+#include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "net/data/Building.pb.h"
@@ -18,7 +19,9 @@ constexpr float kColumnGap = 11;
 constexpr float kRowGap = 5;
 constexpr float kPictureScale = 0.7f;
 constexpr engine::Color kUpgradingColor{255, 255, 0};
-constexpr engine::Color kBusyTint{150, 150, 150};
+constexpr float kUpgradingSize = 20;
+constexpr int kUpgradingZ = 5;
+constexpr std::string_view kBusySwitch = "wbk/ui/common/ui_btn_off_gray.png";
 
 /// The shop's picture of a kind, by its server type id; none for the kinds that the shop does not sell.
 std::string_view iconOf(int buildingId) {
@@ -96,17 +99,27 @@ void EnergyManageUI::addBuild() {
                          height - rowSize.height - line * (rowSize.height + kRowGap));
         row.label("LevelNumber").showNumber(fmt::format("LV{}", record.level));
         row.label("Title").show(record.namestringID);
+        // A kind that the shop has no picture of keeps the row's own.
         if (const std::string_view icon = iconOf(record.buildingId); !icon.empty()) {
             row.image("Building")->loadTexture(fmt::format("wbk/ui/icon/shop/Icon_Store_{}.png", icon));
-            row.image("Building")->setScale(kPictureScale);
         }
+        row.image("Building")->setScale(kPictureScale);
         row.label("EnergyLabel").showNumber(record.energy);
+        const LabelHandle upgrading = row.label("Upgrading");
         if (isUpgrading(record)) {
-            row.label("Upgrading").show("STR_BUILDING_UPGRADE");
-            row.label("Upgrading")->setColor(kUpgradingColor);
+            upgrading.show("STR_BUILDING_UPGRADE");
+            upgrading->setColor(kUpgradingColor);
+            upgrading->setFontSize(kUpgradingSize);
+            upgrading->setZOrder(kUpgradingZ);
+            upgrading->setPosition(rowSize.width / 2, rowSize.height / 2);
+            for (const char* name : {"CloseButton", "OpenButton"})
+                row.button(name)->loadTextures(kBusySwitch, kBusySwitch);
         } else {
-            row.label("Upgrading")->setVisible(false);
+            upgrading->setVisible(false);
         }
+        // The switches carry their row's index, as the row's other controls do.
+        row.button("CloseButton")->setTag(static_cast<int>(j));
+        row.button("OpenButton")->setTag(static_cast<int>(j));
         row.button("CloseButton").onTap(Sound::Selected, [this, j] { closeEnergyCallback(j); });
         row.button("OpenButton").onTap(Sound::Selected, [this, j] { openEnergyCallback(j); });
         list->addChild(row);
@@ -127,10 +140,6 @@ void EnergyManageUI::showSwitch(size_t j) {
     powered ? close.show("STR_BUTTON_CLOSE") : close.showText("");
     row.button("OpenButton").setActive(!powered);
     row.button("OpenButton").show("STR_BUTTON_OPEN");
-    // A building that is being worked on cannot be switched; its switch says so when tapped.
-    const engine::Color face = isUpgrading(shown_[j]) ? kBusyTint : engine::colors::white;
-    row.button("OpenButton")->setColor(face);
-    row.button("CloseButton")->setColor(face);
 }
 
 void EnergyManageUI::openEnergyCallback(size_t j) {
@@ -146,23 +155,65 @@ void EnergyManageUI::closeEnergyCallback(size_t j) {
     switchPower(j, false);
 }
 
-void EnergyManageUI::switchPower(size_t j, bool on) {
-    if (waiting_ || !world_) return;
+std::vector<Building*> EnergyManageUI::buildingsOf(const std::string& buildingUUID) const {
+    std::vector<Building*> found;
+    if (!world_) return found;
     for (Building* building : world_->getBuildinges()) {
-        if (building->getCommonBuildingDetailInfo().buildingUUID != shown_[j].buildingUUID) continue;
-        waiting_ = j;
-        waitingOn_ = on;
-        // The building applies the reply to itself; this screen follows it.
-        building->requestPower(on);
-        return;
+        if (building->getCommonBuildingDetailInfo().buildingUUID == buildingUUID) found.push_back(building);
     }
+    return found;
+}
+
+void EnergyManageUI::switchPower(size_t j, bool on) {
+    if (waiting_) return;
+    waiting_ = j;
+    waitingOn_ = on;
+    // A building on the map notes which way it was switched, for the server need not echo it; one that is not
+    // there is switched all the same.
+    const std::vector<Building*> buildings = buildingsOf(shown_[j].buildingUUID);
+    if (!buildings.empty()) return buildings.front()->requestPower(on);
+    VQNet::CGChangeBuildingEnergyStateData request;
+    request.set_buildinguuid(shown_[j].buildingUUID);
+    request.set_open(on);
+    send(MessageId::ChangeBuildingEnergyState, request);
 }
 
 void EnergyManageUI::energyStateHandleCallback(const VQNet::GCChangeBuildingEnergyStateData& reply) {
     if (!waiting_ || shown_[*waiting_].buildingUUID != reply.buildinguuid()) return;
     const size_t j = *std::exchange(waiting_, std::nullopt);
-    updateBuildingVector(reply.buildinguuid(), waitingOn_ ? EnergyState::Powered : EnergyState::SwitchedOff);
+    if (waitingOn_) {
+        for (Building* building : buildingsOf(reply.buildinguuid())) {
+            building->powerOn(false);
+            countPower(building->getCommonBuildingDetailInfo(), true);
+        }
+        updateBuildingVector(reply.buildinguuid(), EnergyState::Powered);
+    } else {
+        updateBuildingVector(reply.buildinguuid(), EnergyState::SwitchedOff);
+        for (Building* building : buildingsOf(reply.buildinguuid())) {
+            building->powerOff();
+            countPower(building->getCommonBuildingDetailInfo(), false);
+        }
+    }
     showSwitch(j);
+}
+
+void EnergyManageUI::countPower(const CommonBuildingDetailInfo& building, bool on) {
+    // A switched-off storage yields half.
+    UserData* user = UserData::shareInstance();
+    switch (GameData::getBuildingEumFromId(building.buildingId)) {
+        case BuildingEum::RADAR: user->setRadarEnergyState(building.energyState); break;
+        case BuildingEum::SPACE_STATION:
+            on ? user->addMaxPerson(building.populationTop) : user->subMaxPerson(building.populationTop);
+            break;
+        case BuildingEum::GAS_STORAGE:
+            on ? user->addGasYieldNumber(building.gasYield / 2) : user->subGasYieldNumber(building.gasYield / 2);
+            break;
+        case BuildingEum::CRYSTAL_STORAGE:
+            on ? user->addCrystalYieldNumber(building.crystalYield / 2)
+               : user->subCrystalYieldNumber(building.crystalYield / 2);
+            break;
+        default: break;
+    }
 }
 
 void EnergyManageUI::updateBuildingVector(const std::string& buildingUUID, int energyState) {

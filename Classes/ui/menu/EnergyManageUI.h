@@ -7,6 +7,7 @@
 #include "data/record/BuildingRecords.h"
 #include "ui/BaseUI.h"
 
+class Building;
 class GridMapRender;
 namespace VQNet {
 class GCChangeBuildingEnergyStateData;
@@ -36,6 +37,10 @@ public:
 
 private:
     void switchPower(size_t row, bool on);
+    /// The buildings of the map whose record has the uuid.
+    std::vector<Building*> buildingsOf(const std::string& buildingUUID) const;
+    /// What a building's power adds to the base's totals, or takes from them.
+    static void countPower(const CommonBuildingDetailInfo& building, bool on);
     void energyStateHandleCallback(const VQNet::GCChangeBuildingEnergyStateData& reply);
     /// Notes a row's new state, and counts the used energy again.
     void updateBuildingVector(const std::string& buildingUUID, int energyState);

@@ -61,6 +61,13 @@ struct MenuKind {
     bool upgradeUsesEnergy = true;
     /// Whether a second upgrade-panel request may go out before the first is answered.
     bool repeatsUpgradePanel = false;
+    /// The upgrade-panel, builder-panel and upgrade requests go out on every press, also while another waits; the
+    /// upgrade closes its panel at once rather than wait for the answer.
+    bool unguardedRequests = false;
+    /// The builder-panel request waits for its answer without the wait indicator.
+    bool quietFastBuild = false;
+    /// Complete now leaves the building's countdown running until the server's answer.
+    bool finishKeepsCountdown = false;
     /// The Cancel button of a construction says "cancel the upgrade" all the same.
     bool cancelAlwaysUpgrade = false;
     /// The tutorial step at which Complete now finishes at once, free and unasked.

@@ -217,7 +217,7 @@ float NoticeBoardUI::contentHeight(const std::string& content) {
 }
 
 void NoticeBoardUI::viewItemInformationCallback(const ItemInfomation& item) {
-    openRewardCard(*this, item, card_);
+    openRewardCard(*this, item, cards_);
 }
 
 void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {

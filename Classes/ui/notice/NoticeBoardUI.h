@@ -6,6 +6,7 @@
 
 #include "data/record/NoticeRecords.h"
 #include "ui/BaseUI.h"
+#include "ui/reward/RewardCards.h"
 
 class GameUI;
 class ItemPopup;
@@ -86,5 +87,5 @@ private:
     /// The row whose claim or purchase awaits its answer; only it applies the answer.
     int pendingRow_ = -1;
     engine::Weak<LackStarStoneUI> shortage_;
-    engine::Weak<ItemPopup> card_;
+    RewardCardSlots cards_;
 };

@@ -1,5 +1,6 @@
 #include "ui/radar/SearchPlayerUI.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "GameUI.h"
@@ -25,8 +26,10 @@ constexpr float kCardShiftLeft = -50;
 constexpr float kCardShiftRight = 80;
 constexpr float kCardAbove = 30;
 constexpr float kCardBelow = -120;
-constexpr int kPlacingAttempts = 12;
+constexpr int kPlacingAttempts = 64;
 constexpr engine::Size kCardSize{170, 96};
+/// The part of a card that shows until its player is chosen: the name strip and the level ring above the detail.
+constexpr float kCardStripBottom = 36;
 
 /// Where the card of a blip at (x, y) goes, with `other` the offset of the cards' reference point.
 Vec2 cardPlace(float x, float y, Vec2 centre, Vec2 other, DistributePositon& side) {
@@ -210,8 +213,24 @@ void SearchPlayerUI::clearPlayers() {
 
 engine::Rect SearchPlayerUI::cardRect(float x, float y, Vec2 other) const {
     DistributePositon side = DistributePositon::Right;
-    return {cardOrigin(cardPlace(x, y, radarCentre_, other, side), side), kCardSize};
+    const Vec2 origin = cardOrigin(cardPlace(x, y, radarCentre_, other, side), side);
+    return {origin + Vec2(0, kCardStripBottom), {kCardSize.width, kCardSize.height - kCardStripBottom}};
 }
+
+namespace {
+
+/// How much of `card` the cards placed before cover.
+float coveredArea(const engine::Rect& card, const std::vector<engine::Rect>& taken) {
+    float covered = 0;
+    for (const engine::Rect& rect : taken) {
+        const float width = std::min(card.maxX(), rect.maxX()) - std::max(card.minX(), rect.minX());
+        const float height = std::min(card.maxY(), rect.maxY()) - std::max(card.minY(), rect.minY());
+        if (width > 0 && height > 0) covered += width * height;
+    }
+    return covered;
+}
+
+}  // namespace
 
 void SearchPlayerUI::addPlayerInformation() {
     const Vec2 centre = radarCentre_;
@@ -220,16 +239,19 @@ void SearchPlayerUI::addPlayerInformation() {
     std::vector<engine::Sprite*> blips;
     std::vector<engine::Rect> taken;
     for (const HumanBaseInfo& player : players_) {
-        // Blips are drawn again, a few times, while their card would lie on another one.
+        // Blips are drawn again while their card would lie on another one; when none is free, the draw whose card is
+        // covered least stands.
         float x = 0;
         float y = 0;
-        for (int attempt = 0; attempt < kPlacingAttempts; ++attempt) {
-            x = GlobalUtils::getRandom01() * kBlipSpread + (centre.x - kBlipSpread / 2) + 0.5f;
-            y = GlobalUtils::getRandom01() * kBlipSpread + (centre.y - kBlipSpread / 2) + 0.5f;
-            const engine::Rect card = cardRect(x, y, other);
-            if (std::none_of(taken.begin(), taken.end(),
-                             [&card](const engine::Rect& rect) { return rect.intersects(card); }))
-                break;
+        float leastCovered = -1;
+        for (int attempt = 0; attempt < kPlacingAttempts && leastCovered != 0; ++attempt) {
+            const float drawnX = GlobalUtils::getRandom01() * kBlipSpread + (centre.x - kBlipSpread / 2) + 0.5f;
+            const float drawnY = GlobalUtils::getRandom01() * kBlipSpread + (centre.y - kBlipSpread / 2) + 0.5f;
+            const float covered = coveredArea(cardRect(drawnX, drawnY, other), taken);
+            if (leastCovered >= 0 && covered >= leastCovered) continue;
+            leastCovered = covered;
+            x = drawnX;
+            y = drawnY;
         }
         taken.push_back(cardRect(x, y, other));
         if (auto* blip = engine::Sprite::create("wbk/ui/common/ui_pic_players_s.png")) {

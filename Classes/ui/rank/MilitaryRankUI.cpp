@@ -33,8 +33,8 @@ bool MilitaryRankUI::init() {
 }
 
 void MilitaryRankUI::initData() {
+    // The backdrop is a clear layer of the window's size: the base stays as bright as it was behind the screen.
     layout_ = loadFitted("wbk/ui/ui_militaryRankUI.json");
-    dimBackground();
     prestige_ = GameData::shareInstance()->getHumanData()->getPropertyValues(kPrestigeKey);
     grades_ = GameData::shareInstance()->getPlayerData()->getCharacterVector();
 }

@@ -13,6 +13,7 @@
 #include "ui/ladder/LadderRankUI.h"
 #include "ui/mail/EmailSendUI.h"
 #include "ui/reward/RewardLook.h"
+#include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 using engine::TouchEvent;
@@ -174,6 +175,7 @@ void RankMainUI::LoadRankMainPanel() {
         layout_.button(name)->setTitleText(text("STR_MY_RANK"));
     }
     layout_.button("SelectedLegionMyRankBtn")->setTouchEnabled(false);
+    layout_.label("LevelLbl")->setFontName(FontName::getEnglishFont());
 
     const Handle<engine::Widget> frame = layout_.widget("LevelScrollView");
     engine::TableView::Source source{[this] { return numberOfCellsInTableView(); },
@@ -309,7 +311,8 @@ void RankMainUI::showViewInfoMenu(const std::string& uuid, const std::string& na
     menu->getMailBtn().onTap(Sound::Selected, [this] { sendMailCallback(); });
     menu->setRemoveCallback([this] { removeViewInfoMenu(); });
     menu->setPosition(kMenuPosition);
-    getTouchGroup()->addChild(menu, kMenuDepth);
+    // The layout stands where the touch group would stand centred, so the menu's point is one of the layout's.
+    layout_->addChild(menu, kMenuDepth);
     playerMenu_ = menu;
 }
 

@@ -14,7 +14,9 @@
 
 bool RenameUI::init() {
     onReply(MessageId::AlterCharacterNameReply, this, &RenameUI::renameFinish);
+    // Centred across the window, and standing on its bottom edge.
     layout_ = loadFitted("wbk/ui/RenameUI.json");
+    layout_->setPosition({(getTargetSize().width - kDesignSize.width) / 2, 0});
     layout_.label("title").show("STR_MY_NAME");
     layout_.label("text").show("STR_HINT_RENAME");
     layout_.label("confirmText").show("STR_CONFIRM");

@@ -239,7 +239,7 @@ void ActivityUI::addStrip(const Layout& strip, const ActivityDetailData& record,
 void ActivityUI::viewInformationCallback(int row, size_t item) {
     if (row < 0 || row >= static_cast<int>(records_.size())) return;
     const std::vector<ItemInfomation>& items = records_[static_cast<size_t>(row)].award.items;
-    if (item < items.size()) openRewardCard(*this, items[item], card_);
+    if (item < items.size()) openRewardCard(*this, items[item], cards_);
 }
 
 void ActivityUI::receiveCallback(int row) {

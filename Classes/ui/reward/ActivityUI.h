@@ -5,6 +5,7 @@
 
 #include "data/record/ProgressRecords.h"
 #include "ui/BaseUI.h"
+#include "ui/reward/RewardCards.h"
 
 class ItemPopup;
 namespace VQNet {
@@ -56,5 +57,5 @@ private:
     bool mayAskTab_ = true;
     int tab_ = 1;
     int selected_ = 0;
-    engine::Weak<ItemPopup> card_;
+    RewardCardSlots cards_;
 };

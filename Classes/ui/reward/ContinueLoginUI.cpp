@@ -123,7 +123,7 @@ void ContinueLoginUI::checkDetail(int day) {
     engine::log("check detail: id = %d", day);
     const auto found = days_.find(day);
     if (found != days_.end() && !found->second.award.items.empty()) {
-        openRewardCard(*this, found->second.award.items.front(), card_);
+        openRewardCard(*this, found->second.award.items.front(), cards_);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/record/ProgressRecords.h"
 #include "ui/BaseUI.h"
+#include "ui/reward/RewardCards.h"
 
 class GameUI;
 class ItemPopup;
@@ -45,5 +46,5 @@ private:
     int curId_ = 0;
     /// The day of the last claim sent; a reply that names no known day applies to it.
     int claimedDay_ = 0;
-    engine::Weak<ItemPopup> card_;
+    RewardCardSlots cards_;
 };

@@ -10,6 +10,7 @@
 #include "ui/item/ItemPopup.h"
 #include "ui/reward/RewardCards.h"
 #include "ui/reward/RewardLook.h"
+#include "util/FontName.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ void FirstRechargeUI::addRewardItem() {
                 frame->addChild(sparkle);
             }
         }
-        engine::Label* name = engine::Label::create(item.name.empty() ? text(item.nameStringId) : item.name, "", 20);
+        engine::Label* name =
+            engine::Label::create(item.name.empty() ? text(item.nameStringId) : item.name, FontName::getTextFont(), 20);
         name->setAnchorPoint({0.5f, 0});
         name->setPosition({0, 54});
         cell->addChild(name, 3);
@@ -94,19 +96,37 @@ void FirstRechargeUI::addRewardItem() {
         ImageHandle(icon).onTap(Sound::Selected, [this, i] { viewInformationCallback(i); });
         cell->addChild(icon, 2);
 
-        engine::Label* count = engine::Label::create(fmt::format("{}", item.num), "", 22);
+        engine::Label* count = engine::Label::create(fmt::format("{}", item.num), FontName::getNumberFont(), 22);
         count->setAnchorPoint({1, 0});
         count->setOutline({0, 0, 0}, 1);
         count->setPosition({55, -75});
         cell->addChild(count, 3);
         ++i;
     }
+    centreCells(i);
+}
+
+/// The list scrolls when the cells are wider than it, and otherwise shrinks to them and stands centred where it was.
+void FirstRechargeUI::centreCells(int cells) {
+    const ScrollHandle list = layout_.scroll("ScrollView_30");
+    const engine::Size view = list->getContentSize();
+    const float cellWidth = engine::ImageView::create(RewardLook::common("ui_pic_w_15"))->getContentSize().width;
+    const float width = cells > 0 ? static_cast<float>(cells) * (cellWidth + kCellGap) - kCellGap : 0;
+    if (width >= view.width) {
+        list->setInnerSize({width, list->getInnerSize().height});
+        return;
+    }
+    // A scroll view stands on its lower left corner.
+    list->setPositionX(list->getPositionX() + (view.width - width) / 2);
+    list->setContentSize({width, view.height});
 }
 
 void FirstRechargeUI::viewInformationCallback(int cell) {
     const ItemData* reward = GameData::shareInstance()->getRewardItem();
     if (!reward || cell < 0 || cell >= static_cast<int>(reward->getItemDeque().size())) return;
-    openRewardCard(*this, *reward->getItemDeque()[static_cast<size_t>(cell)], card_);
+    // A material has no card; a prop card's buttons carry the cell.
+    openRewardCard(*this, *reward->getItemDeque()[static_cast<size_t>(cell)], cards_,
+                   {.materials = false, .mechaQualityHidden = false, .buttonTag = cell});
 }
 
 void FirstRechargeUI::setCloseButton(std::function<void()> close) {

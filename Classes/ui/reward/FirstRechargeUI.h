@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/BaseUI.h"
+#include "ui/reward/RewardCards.h"
 
 class ItemPopup;
 
@@ -20,7 +21,8 @@ public:
 
 private:
     void viewInformationCallback(int cell);
+    void centreCells(int cells);
 
     Layout layout_;
-    engine::Weak<ItemPopup> card_;
+    RewardCardSlots cards_;
 };

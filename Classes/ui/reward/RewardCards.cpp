@@ -12,51 +12,56 @@ constexpr int kMecha = 5;
 constexpr int kCardDepth = 30;
 
 template <class Card>
-Card* prepared(BaseUI& screen, engine::Weak<ItemPopup>& open) {
+Card* prepared(BaseUI& screen, RewardCardSlots& open) {
     Card* card = Card::create();
     card->setIsActivity(true);
     card->initData();
     card->setScreenScaleX(screen.getTargetScale().x);
     card->setScreenScaleY(screen.getTargetScale().y);
     card->setRemoveCallback([&open] {
-        if (open) open->removeFromParent();
+        for (engine::Weak<ItemPopup>* slot : {&open.equipment, &open.mecha}) {
+            if (*slot) (*slot)->removeFromParent();
+            *slot = nullptr;
+        }
     });
     return card;
 }
 
 }  // namespace
 
-void openRewardCard(BaseUI& screen, const ItemInfomation& item, engine::Weak<ItemPopup>& open) {
-    if (open) return;
-    ItemPopup* shown = nullptr;
+void openRewardCard(BaseUI& screen, const ItemInfomation& item, RewardCardSlots& open, RewardCardLook look) {
     if (item.itemType == ItemKind::Equipment && item.itemDetailType == kMecha) {
+        if (open.mecha) return;
         ItemOfMechaUI* card = prepared<ItemOfMechaUI>(screen, open);
         card->fillFrom(item);
-        card->setQualityUnvisible();
+        if (look.mechaQualityHidden) card->setQualityUnvisible();
         card->setButtonUnvisible();
-        shown = card;
-    } else if (item.itemType == ItemKind::Equipment || item.itemType == ItemKind::Spar) {
-        ItemOfEquipUI* card = prepared<ItemOfEquipUI>(screen, open);
+        screen.addChild(card, kCardDepth);
+        open.mecha = card;
+        return;
+    }
+    const bool material = item.itemType == ItemKind::Material;
+    const bool known = item.itemType == ItemKind::Equipment || item.itemType == ItemKind::Spar ||
+                       item.itemType == ItemKind::Prop || (material && look.materials);
+    if (!known || open.equipment) return;
+    ItemOfEquipUI* card = prepared<ItemOfEquipUI>(screen, open);
+    if (item.itemType == ItemKind::Equipment || item.itemType == ItemKind::Spar) {
         card->fillFrom(item);
         if (item.itemType == ItemKind::Spar) {
             card->setSparPanel({});
         } else {
             card->setEquipPanel(item.itemDetailType, item.stoneUUID);
         }
-        card->setButtonUnVisible();
-        shown = card;
-    } else if (item.itemType == ItemKind::Prop || item.itemType == ItemKind::Material) {
-        ItemOfEquipUI* card = prepared<ItemOfEquipUI>(screen, open);
+    } else {
         card->setImagePath(ItemLook::iconPath(item));
         card->setImage(item.quality);
         card->setDescribe(item.describe);
         card->setTitle(item.name);
         card->setText(item.itemType, item.itemDetailType);
+        if (look.buttonTag >= 0) card->setButtonTag(look.buttonTag);
         card->setMaterialPanel({});
-        card->setButtonUnVisible();
-        shown = card;
     }
-    if (!shown) return;
-    screen.addChild(shown, kCardDepth);
-    open = shown;
+    card->setButtonUnVisible();
+    screen.addChild(card, kCardDepth);
+    open.equipment = card;
 }

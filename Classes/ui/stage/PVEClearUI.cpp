@@ -46,8 +46,8 @@ int property(int key) {
 }  // namespace
 
 bool PVEClearUI::init() {
+    // The page lies on a clear layer: the map stays as bright as it was behind it.
     layout_ = loadFitted("wbk/ui/PVEClearUI_1.json");
-    dimBackground();
     makeModal();
     return true;
 }

@@ -509,7 +509,10 @@ void PVESceneUI::selfBaseClk(engine::Widget* sender) {
         if (TutorialView* view = guide()) view->showArrow(false);
     }
     if (!isTap(*sender)) return;
-    if (host_) host_->closePVE();
+    if (host_) {
+        host_->setStageMapMode(0);
+        host_->closePVE();
+    }
     MainScene::shareInstance()->setMainState(MainState::HomeBase);
 }
 
@@ -527,6 +530,7 @@ void PVESceneUI::enterStage(int mapId, bool attack) {
     MainScene::shareInstance()->startPveLoading1(mapId);
     attack_ = attack;
     entryStarted_ = true;
+    if (host_) host_->setStageMapMode(2);
     if (GameMainUI* hud = MainScene::shareInstance()->getGameMainUI()) hud->setPVEUIBackButton(false);
 }
 

@@ -224,6 +224,10 @@ void StoreHouseUI::fillCard(const Layout& card, const StoreResourceInfo& offer, 
                 if (engine::Armature* glow = EffectFactory::shareInstance()->getYellowButtonSelectArmature()) {
                     sender->addChild(glow);
                 }
+                engine::Node* card = sender->getParent();
+                if (engine::Armature* click = EffectFactory::shareInstance()->getShopClickArmature(); click && card) {
+                    card->addChild(click);
+                }
             }
             if (event == engine::TouchEvent::Released) buyStarCallback(index, goodsType);
         });
@@ -440,7 +444,9 @@ void StoreHouseUI::showGetItemUI(const StoreResourceInfo& offer, int count) cons
         line.frame = offer.quality >= 2 && offer.quality <= 5 ? GetItemData::frameOfQuality(offer.quality)
                                                               : GetItemData::frameOfQuality(1);
     } else {
-        line.icon = offer.resourceType == 2 ? "wbk/ui/common/ui_icon_crystal.png" : "wbk/ui/common/ui_icon_wasi.png";
+        // The first three packs are the crystal packs.
+        line.icon =
+            purchaseIndex_ < kCrystalPacks ? "wbk/ui/common/ui_icon_crystal.png" : "wbk/ui/common/ui_icon_wasi.png";
         line.count = count * offer.resourceNum;
         line.kind = GetItemKind::Resource;
         line.frame = GetItemData::frameOfQuality(1);

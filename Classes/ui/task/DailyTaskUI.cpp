@@ -11,6 +11,7 @@
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Layer.h"
 #include "net/data/DayTask.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/reward/RewardLook.h"
@@ -34,6 +35,7 @@ constexpr BoxLook kBoxes[] = {
 };
 
 constexpr float kBarPerTask = 0.25f;
+constexpr engine::Color kPanelDim{0, 0, 0, 150};
 
 const BoxLook* lookOf(int tasks) {
     for (const BoxLook& look : kBoxes) {
@@ -74,7 +76,15 @@ void DailyTaskUI::loadDailyTaskUIPanel() {
             RewardLook::common(event == TouchEvent::Pressed ? "ui_btn_dele_selected (2)" : "ui_btn_dele"));
         if (event == TouchEvent::Released) rewardPanelcloseBtnClk();
     });
-    layout_.widget("rewardPanel").setPresent(false);
+    // The reward panel dims the whole window behind its frame, however much wider or taller than the design it is.
+    constexpr float kOversize = 8;
+    constexpr int kBehindFrame = -1;
+    const Layout panel = layout_.widget("rewardPanel");
+    engine::ColorLayer* dim = engine::ColorLayer::create(kPanelDim, panel->getContentSize() * kOversize);
+    dim->setName("RewardPanelDim");
+    dim->setPosition(panel->getContentSize().centre() - dim->getContentSize().centre());
+    panel->addChild(dim, kBehindFrame);
+    panel.setPresent(false);
 }
 
 void DailyTaskUI::requestData() {

@@ -81,7 +81,8 @@ bool DoctorCommonUI::init() {
     layout_ = loadLayout("wbk/ui/ui_doctorCommonUI.json");
     layout_.label("YuanZiLabel").show("STR_DOCTOR_MAIN_YUANZI");
     layout_.label("YuanZiNum").showNumber(0);
-    layout_.label("TaiNum").showNumber(GameData::shareInstance()->getHumanData()->getPropertyValues(3006));
+    titanium_ = GameData::shareInstance()->getHumanData()->getPropertyValues(3006);
+    layout_.label("TaiNum").showNumber(titanium_);
     for (const char* info : {"InfoBtn", "Button_756"}) {
         layout_.button(info).onTap(Sound::Selected, [this] { explainCallback(); });
     }
@@ -232,10 +233,8 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             engine::Button* cell = engine::Button::create(kPlainFrame);
             cell->setName(fmt::format("Card{}", tag));
             cell->setAnchorPoint({0, 0});
-            // From the top, however few the rows.
-            const float top = list->getInnerSize().height;
             cell->setPosition({static_cast<float>((c + 1) * 4) + static_cast<float>(c) * card.width,
-                               top - static_cast<float>(r + 1) * card.height - static_cast<float>(r) * kRowGap});
+                               static_cast<float>(rows - r - 1) * (card.height + kRowGap)});
             cell->setTag(tag);
             list->getInnerContainer()->addChild(cell);
 
@@ -243,8 +242,10 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             engine::Label* name =
                 ItemLook::addLabel(*cell, "", false, 18, {0.5f, 1}, corner + Vec2(card.width / 2, card.height - 5));
             name->setTag(kCardName);
-            // Clear of the frame's corners.
+            // Clear of the frame's corners, and over the icon, which fills the card.
             name->setMaxWidth(card.width - 16);
+            name->setZOrder(3);
+            name->setOutline(engine::colors::black, 1);
             engine::Label* count = ItemLook::addLabel(*cell, "", true, 18, {1, 0}, corner + Vec2(card.width - 8, 5));
             count->setTag(kCardCount);
             count->setVisible(false);
@@ -567,6 +568,13 @@ int DoctorCommonUI::indexOfUuid(const std::string& uuid) const {
         if (shown[i]->itemUUID == uuid) return static_cast<int>(i);
     }
     return -1;
+}
+
+int DoctorCommonUI::lastCardOf(const std::vector<ItemRef>& list, const std::string& uuid, int otherwise) {
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i]->itemUUID == uuid) return static_cast<int>(i);
+    }
+    return otherwise;
 }
 
 void DoctorCommonUI::checkItemDetail(const std::string& uuid, bool fromSocket) {

@@ -113,6 +113,8 @@ private:
     void setQualityImg(Socket& socket, int quality, bool show);
     static std::string getDocQualityImg(int quality);
     int indexOfUuid(const std::string& uuid) const;
+    /// The card of a stack's last bag cell, the one that holds the remainder; `otherwise` when no card shows it.
+    static int lastCardOf(const std::vector<ItemRef>& list, const std::string& uuid, int otherwise);
 
     // Dismantle.
     void LoadDoctorDestroyPanel();
@@ -126,6 +128,7 @@ private:
     void setDestoryScrollview(const std::vector<GetItemData>& lines);
     void destroyMoveItem();
     void destroyMoveItemHandle(const VQNet::GCBreakItemData& reply);
+    void countGains(const VQNet::GCBreakItemData& reply);
     /// Shows the gains of the last preview as what the dismantling gave.
     void setDestoryGetItem();
 
@@ -205,6 +208,7 @@ private:
     DoctorMainUI* host_;
     Layout layout_;
     int atoms_ = 0;
+    int titanium_ = 0;
 
     std::vector<ItemRef> dismantleList_;
     std::vector<ItemRef> composeList_;

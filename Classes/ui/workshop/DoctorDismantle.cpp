@@ -19,6 +19,7 @@ constexpr int kTitanium = 4;
 constexpr size_t kStripCells = 5;
 constexpr float kStripGap = 12;
 constexpr int kEffectTag = 100;
+constexpr engine::Vec2 kStripIconAt{33.5f, 36};
 
 }  // namespace
 
@@ -179,16 +180,30 @@ void DoctorCommonUI::setDestoryScrollview(const std::vector<GetItemData>& lines)
         button->setPosition({static_cast<float>(i) * (cell.width + kStripGap), 0});
         strip->getInnerContainer()->addChild(button);
         if (i >= lines.size()) continue;
-        engine::ImageView* icon = ItemLook::addImage(*button, lines[i].icon, {0.5f, 0.5f}, cell.centre());
-        const engine::Size size = icon->getContentSize();
-        if (size.width > 0)
-            icon->setScale(std::min(0.8f * cell.width / size.width, lines[i].itemType == 2 ? 0.5f : 1.0f));
-        ItemLook::addLabel(*button, std::to_string(lines[i].count), true, 18, {1, 0}, {cell.width - 4, 2})
-            ->setOutline(engine::colors::black, 1);
+        engine::ImageView* icon = ItemLook::addImage(*button, lines[i].icon, {0.5f, 0.5f}, kStripIconAt);
+        if (lines[i].itemType == ItemKind::Prop) icon->setScale(0.5f);
+        engine::Label* count = ItemLook::addLabel(*button, std::to_string(lines[i].count), true, 18, {0.5f, 0.5f}, {});
+        count->setOutline(engine::colors::black, 1);
+        count->setPosition({cell.width - count->getContentSize().width, count->getContentSize().height});
         if (engine::Armature* shine = EffectFactory::shareInstance()->getDestroyResultArmature()) {
-            shine->setPosition(cell.centre());
+            shine->setPosition(kStripIconAt);
             button->addChild(shine);
         }
+    }
+}
+
+// The counters show what the pieces gave at once; the strip beside them shows the same amounts.
+void DoctorCommonUI::countGains(const VQNet::GCBreakItemData& reply) {
+    int atoms = 0;
+    int titanium = 0;
+    for (const auto& gain : reply.gainitem()) {
+        if (gain.type() == kAtoms) atoms += gain.num();
+        if (gain.type() == kTitanium) titanium += gain.num();
+    }
+    if (atoms > 0) updataYuanZiNum(atoms);
+    if (titanium > 0) {
+        titanium_ += titanium;
+        layout_.label("TaiNum").showNumber(titanium_);
     }
 }
 
@@ -207,8 +222,9 @@ void DoctorCommonUI::destroyMoveItem() {
 }
 
 /// Applies the reply to the pieces that were sent, whatever has been placed or taken out meanwhile.
-void DoctorCommonUI::destroyMoveItemHandle(const VQNet::GCBreakItemData& /*reply*/) {
+void DoctorCommonUI::destroyMoveItemHandle(const VQNet::GCBreakItemData& reply) {
     offReply(MessageId::BreakItemReply, nullptr);
+    countGains(reply);
     const std::vector<std::string> broken = std::exchange(breaking_, {});
     for (Socket& socket : dismantleSockets_) {
         if (!socket.filled() || std::ranges::find(broken, socket.icon->uuid) == broken.end()) continue;

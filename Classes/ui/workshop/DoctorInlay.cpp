@@ -90,21 +90,22 @@ void DoctorCommonUI::putUpRemoveStone(int socket, const ItemInfomation& stone) {
     setQualityImg(stoneSockets_[socket], stone.quality, true);
 }
 
+// A stack that fills several bag cells gives its stones from its last cell, the card that holds the remainder.
 void DoctorCommonUI::takeStoneFromCards(const ItemRef& stone, int index) {
-    const ItemRef stack = bag().getItemFromMap(stone->itemUUID);
-    const int maxNum = std::max(stack->maxNum, 1);
-    const auto found = cardCounts_.find(index);
-    const int shown = found != cardCounts_.end() ? found->second : stone->num;
-    if (stack->num <= 1 || shown <= 1) {
-        std::erase(inlayList_, stone);
-        std::map<int, int> moved;
-        for (const auto& [card, count] : cardCounts_) {
-            if (card != index) moved[card > index ? card - 1 : card] = count;
-        }
-        cardCounts_ = std::move(moved);
-    } else {
-        cardCounts_[index] = std::min(shown, maxNum) - 1;
+    const int card = lastCardOf(inlayList_, stone->itemUUID, index);
+    if (card < 0 || card >= static_cast<int>(inlayList_.size())) return;
+    const auto found = cardCounts_.find(card);
+    const int shown = found != cardCounts_.end() ? found->second : inlayList_[card]->num;
+    if (shown > 1) {
+        cardCounts_[card] = shown - 1;
+        return;
     }
+    inlayList_.erase(inlayList_.begin() + card);
+    std::map<int, int> moved;
+    for (const auto& [other, count] : cardCounts_) {
+        if (other != card) moved[other > card ? other - 1 : other] = count;
+    }
+    cardCounts_ = std::move(moved);
 }
 
 void DoctorCommonUI::putUpImproveStone(int socket, const ItemRef& stone) {

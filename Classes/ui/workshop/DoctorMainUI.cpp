@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "MainScene.h"
 #include "net/data/Doctor.pb.h"
 #include "net/messages/MessageManager.h"
@@ -41,8 +43,10 @@ bool DoctorMainUI::init() {
     const engine::Size cover = getTargetSize();
     const engine::Size picture = background->getContentSize();
     if (picture.width > 0 && picture.height > 0) {
-        const float factor = std::max(cover.width / picture.width, cover.height / picture.height);
-        if (factor > 1) background->setScale(factor);
+        const float xScale = cover.width / picture.width;
+        const float yScale = cover.height / picture.height;
+        engine::log(fmt::format("xScale:{:f} yScale:{:f}", xScale, yScale));
+        if (xScale > 1 || yScale > 1) background->setScale(std::max(xScale, yScale));
     }
 
     LoadDoctorMainPanle();

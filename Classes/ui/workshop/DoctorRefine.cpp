@@ -89,15 +89,12 @@ void DoctorCommonUI::displayItemAttribute(const ItemInfomation& item) {
             if (baseKey == PropertyKey::Attack) baseValue = static_cast<int>(baseValue * (1 + value / 1000.0) + 0.5);
         }
     }
-    // Lines count down from near the top of the frame, whatever its size.
-    const float top = lines->getContentSize().height / 2 - 20;
-    const float left = -lines->getContentSize().width / 2;
     for (size_t n = 0; n < pairs.size(); ++n) {
         const auto [key, value] = pairs[n];
-        const float y = top - 26 * static_cast<float>(n);
-        ItemLook::addLabel(*lines, ItemLook::propertyName(key), false, 20, {0, 0.5f}, {left + 29, y}, kLineColour);
-        engine::Label* plus = ItemLook::addLabel(*lines, "+", true, 20, {0, 0.5f}, {left + 260, y}, kLineColour);
-        const float x = left + 260 + plus->getContentSize().width;
+        const float y = 119 - 26 * static_cast<float>(n);
+        ItemLook::addLabel(*lines, ItemLook::propertyName(key), false, 20, {0, 0.5f}, {29, y}, kLineColour);
+        engine::Label* plus = ItemLook::addLabel(*lines, "+", true, 20, {0, 0.5f}, {260, y}, kLineColour);
+        const float x = 260 + plus->getContentSize().width;
         engine::Label* number = ItemLook::addLabel(
             *lines, ItemLook::formatValue(key, value, ItemLook::Panel::Refine, item.itemType == ItemKind::Spar), false,
             20, {0, 0.5f}, {x, y}, kLineColour);
@@ -114,7 +111,7 @@ void DoctorCommonUI::refineBtnClk() {
     onReply(MessageId::RefreshItemReply, this, &DoctorCommonUI::refineItemHandleCallback);
 
     const ItemRef material = bag().getItemWithTemplateID(item->refreshItem);
-    const int have = material ? bag().getItemNumber(item->refreshItem) : 0;
+    const int have = material ? material->num : 0;
     if (have >= item->refreshItemCount) return sendRefine(false);
 
     const bool piece = item->itemType == ItemKind::Equipment;

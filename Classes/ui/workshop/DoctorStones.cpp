@@ -289,20 +289,24 @@ void DoctorCommonUI::putUpStoneMix(const ItemRef& stone, int index) {
         socket.icon->touchable = true;
         composeSelection_.push_back(record->itemUUID);
     }
-    // The four are taken from the stack's last cell first, which is the card that shows them.
+    // The four are taken from the stack's last cell first, then from the cell before it, whichever card was dropped.
     const int maxNum = std::max(record->maxNum, 1);
+    const int fused = static_cast<int>(kStonesFused);
     const int lastCell = total % maxNum == 0 ? maxNum : total % maxNum;
-    if (total <= maxNum) {
-        fusionCard_ = total == static_cast<int>(kStonesFused) ? -1 : index;
-        fusionCount_ = total - static_cast<int>(kStonesFused);
-        if (total == static_cast<int>(kStonesFused)) std::erase(stoneList_, stone);
-    } else if (lastCell > static_cast<int>(kStonesFused)) {
-        fusionCard_ = index;
-        fusionCount_ = lastCell - static_cast<int>(kStonesFused);
+    const auto dropCard = [this](int card) {
+        if (card >= 0 && card < static_cast<int>(stoneList_.size())) stoneList_.erase(stoneList_.begin() + card);
+    };
+    const int last = lastCardOf(stoneList_, record->itemUUID, index);
+    fusionCard_ = -1;
+    if (total == fused) {
+        dropCard(last);
+    } else if (total <= maxNum || lastCell > fused) {
+        fusionCard_ = last;
+        fusionCount_ = (total <= maxNum ? total : lastCell) - fused;
     } else {
-        std::erase(stoneList_, stone);
-        fusionCard_ = index - 1;
-        fusionCount_ = maxNum + lastCell - static_cast<int>(kStonesFused);
+        dropCard(last);
+        fusionCard_ = lastCardOf(stoneList_, record->itemUUID, last - 1);
+        fusionCount_ = maxNum + lastCell - fused;
     }
     InitDestroyItemScrollView();
     SetItemSellData(false);

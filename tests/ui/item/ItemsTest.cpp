@@ -299,3 +299,66 @@ TEST_F(Items, ARevealedItemOpensItsCardOnlyWhenTheBagHoldsIt) {
         play("seconds 1");
     }
 }
+
+namespace {
+
+constexpr int kTestStones = 3609901;
+
+/// Gives the bag one stack of stones, ten to a bag cell, that fit every slot.
+void giveStones(int count) {
+    VQNet::ItemInfoData wire;
+    wire.set_itemuuid("test-stones");
+    wire.set_templateid(kTestStones);
+    wire.set_level(1);
+    wire.set_num(count);
+    wire.set_maxnum(10);
+    wire.set_gridnum((count + 9) / 10);
+    wire.set_itemtype(ItemKind::Spar);
+    wire.set_itemdetailtype(1);
+    wire.set_icon("Icon_Spar_Red_1");
+    wire.set_quality(2);
+    wire.set_name("Test Stone");
+    wire.set_equiptype("1;2;3;4");
+    wire.set_spartype(99);
+    wire.set_transformcost(1);
+    GameData::shareInstance()->getAllItemData()->updateGetItem(wire);
+}
+
+/// The counts that the workshop's cards of those stones show, in list order.
+std::vector<std::string> stoneCards() {
+    std::vector<std::string> counts;
+    const auto* list = dynamic_cast<engine::ScrollView*>(drive::findTarget("DestroyItemScrollView"));
+    for (int tag = 0;; ++tag) {
+        const engine::Node* card = list->getInnerContainer()->getChildByTag(tag);
+        if (!card) break;
+        if (card->getName() != fmt::format("Piece{}", kTestStones)) continue;
+        counts.push_back(static_cast<const engine::Label*>(card->getChildByTag(3))->getText());
+    }
+    return counts;
+}
+
+}  // namespace
+
+TEST_F(Items, FusionTakesItsFourStonesFromTheStacksLastCellsWhicheverCardIsDropped) {
+    const std::vector<std::pair<int, std::vector<std::string>>> cases{
+        {25, {"10", "10", "1"}}, {22, {"10", "8"}}, {20, {"10", "6"}}, {4, {}}};
+    for (const auto& [stack, after] : cases) {
+        giveStones(stack);
+        host().openDoctor();
+        play("expect-received 5102 \n seconds 1");
+        host().getDoctorMainUI()->StoneMixBtnClk();
+        play(fmt::format("drag Piece{} StoneImgLU", kTestStones));
+        EXPECT_EQ(stoneCards(), after) << stack << " stones";
+        host().closeDoctor();
+        play("seconds 1");
+    }
+}
+
+TEST_F(Items, AnInlaidStoneComesFromTheStacksLastCell) {
+    giveStones(25);
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->ImproveBtnClk();
+    play(fmt::format("drag Piece3401004 ImproveEquipInfoImg \n drag Piece{} ImproveStoneImg0", kTestStones));
+    EXPECT_EQ(stoneCards(), (std::vector<std::string>{"10", "10", "4"}));
+}

@@ -1,9 +1,13 @@
+#include <fmt/format.h>
 #include "GameUI.h"
 #include "MainScene.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "net/data/Match.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/ladder/LadderMainUI.h"
 #include "ui/ladder/OpponentItemUI.h"
+#include "util/FontName.h"
 
 class Ladder : public GameTest {
 protected:
@@ -137,4 +141,22 @@ TEST_F(Ladder, SearchesAreFreeWhileTheyLastAndAChallengeNeedsOneLeft) {
     play("expect curAndTotal 4");
     // Confirmed, and affordable, the paid search goes out.
     play("forget \n tap costStarNum \n tap sureBtn \n expect-sent 5301 \n expect-no sureBtn");
+}
+
+TEST_F(Ladder, TheProfileStrokesItsCountersAndShowsWornPiecesAtTheirSize) {
+    play("tap SelfInfoBtn \n expect-received 5310");
+    for (const char* stroked : {"RankNum", "TotalWinNum", "BestScoreNum", "TotalWin", "BestScore"}) {
+        const auto* label = find<engine::Label>(stroked);
+        ASSERT_NE(label, nullptr) << stroked;
+        EXPECT_EQ(label->getStyle().outlineWidth, 1) << stroked;
+    }
+    EXPECT_EQ(find<engine::Label>("LevelLbl")->getStyle().font, FontName::getEnglishFont());
+    int worn = 0;
+    for (int slot = 0; slot <= 4; ++slot) {
+        const auto* picture = find<engine::ImageView>(fmt::format("EquipImg{}", slot));
+        if (!picture || !picture->isVisible()) continue;
+        EXPECT_FLOAT_EQ(picture->getScaleX(), 0.6f);
+        ++worn;
+    }
+    EXPECT_GT(worn, 0);
 }

@@ -6,6 +6,7 @@
 
 #include "MainScene.h"
 #include "core/GridMapRender.h"
+#include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "net/data/Building.pb.h"
@@ -26,6 +27,7 @@
 #include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/Confirmations.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/MenuKinds.h"
 #include "ui/widget/ToastWidget.h"
@@ -458,6 +460,72 @@ TEST_F(BuildingMenus, ASwitchedOffStarGateSaysSoInAToast) {
     gate->closeBuildingUI(false);
     gate->requestPower(true);
     answer();
+}
+
+// The gate asks only for the base centre's level, and says so in a toast, one at a time, as for its power.
+TEST_F(BuildingMenus, AStarGateTooHighForTheBaseCentreSaysSoInAToast) {
+    Building* gate = firstOf(BuildingEum::STARRYGATE);
+    ASSERT_TRUE(gate);
+    auto* menu = dynamic_cast<StarryGateUI*>(open(*gate));
+    ASSERT_TRUE(menu);
+    const CommonBuildingDetailInfo kept = gate->getCommonBuildingDetailInfo();
+    gate->getCommonBuildingDetailInfo().demandLevel = 99;
+    menu->buildingUpgradeCallback();
+    menu->buildingUpgradeCallback();
+    play("expect-not-sent 2943");
+    EXPECT_EQ(std::ranges::count_if(menu->getChildren(),
+                                    [](engine::Node* child) { return dynamic_cast<ToastWidget*>(child) != nullptr; }),
+              1);
+    EXPECT_TRUE(find("text:" + text("STR_POPUP_NEED_BASE_CENTER") + "99" + text("STR_HINT_LEVEL")));
+    gate->getCommonBuildingDetailInfo() = kept;
+    gate->closeBuildingUI(false);
+}
+
+// The Doctor has no upgrade of its own: its Upgrade shows the panel's HP caption and its close button, and asks
+// nothing.
+TEST_F(BuildingMenus, TheDoctorsUpgradeIsABarePanel) {
+    Building* doctor = MainScene::shareInstance()->getMapRender()->getBuilding(BuildingEum::DOCTOR, false);
+    ASSERT_TRUE(doctor);
+    BuildingManageUI* menu = open(*doctor);
+    ASSERT_TRUE(menu);
+    menu->upgradeCallback();
+    EXPECT_TRUE(shows<BuildingUpgradeUI>(*menu));
+    EXPECT_FALSE(menu->getSelectedMenu());
+    play(fmt::format("expect BloodLabel {} \n expect-not-sent 2922 \n tap ExitButton", text("STR_POPUP_HP")));
+    menu = dynamic_cast<BuildingManageUI*>(host().getMenu(BuildingEum::DOCTOR));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->getSelectedMenu()) << "closing the panel gives a fresh menu with its bar";
+    doctor->closeBuildingUI(false);
+}
+
+// Switching a storage off halves what it yields, and switching it on again gives the half back.
+TEST_F(BuildingMenus, TheEnergyManagerCountsWhatASwitchChanges) {
+    Building* station = firstOf(BuildingEum::ENERGY_STATION);
+    auto* menu = dynamic_cast<EnergyStationUI*>(open(*station));
+    ASSERT_TRUE(menu);
+    menu->energyManageCallback();
+    answer();
+    auto* manager = childOf<EnergyManageUI>(*menu);
+    ASSERT_TRUE(manager);
+    const std::vector<CommonBuildingDetailInfo>& rows = manager->getBuildingInfoVector();
+    const auto storage = std::ranges::find_if(rows, [](const CommonBuildingDetailInfo& row) {
+        return GameData::getBuildingEumFromId(row.buildingId) == BuildingEum::CRYSTAL_STORAGE &&
+               row.energyState == EnergyState::Powered && row.crystalYield > 1;
+    });
+    ASSERT_NE(storage, rows.end());
+    const size_t j = static_cast<size_t>(storage - rows.begin());
+    const int half = storage->crystalYield / 2;
+    UserData& user = *UserData::shareInstance();
+    const int before = user.getYieldCrystalNumber();
+    manager->closeEnergyCallback(j);
+    manager->openEnergyCallback(j);
+    answer();
+    EXPECT_EQ(user.getYieldCrystalNumber(), before - half) << "the second switch waits for the first";
+    play("expect-sent 2974 open: false \n expect-not-sent 2974");
+    manager->openEnergyCallback(j);
+    answer();
+    EXPECT_EQ(user.getYieldCrystalNumber(), before);
+    station->closeBuildingUI(false);
 }
 
 TEST_F(BuildingMenus, ClearingTheDataClosesEveryMenu) {

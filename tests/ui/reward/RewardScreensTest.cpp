@@ -6,6 +6,7 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
+#include "data/record/ItemInfomation.h"
 #include "engine/ui/ScrollView.h"
 #include "net/data/Achievement.pb.h"
 #include "net/data/Activity.pb.h"
@@ -14,11 +15,16 @@
 #include "net/data/Wanted.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/Layout.h"
+#include "ui/item/ItemPopup.h"
+#include "ui/ladder/LadderRankUI.h"
 #include "ui/notice/NoticeBoardUI.h"
 #include "ui/rank/MilitaryRankUI.h"
+#include "ui/rank/RankMainUI.h"
 #include "ui/rank/RenameUI.h"
 #include "ui/reward/AchieveUI.h"
 #include "ui/reward/ContinueLoginUI.h"
+#include "ui/reward/FirstRechargeUI.h"
+#include "ui/reward/RewardCards.h"
 
 namespace {
 
@@ -365,4 +371,47 @@ TEST_F(RewardScreens, AClaimThatOverfillsTheStoreIsSentOnceConfirmed) {
     play(
         "forget \n tap BgKuang \n expect sureBtn \n expect-not-sent 5005 \n tap sureBtn \n"
         "expect-sent 5005 id: 1001 \n expect-no sureBtn");
+}
+
+TEST_F(RewardScreens, AMechaCardOpensBesideAnItemCardAndAFirstPurchaseMaterialOpensNone) {
+    FirstRechargeUI* popup = FirstRechargeUI::create();
+    host().addChild(popup);
+    const auto item = [](int type, int detail) {
+        ItemInfomation record;
+        record.itemType = type;
+        record.itemDetailType = detail;
+        record.icon = "Icon_Equipment_Armor_1";
+        record.quality = 3;
+        return record;
+    };
+    const auto cards = [popup] {
+        return std::ranges::count_if(popup->getChildren(),
+                                     [](const engine::Node* child) { return dynamic_cast<const ItemPopup*>(child); });
+    };
+    RewardCardSlots open;
+    const RewardCardLook firstPurchase{.materials = false, .mechaQualityHidden = false, .buttonTag = 0};
+    openRewardCard(*popup, item(3, 1), open, firstPurchase);
+    EXPECT_EQ(cards(), 0);
+    openRewardCard(*popup, item(2, 1), open, firstPurchase);
+    openRewardCard(*popup, item(2, 1), open, firstPurchase);
+    EXPECT_EQ(cards(), 1);
+    openRewardCard(*popup, item(1, 5), open, firstPurchase);
+    EXPECT_EQ(cards(), 2);
+    popup->removeFromParent();
+}
+
+TEST_F(RewardScreens, ARankingRowsMenuStandsAtItsPointOfTheCentredLayout) {
+    play(
+        "tap MOVETO \n wait MOVEBACK \n seconds 1 \n tap RankingButton \n expect-received 4902 \n"
+        "tap-at RankTable/NameInfoLbl \n wait infoBtn");
+    const RankMainUI* ranking = host().getRankMainUI();
+    ASSERT_NE(ranking, nullptr);
+    const engine::Node* menu = find("infoBtn")->getParent();
+    while (menu && !dynamic_cast<const ViewInfoMenu*>(menu)) menu = menu->getParent();
+    ASSERT_NE(menu, nullptr);
+    const engine::Vec2 scale = ranking->getTargetScale();
+    const engine::Vec2 expected = engine::windowCentre() + engine::Vec2((600 - 480) * scale.x, (115 - 320) * scale.y);
+    const engine::Vec2 at = menu->convertToWorldSpace({});
+    EXPECT_NEAR(at.x, expected.x, 1);
+    EXPECT_NEAR(at.y, expected.y, 1);
 }

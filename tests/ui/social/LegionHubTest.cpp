@@ -32,6 +32,7 @@ TEST_F(LegionHub, ListsLegionsPageByPageAndJoinsAFreeOne) {
     openHub();
     play(R"(
         expect-sent 4701 page: 0
+        expect-not-sent 4701
         wait LegionRow9
         expect-no LegionRow10
         shot legion-list.png
@@ -48,6 +49,13 @@ TEST_F(LegionHub, ListsLegionsPageByPageAndJoinsAFreeOne) {
         expect-sent 4703
         expect NameInfoLbl Iron Comets
     )");
+}
+
+// The hall's menu asked for the first page; the hub's close button leaves the list behind and opens a fresh menu.
+TEST_F(LegionHub, ClosingTheHubOpensAFreshMenuAndForgetsTheList) {
+    openHub();
+    play("wait LegionRow0 \n tap CloseBtn \n wait STR_BUTTON_LEGION");
+    EXPECT_TRUE(store().getItemVector().empty());
 }
 
 TEST_F(LegionHub, FoundsALegionWithABadgeThenApprovesAndPromotes) {

@@ -2,13 +2,16 @@
 
 #include "GameUI.h"
 #include "MainScene.h"
+#include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/MailData.h"
 #include "data/record/SocialRecords.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "net/data/Mail.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/mail/EmailItemRewardUI.h"
+#include "ui/mail/EmailReportUI.h"
 #include "ui/mail/EmailSendUI.h"
 #include "ui/mail/EmailUI.h"
 
@@ -126,4 +129,115 @@ TEST_F(Mailbox, ALongSystemMailScrollsInsteadOfLosingItsEnd) {
     ASSERT_TRUE(area && content);
     EXPECT_GT(area->getInnerSize().height, area->getContentSize().height);
     EXPECT_GT(content->getContentSize().height, 150);
+}
+
+namespace {
+
+ArmyData troops(int type, int count) {
+    ArmyData army;
+    army.type = type;
+    army.num = count;
+    return army;
+}
+
+/// The report's pictures of a row, left to right, with the counts on them.
+std::vector<std::pair<std::string, std::string>> troopRow(const char* list) {
+    std::vector<std::pair<std::string, std::string>> row;
+    auto* scroll = dynamic_cast<engine::ScrollView*>(drive::findTarget(list));
+    if (!scroll) return row;
+    for (const auto& child : scroll->getInnerContainer()->getChildren()) {
+        const auto* picture = dynamic_cast<const engine::ImageView*>(child.get());
+        if (!picture) continue;
+        const auto* count = picture->getChildren().empty()
+                                ? nullptr
+                                : dynamic_cast<const engine::Label*>(picture->getChildren().front().get());
+        row.emplace_back(picture->getFile(), count ? count->getText() : "");
+    }
+    return row;
+}
+
+}  // namespace
+
+TEST_F(Mailbox, ABattleReportTellsTheOutcomeTheLootAndBothRowsOfTroops) {
+    struct Case {
+        int mailType;
+        bool attackerWon;
+        const char* title;
+        const char* fought;
+        const char* lost;
+        const char* loot;  // null when no resources are shown
+    };
+    const Case cases[] = {
+        {2, true, "Base raided", "Enemy troops sent", "Enemy troops lost", "Resources lost"},
+        {2, false, "Raid repelled", "Enemy troops sent", "Enemy troops lost", nullptr},
+        {3, true, "Victory", "Your troops sent", "Your troops lost", "Resources taken"},
+        {3, false, "Defeat", "Your troops sent", "Your troops lost", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        MailMessage report;
+        report.mailType = c.mailType;
+        report.success = c.attackerWon;
+        report.level = 31;
+        report.name = "Solenne Kade";
+        report.fightCrystal = 1200;
+        report.fightGas = 800;
+        report.fight = {troops(1, 10), troops(3, 4)};
+        report.failed = {troops(3, 2)};
+        if (c.attackerWon) {
+            report.legion.legionUUID = "legion-seed-2";
+            report.legion.name = "Nebula Watch";
+            report.legion.badgeFloor = 4;
+            report.legion.badgeGlyph = 6;
+        }
+        EmailReportUI* panel = EmailReportUI::create();
+        panel->setName("ReportUnderTest");
+        panel->fillReportData(report);
+        MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(panel, 20);
+        play("wait ReportFrame");
+
+        EXPECT_EQ(find<engine::Label>("Title")->getText(), c.title);
+        EXPECT_EQ(find<engine::Label>("LvNum")->getText(), "31");
+        EXPECT_EQ(find<engine::Label>("nameLbl")->getText(), "Solenne Kade");
+        EXPECT_EQ(find<engine::Label>("ReportFightLbl")->getText(), c.fought);
+        EXPECT_EQ(find<engine::Label>("ReportFailedLbl")->getText(), c.lost);
+        if (c.loot) {
+            EXPECT_EQ(find<engine::Label>("GetRewardLbl")->getText(), c.loot);
+            EXPECT_EQ(find<engine::Label>("kuangNum")->getText(), "1200");
+            EXPECT_EQ(find<engine::Label>("waSiNum")->getText(), "800");
+        } else {
+            EXPECT_EQ(find("GetRewardLbl"), nullptr);
+            EXPECT_EQ(find("kuangNum"), nullptr);
+        }
+        // The opponent's legion shows only when the opponent is in one; its badge uses the index as the file name.
+        if (c.attackerWon) {
+            EXPECT_EQ(find<engine::Label>("LegionInfoLbl")->getText(), "Nebula Watch");
+            EXPECT_EQ(find<engine::ImageView>("Legion_Floor")->getFile(), "wbk/ui/icon/legion/4.png");
+            EXPECT_EQ(find<engine::ImageView>("Legion_glyph")->getFile(), "wbk/ui/icon/legion/6.png");
+        } else {
+            EXPECT_EQ(find("LegionInfoLbl"), nullptr);
+            EXPECT_EQ(find("Legion_Floor"), nullptr);
+        }
+        const auto sentRow = troopRow("FightScroll");
+        ASSERT_EQ(sentRow.size(), 2u);
+        EXPECT_EQ(sentRow[0], std::make_pair(PlayerFactory::getSoldierFightPath(1, false, true), std::string("10")));
+        EXPECT_EQ(sentRow[1], std::make_pair(PlayerFactory::getSoldierFightPath(3, false, true), std::string("4")));
+        const auto lostRow = troopRow("FailedScroll");
+        ASSERT_EQ(lostRow.size(), 1u);
+        EXPECT_EQ(lostRow[0], std::make_pair(PlayerFactory::getSoldierFightPath(3, true, true), std::string("2")));
+        EXPECT_NE(lostRow[0].first.find("_Disabled"), std::string::npos);
+        panel->removeFromParent();
+        play("wait-gone ReportFrame");
+    }
+}
+
+TEST_F(Mailbox, AReportWithoutLossesSaysSoUnderItsCaption) {
+    MailMessage report;
+    report.mailType = 3;
+    report.success = true;
+    report.fight = {troops(1, 10)};
+    EmailReportUI* panel = EmailReportUI::create();
+    panel->fillReportData(report);
+    MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(panel, 20);
+    play("wait ReportFrame \n expect NoLostTroopsLbl None \n expect-no NoSentTroopsLbl");
 }

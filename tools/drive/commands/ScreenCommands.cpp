@@ -90,14 +90,24 @@ const Command tree("tree [TARGET]", "print the visible names, texts and rectangl
                        printTree(arguments.empty() ? sceneRoot() : awaitTarget(game, arguments.word()));
                    });
 
-const Command shot("shot FILE.png", "draw into the build's shots/ folder; a raw text id fails",
+/// A raw text id counts as missing content, whatever the layout check's mode.
+void checkTexts(Game& game, std::string_view where) {
+    const std::string texts = textsBelow(sceneRoot());
+    if (const size_t at = texts.find("STR_"); at != std::string::npos) {
+        engine::reportMissing("lookup of the text", texts.substr(at, texts.find('\n', at) - at));
+    }
+    game.checkLayout(where);
+}
+
+const Command shot("shot FILE.png", "draw into the build's shots/ folder, and check the layout",
                    [](Game& game, Arguments& arguments) {
-                       game.shoot(arguments.word());
-                       const std::string texts = textsBelow(sceneRoot());
-                       if (const size_t at = texts.find("STR_"); at != std::string::npos) {
-                           engine::reportMissing("lookup of the text", texts.substr(at, texts.find('\n', at) - at));
-                       }
+                       const std::string file = arguments.word();
+                       game.shoot(file);
+                       checkTexts(game, file);
                    });
+
+const Command checkLayout("check-layout", "check the layout of what is drawn now, as a shot does",
+                          [](Game& game, Arguments&) { checkTexts(game, "check-layout"); });
 
 /// The resident memory of this process in kilobytes, or 0 where the system does not tell.
 long residentKilobytes() {

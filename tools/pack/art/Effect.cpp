@@ -62,7 +62,7 @@ private:
         scope = library_.applied(recipe, scope);
         for (const auto& [key, value] : call.options) {
             if (key == "paint") scope.paint = library_.color(value, callers, call);
-            if (key == "text") scope.text = value;
+            if (key == "text") scope.text = bakedText(value, call);
             if (kCommonKeys.contains(key)) continue;
             if (!recipe.find(key)) call.fail(call.kind + " has no parameter " + key);
             scope.variables[key] = call.number(key, callers.variables, 0);

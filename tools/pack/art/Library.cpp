@@ -61,7 +61,7 @@ Scope Library::applied(const Line& line, Scope scope) const {
         } else if (key == "light") {
             scope.light = color(value, scope, line);
         } else if (key == "text") {
-            scope.text = value;
+            scope.text = bakedText(value, line);
         } else if (const auto variable = scope.variables.find(key); variable != scope.variables.end()) {
             variable->second = line.number(key, scope.variables, 0);
         }

@@ -131,4 +131,11 @@ std::string replaced(std::string_view text, char mark, std::string_view replacem
     return result;
 }
 
+std::string bakedText(const std::string& text, const Line& line) {
+    if (text.find("STR_") != std::string::npos) {
+        line.fail("\"" + text + "\" is a text id, which a picture shows as it stands; write the text itself in quotes");
+    }
+    return text;
+}
+
 }  // namespace pack::art

@@ -41,5 +41,8 @@ std::vector<std::string> split(std::string_view text, char separator);
 std::string fileNameOf(const std::string& path);
 /// `text` with `replacement` in place of every `mark`.
 std::string replaced(std::string_view text, char mark, std::string_view replacement);
+/// A text that an effect or a model paints into its pictures. Those are drawn as they stand, so a text id, which
+/// would show as the id itself, fails the line.
+std::string bakedText(const std::string& text, const Line& line);
 
 }  // namespace pack::art

@@ -24,7 +24,7 @@ const Names kPackedKeys = namesIn(
     "type name tag at size anchor scale rotation z color opacity visible touchable enabled fill image slice clip flow "
     "gap flipX flipY align valign maxWidth pressed disabled bright cell first text placeholder maxLength password "
     "percent direction inner bounce progress thumb font fontSize textColor outline outlineWidth file armature "
-    "movement");
+    "movement overlaps");
 /// Keys that steer the expansion and are no part of the widget.
 const Names kControlKeys = namesIn("children each step columns if style path");
 

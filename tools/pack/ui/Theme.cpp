@@ -48,8 +48,7 @@ std::optional<Color> Theme::color(std::string_view description) const {
 std::string Theme::text(const std::string& textOrId, const Json& place) const {
     if (!textOrId.starts_with("STR_")) return textOrId;
     if (const Json* known = texts.find(textOrId)) return known->string();
-    plan_.warn(fmt::format("{}: no texts.json has \"{}\"", place.where(), textOrId));
-    return textOrId;
+    place.fail(fmt::format("no texts.json has \"{}\", so the id itself would show", textOrId));
 }
 
 std::string hex(const Color& color) {

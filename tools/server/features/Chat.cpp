@@ -63,7 +63,7 @@ void say(Player player, const VQNet::CGChatMsgData& request) {
 /// A few rivals have been talking before anybody arrives.
 void seedChat(World& world) {
     const std::vector<Player> rivals = world.rivals();
-    const char* const lines[] = {"Anyone up for a raid on the northern ridge?", "Iron Comets are recruiting &&00",
+    const char* const lines[] = {"Anyone up for a raid on the northern ridge?", "Iron Comets are recruiting!",
                                  "Watch out for the turrets near the gate."};
     for (size_t index = 0; index < std::size(lines) && index < rivals.size(); ++index) {
         const Player speaker = rivals[rivals.size() - 1 - index];

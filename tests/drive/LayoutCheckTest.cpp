@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/BaseUI.h"
+
+#include "engine/scene/Director.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
+#include "tools/drive/Game.h"
+#include "tools/drive/LayoutCheck.h"
+
+using engine::Vec2;
+
+namespace {
+
+/// A small screen alone in a scene of its own: an opaque card that holds a title, a hint and an order button.
+class Card : public BaseUI {
+public:
+    bool init() override {
+        if (!BaseUI::init()) return false;
+        makeModal();
+        panel = engine::Panel::create({400, 240});
+        panel->setName("Card");
+        panel->setFill({30, 40, 60});
+        panel->setPosition(engine::windowCentre() - Vec2(200, 120));
+        title = addLabel("Title", "Supplies", {200, 200});
+        hint = addLabel("Hint", "Pick a crate", {200, 150});
+        order = engine::Button::create();
+        order->setName("OrderButton");
+        order->setContentSize({150, 52});
+        order->setTitleText("Order");
+        order->setPosition({200, 60});
+        order->setTouchListener([](engine::Widget*, engine::TouchEvent) {});
+        face = engine::Panel::create({150, 52});
+        face->setName("OrderFace");
+        face->setFill({60, 120, 200});
+        face->setZOrder(-1);
+        order->addChild(face);
+        face->setPosition(-order->getContentSize().centre());
+        panel->addChild(order);
+        getTouchGroup()->addChild(panel);
+        return true;
+    }
+
+    engine::Label* addLabel(const std::string& name, const std::string& text, Vec2 at) {
+        engine::Label* label = engine::Label::create();
+        label->setName(name);
+        label->setText(text);
+        label->setPosition(at);
+        panel->addChild(label);
+        return label;
+    }
+
+    /// An opaque block drawn over everything else of the card.
+    engine::Panel* addBlock(Vec2 at, engine::Size size) {
+        engine::Panel* block = engine::Panel::create(size);
+        block->setName("Block");
+        block->setFill({200, 60, 60});
+        block->setPosition(at);
+        panel->addChild(block, 10);
+        return block;
+    }
+
+    engine::Panel* panel = nullptr;
+    engine::Label* title = nullptr;
+    engine::Label* hint = nullptr;
+    engine::Button* order = nullptr;
+    engine::Panel* face = nullptr;
+};
+
+class LayoutCheck : public testing::Test {
+protected:
+    LayoutCheck() : game_(strict()) {}
+
+    static drive::Options strict() {
+        drive::Options options;
+        options.strictLayout = true;
+        return options;
+    }
+
+    /// A fresh card, changed by `change`, after a frame; and what the check finds on it.
+    std::string findingsOn(const std::function<void(Card&)>& change) {
+        engine::Scene* scene = engine::Scene::create();
+        card_ = engine::make<Card>();
+        scene->addChild(card_);
+        engine::Director::instance().runScene(scene);
+        game_.frames(2);
+        change(*card_);
+        std::string all;
+        for (const std::string& finding : drive::checkLayout()) all += finding + "\n";
+        return all;
+    }
+
+    drive::Game game_;
+    Card* card_ = nullptr;
+};
+
+TEST_F(LayoutCheck, FindsWhatThePlayerWouldSeeAndOnlyThat) {
+    struct Case {
+        const char* what;
+        std::function<void(Card&)> change;
+        /// Empty for a card that must pass.
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"clean", [](Card&) {}, ""},
+        {"texts that meet",
+         [](Card& card) {
+             card.hint->setPosition({210, 195});
+         },
+         "Card/Title \"Supplies\" and Card/Hint \"Pick a crate\" overlap"},
+        {"texts that the layout lets meet",
+         [](Card& card) {
+             card.hint->setPosition({210, 195});
+             card.hint->setMeantOverlaps({"Title"});
+         },
+         ""},
+        {"a text under an opaque block",
+         [](Card& card) {
+             card.addBlock({150, 140}, {100, 20});
+         },
+         "Card/Hint \"Pick a crate\" is covered by Card/Block"},
+        {"a text under a block that is hidden",
+         [](Card& card) {
+             card.addBlock({150, 140}, {100, 20})->setVisible(false);
+         },
+         ""},
+        {"a text under a block of opacity 0",
+         [](Card& card) {
+             card.addBlock({150, 140}, {100, 20})->setOpacity(0);
+         },
+         ""},
+        {"a clear layer over the whole window that takes every touch",
+         [](Card& card) {
+             auto* swallow = engine::ColorLayer::create(engine::colors::clear, engine::windowSize());
+             swallow->listenForTouches(-1, engine::Swallow::Yes);
+             card.addChild(swallow, 100);
+         },
+         ""},
+        {"a wrapped text taller than nothing, but wider than its box",
+         [](Card& card) {
+             engine::TextStyle style = card.hint->getStyle();
+             style.box = {60, 0};
+             style.wrap = false;
+             card.hint->setStyle(style);
+         },
+         "Card/Hint \"Pick a crate\" runs past its own box"},
+        {"a caption wider than its button",
+         [](Card& card) {
+             engine::Label* caption = engine::Label::create();
+             caption->setName("Caption");
+             caption->setText("Order the whole crate");
+             card.order->addChild(caption);
+         },
+         "Card/OrderButton/Caption \"Order the whole crate\" runs past Card/OrderButton \"Order\""},
+        {"a text that runs past its card",
+         [](Card& card) {
+             card.hint->setPosition({390, 150});
+         },
+         "Card/Hint \"Pick a crate\" runs past Card"},
+        {"a text that a clipping card cuts off",
+         [](Card& card) {
+             card.panel->setClipping(true);
+             card.hint->setPosition({390, 150});
+         },
+         ""},
+        {"a raw text id", [](Card& card) { card.title->setText("STR_SUPPLY_TITLE"); },
+         "Card/Title \"STR_SUPPLY_TITLE\" shows the raw text id STR_SUPPLY_TITLE"},
+        {"a card partly off the window",
+         [](Card& card) {
+             card.panel->setPosition({-100, 100});
+         },
+         "Card lies partly outside the window"},
+        {"a card that may run off the window",
+         [](Card& card) {
+             card.panel->setPosition({-100, 100});
+             card.panel->setMeantOverlaps({"window"});
+         },
+         ""},
+        {"a button under an opaque block",
+         [](Card& card) {
+             card.addBlock({125, 30}, {150, 52});
+         },
+         "Card/OrderButton \"Order\" is hidden by Card/Block"},
+    };
+    for (const Case& test : cases) {
+        const std::string found = findingsOn(test.change);
+        if (test.expected.empty()) {
+            EXPECT_EQ(found, "") << test.what;
+        } else {
+            EXPECT_NE(found.find(test.expected), std::string::npos) << test.what << ": found\n" << found;
+        }
+    }
+}
+
+TEST_F(LayoutCheck, FailsTheScenarioInStrictMode) {
+    findingsOn([](Card& card) { card.hint->setPosition({210, 195}); });
+    EXPECT_THROW(game_.play("check-layout"), drive::Failure);
+    findingsOn([](Card&) {});
+    EXPECT_NO_THROW(game_.play("check-layout"));
+}
+
+}  // namespace

@@ -1,0 +1,529 @@
+#include "tools/drive/LayoutCheck.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "ui/BaseUI.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TextInput.h"
+#include "tools/drive/Targets.h"
+
+namespace drive {
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+using engine::Widget;
+
+/// How far ink may stray past a box before it shows: antialiasing, outlines and rounding.
+constexpr float kSlack = 2;
+/// A cover hides what lies under it where it is at least this opaque.
+constexpr float kOpaque = 0.7f;
+/// A control shows itself where it is at least this opaque.
+constexpr float kSeen = 0.3f;
+/// The share of a text's glyphs, or of a control's face, that a cover must hide to count.
+constexpr float kCoveredText = 0.1f;
+constexpr float kCoveredControl = 0.25f;
+/// The name that lets a widget run off the window in its `overlaps`.
+constexpr std::string_view kWindow = "window";
+
+struct Quad {
+    const engine::Canvas::Trace* trace;
+    const Node* drawer;
+    size_t index;
+    /// The upright box around the quad, and what its clips and the window leave of it.
+    Rect bounds;
+    Rect shown;
+};
+
+float area(const Rect& rect) {
+    return rect.size.width * rect.size.height;
+}
+
+Rect boundsOf(const std::array<Vec2, 4>& corners) {
+    Rect box(corners[0], {});
+    for (const Vec2 corner : corners) box = box.united({corner, {}});
+    return box;
+}
+
+bool within(const Rect& inner, const Rect& outer, float slack) {
+    return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
+           inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
+}
+
+/// The screen or popup that a node belongs to: a screen of the game, or a layer that takes touches for itself, such
+/// as a card that closes at any tap. Null for what lies in none, such as the map.
+const Node* screenOf(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const BaseUI*>(node)) return node;
+        const bool ownLayer = dynamic_cast<const engine::Layer*>(node) &&
+                              !dynamic_cast<const engine::TouchGroup*>(node) && node->isListeningForTouches();
+        if (ownLayer) return node;
+    }
+    return nullptr;
+}
+
+/// The screen, or the free touch group of a card or menu that code adds to one, that a node belongs to.
+const Node* groupOf(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const BaseUI*>(node)) return node;
+        const bool freeGroup =
+            typeid(*node) == typeid(engine::TouchGroup) && !dynamic_cast<const BaseUI*>(node->getParent());
+        if (freeGroup) return node;
+    }
+    return nullptr;
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+std::string typeName(const Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                            &std::free);
+    std::string name = status == 0 && plain ? plain.get() : mangled;
+    if (const size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+std::string screenName(const Node* screen) {
+    return screen ? typeName(*screen) : "the scene";
+}
+
+/// The widget's name with those of up to two named ancestors in its screen, and what it reads.
+std::string describe(const Node& node) {
+    std::vector<std::string> names;
+    const Node* screen = screenOf(&node);
+    for (const Node* at = &node; at && at != screen && names.size() < 3; at = at->getParent()) {
+        if (!at->getName().empty()) names.push_back(at->getName());
+    }
+    if (names.empty() || node.getName().empty()) names.insert(names.begin(), typeName(node));
+    std::ranges::reverse(names);
+    std::string text = fmt::format("{}", fmt::join(names, "/"));
+    if (const auto reads = textOf(node); reads && !reads->empty()) {
+        std::string shown = *reads;
+        std::ranges::replace(shown, '\n', ' ');
+        constexpr size_t kLongest = 40;
+        if (shown.size() > kLongest) shown = shown.substr(0, kLongest) + "...";
+        text += fmt::format(" \"{}\"", shown);
+    }
+    return text;
+}
+
+/// Whether a layout says that the two overlap on purpose: one of them, or an ancestor in its screen, names the other
+/// or one of its ancestors.
+bool meant(const Node* one, const Node* other) {
+    const auto names = [](const Node* node) {
+        std::set<std::string_view> found;
+        const Node* screen = screenOf(node);
+        for (; node && node != screen; node = node->getParent()) {
+            if (!node->getName().empty()) found.insert(node->getName());
+        }
+        return found;
+    };
+    const auto marks = [](const Node* node, const std::set<std::string_view>& targets) {
+        const Node* screen = screenOf(node);
+        for (; node && node != screen; node = node->getParent()) {
+            const auto* widget = dynamic_cast<const Widget*>(node);
+            if (!widget) continue;
+            for (const std::string& name : widget->getMeantOverlaps()) {
+                if (targets.contains(name)) return true;
+            }
+        }
+        return false;
+    };
+    return marks(one, names(other)) || marks(other, names(one));
+}
+
+bool mayLeaveWindow(const Node* node) {
+    for (const Node* screen = screenOf(node); node && node != screen; node = node->getParent()) {
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        if (widget && std::ranges::find(widget->getMeantOverlaps(), kWindow) != widget->getMeantOverlaps().end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// How opaque a quad is at a point of the window; 0 outside it.
+class Opacity {
+public:
+    /// Outside the window too, with `beyondWindow`.
+    float at(const Quad& quad, Vec2 point, bool beyondWindow = false) {
+        if (!(beyondWindow ? quad.bounds.intersected(quad.trace->clip) : quad.shown).contains(point)) return 0;
+        const auto& corners = quad.trace->corners;
+        const Vec2 across = corners[1] - corners[0];
+        const Vec2 up = corners[3] - corners[0];
+        const Vec2 offset = point - corners[0];
+        const float determinant = across.x * up.y - across.y * up.x;
+        if (determinant == 0) return 0;
+        const float u = (offset.x * up.y - offset.y * up.x) / determinant;
+        const float v = (across.x * offset.y - across.y * offset.x) / determinant;
+        if (u < 0 || u > 1 || v < 0 || v > 1) return 0;
+        const engine::Bitmap* pixels = pixelsOf(*quad.trace->texture);
+        if (!pixels || pixels->width == 0 || pixels->height == 0) return quad.trace->alpha;
+        const Rect& source = quad.trace->source;
+        const int x = std::clamp(static_cast<int>(source.minX() + u * source.size.width), 0, pixels->width - 1);
+        const int y = std::clamp(static_cast<int>(source.minY() + (1 - v) * source.size.height), 0, pixels->height - 1);
+        return quad.trace->alpha * pixels->pixels[(static_cast<size_t>(y) * pixels->width + x) * 4 + 3] / 255;
+    }
+
+private:
+    const engine::Bitmap* pixelsOf(const engine::Texture& texture) {
+        auto found = pixels_.find(&texture);
+        if (found == pixels_.end()) found = pixels_.emplace(&texture, texture.makePixels()).first;
+        return found->second ? &*found->second : nullptr;
+    }
+
+    std::map<const engine::Texture*, std::optional<engine::Bitmap>> pixels_;
+};
+
+/// The glyphs that one node drew.
+struct Text {
+    const Node* node;
+    const Node* screen;
+    std::vector<const Quad*> glyphs;
+    Rect ink;
+};
+
+/// What one node drew of its own content.
+struct Drawing {
+    const Node* node;
+    std::vector<const Quad*> quads;
+    Rect bounds;
+};
+
+class Inspection {
+public:
+    explicit Inspection(const engine::Canvas& canvas) : window_({}, canvas.getWindowSize()) {
+        const auto& traces = canvas.getTraces();
+        quads_.reserve(traces.size());
+        for (size_t i = 0; i < traces.size(); ++i) {
+            const Rect bounds = boundsOf(traces[i].corners);
+            const Rect shown = bounds.intersected(traces[i].clip).intersected(window_);
+            if (area(shown) <= 0 || !traces[i].drawer) continue;
+            quads_.push_back({&traces[i], static_cast<const Node*>(traces[i].drawer), i, bounds, shown});
+        }
+        gather();
+        findFrontScreens();
+        findBlockers();
+    }
+
+    std::vector<std::string> run() {
+        for (const Text& text : texts_) checkRawId(text);
+        checkTextsMeet();
+        for (const Text& text : texts_) {
+            checkOverflow(text);
+            if (isFront(text.node)) checkTextCovered(text);
+        }
+        for (const auto& [node, drawing] : drawings_) {
+            if (!isFront(node) || !dynamic_cast<const Widget*>(node)) continue;
+            checkInsideWindow(drawing);
+            checkControlHidden(drawing);
+        }
+        return std::move(findings_);
+    }
+
+private:
+    void gather() {
+        std::map<const Node*, size_t> textIndex;
+        for (const Quad& quad : quads_) {
+            if (quad.trace->text) {
+                auto [at, added] = textIndex.emplace(quad.drawer, texts_.size());
+                if (added) texts_.push_back({quad.drawer, screenOf(quad.drawer), {}, quad.shown});
+                Text& text = texts_[at->second];
+                text.glyphs.push_back(&quad);
+                text.ink = text.ink.united(quad.shown);
+            }
+            auto [at, added] =
+                drawings_.try_emplace(quad.drawer, Drawing{quad.drawer, {}, quad.bounds.intersected(quad.trace->clip)});
+            at->second.quads.push_back(&quad);
+            at->second.bounds = at->second.bounds.united(quad.bounds.intersected(quad.trace->clip));
+            if (const Node* screen = screenOf(quad.drawer)) {
+                if (!firstQuadOf_.contains(screen)) {
+                    firstQuadOf_[screen] = quad.index;
+                    screens_.push_back(screen);
+                }
+            }
+        }
+    }
+
+    /// The last screen that swallows every touch, in the order drawn; with none, every screen is in front.
+    void findFrontScreens() {
+        const Node* modal = nullptr;
+        for (const Node* screen : screens_) {
+            if (screen->isListeningForTouches()) modal = screen;
+        }
+        for (const Node* screen : screens_) {
+            const bool front = !modal || isWithin(screen, modal) ||
+                               (firstQuadOf_[screen] > firstQuadOf_[modal] && !isWithin(modal, screen));
+            if (front) front_.insert(screen);
+        }
+    }
+
+    /// A widget that takes the touches of most of the window puts what its screen drew before it behind it, as a
+    /// popup inside a screen's layout does.
+    void findBlockers() {
+        const float most = 0.7f * area(window_);
+        int order = 0;
+        forEachShown(sceneRoot(), [&](Node& node) {
+            order_[&node] = order++;
+            const auto* widget = dynamic_cast<const Widget*>(&node);
+            if (widget && widget->isTouchEnabled() && area(node.getWorldBounds().intersected(window_)) >= most) {
+                blockers_.push_back(&node);
+            }
+        });
+    }
+
+    bool isFront(const Node* node) const {
+        const Node* screen = screenOf(node);
+        if (!(screen ? front_.contains(screen) : screens_.empty())) return false;
+        const auto place = order_.find(node);
+        if (place == order_.end()) return true;
+        return std::ranges::none_of(blockers_, [&](const Node* blocker) {
+            return screenOf(blocker) == screen && order_.at(blocker) > place->second && !isWithin(node, blocker) &&
+                   !isWithin(blocker, node);
+        });
+    }
+
+    void report(const Node* screen, std::string finding) {
+        std::string line = fmt::format("{}: {}", screenName(screen), finding);
+        if (std::ranges::find(findings_, line) == findings_.end()) findings_.push_back(std::move(line));
+    }
+
+    void checkRawId(const Text& text) {
+        static const std::regex kTextId("STR_[A-Z0-9_]+");
+        std::string reads = textOf(*text.node).value_or("");
+        if (const auto* field = dynamic_cast<const engine::TextField*>(text.node); field && reads.empty()) {
+            reads = field->getPlaceholder();
+        }
+        std::smatch id;
+        if (std::regex_search(reads, id, kTextId)) {
+            report(text.screen, fmt::format("{} shows the raw text id {}", describe(*text.node), id.str()));
+        }
+    }
+
+    void checkTextsMeet() {
+        for (size_t i = 0; i < texts_.size(); ++i) {
+            for (size_t j = i + 1; j < texts_.size(); ++j) {
+                const Text& one = texts_[i];
+                const Text& other = texts_[j];
+                if (one.screen != other.screen || isFront(one.node) != isFront(other.node)) continue;
+                if (!glyphsMeet(one, other) || meant(one.node, other.node)) continue;
+                report(one.screen, fmt::format("{} and {} overlap", describe(*one.node), describe(*other.node)));
+            }
+        }
+    }
+
+    static bool glyphsMeet(const Text& one, const Text& other) {
+        if (!one.ink.intersects(other.ink)) return false;
+        for (const Quad* a : one.glyphs) {
+            for (const Quad* b : other.glyphs) {
+                const Rect both = a->shown.intersected(b->shown);
+                if (both.size.width > 1 && both.size.height > 1) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Its own box, its button, and the nearest panel or cell around its centre that draws a face or is a table's.
+    void checkOverflow(const Text& text) {
+        const auto* label = dynamic_cast<const engine::Label*>(text.node);
+        if (label && label->getStyle().box.width > 0) {
+            const Rect box = label->getWorldBounds();
+            if (text.ink.minX() < box.minX() - kSlack || text.ink.maxX() > box.maxX() + kSlack) {
+                report(text.screen, fmt::format("{} runs past its own box", describe(*text.node)));
+                return;
+            }
+        }
+        if (dynamic_cast<const engine::Button*>(text.node)) {
+            if (!within(text.ink, text.node->getWorldBounds(), kSlack)) {
+                report(text.screen, fmt::format("{} runs past its button", describe(*text.node)));
+            }
+            return;
+        }
+        const Node* holder = holderOf(text);
+        if (!holder || meant(text.node, holder)) return;
+        const auto drawn = drawings_.find(holder);
+        const Rect box = dynamic_cast<const engine::Button*>(holder) || drawn == drawings_.end()
+                             ? holder->getWorldBounds()
+                             : drawn->second.bounds;
+        if (!within(text.ink, box, kSlack)) {
+            report(text.screen, fmt::format("{} runs past {}", describe(*text.node), describe(*holder)));
+        }
+    }
+
+    const Node* holderOf(const Text& text) const {
+        const Vec2 centre = text.node->getWorldBounds().centre();
+        for (const Node* at = text.node->getParent(); at && at != text.screen; at = at->getParent()) {
+            if (dynamic_cast<const engine::TouchGroup*>(at)) return nullptr;
+            const bool holds = dynamic_cast<const engine::Button*>(at) || isTableCell(*at) ||
+                               (dynamic_cast<const engine::Panel*>(at) && drawings_.contains(at) &&
+                                !dynamic_cast<const engine::ScrollView*>(at));
+            if (holds) return at->getWorldBounds().contains(centre) ? at : nullptr;
+        }
+        return nullptr;
+    }
+
+    static bool isTableCell(const Node& node) {
+        const Node* inner = node.getParent();
+        const Node* view = inner ? inner->getParent() : nullptr;
+        return dynamic_cast<const engine::Panel*>(&node) && view && dynamic_cast<const engine::ScrollView*>(view) &&
+               dynamic_cast<const engine::TableView*>(view->getParent());
+    }
+
+    /// The glyphs' pixels under opaque parts of what was drawn after them, other texts of the screen aside.
+    void checkTextCovered(const Text& text) {
+        float total = 0;
+        std::map<const Node*, float> hiddenBy;
+        for (const Quad* glyph : text.glyphs) {
+            total += area(glyph->shown);
+            for (const Quad& cover : coversAfter(glyph->index, glyph->shown)) {
+                if (cover.drawer == text.node || (cover.trace->text && screenOf(cover.drawer) == text.screen)) continue;
+                if (!sameGroup(text.node, cover.drawer) || meant(text.node, cover.drawer)) continue;
+                hiddenBy[cover.drawer] += opaqueArea(cover, glyph->shown.intersected(cover.shown), 1);
+            }
+        }
+        for (const auto& [cover, hidden] : hiddenBy) {
+            if (total > 0 && hidden / total >= kCoveredText) {
+                report(text.screen, fmt::format("{} is covered by {}", describe(*text.node), describe(*cover)));
+            }
+        }
+    }
+
+    void checkInsideWindow(const Drawing& drawing) {
+        const Rect& drawn = drawing.bounds;
+        if (area(drawn) <= 0 || within(drawn, window_, 1) || within(window_, drawn, 0)) return;
+        if (mayLeaveWindow(drawing.node)) return;
+        // Only pixels that show count: many pictures have a clear margin.
+        constexpr float kStep = 2;
+        bool outside = false;
+        for (float y = drawn.minY() + kStep / 2; y < drawn.maxY() && !outside; y += kStep) {
+            for (float x = drawn.minX() + kStep / 2; x < drawn.maxX() && !outside; x += kStep) {
+                if (window_.contains({x, y})) {
+                    x = std::max(x, window_.maxX() - kStep / 2);
+                    continue;
+                }
+                outside = std::ranges::any_of(drawing.quads, [&](const Quad* own) {
+                    return opacity_.at(*own, {x, y}, true) >= kSeen;
+                });
+            }
+        }
+        if (!outside) return;
+        report(screenOf(drawing.node),
+               fmt::format("{} lies partly outside the window, at [{:.0f} {:.0f} {:.0f}x{:.0f}]",
+                           describe(*drawing.node), drawn.minX(), drawn.minY(), drawn.size.width, drawn.size.height));
+    }
+
+    void checkControlHidden(const Drawing& drawing) {
+        const auto* widget = dynamic_cast<const Widget*>(drawing.node);
+        const bool control = widget->isTouchEnabled() && widget->hasTouchListener() && widget->isEnabled();
+        if (!control || dynamic_cast<const engine::Label*>(widget)) return;
+        Rect face = drawing.quads.front()->shown;
+        size_t last = 0;
+        for (const Quad* quad : drawing.quads) {
+            face = face.united(quad->shown);
+            last = std::max(last, quad->index);
+        }
+        constexpr float kStep = 2;
+        int points = 0;
+        std::map<const Node*, int> hiddenBy;
+        const auto covers = coversAfter(last, face);
+        for (float y = face.minY() + kStep / 2; y < face.maxY(); y += kStep) {
+            for (float x = face.minX() + kStep / 2; x < face.maxX(); x += kStep) {
+                // Only what the control shows of itself can be hidden: an invisible hotspot has nothing to lose.
+                const bool seen = std::ranges::any_of(drawing.quads, [&](const Quad* own) {
+                    return opacity_.at(*own, {x, y}) >= kSeen;
+                });
+                if (!seen) continue;
+                ++points;
+                for (const Quad& cover : covers) {
+                    if (isWithin(cover.drawer, widget) || !sameGroup(widget, cover.drawer) ||
+                        meant(widget, cover.drawer)) {
+                        continue;
+                    }
+                    if (opacity_.at(cover, {x, y}) >= kOpaque) {
+                        ++hiddenBy[cover.drawer];
+                        break;
+                    }
+                }
+            }
+        }
+        int hidden = 0;
+        const Node* most = nullptr;
+        for (const auto& [cover, count] : hiddenBy) {
+            hidden += count;
+            if (!most || count > hiddenBy[most]) most = cover;
+        }
+        if (points > 0 && static_cast<float>(hidden) / static_cast<float>(points) >= kCoveredControl) {
+            report(screenOf(widget), fmt::format("{} is hidden by {}", describe(*widget), describe(*most)));
+        }
+    }
+
+    /// A card or menu that code lays over a screen, in a touch group of its own, is a screen of its own in front of
+    /// it; what lies in no screen, such as a toast, covers whatever is below.
+    static bool sameGroup(const Node* covered, const Node* cover) {
+        const Node* group = groupOf(cover);
+        return !group || group == groupOf(covered);
+    }
+
+    /// The quads drawn after `index` that meet `area` and could hide something.
+    std::vector<Quad> coversAfter(size_t index, const Rect& where) const {
+        std::vector<Quad> found;
+        const auto first = std::ranges::upper_bound(quads_, index, {}, &Quad::index);
+        for (auto quad = first; quad != quads_.end(); ++quad) {
+            if (quad->trace->alpha < kOpaque || !quad->shown.intersects(where)) continue;
+            if (area(quad->shown.intersected(where)) > 0) found.push_back(*quad);
+        }
+        return found;
+    }
+
+    /// The pixels of `where` at which the cover is opaque, sampled every `step` pixels.
+    float opaqueArea(const Quad& cover, const Rect& where, float step) {
+        float hidden = 0;
+        for (float y = where.minY() + step / 2; y < where.maxY(); y += step) {
+            for (float x = where.minX() + step / 2; x < where.maxX(); x += step) {
+                if (opacity_.at(cover, {x, y}) >= kOpaque) hidden += step * step;
+            }
+        }
+        return hidden;
+    }
+
+    Rect window_;
+    std::vector<Quad> quads_;
+    std::vector<Text> texts_;
+    std::map<const Node*, Drawing> drawings_;
+    std::vector<const Node*> screens_;
+    std::map<const Node*, size_t> firstQuadOf_;
+    std::set<const Node*> front_;
+    std::map<const Node*, int> order_;
+    std::vector<const Node*> blockers_;
+    Opacity opacity_;
+    std::vector<std::string> findings_;
+};
+
+}  // namespace
+
+std::vector<std::string> checkLayout() {
+    return Inspection(engine::Director::instance().record(true)).run();
+}
+
+}  // namespace drive
