@@ -44,6 +44,8 @@ public:
     // A screen has at most one toast and one dialog of each kind; a call for a second one is ignored.
     /// Toasts the text of a text id, or a finished text, at the window's centre.
     void showToast(std::string_view textId);
+    /// The same at a point of the window.
+    void showToastAt(std::string_view textId, engine::Vec2 windowPoint);
     /// Toasts likewise in place of the toast on show, if any.
     void replaceToast(std::string_view textId);
     /// Asks with the text of a text id, or a finished text. Every button closes the dialog, and OK then calls

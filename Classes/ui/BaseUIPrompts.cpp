@@ -28,10 +28,14 @@ std::string textOrItself(std::string_view textOrId) {
 }  // namespace
 
 void BaseUI::showToast(std::string_view textId) {
+    showToastAt(textId, engine::windowCentre());
+}
+
+void BaseUI::showToastAt(std::string_view textId, engine::Vec2 windowPoint) {
     if (toast_) return;
     toast_ = ToastWidget::create();
     toast_->initToast(textOrItself(textId));
-    toast_->setPosition(convertToNodeSpace(engine::windowCentre()));
+    toast_->setPosition(convertToNodeSpace(windowPoint));
     addChild(toast_, kToastDepth);
 }
 

@@ -11,6 +11,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialView.h"
 #include "ui/building/BuildingUI.h"
+#include "ui/building/BuildingUpgradeUI.h"
 #include "ui/widget/TimerUI.h"
 #include "util/FontName.h"
 
@@ -58,6 +59,14 @@ void BaseCenter::startTimerUpgrade(int64_t total, int64_t display, int64_t real)
 void BaseCenter::endTimerUpgrade(bool rebuild) {
     StandardBuilding::endTimerUpgrade(rebuild);
     placeBadge(badgeAboveName());
+}
+
+BaseCenter::BaseCenter() : StandardBuilding(BuildingEum::BASCE_CENTER) {}
+
+BaseCenter::~BaseCenter() = default;
+
+void BaseCenter::setUnlockBuildingInfoVector(std::vector<UnlockBuildingInfo> unlocks) {
+    unlocks_ = std::move(unlocks);
 }
 
 void BaseCenter::openBuildingUI() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "tile/building/StandardBuilding.h"
+
+struct UnlockBuildingInfo;
 
 namespace engine {
 class ImageView;
@@ -10,7 +14,8 @@ class ImageView;
 class BaseCenter : public StandardBuilding {
 public:
     static BaseCenter* create() { return engine::make<BaseCenter>(); }
-    BaseCenter() : StandardBuilding(BuildingEum::BASCE_CENTER) {}
+    BaseCenter();
+    ~BaseCenter() override;
 
     bool initProperty() override;
     /// Power and energy do not count here; the commander's level does.
@@ -20,6 +25,10 @@ public:
     void openBuildingUI() override;
     void closeBuildingUI(bool bounceDone) override;
     void moveFinish() override;
+
+    /// The buildings that the next level allows, as its menu's upgrade panel was last told.
+    const std::vector<UnlockBuildingInfo>& getUnlockBuildingInfoVector() const { return unlocks_; }
+    void setUnlockBuildingInfoVector(std::vector<UnlockBuildingInfo> unlocks);
 
     void addIdleWorkerNotice();
     void updateIdleWorkerNotice();
@@ -37,6 +46,7 @@ private:
     float badgeAtRest() const;
     void advanceTutorial();
 
+    std::vector<UnlockBuildingInfo> unlocks_;
     engine::Ref<engine::ImageView> badge_;
     engine::Label* idleCount_ = nullptr;
     int movementIndex_ = 0;

@@ -20,6 +20,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/building/DescribeWidget.h"
 #include "ui/item/CommonExplainUI.h"
+#include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfEquipCompareUI.h"
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/item/ItemOfMechaUI.h"
@@ -187,6 +188,13 @@ std::vector<PropertyData> getPropertyData(const ItemInfomation& mecha) {
     return lines;
 }
 
+/// Gives a card's action button the sound of what it does here: putting on or taking off.
+void setActionSound(BaseUI& card, const char* button, Sound sound, std::function<void()> handler) {
+    for (engine::Node* child : card.getTouchGroup()->getChildren()) {
+        if (auto* root = dynamic_cast<engine::Widget*>(child)) Layout(root).button(button).onTap(sound, handler);
+    }
+}
+
 std::string targetText(int type) {
     switch (type) {
         case 1: return text("STR_POPUP_GROUND_UNITS");
@@ -259,6 +267,11 @@ void CommanderMechaUI::setMainButton() {
     layout_.button("Button_1006").setActive(false);
     layout_.button("SkillButton").setActive(wornMecha() != nullptr);
     layout_.button("Button_1007").setActive(wornMecha() != nullptr);
+    for (const auto& [skill, intensify] :
+         {std::pair{"SkillButton", "IntensifyButton"}, {"Button_1007", "Button_1006"}}) {
+        ButtonHandle moved = layout_.button(skill);
+        moved->setPosition({layout_.button(intensify)->getPosition().x, moved->getPosition().y});
+    }
     for (const Slot& slot : kSlots) {
         engine::Armature* effect = EffectFactory::load(kPanelEffect);
         effect->setVisible(false);
@@ -361,7 +374,7 @@ void CommanderMechaUI::showStage(float commanderX) {
 /// A tap on the stage plays one of the figure's movements at random.
 void CommanderMechaUI::playRandomMovement() {
     auto* figure = dynamic_cast<engine::Armature*>(layout_.image("ImageView_866")->getChildByTag(kFigureTag));
-    if (!figure || !wornMecha()) return;
+    if (!figure) return;
     const char* const movements[] = {"idle_01_01",  "move_01_01",  "attack_01_01",
                                      "skill_01_01", "skill_02_01", "skill_03_01"};
     const size_t k = randomIndex(std::size(movements));
@@ -457,13 +470,17 @@ void CommanderMechaUI::detailCallback() {
 }
 
 void CommanderMechaUI::setPropertyData() {
+    setItemDeque();
+    fillPropertyTotals(worn_);
+}
+
+void CommanderMechaUI::fillPropertyTotals(const std::vector<ItemRef>& worn) {
     const HumanData* commanderStore = GameData::shareInstance()->getCommanderHumanData();
     const float attackBonus = static_cast<float>(commander(PropertyKey::CommanderAttackBonus)) / 1000;
     const float lifeBonus = static_cast<float>(commander(PropertyKey::CommanderLifeBonus)) / 1000;
-    setItemDeque();
     float attackSpeed = 0;
     float moveSpeed = 0;
-    for (const ItemRef& item : worn_) {
+    for (const ItemRef& item : worn) {
         attackSpeed += static_cast<float>(valueOf(item->randomPropertie, PropertyKey::AttackSpeedBonus));
         moveSpeed += static_cast<float>(valueOf(item->randomPropertie, PropertyKey::MoveSpeedBonus));
     }
@@ -473,7 +490,7 @@ void CommanderMechaUI::setPropertyData() {
         for (const KeyValuesData& pair : commanderStore->getKeyValueVector())
             totals.setCommanderPropertyData(pair, lifeBonus, attackBonus, attackSpeed, moveSpeed);
     }
-    for (const ItemRef& item : worn_) {
+    for (const ItemRef& item : worn) {
         const auto add = [&](int key, double value, float attack = 0, float shield = 0, float speed = 0,
                              float move = 0) {
             totals.setPropertyData({key, static_cast<float>(value)}, attack, shield, speed, move);
@@ -503,19 +520,28 @@ void CommanderMechaUI::setDetailPanel() {
     const HumanData* commanderStore = GameData::shareInstance()->getCommanderHumanData();
     std::string attackType = commanderStore ? commanderStore->getCommanderData().attackType : "";
     if (commanderStore) layout_.label("CommanderDescribe").show(commanderStore->getCommanderData().describeStringID);
+    for (const char* name :
+         {"IntensifyPanel", "CommanderPanel", "SkillPanel", "MechaScrollview", "SkillScrollView", "IntensifyPic"})
+        layout_.widget(name)->setTouchEnabled(false);
+    layout_.scroll("SkillScrollView")->getInnerContainer()->removeAllChildren();
+    ScrollHandle grid = layout_.scroll("MechaScrollView");
+    grid->getInnerContainer()->removeAllChildren();
+    grid->setTouchEnabled(false);
     if (const ItemRef mecha = wornMecha()) attackType = mecha->attackType;
 
     ScrollHandle list = layout_.scroll("PropertyScrollView");
     list->getInnerContainer()->removeAllChildren();
+    list->setTouchEnabled(true);
+    list->setDirection(engine::ScrollView::Direction::Vertical);
     const std::vector<PropertyData> lines = bag().getDetailData(attackType);
-    for (size_t j = 0; j < lines.size(); ++j) showPropertyLine(lines[j], static_cast<int>(j), *list);
+    const int rows = static_cast<int>(lines.size() + 1) / 2;
+    for (size_t j = 0; j < lines.size(); ++j) showPropertyLine(lines[j], static_cast<int>(j), rows, *list);
 }
 
-void CommanderMechaUI::showPropertyLine(const PropertyData& line, int index, engine::ScrollView& list) {
+void CommanderMechaUI::showPropertyLine(const PropertyData& line, int index, int rows, engine::ScrollView& list) {
     engine::ImageView* background = engine::ImageView::create("wbk/ui/common/ui_pic_xianshi01.png");
     const engine::Size size = background->getContentSize();
-    const int rows = (static_cast<int>(bag().getDetailData("").size()) + 1) / 2;
-    list.setInnerSize({list.getContentSize().width, std::max((size.height + 10) * static_cast<float>(rows), 0.0f)});
+    list.setInnerSize({list.getContentSize().width, (size.height + 10) * static_cast<float>(rows)});
     const int row = index / 2;
     const int column = index % 2;
     background->setAnchorPoint({0, 0});
@@ -525,27 +551,35 @@ void CommanderMechaUI::showPropertyLine(const PropertyData& line, int index, eng
     list.addChild(background);
 
     // Labels of an image count from its anchor, its lower left corner here.
+    constexpr float kSize = 22;
     const char* textFont = FontName::getTextFont();
     const char* numberFont = FontName::getNumberFont();
-    float x = 16;
-    x += addLabel(*background, line.name, textFont, {255, 255, 255}, x, 5)->getContentSize().width + 10;
     const bool percent = line.kind == PropertyFormat::Percentage;
-    std::string value;
-    switch (line.kind) {
-        case PropertyFormat::WholeNumber: value = fmt::format("{:.0f}", line.value); break;
-        case PropertyFormat::OneDecimal: value = fmt::format("{:.1f}", line.value); break;
-        case PropertyFormat::Percentage: value = fmt::format("{:.0f}%", line.value / 10); break;
-        default: value = targetText(static_cast<int>(line.value)); break;
+    const float name =
+        addLabel(*background, line.name, textFont, {255, 255, 255}, 30, 5, kSize)->getContentSize().width;
+    float x = 40 + name;
+    if (line.value != 0) {
+        std::string value;
+        switch (line.kind) {
+            case PropertyFormat::WholeNumber: value = fmt::format("{:.0f}", line.value); break;
+            case PropertyFormat::OneDecimal: value = fmt::format("{:.1f}", line.value); break;
+            case PropertyFormat::Percentage: value = fmt::format("{:.0f}", line.value / 10); break;
+            default: value = targetText(static_cast<int>(line.value)); break;
+        }
+        x += addLabel(*background, value, textFont, kValueColor, x, 5, kSize)->getContentSize().width;
+        if (percent) x += addLabel(*background, "%", numberFont, kValueColor, x, 5, kSize)->getContentSize().width;
     }
-    if (line.value != 0) x += addLabel(*background, value, textFont, kValueColor, x, 5)->getContentSize().width;
     if (line.sum == 0) return;
+    x += addLabel(*background, "+", numberFont, kAddedColor, x, 5, kSize)->getContentSize().width;
     std::string added;
     switch (line.kind) {
-        case PropertyFormat::WholeNumber: added = fmt::format("+{:.0f}", line.sum); break;
-        case PropertyFormat::OneDecimal: added = fmt::format("+{:.2f}", line.sum); break;
-        default: added = fmt::format("+{:.1f}{}", percent ? line.sum / 10 : line.sum, percent ? "%" : ""); break;
+        case PropertyFormat::WholeNumber: added = fmt::format("{:.0f}", line.sum); break;
+        case PropertyFormat::OneDecimal: added = fmt::format("{:.2f}", line.sum); break;
+        case PropertyFormat::Percentage: added = fmt::format("{:.1f}", line.sum / 10); break;
+        default: added = fmt::format("{:.1f}", line.sum); break;
     }
-    addLabel(*background, added, numberFont, kAddedColor, x + 5, 5);
+    x += addLabel(*background, added, textFont, kAddedColor, x, 5, kSize)->getContentSize().width;
+    if (percent) addLabel(*background, "%", textFont, kAddedColor, x, 5, kSize);
 }
 
 // The Equip tab ----------------------------------------------------------------------------------------------------
@@ -581,26 +615,36 @@ void CommanderMechaUI::setMechaEquipPanel() {
 }
 
 void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid) {
-    engine::ImageView* frame = engine::ImageView::create(frameOf(item.quality, false));
+    // A piece of the lowest quality has no frame of its own. Every frame is as large as an empty cell, so that pieces
+    // and empty cells line up.
+    const std::string framePicture = item.quality >= 2 ? ItemLook::cellFrame(item.quality) : std::string();
+    engine::ImageView* frame = engine::ImageView::create(framePicture);
+    frame->setContentSize(readLayout("wbk/ui/ui_gridItem.json")->getContentSize());
     const engine::Size size = frame->getContentSize();
     frame->setAnchorPoint({0, 0});
     frame->setPosition(
         {static_cast<float>(index % kColumns) * (size.width + 5),
          grid.getInnerSize().height - size.height - static_cast<float>(index / kColumns) * (size.height + 10)});
+    frame->setTag(index);
     frame->setName(fmt::format("GridCell{}", index));
     grid.addChild(frame);
 
     // A widget's children count from its anchor, the lower left corner here.
     ImageHandle icon = engine::ImageView::create(equipIcon(item));
     icon->setName(fmt::format("GridPiece{}", index));
-    icon->setScale(0.6f);
-    icon->setPosition({size.width / 2, size.height / 2 + 8});
+    icon->setTag(index);
+    // The pictures come in one size for every screen; the cell shows them smaller.
+    const engine::Size picture = icon->getContentSize();
+    const float largest = std::max(picture.width, picture.height);
+    if (largest > 0) icon->setScale(std::min(1.0f, size.width * 0.6f / largest));
+    icon->setPosition({size.width / 2, size.height / 2});
     frame->addChild(icon);
     const std::string uuid = item.itemUUID;
     icon.onTap(Sound::Selected, [this, uuid] { moveCallback(uuid); });
     if (item.itemDetailType == kMechaSlot) {
         engine::Label* level =
             addLabel(*frame, fmt::format("+{}", item.level), FontName::getNumberFont(), kYellow, 0, 0, 23);
+        level->setOutline({0, 0, 0}, 1);
         level->setAnchorPoint({1, 1});
         level->setPosition({size.width - 10, size.height - 5});
     }
@@ -615,11 +659,18 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
         }
         ++n;
     }
-    engine::Label* name =
-        addLabel(*frame, text(item.nameStringId), FontName::getTextFont(), qualityColour(item.quality), 0, 0, 16);
-    name->setAnchorPoint({0.5f, 0});
-    name->setPosition({size.width / 2, 4});
-    name->setMaxWidth(size.width - 8);
+    // A shade under the name, so that a name in its quality's colour stands out from a frame of the same colour.
+    engine::ImageView* shade = engine::ImageView::create("wbk/ui/common/ui_pic_cell_shade.png");
+    shade->setAnchorPoint({0.5f, 1});
+    shade->setPosition({size.width / 2, size.height - 4});
+    frame->addChild(shade);
+    engine::Label* name = addLabel(*frame, item.name, FontName::getTextFont(), qualityColour(item.quality), 0, 0, 20);
+    name->setOutline({0, 0, 0}, 1);
+    // A long name takes a second line rather than running over the neighbouring cells.
+    name->setTextArea({size.width - 4, 0});
+    name->setAlignment(engine::Align::Center);
+    name->setAnchorPoint({0.5f, 1});
+    name->setPosition({size.width / 2, size.height - 5});
 }
 
 // The cards --------------------------------------------------------------------------------------------------------
@@ -689,6 +740,7 @@ void CommanderMechaUI::moveCallback(const std::string& uuid) {
             card->sestCompareText();
         }
         card->setOneButton("STR_BUTTON_DRESS", putOn);
+        setActionSound(*card, "UserButton", Sound::Equip, putOn);
         return present(card, mechaCard_);
     }
     if (const ItemRef worn = wornIn(item->itemDetailType)) {
@@ -697,10 +749,10 @@ void CommanderMechaUI::moveCallback(const std::string& uuid) {
         card->initData();
         card->setImagePath(equipIcon(*item));
         card->setDressImagePath(equipIcon(*worn));
-        card->setTitle(text(item->nameStringId));
-        card->setDressTitle(text(worn->nameStringId));
-        card->setUserLevel(item->levelLimit);
-        card->setDressUserLevel(worn->levelLimit);
+        card->setTitle(item->name);
+        card->setDressTitle(worn->name);
+        card->setUserLevel(item->level);
+        card->setDressUserLevel(worn->level);
         card->setBaseHumanData(item->basePropertie);
         card->setRandomHumanData(item->randomPropertie);
         card->setDressBaseHumanData(worn->basePropertie);
@@ -709,6 +761,7 @@ void CommanderMechaUI::moveCallback(const std::string& uuid) {
         card->setText(worn->itemDetailType, item->itemDetailType);
         card->setEquipPanel(worn->stoneUUID, item->stoneUUID);
         card->setButton(putOn);
+        setActionSound(*card, "Button_58", Sound::Equip, putOn);
         return present(card, compareCard_);
     }
     removeCards();
@@ -717,6 +770,7 @@ void CommanderMechaUI::moveCallback(const std::string& uuid) {
     card->fillFrom(*item);
     card->setEquipPanel(item->itemDetailType, item->stoneUUID);
     card->setOneButton("STR_BUTTON_DRESS", putOn);
+    setActionSound(*card, "UseButton", Sound::Equip, putOn);
     present(card, itemCard_);
 }
 
@@ -730,6 +784,7 @@ void CommanderMechaUI::viewInformationCallback(const std::string& uuid) {
         card->initData();
         card->fillFrom(*item);
         card->setOneButton("STR_BUTTON_DISCHARGE", takeOff);
+        setActionSound(*card, "UserButton", Sound::Dismantle, takeOff);
         return present(card, mechaCard_);
     }
     if (itemCard_) return;
@@ -738,6 +793,7 @@ void CommanderMechaUI::viewInformationCallback(const std::string& uuid) {
     card->fillFrom(*item);
     card->setEquipPanel(item->itemDetailType, item->stoneUUID);
     card->setOneButton("STR_BUTTON_DISCHARGE", takeOff);
+    setActionSound(*card, "UseButton", Sound::Dismantle, takeOff);
     present(card, itemCard_);
 }
 
@@ -841,7 +897,7 @@ void CommanderMechaUI::setSkillPanel() {
     setPropertyData();
     const auto& table = bag().getPropertyData();
     float attack = 0;
-    for (const PropertyData& line : table) {
+    for (const PropertyData& line : bag().getDetailData(mecha->attackType)) {
         if (line.name == text("STR_POPUP_ATTACK")) attack = line.value + line.sum;
     }
     const float function = table.size() > 3 ? table[3].value + table[3].sum : 0;
@@ -1029,17 +1085,16 @@ void CommanderMechaUI::setMechaPropertyText(const std::vector<PropertyData>& lin
              list->getInnerSize().height - size.height - static_cast<float>(row) * (size.height + 10)});
         background->setTag(static_cast<int>(j));
         list->addChild(background);
-        // Two lines share the panel's width, so the gaps are narrow.
         const PropertyData& line = lines[j];
         const float name =
-            addLabel(*background, line.name, textFont, {255, 255, 255}, 14, 5, 20)->getContentSize().width;
+            addLabel(*background, line.name, textFont, {255, 255, 255}, 60, 5, 20)->getContentSize().width;
         const float value =
-            addLabel(*background, fmt::format("{:.0f}", line.value), numberFont, kValueColor, name + 24, 5, 20)
+            addLabel(*background, fmt::format("{:.0f}", line.value), numberFont, kValueColor, name + 90, 5, 20)
                 ->getContentSize()
                 .width;
         const float plus =
-            addLabel(*background, "+", numberFont, kAddedColor, name + value + 29, 5, 20)->getContentSize().width;
-        addLabel(*background, fmt::format("{:.0f}", line.sum), numberFont, kAddedColor, name + value + plus + 29, 5,
+            addLabel(*background, "+", textFont, kAddedColor, name + value + 95, 5, 20)->getContentSize().width;
+        addLabel(*background, fmt::format("{:.0f}", line.sum), numberFont, kAddedColor, name + value + plus + 95, 5,
                  20);
     }
 }

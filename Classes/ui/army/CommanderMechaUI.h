@@ -65,6 +65,10 @@ public:
     void IntensifyCallback();
     Tab getTab() const { return tab_; }
 
+    /// Fills the bag store's property table with the commander's totals: its own values with everything `worn`
+    /// holds, the stones in its sockets included. The Detail and Skill tabs and the mecha screen's skills read them.
+    static void fillPropertyTotals(const std::vector<ItemRef>& worn);
+
 private:
     void setItemDeque();
     void selectTab(Tab tab);
@@ -75,7 +79,7 @@ private:
     void setMechaEquipPanel();
     void addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid);
     void setPropertyData();
-    void showPropertyLine(const struct PropertyData& line, int index, engine::ScrollView& list);
+    void showPropertyLine(const struct PropertyData& line, int index, int rows, engine::ScrollView& list);
     void setSkillPanel();
     void removeExplainUI();
 

@@ -17,9 +17,11 @@
 #include "engine/io/Files.h"
 #include "net/data/Mecha.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/army/CommanderMechaUI.h"
 #include "ui/army/MechaImproveResultUI.h"
 #include "ui/army/MechaSkillDetailUI.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/hud/GameMainUI.h"
 #include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"
 
@@ -38,6 +40,7 @@ constexpr int kLastKind = 6;
 constexpr int kKindDigit = 3;
 constexpr int kIconGap = 12;
 constexpr int kAdvanceGlowTag = 110;
+constexpr int kSelectionTag = 11;
 constexpr int kLeftEffectTag = 1099;
 constexpr int kIntensifyEffectTag = 1100;
 constexpr int kRightEffectTag = 1101;
@@ -69,13 +72,19 @@ int valueOf(const std::map<int, int>& properties, int key) {
     return found == properties.end() ? 0 : found->second;
 }
 
-/// The kind of mecha, 1 to 6, is the fourth digit of its template id; a shorter id or another digit names none.
-int kindOf(const ItemInfomation& mecha) {
+/// The fourth digit of the template id names the kind of mecha; a shorter id names none.
+char kindDigit(const ItemInfomation& mecha) {
     const std::string id = std::to_string(mecha.templateId);
-    if (id.size() <= kKindDigit) return 0;
-    const int kind = id[kKindDigit] - '0';
+    return id.size() > kKindDigit ? id[kKindDigit] : '0';
+}
+
+/// The kind whose own slices a mecha takes, 1 to 6; any other digit has none.
+int kindOf(const ItemInfomation& mecha) {
+    const int kind = kindDigit(mecha) - '0';
     return kind >= kFirstKind && kind <= kLastKind ? kind : 0;
 }
+
+constexpr engine::Color kSliceOutline{20, 79, 35};
 
 bool sitsLower(const ItemInfomation& mecha) {
     return mecha.templateId >= 3503001 && mecha.templateId <= 3503004;
@@ -134,7 +143,8 @@ bool MechaMainUI::init() {
         layout_.button(tabs[i].first).onTap(Sound::Tab, [this, page] {
             if (page == MechaPageType::Attributes && page_ == MechaPageType::Attributes) return;
             if (page == MechaPageType::Improve && own(PropertyKey::CommanderLevel) < kImproveLevel)
-                return showToast(fmt::format("{}{}", text("STR_NEED_PLAYER_LEVEL"), kImproveLevel));
+                return MainScene::shareInstance()->AddTipString(
+                    fmt::format("{}{}", text("STR_NEED_PLAYER_LEVEL"), kImproveLevel));
             setCurPageType(page);
         });
     }
@@ -169,13 +179,19 @@ void MechaMainUI::setMechaDisplay() {
     for (size_t i = 0; i < mechas_.size(); ++i) {
         const ItemRef mecha = bag().getItemFromMap(mechas_[i]);
         if (!mecha) continue;
-        const int kind = kindOf(*mecha);
         const Layout icon = readLayout("wbk/ui/ui_mechaHeadItem.json");
         icon->setName(fmt::format("MechaHead{}", i));
-        icon.image("Head")->loadTexture(kind ? fmt::format("wbk/ui/icon/fight/Icon_Head_Machd_{}.png", kind)
-                                             : std::string("wbk/ui/icon/fight/Icon_Head_Machd_0.png"));
-        icon.label("levelNum").showNumber(fmt::format("+{}", mecha->level));
+        icon->setTag(static_cast<int>(i));
+        icon.image("Head")->loadTexture(fmt::format("wbk/ui/icon/fight/Icon_Head_Machd_{}.png", kindDigit(*mecha)));
         const engine::Size size = icon->getContentSize();
+        LabelHandle level = icon.label("levelNum");
+        level.showNumber(fmt::format("+{}", mecha->level));
+        level->setFontSize(18);
+        level->setColor({165, 253, 73});
+        level->setOutline({0, 0, 0}, 1);
+        level->setAnchorPoint({1, 0});
+        // The icon's corner, counted from its centre as the head picture's children are.
+        level->setPosition({size.width - 5, 5});
         icon->setPosition({(size.width + kIconGap) * static_cast<float>(i), 0});
         icon.onTap(Sound::Selected, [this, i] { select(static_cast<int>(i)); });
         list->addChild(icon);
@@ -193,19 +209,33 @@ ItemRef MechaMainUI::selected() const {
 
 void MechaMainUI::select(int index) {
     selectedIndex_ = index;
-    for (size_t i = 0; i < icons_.size(); ++i) icons_[i].widget("Selection")->setVisible(static_cast<int>(i) == index);
+    for (const Layout& icon : icons_) {
+        if (engine::Node* mark = icon->getChildByTag(kSelectionTag)) mark->setVisible(false);
+    }
+    if (index >= 0 && index < static_cast<int>(icons_.size())) {
+        const Layout& icon = icons_[static_cast<size_t>(index)];
+        auto* mark = dynamic_cast<engine::Armature*>(icon->getChildByTag(kSelectionTag));
+        if (!mark) {
+            mark = EffectFactory::load("UI_Panel_04");
+            mark->setTag(kSelectionTag);
+            mark->setPosition({icon->getContentSize().width / 2, icon->getContentSize().height / 2});
+            icon->addChild(mark, 10);
+        }
+        mark->setVisible(true);
+        mark->play("bingzhongtouxiang_01");
+    }
     if (const ItemRef mecha = selected()) setSelectedMecha(*mecha);
 }
 
 void MechaMainUI::setSelectedMecha(const ItemInfomation& mecha) {
-    layout_.widget("LevelPanel").label("levelNum").showNumber(mecha.level);
-    layout_.widget("LevelPanel").label("growthNum").showNumber(mecha.growth);
+    showAfterCaption(layout_.widget("LevelPanel"), "level", "levelNum", std::to_string(mecha.level), 0);
+    showAfterCaption(layout_.widget("LevelPanel"), "growth", "growthNum", std::to_string(mecha.growth), 0);
     for (int n = 1; n <= kStars; ++n) {
         ImageHandle star = layout_.image(fmt::format("star{}", n));
         star->setVisible(true);
         star->loadTexture(n <= mecha.star ? "wbk/ui/common/ui_pic_star_0.png" : "wbk/ui/common/ui_pic_star_1.png");
     }
-    layout_.label("mechaName").showText(mecha.name.empty() ? text(mecha.nameStringId) : mecha.name);
+    layout_.label("mechaName").showText(mecha.name);
     layout_.image("qualityImg")
         ->loadTexture(fmt::format("wbk/ui/common/ui_pic_wupin_s0{}.png", std::clamp(mecha.quality, 1, 5)));
     layout_.label("qualityLbl").show(qualityName(mecha.quality));
@@ -220,8 +250,13 @@ void MechaMainUI::showSlices(const ItemInfomation& mecha) {
     LabelHandle count = bar.label("sliceNum");
     ButtonHandle advance = layout_.button("advanceBtn");
     engine::Node* glow = advance->getChildByTag(kAdvanceGlowTag);
+    caption->setOutline(kSliceOutline, 1);
+    count->setOutline(kSliceOutline, 1);
+    // The caption stands left of the bar's middle, the count right of it.
+    caption->setAnchorPoint({0, 0.5f});
     if (mecha.quality >= kHighestQuality) {
         caption.show("STR_MECHA_IS_HIGHEST_QUALITY");
+        caption->setPosition({-caption->getContentSize().width / 2, caption->getPosition().y});
         count->setVisible(false);
         bar->setPercent(100);
         if (glow) glow->setVisible(false);
@@ -230,7 +265,8 @@ void MechaMainUI::showSlices(const ItemInfomation& mecha) {
     const int kind = kindOf(mecha);
     const int general = countOf(kGeneralSlice);
     const int total = (kind ? countOf(kGeneralSlice + kind) : 0) + general;
-    caption.showText((mecha.name.empty() ? text(mecha.nameStringId) : mecha.name) + text("STR_MECHA_SLICE"));
+    caption.showText(mecha.name + text("STR_MECHA_SLICE"));
+    caption->setPosition({-caption->getContentSize().width - 10, caption->getPosition().y});
     count->setVisible(true);
     count.showNumber(fmt::format("{}(+{})/{}", total, general, mecha.needDebris));
     // A mecha that needs no slices is full at once.
@@ -252,9 +288,7 @@ void MechaMainUI::showSlices(const ItemInfomation& mecha) {
 
 void MechaMainUI::showFigure(const ItemInfomation& mecha) {
     engine::Widget& stage = *layout_.image("mechaImg");
-    for (engine::Node* child : std::vector(stage.getChildren())) {
-        if (child->getTag() < kLeftEffectTag) child->removeFromParent();
-    }
+    stage.removeAllChildren();
     if (!engine::files::isPlainName(mecha.animationIndex)) return;
     PlayerFactory::shareInstance()->loadingEquipAnimation(mecha.animationIndex);
     engine::Armature* figure = engine::Armature::create(mecha.animationIndex);
@@ -295,8 +329,19 @@ void MechaMainUI::showBaseValues(Layout page, const ItemInfomation& mecha, const
     for (size_t i = 0; i < std::size(kBaseLines); ++i) {
         const ValueLine& line = kBaseLines[i];
         page.label(line.caption).show(line.text);
-        page.label(line.value).showNumber(valueOf(mecha.basePropertie, line.key) - shownMinus[i]);
+        showAfterCaption(page, line.caption, line.value,
+                         std::to_string(valueOf(mecha.basePropertie, line.key) - shownMinus[i]), 8);
     }
+}
+
+void MechaMainUI::showAfterCaption(Layout page, const char* caption, const char* value, const std::string& figures,
+                                   float gap) {
+    LabelHandle label = page.label(caption);
+    LabelHandle number = page.label(value);
+    number.showNumber(figures);
+    const float left = label->getPosition().x - label->getAnchorPoint().x * label->getContentSize().width;
+    number->setAnchorPoint({0, number->getAnchorPoint().y});
+    number->setPosition({left + label->getContentSize().width + gap, number->getPosition().y});
 }
 
 void MechaMainUI::showGains(Layout page, const std::array<int, 4>& gains) {
@@ -316,12 +361,14 @@ void MechaMainUI::setMechaAttribute(const ItemInfomation& mecha) {
     page.label("baseAttribute").show("STR_BASE_PROPERTY");
     showBaseValues(page, mecha);
     page.label("attackSpeed").show("STR_POPUP_ATTACK_SPEED");
-    page.label("attSpeedNum")
-        .showNumber(fmt::format("{:.1f}", valueOf(mecha.randomPropertie, PropertyKey::AttackSpeed) / 1000.0));
+    showAfterCaption(page, "attackSpeed", "attSpeedNum",
+                     fmt::format("{:.1f}", valueOf(mecha.randomPropertie, PropertyKey::AttackSpeed) / 1000.0), 8);
     page.label("attackRange").show("STR_POPUP_ATTACK_RANGE");
-    page.label("attRangeNum").showNumber(valueOf(mecha.randomPropertie, PropertyKey::AttackDistance));
+    showAfterCaption(page, "attackRange", "attRangeNum",
+                     std::to_string(valueOf(mecha.randomPropertie, PropertyKey::AttackDistance)), 8);
     page.label("moveSpeed").show("STR_POPUP_MOVE_SPEED");
-    page.label("moveSpeedNum").showNumber(valueOf(mecha.randomPropertie, PropertyKey::MoveSpeed));
+    showAfterCaption(page, "moveSpeed", "moveSpeedNum",
+                     std::to_string(valueOf(mecha.randomPropertie, PropertyKey::MoveSpeed)), 8);
     page.label("goalType").show("STR_POPUP_TARGET_TYPE");
     if (mecha.attackType == "0") page.label("goalTypeInfo").show("STR_POPUP_GROUND_UNITS");
     if (mecha.attackType == "1") page.label("goalTypeInfo").show("STR_POPUP_AIR_UNITS");
@@ -330,6 +377,11 @@ void MechaMainUI::setMechaAttribute(const ItemInfomation& mecha) {
 
 void MechaMainUI::setMechaSkill(const ItemInfomation& mecha) {
     const Layout page = layout_.widget("Panel_skill");
+    std::vector<ItemRef> worn;
+    for (const ItemRef& item : bag().getItemDeque()) {
+        if (item && item->itemType == ItemKind::Equipment && item->isInDress) worn.push_back(item);
+    }
+    CommanderMechaUI::fillPropertyTotals(worn);
     const auto& table = bag().getPropertyData();
     const PropertyData& function = table[3];
     float attack = 0;
@@ -345,6 +397,7 @@ void MechaMainUI::setMechaSkill(const ItemInfomation& mecha) {
         const Layout item = page.widget(fmt::format("skillItem{}", n));
         item->setVisible(true);
         item.image("skillIcon")->loadTexture(fmt::format("wbk/ui/icon/skill/{}.png", skill.icon));
+        item.image("skillIcon")->setTag(n - 1);
         item.label("skillName").showText(skill.name);
         LabelHandle effects = item.label("skillEffect");
         effects.showText("");
@@ -371,38 +424,45 @@ void MechaMainUI::sendSelected(MessageId id, bool wait) {
 void MechaMainUI::intensifyTapped() {
     const ItemRef mecha = selected();
     if (!mecha) return;
-    if (mecha->level >= kMaxLevel) return showToast("STR_INDENSTIY_MAXLEVEL");
-    if (intensifyShort_ || levelTooLow_) return showToast("STR_CANNOT_INTENSIFY_MECHA");
+    if (mecha->level >= kMaxLevel) return showTip("STR_INDENSTIY_MAXLEVEL");
+    if (intensifyShort_ || levelTooLow_) return showTip("STR_CANNOT_INTENSIFY_MECHA");
     sendIntensifyMsg();
 }
 
 void MechaMainUI::improveTapped() {
     const ItemRef mecha = selected();
     if (!mecha) return;
-    if (mecha->growth >= kMaxGrowth) return showToast("STR_MECHA_IS_HIGHEST_GROWTH");
-    if (improveShort_) return showToast("STR_CANNOT_IMPROVE_MECHA");
+    if (mecha->growth >= kMaxGrowth) return showTip("STR_MECHA_IS_HIGHEST_GROWTH");
+    if (improveShort_) return showTip("STR_CANNOT_IMPROVE_MECHA");
     sendImproveMsg();
 }
 
 void MechaMainUI::blessTapped() {
-    if (blessCount_ >= blessLimit_) return showToast("STR_BLESS_USEUP");
-    const std::string question =
-        fmt::format("{} {} {}{}{:.0f}% {}\n{} {}/{}", text("STR_INFO_ACCOUNT_COST"), blessCost_,
-                    text("STR_STAR_STONES"), text("STR_UPGRADE"), fixRate_ * 100, text("STR_DOCTOR_SUCCESS_RATE"),
-                    text("STR_CUR_BLESS_TIMES"), blessCount_, blessLimit_);
+    if (blessCount_ >= blessLimit_) return showTip("STR_BLESS_USEUP");
     TipDialogUI* dialog = confirm("", [this] {
         const int64_t stars = UserData::shareInstance()->getStarNum();
         if (stars >= blessCost_) return sendBlessMsg();
-        LackStarStoneUI::open(*this, blessCost_ - stars);
+        LackStarStoneUI::open(*this, blessCost_ - stars, [this] {
+            // The store opens over the base, in place of this screen.
+            GameUI* host = host_;
+            if (!host) return;
+            if (GameMainUI* hud = host->getGameMainUI()) hud->staraddCallback(nullptr, engine::TouchEvent::Released);
+            host->closeMechaMainUI();
+        });
     });
-    if (dialog) dialog->setContent(question);
+    if (!dialog) return;
+    dialog->setContent(
+        {text("STR_INFO_ACCOUNT_COST"), "wbk/ui/common/ui_icon_starstone.png", std::to_string(blessCost_),
+         text("STR_UPGRADE"), fmt::format("{:.0f}%", fixRate_ * 100), text("STR_DOCTOR_SUCCESS_RATE"),
+         text("STR_CUR_BLESS_TIMES"), fmt::format("{}/{}", blessCount_, blessLimit_)},
+        {1}, {2, 4, 7}, {6});
 }
 
 void MechaMainUI::advanceBtnClk() {
     const ItemRef mecha = selected();
     if (!mecha) return;
-    if (mecha->quality >= kHighestQuality) return showToast("STR_MECHA_IS_HIGHEST_QUALITY");
-    if (slicesShort_) return showToast("STR_MECHA_SLICE_NOT_ENOUGH");
+    if (mecha->quality >= kHighestQuality) return showTip("STR_MECHA_IS_HIGHEST_QUALITY");
+    if (slicesShort_) return showTip("STR_MECHA_SLICE_NOT_ENOUGH");
     sendSelected(MessageId::MechaAdvance, true);
 }
 
@@ -438,7 +498,8 @@ void MechaMainUI::setMechaIntensify(const VQNet::GCMechaUpgradePanelData& panel)
     page.label("intensifyRequire").show("STR_INDENSTIY_NEED");
     page.label("requireLevel").show("STR_COMMANDER_LEVEL");
     LabelHandle level = page.label("requireLevelNum");
-    level.showNumber(panel.commanderlevel());
+    // Beside its caption in every language.
+    showAfterCaption(page, "requireLevel", "requireLevelNum", std::to_string(panel.commanderlevel()), 8);
     levelTooLow_ = own(PropertyKey::CommanderLevel) < panel.commanderlevel();
     level->setColor(levelTooLow_ ? kRed : kYellow);
     page.button("intensifyButton").show("STR_BUTTON_STRENGTHENING");
@@ -492,6 +553,13 @@ void MechaMainUI::setMechaImprove(const VQNet::GCMechaGrowthPanelData& panel, bo
     page.label("growthNum").showNumber(mecha->growth);
     page.label("growthAdd").showText("");
     showMaterial(page, panel.item().key(), panel.item().value(), panel.ti(), improveShort_);
+    if (afterBless) {
+        // After a blessing the titanium stands as it is.
+        const int titanium = own(PropertyKey::Titanium);
+        page.label("taiNum").showNumber(fmt::format("{}/{}", titanium, panel.ti()));
+        page.label("taiNum")->setColor(titanium < panel.ti() ? kRed : kWhite);
+        improveShort_ = countOf(panel.item().key()) < panel.item().value() || titanium < panel.ti();
+    }
 }
 
 void MechaMainUI::blessHandleCallback(const VQNet::GCMechaBlessData& reply) {
@@ -519,8 +587,13 @@ void MechaMainUI::setMechaImproveAfter(const VQNet::GCMechaImproveData& reply) {
     showGains(page, gains);
     page.bar("LoadingBarBack")->setPercent(mecha->growth);
     page.bar("LoadingBarFront")->setPercent(mecha->growth - reply.growth());
-    page.label("growthNum").showNumber(mecha->growth - reply.growth());
-    page.label("growthAdd").showNumber(fmt::format("+{}", reply.growth()));
+    LabelHandle growth = page.label("growthNum");
+    growth.showNumber(mecha->growth - reply.growth());
+    LabelHandle added = page.label("growthAdd");
+    added.showNumber(fmt::format("+{}", reply.growth()));
+    const float end = growth->getPosition().x + (1 - growth->getAnchorPoint().x) * growth->getContentSize().width;
+    added->setAnchorPoint({0, added->getAnchorPoint().y});
+    added->setPosition({end + 5, added->getPosition().y});
     playImproveEffect();
 }
 

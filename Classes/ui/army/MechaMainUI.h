@@ -49,6 +49,9 @@ private:
     void setMechaSkill(const ItemInfomation& mecha);
     void showBaseValues(Layout page, const ItemInfomation& mecha, const std::array<int, 4>& shownMinus = {});
     void showGains(Layout page, const std::array<int, 4>& gains);
+    /// A value placed `gap` after the end of its caption.
+    static void showAfterCaption(Layout page, const char* caption, const char* value, const std::string& figures,
+                                 float gap);
 
     static bool mechaMainCompare(const ItemRef& a, const ItemRef& b);
 

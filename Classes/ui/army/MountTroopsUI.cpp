@@ -164,13 +164,7 @@ void MountTroopsUI::addExistingTroops() {
     homeList_ = list;
 
     float width = 0;
-    for (int i = 0; i < kSlotFrames; ++i) {
-        engine::ImageView* frame = engine::ImageView::create("wbk/ui/common/ui_table_04.png");
-        frame->setAnchorPoint({0, 0.5f});
-        frame->setPosition(
-            {static_cast<float>(i) * (frame->getContentSize().width + kCardGap), list->getContentSize().height / 2});
-        list->addChild(frame);
-    }
+    for (int i = 0; i < kSlotFrames; ++i) list->addChild(slotFrame(i, list->getContentSize().height));
     for (size_t i = 0; i < homeKinds_.size(); ++i) {
         const localTroopData& kind = homeKinds_[i];
         const Layout card = readLayout("wbk/ui/ui_flySoldierItem.json");
@@ -179,12 +173,24 @@ void MountTroopsUI::addExistingTroops() {
         card->setPosition({static_cast<float>(i) * (width + kCardGap),
                            (list->getContentSize().height - card->getContentSize().height) / 2});
         card.label("Title").showText(text(playerData().getTroopTemplateFromMap(kind.troopType).stringID));
-        card.widget("ViewIcon")->setVisible(false);
+        card.label("Title")->setZOrder(3);
+        card.widget("ViewIcon").setActive(false);
         card.widget("lockselect")->setVisible(false);
-        card.widget("lockselect")->addChild(EffectFactory::shareInstance()->getBuildingClickArmature());
-        card.image("Soldier")->loadTexture(PlayerFactory::getSoldierLanderPath(kind.troopType));
-        card.label("number").showNumber(kind.count);
-        card.onTouch([this, i](engine::Widget*, TouchEvent event) { homeCardTouched(static_cast<int>(i), event); });
+        engine::Armature* highlight = EffectFactory::shareInstance()->getBuildingClickArmature();
+        highlight->setScale(1.3f);
+        card.widget("lockselect")->addChild(highlight);
+        card->setTouchEnabled(false);
+        ImageHandle soldier = card.image("Soldier");
+        soldier->loadTexture(PlayerFactory::getSoldierLanderPath(kind.troopType));
+        soldier->setTag(static_cast<int>(i));
+        soldier.onTouch([this, i](engine::Widget*, TouchEvent event) { homeCardTouched(static_cast<int>(i), event); });
+        LabelHandle number = card.label("number");
+        number.showNumber(kind.count);
+        number->setZOrder(3);
+        number->setColor({255, 255, 255});
+        // From the card's right corner to its left one.
+        number->setAnchorPoint({0, number->getAnchorPoint().y});
+        number->setPosition(number->getPosition() - engine::Vec2{110, 0});
         list->addChild(card);
         homeCards_.push_back(card);
     }
@@ -218,11 +224,21 @@ void MountTroopsUI::addGarrisonTroops() {
                                 size.height - card->getContentSize().height};
         card->setPosition(slot);
         slots_.push_back(slot);
-        card.label("Title").showText(text(playerData().getTroopTemplateFromMap(kind.troopType).stringID));
-        card.widget("ViewIcon")->setVisible(false);
+        const engine::Size size = card->getContentSize();
+        LabelHandle title = card.label("Title");
+        title.showText(text(playerData().getTroopTemplateFromMap(kind.troopType).stringID));
+        title->setFontSize(20);
+        title->setZOrder(3);
+        title->setPosition({size.width / 2, size.height - 18});
+        card.widget("ViewIcon").setActive(false);
         card.widget("lockselect")->setVisible(false);
         card.image("Soldier")->loadTexture(PlayerFactory::getSoldierLanderPath(kind.troopType));
-        card.label("number").showNumber(kind.count);
+        LabelHandle number = card.label("number");
+        number.showNumber(kind.count);
+        number->setFontSize(20);
+        number->setZOrder(3);
+        number->setAnchorPoint({0.5f, 0.5f});
+        number->setPosition({20, 20});
         card.onTouch([this, i](engine::Widget*, TouchEvent event) { aboardCardTouched(static_cast<int>(i), event); });
         list->addChild(card);
         aboardCards_.push_back(card);
@@ -248,6 +264,7 @@ void MountTroopsUI::homeCardTouched(int index, TouchEvent event) {
             returnMode_ = false;
             selectedKind_ = index;
             holdCount_ = 0;
+            dropPreview();
             schedule(&MountTroopsUI::holdTick, kHoldSeconds);
             return;
         case TouchEvent::Moved: return;
@@ -283,6 +300,7 @@ void MountTroopsUI::aboardCardTouched(int index, TouchEvent event) {
             returnMode_ = true;
             dragging_ = false;
             holdCount_ = 0;
+            dropPreview();
             schedule(&MountTroopsUI::holdTick, kHoldSeconds);
             return;
         case TouchEvent::Moved: {
@@ -305,20 +323,61 @@ void MountTroopsUI::aboardCardTouched(int index, TouchEvent event) {
             unschedule(&MountTroopsUI::holdTick);
             if (dragging_) {
                 dragging_ = false;
-                return dropDragged(index);
+                const bool heldBefore = holdCount_ > 0;
+                dropDragged(index);
+                // The troops held before the drag began still go home.
+                if (heldBefore) returnKind(kind);
+                return;
             }
             if (event == TouchEvent::Cancelled) return rebuildLists();
-            card->addChild(EffectFactory::shareInstance()->getBuildingClickArmature());
-            if (!requestAllowed_) return;
-            requestAllowed_ = false;
-            holdCount_ = std::clamp(holdCount_, 1, kind.count);
-            VQNet::CGReturnTroopData request;
-            request.set_buildinguuid(lander_.buildingUUID);
-            request.set_num(holdCount_);
-            addUuids(request, firstUuids(kind, holdCount_));
-            send(request);
+            if (engine::Armature* click = EffectFactory::shareInstance()->getBuildingClickArmature()) {
+                click->setScale(1.2f);
+                click->setPosition({76, 86});
+                card->addChild(click);
+            }
+            returnKind(kind);
             return;
     }
+}
+
+void MountTroopsUI::returnKind(const localTroopData& kind) {
+    if (!requestAllowed_) return;
+    requestAllowed_ = false;
+    holdCount_ = std::clamp(holdCount_, 1, kind.count);
+    VQNet::CGReturnTroopData request;
+    request.set_buildinguuid(lander_.buildingUUID);
+    request.set_num(holdCount_);
+    addUuids(request, firstUuids(kind, holdCount_));
+    send(request);
+}
+
+void MountTroopsUI::showPreview(engine::ScrollView& list, const std::vector<Layout>& cards, int troopType) {
+    if (!preview_.exists()) {
+        const Layout card = readLayout("wbk/ui/ui_flySoldierItem.json");
+        card->setName("PreviewCard");
+        card->setTouchEnabled(false);
+        card.label("Title").showText(text(playerData().getTroopTemplateFromMap(troopType).stringID));
+        card.widget("ViewIcon")->setVisible(false);
+        card.widget("lockselect")->setVisible(false);
+        card.image("Soldier")->loadTexture(PlayerFactory::getSoldierLanderPath(troopType));
+        // After the last card that shows, a little raised.
+        float x = 0;
+        float y = (list.getContentSize().height - card->getContentSize().height) / 2;
+        for (const Layout& each : cards) {
+            if (!each->isVisible()) continue;
+            x = each->getPosition().x + each->getContentSize().width + kCardGap;
+            y = each->getPosition().y;
+        }
+        card->setPosition({x, y + 5});
+        list.addChild(card, 2);
+        preview_ = card;
+    }
+    preview_.label("number").showNumber(holdCount_);
+}
+
+void MountTroopsUI::dropPreview() {
+    if (preview_.exists()) preview_->removeFromParent();
+    preview_ = {};
 }
 
 void MountTroopsUI::holdTick() {
@@ -337,10 +396,13 @@ void MountTroopsUI::mountHeld() {
     ++holdCount_;
     homeCards_[static_cast<size_t>(selectedKind_)].label("number").showNumber(kind.count - holdCount_);
     showSpace(lander_.currentSpace + holdCount_ * space);
+    bool aboard = false;
     for (size_t i = 0; i < aboardKinds_.size(); ++i) {
-        if (aboardKinds_[i].troopType == kind.troopType)
-            aboardCards_[i].label("number").showNumber(aboardKinds_[i].count + holdCount_);
+        if (aboardKinds_[i].troopType != kind.troopType) continue;
+        aboardCards_[i].label("number").showNumber(aboardKinds_[i].count + holdCount_);
+        aboard = true;
     }
+    if (!aboard && aboardList_) showPreview(*aboardList_, aboardCards_, kind.troopType);
     if (kind.count - holdCount_ > 0) return;
     hideCardAndClose(homeCards_, selectedKind_);
     unschedule(&MountTroopsUI::holdTick);
@@ -352,10 +414,13 @@ void MountTroopsUI::returnHeld() {
     layout_.button("Button_30")->setTouchEnabled(false);
     ++holdCount_;
     showSpace(lander_.currentSpace - holdCount_ * spaceOf(kind.troopType));
+    bool home = false;
     for (size_t i = 0; i < homeKinds_.size(); ++i) {
-        if (homeKinds_[i].troopType == kind.troopType)
-            homeCards_[i].label("number").showNumber(homeKinds_[i].count + holdCount_);
+        if (homeKinds_[i].troopType != kind.troopType) continue;
+        homeCards_[i].label("number").showNumber(homeKinds_[i].count + holdCount_);
+        home = true;
     }
+    if (!home && homeList_) showPreview(*homeList_, homeCards_, kind.troopType);
     aboardCards_[static_cast<size_t>(selectedKind_)].label("number").showNumber(kind.count - holdCount_);
     if (kind.count - holdCount_ > 0) return;
     hideCardAndClose(aboardCards_, selectedKind_);

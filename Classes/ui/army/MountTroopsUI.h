@@ -58,6 +58,11 @@ private:
     void rebuildLists();
     void showSpace(int space);
     void hideCardAndClose(std::vector<Layout>& cards, int index);
+    /// Sends home the troops held of that kind, at least one.
+    void returnKind(const localTroopData& kind);
+    /// A card in `list` for the held troops of a type that it does not hold yet.
+    void showPreview(engine::ScrollView& list, const std::vector<Layout>& cards, int troopType);
+    void dropPreview();
 
     void mountHandleCallback(const VQNet::GCOpenLoadingTroopData& reply);
     void autoMountHandleCallback(const VQNet::GCAutoLoadingTroopData& reply);
@@ -83,6 +88,7 @@ private:
     engine::Weak<engine::ScrollView> homeList_;
     engine::Weak<engine::ScrollView> aboardList_;
     std::function<void()> close_;
+    Layout preview_;
 
     int selectedKind_ = -1;
     int holdCount_ = 0;

@@ -33,7 +33,8 @@ PlayerData& playerData() {
 }  // namespace
 
 bool PopulationManageUI::init() {
-    makeModal();
+    // Behind the station menu's own touches, which come at priority 0.
+    makeModal(1);
     dimBackground();
     return true;
 }
@@ -53,7 +54,7 @@ void PopulationManageUI::initData(std::string_view layoutPath) {
     layout_.image("BackGround")->addChild(EffectFactory::shareInstance()->getSpecialBgArmature());
     layout_.label("Title").show("STR_POPUP_POPULATION_MANAGEMENT");
     layout_.label("Label_98").show("STR_BUTTON_DESTRUCTION");
-    addSlider();
+    addSlider(3);
     engine::Label* value = engine::Label::create("0", FontName::getNumberFont(), 20);
     value->setName("SliderValue");
     layout_->addChild(value, 4);
@@ -61,14 +62,14 @@ void PopulationManageUI::initData(std::string_view layoutPath) {
     resetChoice();
 }
 
-void PopulationManageUI::addSlider() {
+void PopulationManageUI::addSlider(int zOrder) {
     if (slider_) slider_->removeFromParent();
     engine::Slider* slider = engine::Slider::create(kSliderTrack, kSliderTrack, kSliderThumb);
     slider->setName("DismissSlider");
     slider->setPosition(kSliderPlace);
     slider->setRange(0, 1);
     slider->setTouchEnabled(false);
-    layout_->addChild(slider, 3);
+    layout_->addChild(slider, zOrder);
     slider_ = slider;
 }
 
@@ -113,11 +114,21 @@ void PopulationManageUI::addPerson() {
                            size.height - cardSize.height - static_cast<float>(row) * (cardSize.height + kCardGap)});
         card.label("number").showNumber(kind.count);
         card.label("Title").showText(text(playerData().getTroopTemplateFromMap(kind.troopType).stringID));
-        card.widget("ViewIcon")->setVisible(false);
-        card.image("Soldier")->loadTexture(PlayerFactory::getSoldierLanderPath(kind.troopType));
-        card.widget("lockselect")->addChild(EffectFactory::shareInstance()->getBuildingClickArmature());
-        card.widget("lockselect")->setVisible(false);
-        card.onTap(Sound::Selected, [this, i] { chooseKind(static_cast<int>(i)); });
+        card.label("Title")->setZOrder(1);
+        card.widget("ViewIcon").setActive(false);
+        ImageHandle portrait = card.image("Soldier");
+        portrait->loadTexture(PlayerFactory::getSoldierBigPath(kind.troopType));
+        portrait->setScale(0.3f);
+        portrait->setZOrder(1);
+        Layout choice = card.widget("lockselect");
+        engine::Armature* highlight = EffectFactory::shareInstance()->getBuildingClickArmature();
+        highlight->setScale(1.3f);
+        highlight->setName("Highlight");
+        // Only the chosen card shows it.
+        highlight->setVisible(false);
+        choice->addChild(highlight);
+        choice->setTag(static_cast<int>(i));
+        choice.onTap(Sound::Selected, [this, i] { chooseKind(static_cast<int>(i)); });
         list->addChild(card);
         cards_.push_back(card);
     }
@@ -131,17 +142,26 @@ void PopulationManageUI::chooseKind(int index) {
     }
     cards_[static_cast<size_t>(index)].widget("Lock")->setVisible(false);
     cards_[static_cast<size_t>(index)].widget("lockselect")->setVisible(true);
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        if (engine::Node* mark = cards_[i].widget("lockselect")->getChildByName("Highlight"))
+            mark->setVisible(static_cast<int>(i) == index);
+    }
     selectedKind_ = index;
     const localTroopData& kind = homeKinds_[static_cast<size_t>(index)];
     ImageHandle icon = layout_.image("soldierIcon");
     icon->setVisible(true);
     icon->loadTexture(PlayerFactory::getSoldierFightPath(kind.troopType, false, true));
 
+    const float maximum = kind.count == 1 ? kSingleTroopMaximum : static_cast<float>(kind.count);
     slider_->setTouchEnabled(true);
+    slider_->setRange(0, maximum);
+    slider_->setTag(index);
     slider_->onValueChanged([this](float value) { sliderChanged(value); });
-    slider_->setRange(1, kind.count == 1 ? kSingleTroopMaximum : static_cast<float>(kind.count));
     slider_->setValue(1);
-    sliderChanged(1);
+    slider_->setRange(1, maximum);
+    shownValue_ = 1;
+    valueLabel_->setText("1");
+    layout_.label("deleNumber").showNumber(playerData().getTroopTemplateFromMap(kind.troopType).provideSpace);
 
     ButtonHandle destroyButton = layout_.button("deleteButton");
     destroyButton->loadTextures("wbk/ui/common/ui_btn_common_normal.png", "wbk/ui/common/ui_btn_common_selected.png");
@@ -206,7 +226,7 @@ void PopulationManageUI::destroyHandleCallback(const VQNet::GCDestroyTroopsData&
 
     initTroopData();
     addPerson();
-    addSlider();
+    addSlider(1);
     resetChoice();
 }
 

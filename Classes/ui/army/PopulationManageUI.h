@@ -33,7 +33,7 @@ public:
     void setCloseButton(std::function<void()> close);
 
 private:
-    void addSlider();
+    void addSlider(int zOrder);
     void chooseKind(int index);
     void sliderChanged(float value);
     void openConfirmation();

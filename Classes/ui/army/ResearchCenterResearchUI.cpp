@@ -10,12 +10,14 @@
 #include "data/game/ItemData.h"
 #include "data/game/PlayerData.h"
 #include "data/record/ItemInfomation.h"
+#include "data/record/Kinds.h"
 #include "data/table/TextReader.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/TroopsBuilding.h"
 #include "tile/unit/Player.h"
 #include "ui/building/DescribeWidget.h"
+#include "util/FontName.h"
 #include "util/GlobalUtils.h"
 #include "util/TypeCast.h"
 
@@ -133,6 +135,8 @@ void ResearchCenterResearchUI::setData() {
             button.label("Title")->setVisible(false);
             button.label("levelLabel")->setVisible(false);
             need.show("STR_POPUP_COMEING_SOON");
+            need->setVisible(true);
+            button.image("ImageView_66")->setVisible(true);
             button.image("ImageView_Soilder")->setVisible(false);
             button->setTouchEnabled(false);
             list->addChild(card);
@@ -146,7 +150,13 @@ void ResearchCenterResearchUI::setData() {
         button->setTag(static_cast<int>(k));
         button->setName(fmt::format("ResearchButton{}", k));
         cardButtons_.push_back(button);
-        button.onTap(Sound::Selected, [this, k] { viewUpdateInformationCallback(static_cast<int>(k)); });
+        button.onTouch([this, k](engine::Widget*, engine::TouchEvent event) {
+            if (event == engine::TouchEvent::Pressed) {
+                GlobalUtils::playEffect(Sound::Selected);
+                markCard(static_cast<int>(k));
+            }
+            if (event == engine::TouchEvent::Released) viewUpdateInformationCallback(static_cast<int>(k));
+        });
         button.image("ImageView_Soilder")
             ->loadTexture(science.unlock ? fmt::format("wbk/ui/icon/researchcenter/{}.png", science.scienceIcon)
                                          : getDisableIconPath(science.scienceType));
@@ -164,11 +174,14 @@ void ResearchCenterResearchUI::setData() {
     }
 }
 
-void ResearchCenterResearchUI::viewUpdateInformationCallback(int index) {
-    // The selection mark stays on the card tapped last.
+void ResearchCenterResearchUI::markCard(int index) {
+    // The selection mark stays on the card touched last.
     for (size_t i = 0; i < cardButtons_.size(); ++i) {
         if (engine::Node* mark = cardButtons_[i]->getChildByTag(0)) mark->setVisible(static_cast<int>(i) == index);
     }
+}
+
+void ResearchCenterResearchUI::viewUpdateInformationCallback(int index) {
     setUpgradePanel(index);
 }
 
@@ -181,6 +194,10 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
     const ScienceInfoData& science = sciences_[static_cast<size_t>(index)];
     layout_.widget("ImageView_53")->setVisible(true);
     layout_.label("SkillTitle").show(science.nameStringID);
+    for (const char* stroked : {"SkillTitle", "levelNumber", "LevelNumber", "fitLabel", "update"})
+        layout_.label(stroked)->setOutline({0, 0, 0}, 1);
+    layout_.label("levelLabel")->setFontName(FontName::getEnglishFont());
+    layout_.label("levels")->setFontName(FontName::getNumberFont());
     layout_.image("beforeIcon")->loadTexture(getUpdateIconPath(science.scienceType));
     layout_.image("afterIcon")->loadTexture(getUpdateIconPath(science.scienceType));
     layout_.label("levelLabel")->setVisible(science.level != 0);
@@ -208,7 +225,8 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
             material.templateId = id;
             material.needed = needed;
             material.owned = GameData::shareInstance()->getAllItemData()->getItemNumber(id);
-            if (ItemRef item = materialTemplate(id)) material.name = text(item->nameStringId);
+            if (ItemRef item = materialTemplate(id))
+                material.name = item->name.empty() ? text(item->nameStringId) : item->name;
         }
         materials_.push_back(material);
     }
@@ -230,10 +248,13 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
         ImageHandle halo = layout_.image("ImageView_104");
         halo->setVisible(atTop);
         if (atTop) halo->loadTexture("wbk/ui/common/ui_pic_blue_bg.png");
-        if (atTop)
-            layout_.label("NeedLabel").show("STR_HINT_TO_MAX");
-        else
-            layout_.label("NeedLabel").showText(needText(science.nextNeedLevel));
+        LabelHandle need = layout_.label("NeedLabel");
+        if (atTop) {
+            need.show("STR_HINT_TO_MAX");
+            need->setColor({255, 255, 255});
+        } else {
+            need.showText(needText(science.nextNeedLevel));
+        }
         for (const char* name : {"PropOne", "PropTwo", "ImageView_136", "ImageView_137"})
             layout_.widget(name)->setTouchEnabled(false);
     }
@@ -282,8 +303,8 @@ void ResearchCenterResearchUI::viewPropCallback(engine::Widget& tapped, const Ma
     card->setRemoveCallback([this] {
         if (detail_) detail_->removeFromParent();
     });
-    const engine::Vec2 at = convertToNodeSpace(tapped.convertToWorldSpace({}));
-    card->setPosition(at + engine::Vec2{0, 50});
+    const engine::Vec2 at = convertToNodeSpace(tapped.getParent()->convertToWorldSpace(tapped.getPosition()));
+    card->setPosition(at + engine::Vec2{400, 50});
     addChild(card, 10);
     detail_ = card;
 }
@@ -295,10 +316,13 @@ void ResearchCenterResearchUI::upgradeCallback(int index) {
     if (buildingLevel_ < science.nextNeedLevel) return showToast(needText(science.nextNeedLevel));
     const Material& first = materials_[0];
     const Material& second = materials_[1];
-    const std::string lack = text("STR_HINT_LACK") + " ";
+    const std::string lack = text("STR_HINT_LACK");
     const std::string refusal = text("STR_LACK_NOT_UPGRADE");
-    if (first.isShort() && second.isShort()) return showToast(lack + first.name + " " + second.name + refusal);
-    if (first.isShort()) return showToast(lack + first.name + refusal);
+    if (first.isShort() && !second.isShort()) return showToast(lack + first.name + refusal);
+    if (first.isShort()) {
+        const engine::Vec2 centre = engine::windowCentre();
+        return showToastAt(lack + first.name + " " + second.name + refusal, {centre.x - 100, centre.y});
+    }
     if (second.isShort()) return showToast(lack + second.name + refusal);
     if (!requestAllowed_) return;
 
@@ -332,11 +356,13 @@ void ResearchCenterResearchUI::upgradeHandleCallback(const VQNet::GCClickUpgrade
 
 void ResearchCenterResearchUI::reloadTroopArt() {
     if (!map_) return;
-    for (Building* building : map_->getBuildinges()) {
-        auto* yard = dynamic_cast<TroopsBuilding*>(building);
-        if (!yard) continue;
-        for (Player* unit : yard->getPlayer()) {
-            unit->addNewArmature(unit->getId(), playerData().getTroopLevel(unit->getType()));
+    for (const BuildingEum kind : {BuildingEum::BARRACKS, BuildingEum::SPACE_CRAFT_CENTER}) {
+        for (Building* building : map_->getBuildinges(kind)) {
+            auto* yard = dynamic_cast<TroopsBuilding*>(building);
+            if (!yard) continue;
+            for (Player* unit : yard->getPlayer()) {
+                unit->addNewArmature(unit->getId(), playerData().getTroopLevel(unit->getType()));
+            }
         }
     }
 }

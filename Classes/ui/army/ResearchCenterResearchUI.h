@@ -57,6 +57,7 @@ private:
     };
 
     void viewUpdateInformationCallback(int index);
+    void markCard(int index);
     void upgradeCallback(int index);
     void upgradeHandleCallback(const VQNet::GCClickUpgradeResearchCenterData& reply);
     void showMaterial(const Material& material, const char* picture, const char* frame, const char* count);

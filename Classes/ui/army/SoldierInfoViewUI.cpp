@@ -31,12 +31,13 @@ float commanderBonus(int key) {
     return found == values.end() ? 0 : static_cast<float>(found->second) / 1000;
 }
 
-engine::Label* addFigure(engine::Widget& parent, std::string_view content, bool number, engine::Color color, float x) {
+engine::Label* addFigure(engine::Node& parent, std::string_view content, bool number, engine::Color color,
+                         engine::Vec2 at) {
     engine::Label* label =
         engine::Label::create(content, number ? FontName::getNumberFont() : FontName::getTextFont(), 21);
     label->setAnchorPoint({0, 0.5f});
     label->setColor(color);
-    label->setPosition({x, parent.getContentSize().height / 2});
+    label->setPosition(at);
     parent.addChild(label);
     return label;
 }
@@ -86,21 +87,23 @@ void SoldierInfoViewUI::settext() {
 void SoldierInfoViewUI::setNumber() {
     LabelHandle heading = layout_.label("AttackHurtLabel");
     heading.show("STR_POPUP_ATTACK");
-    engine::Widget& line = *layout_.widget("AttackLine");
     const int attack = troop_.attack + troop_.addAttack;
     const int life = troop_.hp + troop_.addHP;
     const float attackBonus = static_cast<float>(attack) * commanderBonus(kTroopAttackBonusKey);
     const float lifeBonus = static_cast<float>(life) * commanderBonus(kTroopLifeBonusKey);
 
-    // The places count the width of a plus sign whether or not it shows.
-    float x = 0;
-    x += addFigure(line, std::to_string(attack), true, kValueColor, x)->getContentSize().width + 5;
-    engine::Label* plus = addFigure(line, fmt::format("+{:.0f}", attackBonus), true, kBonusColor, x);
+    // One line right of the heading; the places count the width of a plus sign whether or not it shows.
+    engine::Node& line = *heading->getParent();
+    const float y = heading->getPosition().y + (0.5f - heading->getAnchorPoint().y) * heading->getContentSize().height;
+    float x = heading->getPosition().x + (1 - heading->getAnchorPoint().x) * heading->getContentSize().width + 10;
+    x += addFigure(line, std::to_string(attack), true, kValueColor, {x, y})->getContentSize().width + 5;
+    engine::Label* plus = addFigure(line, fmt::format("+{:.0f}", attackBonus), true, kBonusColor, {x, y});
     plus->setVisible(attackBonus >= 1);
     x += plus->getContentSize().width + 15;
-    x += addFigure(line, text("STR_POPUP_LIFE"), false, engine::Color{255, 255, 255}, x)->getContentSize().width + 10;
-    x += addFigure(line, std::to_string(life), true, kValueColor, x)->getContentSize().width + 5;
-    addFigure(line, fmt::format("+{:.0f}", lifeBonus), true, kBonusColor, x)->setVisible(lifeBonus >= 1);
+    x += addFigure(line, text("STR_POPUP_LIFE"), false, engine::Color{255, 255, 255}, {x, y})->getContentSize().width +
+         10;
+    x += addFigure(line, std::to_string(life), true, kValueColor, {x, y})->getContentSize().width + 5;
+    addFigure(line, fmt::format("+{:.0f}", lifeBonus), true, kBonusColor, {x, y})->setVisible(lifeBonus >= 1);
 
     const std::array<float, 4> hurt = getHurtInformation();
     const char* const figures[] = {"hejinnumber", "jixieNumber", "zhongjiaNumber", "qingjiaNumber"};
@@ -123,6 +126,7 @@ std::array<float, 4> SoldierInfoViewUI::getHurtInformation() const {
 void SoldierInfoViewUI::setImage() {
     ImageHandle portrait = layout_.image("Arms");
     portrait->loadTexture(PlayerFactory::getSoldierBigPath(troop_.troopType));
+    portrait->setPosition({-10, -40});
 
     for (size_t i = 0; i < std::size(kArmourBackgrounds); ++i) {
         ImageHandle background = layout_.image(kArmourBackgrounds[i]);
@@ -136,9 +140,11 @@ void SoldierInfoViewUI::setImage() {
         icon->loadTexture(fmt::format("wbk/ui/common/{}.png", armour[troop_.armoType - 1]));
         icon.onTap(Sound::Selected, [this] { viewArmorCallback(); });
     }
-    if (troop_.weaponType >= 1 && troop_.weaponType <= kWeaponKinds) {
+    if (troop_.weaponType >= 0 && troop_.weaponType <= kWeaponKinds) {
         ImageHandle icon = layout_.image("ImageView_185");
-        icon->loadTexture(fmt::format("wbk/ui/common/{}.png", weapons[troop_.weaponType - 1]));
+        // Class 0 names the folder alone, which shows no picture.
+        icon->loadTexture(troop_.weaponType == 0 ? std::string("wbk/ui/common/..")
+                                                 : fmt::format("wbk/ui/common/{}.png", weapons[troop_.weaponType - 1]));
         icon.onTap(Sound::Selected, [this] { viewWeaponCallback(); });
     }
     addResearchIcons();
@@ -159,13 +165,18 @@ void SoldierInfoViewUI::viewHurtInforCallback(int armour) {
         (knownWeapon ? text(fmt::format("STR_WEAPON_TYPE_{}", troop_.weaponType)) : std::string()) +
         text(armourNames[armour]) + fmt::format("{:.0f}", getHurtInformation()[armour] * 100) +
         text("STR_HURT_DESCRIBE");
-    openDetail(*layout_.image(kArmourBackgrounds[armour]),
-               [line](DescribeWidget& card) {
-                   card.setDescribePanel();
-                   card.setDescribeLabel(line);
-                   card.setUnvisible();
-               },
-               {-65, 40});
+    // The last line's card opens leftwards, so that it stays on the screen.
+    const auto shift = [armour](const DescribeWidget& card) {
+        return engine::Vec2{armour == 3 ? 30 - card.getContentSize().width : -65, 40 - card.getContentSize().height};
+    };
+    openDetail(
+        *layout_.image(kArmourBackgrounds[armour]),
+        [line](DescribeWidget& card) {
+            card.setDescribePanel();
+            card.setDescribeLabel(line);
+            card.setUnvisible();
+        },
+        shift);
 }
 
 void SoldierInfoViewUI::viewSkillInfoCallback(size_t index) {
@@ -175,19 +186,22 @@ void SoldierInfoViewUI::viewSkillInfoCallback(size_t index) {
     engine::Node* icon = layout_.widget("AddIcon")->getChildByTag(static_cast<int>(index));
     auto* tapped = dynamic_cast<engine::Widget*>(icon);
     if (!tapped) return;
-    openDetail(*tapped,
-               [science, entry](DescribeWidget& card) {
-                   card.setCurrentLevel(science.level);
-                   card.setTitle(text(science.nameStringID));
-                   card.setDescribeLabel(text(science.describeStringID));
-                   card.setNeedLevel(science.nextNeedLevel);
-                   card.setCurrentNumber(entry.add);
-                   card.setNextNumber(entry.addNext);
-                   card.setmaxNumber(entry.add);
-                   if (!science.unlock) return card.setLackLevelPanel();
-                   science.isMax ? card.setMaxPanel(science.addEffect) : card.setCurrentLevelPanel(science.addEffect);
-               },
-               {0, 40});
+    openDetail(
+        *tapped,
+        [science, entry](DescribeWidget& card) {
+            card.setCurrentLevel(science.level);
+            card.setTitle(text(science.nameStringID));
+            card.setDescribeLabel(text(science.describeStringID));
+            card.setNeedLevel(science.nextNeedLevel);
+            card.setCurrentNumber(entry.add);
+            card.setNextNumber(entry.addNext);
+            card.setmaxNumber(entry.add);
+            if (!science.unlock) return card.setLackLevelPanel();
+            science.isMax ? card.setMaxPanel(science.addEffect) : card.setCurrentLevelPanel(science.addEffect);
+        },
+        [index](const DescribeWidget&) {
+            return engine::Vec2{index == 1 ? -128.0f : 0.0f, 0};
+        });
 }
 
 void SoldierInfoViewUI::viewWeaponCallback() {
@@ -199,18 +213,23 @@ void SoldierInfoViewUI::viewArmorCallback() {
 }
 
 void SoldierInfoViewUI::describeClass(engine::Widget& icon, const char* caption, const char* prefix, int kind) {
-    openDetail(icon,
-               [caption, prefix, kind](DescribeWidget& card) {
-                   card.setTypeLabel(text(caption));
-                   card.settypeNumber(text(fmt::format("{}_{}", prefix, kind)));
-                   card.setDescribeLabel(text(fmt::format("{}_DESCRIBE{}", prefix, kind)));
-                   card.setDescribePanel();
-               },
-               {-25, 40});
+    openDetail(
+        icon,
+        [caption, prefix, kind](DescribeWidget& card) {
+            card.setTypeLabel(text(caption));
+            if (kind >= 1 && kind <= kWeaponKinds) {
+                card.settypeNumber(text(fmt::format("{}_{}", prefix, kind)));
+                card.setDescribeLabel(text(fmt::format("{}_DESCRIBE{}", prefix, kind)));
+            }
+            card.setDescribePanel();
+        },
+        [](const DescribeWidget& card) {
+            return engine::Vec2{-25, 40 - card.getContentSize().height};
+        });
 }
 
 void SoldierInfoViewUI::openDetail(engine::Widget& tapped, const std::function<void(DescribeWidget&)>& fill,
-                                   engine::Vec2 shift) {
+                                   const std::function<engine::Vec2(const DescribeWidget&)>& shift) {
     if (detail_) return;
     DescribeWidget* card = DescribeWidget::create();
     card->initItemData();
@@ -218,8 +237,9 @@ void SoldierInfoViewUI::openDetail(engine::Widget& tapped, const std::function<v
     card->setRemoveCallback([this] {
         if (detail_) detail_->removeFromParent();
     });
-    const engine::Vec2 at = convertToNodeSpace(tapped.convertToWorldSpace({}));
-    card->setPosition(at + engine::Vec2{shift.x, shift.y - card->getContentSize().height});
+    // The tapped widget's own position, taken from its parent into the view's space.
+    const engine::Vec2 at = convertToNodeSpace(tapped.getParent()->convertToWorldSpace(tapped.getPosition()));
+    card->setPosition(at + shift(*card));
     addChild(card, 10);
     detail_ = card;
 }
@@ -227,13 +247,14 @@ void SoldierInfoViewUI::openDetail(engine::Widget& tapped, const std::function<v
 void SoldierInfoViewUI::addResearchIcons() {
     engine::Widget& row = *layout_.widget("AddIcon");
     const PlayerData& player = *GameData::shareInstance()->getPlayerData();
-    float x = 0;
+    int index = 0;
+    // The icons hang from the label's anchor, left to right.
     const auto addIcon = [&](const std::string& path) {
         engine::ImageView* icon = engine::ImageView::create(path);
         icon->setAnchorPoint({0, 1});
-        icon->setPosition({x, row.getContentSize().height});
+        icon->setPosition({static_cast<float>(index) * (icon->getContentSize().width + 10) - 10, 10});
         row.addChild(icon);
-        x += icon->getContentSize().width + 10;
+        ++index;
         return icon;
     };
     for (size_t i = 0; i < troop_.science.size(); ++i) {
@@ -244,17 +265,24 @@ void SoldierInfoViewUI::addResearchIcons() {
         icon->setTag(static_cast<int>(i));
         ImageHandle(icon).onTap(Sound::Selected, [this, i] { viewSkillInfoCallback(i); });
         if (science.level <= 0) continue;
-        const std::string level = science.isMax ? "MAX" : fmt::format("LV{}", science.level);
-        engine::Label* label = engine::Label::create(level, FontName::getNumberFont(), 18);
-        label->setAnchorPoint({0.5f, 0});
         // An image's children count from its anchor, the top left here.
-        label->setPosition({icon->getContentSize().width / 2, 2 - icon->getContentSize().height});
-        icon->addChild(label);
+        const engine::Size size = icon->getContentSize();
+        engine::Label* mark = engine::Label::create(science.isMax ? "MAX" : "LV", FontName::getEnglishFont(), 18);
+        mark->setAnchorPoint({0, 0});
+        mark->setPosition({size.width / 2 - 5, 2 - size.height});
+        icon->addChild(mark);
+        if (science.isMax) continue;
+        engine::Label* level = engine::Label::create(std::to_string(science.level), FontName::getNumberFont(), 18);
+        level->setAnchorPoint({1, 0});
+        level->setPosition({size.width - 5, 2 - size.height});
+        icon->addChild(level);
     }
     engine::ImageView* soon = addIcon("wbk/ui/icon/researchcenter/Icon_Arms_0.png");
     engine::Label* label = engine::Label::create(text("STR_POPUP_COMEING_SOON"), FontName::getTextFont(), 18);
     label->setColor({201, 227, 252});
+    // A text wider than the picture takes a second line rather than running out of it.
+    label->setTextArea({soon->getContentSize().width - 10, 0});
     label->setAnchorPoint({0, 0.5f});
-    label->setPosition({5, -soon->getContentSize().height / 2});
+    label->setPosition({5, -soon->getContentSize().height / 2 - 2});
     soon->addChild(label);
 }

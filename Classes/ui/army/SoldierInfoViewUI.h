@@ -31,7 +31,9 @@ private:
     void describeClass(engine::Widget& icon, const char* caption, const char* prefix, int kind);
     bool isHighestHurt(size_t armour) const;
     /// A detail card beside the tapped widget, unless one is open; `fill` gives it its texts and its panel.
-    void openDetail(engine::Widget& tapped, const std::function<void(DescribeWidget&)>& fill, engine::Vec2 shift);
+    /// `shift` places the card from the tapped widget's corner, once the card knows its size.
+    void openDetail(engine::Widget& tapped, const std::function<void(DescribeWidget&)>& fill,
+                    const std::function<engine::Vec2(const DescribeWidget&)>& shift);
     /// Damage against alloy, machine, heavy and light armour, as fractions.
     std::array<float, 4> getHurtInformation() const;
 

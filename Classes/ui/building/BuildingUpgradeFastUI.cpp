@@ -16,6 +16,7 @@ namespace {
 constexpr int kSlots = 5;
 constexpr float kSlotGap = 15;
 constexpr float kBaseSpeed = 80;
+constexpr float kPercentGap = 3;
 constexpr int kOkButtonZ = 5;
 constexpr int kStripZ = 10;
 
@@ -110,7 +111,10 @@ void BuildingUpgradeFastUI::addWorker() {
         speed += buildingWorkers_[index].buildSpeed * 100;
     }
     strip->setInnerSize({std::max<size_t>(kSlots, buildingWorkers_.size()) * (width + kSlotGap), height});
-    layout_.label("SpeedNum").showNumber(fmt::format("{:.1f}", kBaseSpeed + speed));
+    const LabelHandle number = layout_.label("SpeedNum");
+    number.showNumber(fmt::format("{:.1f}", kBaseSpeed + speed));
+    // The per cent sign follows the figure, however wide it is.
+    layout_.label("Label")->setPositionX(number->getContentSize().width + kPercentGap);
 }
 
 Layout BuildingUpgradeFastUI::makeEmptySlot() {

@@ -130,7 +130,9 @@ void DescribeWidget::setUnvisible() {
     panel.label("typeLabel")->setVisible(false);
     panel.label("TypeNumber")->setVisible(false);
     panel.label("describe")->setVisible(false);
-    place(*card, wrapped(describeLabel_, kCaptionSize, kPale, 200), {-100, 40});
+    // The text's place counts from the card's centre.
+    const engine::Size size = card->getContentSize();
+    place(*card, wrapped(describeLabel_, kCaptionSize, kPale, 200), {size.width / 2 - 100, size.height / 2 + 40});
 }
 
 void DescribeWidget::setSciencePanel() {

@@ -131,7 +131,11 @@ void BuildingManageUI::initSelectedMenu() {
     const CommonBuildingDetailInfo& building = record();
     ButtonHandle guidedFinish;
     addBarButton("STR_BUTTON_INFOMATION", "wbk/ui/common/ui_icon_information.png", [this] { enterCallback(); });
-    if (building.leftLevelUpTime != 0) {
+    // A base centre still being put up offers nothing but its information.
+    const bool bareConstruction = kind_.kind == BuildingEum::BASCE_CENTER && building.level == 0;
+    if (building.leftLevelUpTime != 0 && bareConstruction) {
+        // Nothing more.
+    } else if (building.leftLevelUpTime != 0) {
         addBarButton("STR_POPUP_FAST_BUILD", "wbk/ui/common/ui_icon_speed.png", [this] { upgradeFastCallback(); });
         const bool construction = building.level == 0 && !kind_.cancelAlwaysUpgrade;
         addBarButton(construction ? "STR_BUTTON_CANCEL_BUILD" : "STR_BUTTON_CANCEL_LEVEL",
@@ -145,7 +149,7 @@ void BuildingManageUI::initSelectedMenu() {
         }
         addExtraButtons();
     }
-    bar->setLevelNum(shownLevel(building.level));
+    bar->setLevelNum(kind_.kind == BuildingEum::BASCE_CENTER ? building.level : shownLevel(building.level));
     bar->setData(text(building.namestringID));
     bar->setAllButtonPosition();
     // The tutorial's free finish points at its button.
@@ -785,7 +789,8 @@ void BuildingManageUI::showInformationPanel(const Message& reply) {
             panel->setCurrentLabel(protection ? replyFields::text(reply, kind_.rowC.now) : "0");
         }
     }
-    panel->setLevelNum(shownLevel(building.level));
+    // The base centre shows its level as it is, 0 included.
+    panel->setLevelNum(kind_.kind == BuildingEum::BASCE_CENTER ? building.level : shownLevel(building.level));
     panel->setCurrentNumA(building.HP);
     panel->setCurrentNumB(protection ? replyFields::integer(reply, kind_.rowB.now) : 0);
     panel->setHpAdd(building.HPAdd);

@@ -12,6 +12,7 @@
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Legion.pb.h"
@@ -191,6 +192,28 @@ void StorageMenuUI<Kind>::takeKindValues(const Message& reply) {
 
 BaseCenterUI::BaseCenterUI(Building* building) : BuildingManageUI(building, *menuKindOf(BuildingEum::BASCE_CENTER)) {}
 
+void BaseCenterUI::initSelectedMenu() {
+    upgradeButton_.reset();
+    finishRightAwayButton_.reset();
+    BuildingManageUI::initSelectedMenu();
+    BuildingSelectedUI* bar = getSelectedMenu();
+    if (!bar) return;
+    for (const ButtonHandle& button : bar->getButtons()) {
+        if (button->getName() == "STR_BUTTON_UPGRADE") upgradeButton_ = button.get();
+        if (button->getName() == "STR_POPUP_COMPLETE_IMMEDIATELY") finishRightAwayButton_ = button.get();
+    }
+    const engine::Rect row = bar->getRowRect();
+    if (upgradeButton_) {
+        upgradeButtonPosition_ = bar->convertToWorldSpace(row.centre());
+        engine::log("m_upgradeButtonPosition 2:(%f, %f)", upgradeButtonPosition_.x, upgradeButtonPosition_.y);
+    }
+    if (finishRightAwayButton_) {
+        finishRightAwayButtonPosition_ = bar->convertToWorldSpace({row.maxX(), row.centre().y});
+        engine::log("m_finishRightAwayButtonPosition:(%f, %f)", finishRightAwayButtonPosition_.x,
+                    finishRightAwayButtonPosition_.y);
+    }
+}
+
 void BaseCenterUI::addExtraButtons() {
     addBarButton("STR_BUTTON_WORKER", "wbk/ui/common/ui_icon_worker.png", [this] { workerCallback(); });
 }
@@ -232,6 +255,8 @@ void BaseCenterUI::showUpgradePanel(const Message& message) {
     for (const VQNet::UnlockBuildingInfoData& unlock : reply->unlockbuildinginfodata()) {
         unlocks.push_back(UnlockBuildingInfo::fromWire(unlock));
     }
+    // The base centre keeps the list; the panel shows a copy.
+    if (auto* centre = dynamic_cast<BaseCenter*>(building_.get())) centre->setUnlockBuildingInfoVector(unlocks);
     BuildingUpgradeUI* panel = BuildingUpgradeUI::create();
     fillUpgradePanel(*panel, message);
     panel->setUnlockBuildingInfoVector(std::move(unlocks));

@@ -111,9 +111,16 @@ private:
 class BaseCenterUI : public BuildingManageUI {
 public:
     explicit BaseCenterUI(Building* building);
+    /// Also notes the bar's Upgrade and Complete now buttons and where they stand, for the base centre's tutorial.
+    void initSelectedMenu() override;
     void workerCallback();
     /// Null while the builder panel is closed.
     WorkerInfoUI* getWorkerInfoUI() const { return workerInfoUI_.get(); }
+    /// The current bar's buttons, null when it has none, and their places in world space.
+    engine::Widget* getUpgradeButton() const { return upgradeButton_.get(); }
+    engine::Widget* getFinishRightAwayButton() const { return finishRightAwayButton_.get(); }
+    engine::Vec2 getUpgradeButtonPosition() const { return upgradeButtonPosition_; }
+    engine::Vec2 getFinishRightAwayButtonPosition() const { return finishRightAwayButtonPosition_; }
 
 protected:
     void addExtraButtons() override;
@@ -124,6 +131,10 @@ protected:
 private:
     void openWorkerHandleCallback(const Message& reply);
     engine::Weak<WorkerInfoUI> workerInfoUI_;
+    engine::Weak<engine::Widget> upgradeButton_;
+    engine::Weak<engine::Widget> finishRightAwayButton_;
+    engine::Vec2 upgradeButtonPosition_;
+    engine::Vec2 finishRightAwayButtonPosition_;
 };
 
 /// Also lists the base's buildings with a power switch each.
