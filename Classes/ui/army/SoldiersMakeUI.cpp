@@ -86,6 +86,11 @@ void SoldiersMakeUI::fill(const VQNet::GCOpenBuildTroopsPanelData& panel, std::f
 void SoldiersMakeUI::initData() {
     layout_ = loadFitted("wbk/ui/ui_factoryProductionUI.json");
     layout_.image("BackGround")->addChild(EffectFactory::shareInstance()->getSpecialBgArmature());
+    ImageHandle warning = layout_.image("ImageView");
+    if (engine::Armature* armature = EffectFactory::shareInstance()->getClickWarningArmature()) {
+        armature->setPosition({warning->getContentSize().width, 0});
+        warning->addChild(armature);
+    }
     strip_ = layout_.scroll("SimpleScrollview");
     strip_->setDirection(engine::ScrollView::Direction::Horizontal);
 }
@@ -141,7 +146,7 @@ void SoldiersMakeUI::addsoldiers() {
             ->loadTexture(crystal ? "wbk/ui/common/ui_icon_kuang.png" : "wbk/ui/common/ui_icon_qikuang.png");
         card.label("Price").showNumber(crystal ? troop.costcrystal : troop.costgas);
         card.label("Energy").showNumber(troop.energy);
-        card.label("Time").showNumber(fmt::format("{}s", troop.workersCosttime));
+        card.label("Time").showNumber(troop.workersCosttime);
         card.label("Space").showNumber(troop.provideSpace);
         list->addChild(card);
         cards_.push_back(card);
@@ -447,9 +452,9 @@ void SoldiersMakeUI::deleteNumberHandleCallback(const VQNet::GCCancelBuildTroops
     if (TrainSoldierItemUI* row = findRow(reply.trooptype())) row->subNumber();
     queueCount_ = reply.makequeue();
     showQueueCount();
-    if (queueCount_ > 0) startTotalTime(reply.cd());
+    startTotalTime(reply.cd());
     if (user().getRemainPerson() >= queueCount_) bindFinishButton();
-    if (reply.cd() == 0 && queueCount_ <= 0) {
+    if (reply.cd() == 0 && queueCount_ <= 0 && user().getRemainPerson() >= queueCount_) {
         hideQueue();
         if (totalTimer_) totalTimer_->stopTime();
     }
