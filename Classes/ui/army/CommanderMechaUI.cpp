@@ -316,6 +316,7 @@ void CommanderMechaUI::selectTab(Tab tab) {
 // The commander panel ----------------------------------------------------------------------------------------------
 
 void CommanderMechaUI::setCommanderPanel() {
+    layout_.label("LevelLabel")->setFontName(FontName::getEnglishFont());
     layout_.label("LevelNumber").showNumber(own(PropertyKey::CommanderLevel));
     const int progress = own(PropertyKey::CommanderExp);
     const int target = own(PropertyKey::CommanderExpNeeded);
