@@ -589,6 +589,7 @@ void CommanderMechaUI::equipCallback() {
     panelFilled_ = false;
     selectTab(Tab::Equip);
     layout_.button("DressButton").show("STR_BUTTON_AUTO_DRESS");
+    layout_.button("DressButton")->setZOrder(10);
     layout_.button("DressButton").onTap(Sound::Selected, [this] { atuoEquipCallback(); });
     setMechaEquipPanel();
 }
