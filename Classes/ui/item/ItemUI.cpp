@@ -113,7 +113,7 @@ void ItemUI::initData() {
     for (const TabLook& look : kTabs) {
         layout_.button(look.button).show(look.title);
         for (const char* name : {look.button, look.target}) {
-            layout_.button(name).onTap(Sound::Tab, [this, tab = look.tab] { chooseTab(tab); });
+            layout_.button(name).onTap(Sound::Tab, [this, tab = look.tab] { tabCallback(tab); });
         }
     }
     setItemDeque();
@@ -121,6 +121,16 @@ void ItemUI::initData() {
     cell_ = bag()->getCellNum();
     shown_ = loose(false);
     addItem();
+}
+
+void ItemUI::tabCallback(Tab tab) {
+    switch (tab) {
+        case Tab::All: return allItemCallback();
+        case Tab::Props: return propCallBack();
+        case Tab::Equipment: return equipCallback();
+        case Tab::Materials: return materialCallback();
+        case Tab::Spars: return sparCallback();
+    }
 }
 
 void ItemUI::setItemDeque() {
@@ -324,7 +334,7 @@ void ItemUI::openMechaCard(const ItemInfomation& item, int index) {
     card->fillFrom(item);
     card->setButtonTag(index);
     card->setRemoveCallback([this] { removeCallback(); });
-    card->setButton([this] { itemUserCallback(); }, [this] { itemDispathCallback(); });
+    card->setButton([this] { mechaItemUserCallback(); }, [this] { itemDispathCallback(); });
     addChild(card, kCardsOver);
     mechaCard_ = card;
 }
