@@ -277,11 +277,15 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     // A long name shrinks to stay inside the frame's border, and is outlined to read on any frame's colour.
     name->setMaxWidth(size.width - 12);
     name->setOutline(engine::colors::black, 1);
+    name->setName("Name");
     if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {
         engine::Label* level =
             ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, 23, {1, 1},
                                corner + Vec2(size.width - 10, size.height - 5), engine::colors::yellow);
         level->setOutline(engine::colors::black, 1);
+        // The level is the mecha's badge, over the end of its name.
+        level->setName("Level");
+        level->setMeantOverlaps({"Name"});
     }
     ItemLook::addLabel(*cell, std::to_string(item.num), true, 20, {1, 0}, corner + Vec2(size.width - 10, 5))
         ->setOutline(engine::colors::black, 1);
