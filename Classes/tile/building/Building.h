@@ -137,6 +137,8 @@ public:
     void refreshViewSelfInfo() { viewSelfInfo(infoShown_); }
     /// Keeps those labels readable at the map's zoom.
     void scaleSelfInfo();
+    /// Moves the name and level sideways, as far as needed, to keep them inside the window.
+    void keepSelfInfoInView();
     void Focus(bool flag) override;
     void playFocus() override;
 
