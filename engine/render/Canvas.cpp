@@ -154,7 +154,8 @@ void Canvas::addQuad(const Texture& texture, const std::array<Vec2, 4>& corners,
     if (traced_ && stencil_ == Stencil::Test) {
         Rect clip = scissor_.value_or(kEverywhere);
         for (const Rect& polygon : polygonClips_) clip = clip.intersected(polygon);
-        traces_.push_back({drawer_, drawingText_, corners, clip, tint.a * state_.opacity / 255, &texture, pixels});
+        traces_.push_back({drawer_, drawingText_, corners, clip, tint.a * state_.opacity / 255,
+                           blend == Blend::Additive, &texture, pixels});
     }
 
     const Rect texels = texture.toSurface(pixels);

@@ -59,6 +59,8 @@ public:
         Rect clip;
         /// The tint's alpha with the opacity, 0 to 1.
         float alpha;
+        /// Adds light rather than covering.
+        bool additive;
         const Texture* texture;
         /// The texture's pixels that it shows, origin top left.
         Rect source;

@@ -235,7 +235,7 @@ public:
             if (isFront(text.node)) checkTextCovered(text);
         }
         for (const auto& [node, drawing] : drawings_) {
-            if (!isFront(node) || !dynamic_cast<const Widget*>(node)) continue;
+            if (!screenOf(node) || !isFront(node) || !dynamic_cast<const Widget*>(node)) continue;
             checkInsideWindow(drawing);
             checkControlHidden(drawing);
         }
@@ -279,10 +279,17 @@ private:
         }
     }
 
-    /// A widget that takes the touches of most of the window puts what its screen drew before it behind it, as a
-    /// popup inside a screen's layout does.
+    /// A widget that takes the touches of most of the window, or a dimming over most of it, puts what its screen drew
+    /// before it behind it, as a popup inside a screen's layout does.
     void findBlockers() {
+        constexpr float kDimming = 0.25f;
         const float most = 0.7f * area(window_);
+        for (const Quad& quad : quads_) {
+            if (quad.trace->alpha >= kDimming && !quad.trace->additive && area(quad.shown) >= most &&
+                std::ranges::find(blockers_, quad.drawer) == blockers_.end()) {
+                blockers_.push_back(quad.drawer);
+            }
+        }
         int order = 0;
         forEachShown(sceneRoot(), [&](Node& node) {
             order_[&node] = order++;
@@ -296,12 +303,21 @@ private:
     bool isFront(const Node* node) const {
         const Node* screen = screenOf(node);
         if (!(screen ? front_.contains(screen) : screens_.empty())) return false;
+        return std::ranges::none_of(blockers_, [&](const Node* blocker) { return isBehind(node, blocker); });
+    }
+
+    /// Whether the blocker, of the node's own screen, lies over the node.
+    bool isBehind(const Node* node, const Node* blocker) const {
         const auto place = order_.find(node);
-        if (place == order_.end()) return true;
-        return std::ranges::none_of(blockers_, [&](const Node* blocker) {
-            return screenOf(blocker) == screen && order_.at(blocker) > place->second && !isWithin(node, blocker) &&
-                   !isWithin(blocker, node);
-        });
+        const auto blockerPlace = order_.find(blocker);
+        return place != order_.end() && blockerPlace != order_.end() && screenOf(blocker) == screenOf(node) &&
+               blockerPlace->second > place->second && !isWithin(node, blocker) && !isWithin(blocker, node);
+    }
+
+    /// How many of its screen's blockers lie over a node: texts at different depths are apart.
+    int depthOf(const Node* node) const {
+        return static_cast<int>(
+            std::ranges::count_if(blockers_, [&](const Node* blocker) { return isBehind(node, blocker); }));
     }
 
     void report(const Node* screen, std::string finding) {
@@ -326,7 +342,7 @@ private:
             for (size_t j = i + 1; j < texts_.size(); ++j) {
                 const Text& one = texts_[i];
                 const Text& other = texts_[j];
-                if (one.screen != other.screen || isFront(one.node) != isFront(other.node)) continue;
+                if (one.screen != other.screen || depthOf(one.node) != depthOf(other.node)) continue;
                 if (!glyphsMeet(one, other) || meant(one.node, other.node)) continue;
                 report(one.screen, fmt::format("{} and {} overlap", describe(*one.node), describe(*other.node)));
             }
@@ -411,7 +427,7 @@ private:
 
     void checkInsideWindow(const Drawing& drawing) {
         const Rect& drawn = drawing.bounds;
-        if (area(drawn) <= 0 || within(drawn, window_, 1) || within(window_, drawn, 0)) return;
+        if (area(drawn) <= 0 || within(drawn, window_, 1) || within(window_, drawn, 1)) return;
         if (mayLeaveWindow(drawing.node)) return;
         // Only pixels that show count: many pictures have a clear margin.
         constexpr float kStep = 2;
@@ -490,7 +506,7 @@ private:
         std::vector<Quad> found;
         const auto first = std::ranges::upper_bound(quads_, index, {}, &Quad::index);
         for (auto quad = first; quad != quads_.end(); ++quad) {
-            if (quad->trace->alpha < kOpaque || !quad->shown.intersects(where)) continue;
+            if (quad->trace->alpha < kOpaque || quad->trace->additive || !quad->shown.intersects(where)) continue;
             if (area(quad->shown.intersected(where)) > 0) found.push_back(*quad);
         }
         return found;

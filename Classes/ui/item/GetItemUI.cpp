@@ -58,7 +58,8 @@ void GetItemUI::addItem(const std::vector<GetItemData>& lines) {
         engine::ImageView* frame = ItemLook::addImage(*row, line.frame, {0, 0.5f}, {x, 0});
         engine::ImageView* icon = ItemLook::addImage(*frame, line.icon, {0, 0.5f}, iconOffset(line.kind));
         icon->setScale(rewardIconScale(line));
-        ItemLook::addLabel(*background, std::to_string(line.count), true, 20, {0.5f, 0.5f}, {40, -50});
+        // Hung from the mark under the frame, so that the frame, drawn after it, leaves it clear.
+        ItemLook::addLabel(*background, std::to_string(line.count), true, 20, {0.5f, 1}, {40, -50});
     }
     const auto count = static_cast<float>(lines.size());
     row->setPositionX(row->getPositionX() - 65 * count);

@@ -203,10 +203,10 @@ void BuildingManageUI::guideToUpgrade() const {
 }
 
 ButtonHandle BuildingManageUI::addBarButton(std::string_view textId, std::string_view icon,
-                                            std::function<void()> handler, Sound sound) {
+                                            std::function<void()> handler, std::optional<Sound> sound) {
     const ButtonHandle button = selectedMenu_->addButton(text(textId), icon);
     button->setName(std::string(textId));
-    button.onTap(sound, std::move(handler));
+    sound ? button.onTap(*sound, std::move(handler)) : button.onTap(std::move(handler));
     return button;
 }
 
@@ -572,6 +572,15 @@ void BuildingManageUI::openShopHandleCallback(const VQNet::GCOpenStoreData& repl
     GameData::shareInstance()->setClickBuilding(building_);
     if (!building_) return;
     if (GameUI* screens = building_->getMapRender()->getGameUIDelegate()) {
+        // The lander's menu also hands the store's counts to the screen host.
+        if (kind_.kind == BuildingEum::LANDER) {
+            screens->setResourceBuildingNum(reply.resourcebuildingnum());
+            screens->setDefenseBuildingNum(reply.defensebuildingnum());
+            screens->setArmyBuildingNum(reply.armybuildingnum());
+            screens->setGasNum(reply.gasnum());
+            screens->setCrystalNum(reply.crystalnum());
+            screens->setMoneyNum(reply.moneynum());
+        }
         screens->setEnterType(ShopEnterType::LackOfStars);
         screens->openShop();
     }
@@ -837,7 +846,8 @@ void BuildingManageUI::showInformationPanel(const Message& reply) {
     panel->setCurrentNumA(building.HP);
     panel->setCurrentNumB(protection ? replyFields::integer(reply, kind_.rowB.now) : 0);
     panel->setHpAdd(building.HPAdd);
-    panel->setAtkAdd(building.AtkAdd);
+    // The lander's panel shows no attack bonus.
+    if (kind_.kind != BuildingEum::LANDER) panel->setAtkAdd(building.AtkAdd);
     panel->setPictureAnchor(pictureAnchor(false));
     panel->setAnimationScale(kind_.pictureScale);
     panel->setAttackSpeedNum(static_cast<float>(replyFields::number(reply, "attackSpeed")));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -104,9 +105,9 @@ protected:
     /// The movement that the panels play for the building; empty for the kinds that have none.
     std::string animationName() const;
 
-    /// Adds a button to the bar; its handler runs when the button is released.
+    /// Adds a button to the bar; its handler runs when the button is released, and the sound plays on the press.
     ButtonHandle addBarButton(std::string_view textId, std::string_view icon, std::function<void()> handler,
-                              Sound sound = Sound::Button);
+                              std::optional<Sound> sound = Sound::Action);
     /// The buttons that an idle building of the kind offers after Upgrade.
     virtual void addExtraButtons() {}
     void removeBar();

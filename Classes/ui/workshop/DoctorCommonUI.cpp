@@ -239,8 +239,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             list->getInnerContainer()->addChild(cell);
 
             const Vec2 corner{0, 0};
-            engine::Label* name =
-                ItemLook::addLabel(*cell, "", false, 18, {0.5f, 1}, corner + Vec2(card.width / 2, card.height - 5));
+            engine::Label* name = ItemLook::addLabel(*cell, "", false, 18, {0.5f, 0.5f}, {});
             name->setTag(kCardName);
             // Clear of the frame's corners, and over the icon, which fills the card.
             name->setMaxWidth(card.width - 16);
@@ -300,6 +299,7 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
     auto* name = card.getChildByTag<engine::Label>(kCardName);
     name->setText(item.name);
     name->setVisible(true);
+    name->setPosition(corner + Vec2(size.width / 2, size.height - name->getContentSize().height - 15));
     auto* count = card.getChildByTag<engine::Label>(kCardCount);
     count->setText(std::to_string(shownCount(index, item)));
     count->setVisible(true);
@@ -332,10 +332,10 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
             card.addChild(mark, 10);
         }
     }
-    // A mecha's level sits in the corner that the name and the count leave free.
     if (page() == EDoctor_Page_Type::Dismantle && item.itemDetailType == kMechaSlot) {
-        engine::Label* level = ItemLook::addLabel(card, fmt::format("+{}", item.level), true, 23, {0, 0},
-                                                  corner + Vec2(8, 5), engine::colors::yellow);
+        engine::Label* level =
+            ItemLook::addLabel(card, fmt::format("+{}", item.level), true, 23, {1, 1},
+                               corner + Vec2(size.width - 10, size.height - 5), engine::colors::yellow);
         level->setOutline(engine::colors::black, 1);
         level->setZOrder(3);
     }

@@ -185,6 +185,8 @@ void DoctorCommonUI::setDestoryScrollview(const std::vector<GetItemData>& lines)
         engine::Label* count = ItemLook::addLabel(*button, std::to_string(lines[i].count), true, 18, {0.5f, 0.5f}, {});
         count->setOutline(engine::colors::black, 1);
         count->setPosition({cell.width - count->getContentSize().width, count->getContentSize().height});
+        // Over the shine that plays on the cell.
+        count->setZOrder(2);
         if (engine::Armature* shine = EffectFactory::shareInstance()->getDestroyResultArmature()) {
             shine->setPosition(kStripIconAt);
             button->addChild(shine);

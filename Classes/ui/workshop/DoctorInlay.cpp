@@ -1,7 +1,6 @@
 // The workshop's inlay section: an equipment piece, its three sockets, and setting or removing stones for atoms.
 #include <fmt/format.h>
 
-#include "core/EffectFactory.h"
 #include "data/game/ItemData.h"
 #include "net/data/Doctor.pb.h"
 #include "net/messages/MessageManager.h"
@@ -240,9 +239,6 @@ void DoctorCommonUI::improveHandle(const VQNet::GCImproveItemData& reply) {
     icon.setIsCanDrag(false);
     icon.uuid = reply.stoneuuid();
     setImproveResult(*sent, reply.stoneuuid());
-    if (engine::Armature* effect = EffectFactory::shareInstance()->getImproveArmature()) {
-        stoneSockets_[sent->socket].button->addChild(effect, 5);
-    }
     GlobalUtils::playEffect(Sound::Improve);
 }
 
@@ -296,9 +292,6 @@ void DoctorCommonUI::removeStoneHandle(const VQNet::GCRemoveStoneData& reply) {
         setQualityImg(stoneSockets_[sent->socket], 0, false);
         // The server has already taken the stone's record away: its price is the one that was asked.
         updataYuanZiNum(-sent->price);
-        if (engine::Armature* effect = EffectFactory::shareInstance()->getRemoveStoneArmature()) {
-            stoneSockets_[sent->socket].button->addChild(effect, 5);
-        }
         InitItemData();
         std::erase_if(inlayList_, [this](const ItemRef& item) { return placed_.contains(item->itemUUID); });
     }

@@ -15,6 +15,7 @@
 #include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfMechaUI.h"
 #include "ui/item/ItemUI.h"
+#include "ui/item/KeyUI.h"
 #include "ui/item/StarryGateUI.h"
 #include "ui/store/StoreHouseUI.h"
 #include "ui/workshop/DoctorDocUI.h"
@@ -361,4 +362,17 @@ TEST_F(Items, AnInlaidStoneComesFromTheStacksLastCell) {
     host().getDoctorMainUI()->ImproveBtnClk();
     play(fmt::format("drag Piece3401004 ImproveEquipInfoImg \n drag Piece{} ImproveStoneImg0", kTestStones));
     EXPECT_EQ(stoneCards(), (std::vector<std::string>{"10", "10", "4"}));
+}
+
+TEST_F(Items, TheGiftCodePopupClosesOnlyThroughItsCloseButtons) {
+    KeyUI* popup = KeyUI::create();
+    popup->initData();
+    popup->setButton();
+    int closes = 0;
+    popup->setRemoveCallback([&closes] { ++closes; });
+    host().addChild(popup, 50);
+    play("seconds 1 \n tap-at 20 20 \n tap-at 1100 600");
+    EXPECT_EQ(closes, 0);
+    play("tap closeButton");
+    EXPECT_EQ(closes, 1);
 }
