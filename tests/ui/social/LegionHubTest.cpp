@@ -14,6 +14,7 @@
 #include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionItemUI.h"
+#include "ui/legion/LegionMyLegionUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
 #include "ui/legion/LegionSupportUI.h"
 #include "ui/widget/ToastWidget.h"
@@ -239,9 +240,15 @@ TEST_F(LegionHub, SettingsKeepTheNoticeAndWhatWasChangedBeforeTheBadge) {
         tap JoinOption3
         tap ModifyBadgeBtn
         wait BadgeBordBtn2
+        expect-no ModifyBtn
+        expect-no LegionBtn
+        expect-no CloseBtn
         tap BadgeBordBtn2
         tap MakeBadgeBtn
         wait-gone BadgeBordBtn2
+        expect LegionBtn
+        expect CloseBtn
+        expect-no BackBtn
         expect ReputationLimitInfoLbl 100
         shot legion-settings.png
         tap ModifyBtn
@@ -249,6 +256,87 @@ TEST_F(LegionHub, SettingsKeepTheNoticeAndWhatWasChangedBeforeTheBadge) {
         expect-received 4730
         wait-gone ModifyBtn
     )");
+}
+
+TEST_F(LegionHub, TheBadgeMakerTakesTheHubsPlaceAndBackGivesItToTheCreatePage) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap CreateLegionBtn
+        wait CreateBtn
+        tap MakeBadgeBtn
+        wait BadgeBordBtn3
+        expect-no CreateBtn
+        expect-no LegionBtn
+        expect-no SearchLegionBtn
+        expect-no CloseBtn
+        expect BackBtn
+        tap BadgeBordBtn3
+        tap BackBtn
+        wait CreateBtn
+        expect LegionBtn
+        expect CloseBtn
+        expect-no BackBtn
+        expect-no BadgeBordBtn3
+    )");
+    // Back keeps the choice in the hub's record; the create page shows it on its next look at the record.
+    EXPECT_EQ(MainScene::shareInstance()->getGameUI()->getLegionEnterUI()->getBadgeRecord().badgeFloor, 3);
+}
+
+TEST_F(LegionHub, TheManageMenuSpacesFourButtonsAndATouchBesideThemClosesIt) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap CreateLegionBtn
+        wait CreateBtn
+        type LegionNameBox Menders
+        tap CreateBtn
+        wait MembersBtn
+        tap ManagerBtn
+        wait DismissMenuBtn
+    )");
+    const char* const buttons[] = {"UpgradeMenuBtn", "SetMenuBtn", "ApplyListBtn", "DismissMenuBtn"};
+    const float places[] = {90, 25, -40, -105};
+    for (int index = 0; index < 4; ++index) {
+        auto* button = find<engine::Button>(buttons[index]);
+        ASSERT_NE(button, nullptr) << buttons[index];
+        EXPECT_EQ(button->getPositionY(), places[index]) << buttons[index];
+    }
+    // Between two buttons, on the menu's own backing.
+    const engine::Rect upper = find(buttons[0])->getWorldBounds();
+    const engine::Rect lower = find(buttons[1])->getWorldBounds();
+    play(fmt::format("tap-at {} {} \n wait-gone DismissMenuBtn \n expect ManagerBtn", upper.centre().x,
+                     (upper.minY() + lower.maxY()) / 2));
+}
+
+TEST_F(LegionHub, ANewSearchKeepsTheOpenRowAndARowFurtherDownMovesTheList) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap SearchLegionBtn
+        wait SearchBtn
+        type LegionSearchBox comet
+        tap SearchBtn
+        wait LegionRow0
+        tap LegionRow0
+        wait JoinBtn
+        tap SearchBtn
+        expect-received 4716
+        wait JoinBtn
+        expect ResultInfoLbl
+    )");
+}
+
+TEST_F(LegionHub, ARefusedContributionLeavesTheDoneMarkToTheLegionsNextView) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn1 \n wait Button_crystal \n forget");
+    VQNet::GCLegionContributeData closed;
+    closed.set_cancontribute(false);
+    deliver(closed);
+    // The popup shows its success at once; the page asks for the legion and marks nothing by itself.
+    play("expect ImageView_contributeSuccess \n expect-sent 4703");
+    EXPECT_TRUE(MainScene::shareInstance()->getGameUI()->getLegionEnterUI()->getLegionMyLegionUI()->getCanContribute());
 }
 
 TEST_F(LegionHub, SearchesByNameAndJoinsFromTheResults) {
@@ -494,30 +582,34 @@ TEST_F(LegionHub, MissingResourcesArePricedInStarStonesAndBoughtWithAContributio
     play("wait Okbutton \n tap Okbutton \n expect-sent 4737 type: 1 \n wait-gone Okbutton");
 }
 
-TEST_F(LegionHub, TheJoinConditionListIgnoresAnIndexThatNamesNoItem) {
-    auto* root = engine::Panel::create();
-    auto* button = engine::Button::create("", "");
-    button->setName("JoinConditionBtn");
-    root->addChild(button);
-    auto* options = engine::Panel::create();
-    options->setName("JoinOptions");
-    root->addChild(options);
-    for (int item = 1; item <= 3; ++item) {
-        auto* option = engine::Button::create("", "");
-        option->setName(fmt::format("JoinOption{}", item));
-        options->addChild(option);
-    }
-    CustomDropDownListBox::DropDownList list;
-    list.bind(root, "JoinConditionBtn", "JoinOptions", "JoinOption",
-              {"STR_LEGION_RESTRICTIVE_CONDITIONS_1", "STR_LEGION_RESTRICTIVE_CONDITIONS_2",
-               "STR_LEGION_RESTRICTIVE_CONDITIONS_3"});
-    EXPECT_FALSE(list.getIsShowing());
-    list.setSelectedIndex(2);
-    const std::string closed = button->getTitleText();
+TEST_F(LegionHub, TheJoinConditionListOpensOnItsLabelAndShowsTheChosenRow) {
+    using CustomDropDownListBox::DropDownList;
+    DropDownList* list = DropDownList::joinConditions();
+    list->setPosition({100, 100});
+    MainScene::shareInstance()->addChild(list, 100);
+    const auto label = [&] { return dynamic_cast<engine::Label*>(list->getChildren().front().get())->getText(); };
+    const auto touchAt = [&](engine::Vec2 point) {
+        engine::Touch touch;
+        touch.location = point;
+        return list->handleTouchBegan(touch);
+    };
+    EXPECT_EQ(label(), "Open to all");
+    EXPECT_FALSE(touchAt({90, 115}));  // beside the control
+    EXPECT_TRUE(touchAt({150, 115}));  // on it: the rows hang below
+    EXPECT_TRUE(list->getIsShowing());
+    EXPECT_FALSE(touchAt({150, 115}));  // while open, the rows take the touches
+    list->onSelected(dynamic_cast<engine::MenuItem*>(find("JoinOption2")));
+    EXPECT_FALSE(list->getIsShowing());
+    EXPECT_EQ(list->getSelectedIndex(), 1);
+    EXPECT_EQ(label(), "On approval");
+
+    // A join type that the server made up reads no row and leaves the shown text.
+    list->setSelectedIndex(2);
+    const std::string closed = label();
     for (int wrong : {-1, 3, 99}) {
-        list.setSelectedIndex(wrong);
-        EXPECT_EQ(list.getSelectedIndex(), 2) << wrong;
-        EXPECT_EQ(button->getTitleText(), closed) << wrong;
+        list->setSelectedIndex(wrong);
+        EXPECT_EQ(list->getSelectedIndex(), 2) << wrong;
+        EXPECT_EQ(label(), closed) << wrong;
     }
 }
 
