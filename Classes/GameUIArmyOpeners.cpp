@@ -25,6 +25,8 @@ template <class Reply, class Request, class Open>
 void askThenOpen(GameUI& host, MessageId replyId, const Request& request, Open open) {
     onReply(replyId, &host, [&host, replyId, open](const Reply& reply) {
         offReply(replyId, &host);
+        // A building's menu shows the wait indicator while it asks.
+        MainScene::shareInstance()->stopLoginLoading();
         open(reply);
     });
     send(request);

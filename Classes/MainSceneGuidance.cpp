@@ -91,14 +91,17 @@ void setAchievementButtonShown(const GameMainUI* hud, bool shown) {
 }
 
 /// Opens the touch window over a building that the camera has gone to. False when there is no such building.
+///
+/// The window is the building's own touch rectangle. Centred below the focus point, by half that rectangle's height,
+/// it covered the ground in front of the building, where a tap selects nothing.
 bool highlightBuilding(const GridMapRender& world, Anchor which) {
-    const auto& [building, focus] = world.getTutorialAnchor(which);
+    const Building* building = world.getTutorialAnchor(which).building;
     TutorialView* view = tutorialView();
     if (!building || !view) return false;
 
-    const engine::Size size = building->getTouchRect().size;
+    const engine::Rect window = world.getWorldTransform().apply(building->getTouchRect());
     const Vec2 scale = view->getTargetScale();
-    view->setTouchShield(focus - Vec2(0, size.height / 2), {size.width / scale.x, size.height / scale.y});
+    view->setTouchShield(window.centre(), {window.size.width / scale.x, window.size.height / scale.y});
     return true;
 }
 
@@ -132,14 +135,12 @@ void guideToBaseCenter(GridMapRender* world) {
 /// A tutorial taken up at the free finish points at the upgrading base centre, whose menu then points at Complete now.
 void guideToUpgradingBaseCenter(GridMapRender* world) {
     Building* centre = world ? world->getBuilding(BuildingEum::BASCE_CENTER, false) : nullptr;
-    TutorialView* view = tutorialView();
-    if (!centre || !view) return;
+    if (!centre || !tutorialView()) return;
 
     world->focusBaseCenter();
-    const engine::Rect window = world->getWorldTransform().apply(centre->getTouchRect());
-    const Vec2 scale = view->getTargetScale();
-    view->setTouchShield(window.centre(), {window.size.width / scale.x, window.size.height / scale.y});
-    view->showArrow(true);
+    world->setTutorialAnchor(Anchor::BaseCenter, centre);
+    highlightBuilding(*world, Anchor::BaseCenter);
+    tutorialView()->showArrow(true);
 }
 
 bool guideToBarracks(GridMapRender* world) {
@@ -323,6 +324,8 @@ void MainScene::addGuideBlackLayer(const std::string& text) {
     GuideBlackLayer* story = GuideBlackLayer::create();
     storyOverlay_ = story;
     addChild(story, kTopEffectDepth);
+    // The tutorial's overlay lies above the story; its hand has nothing to point at while the story is told.
+    if (TutorialView* view = tutorialView()) view->hideArrows();
     story->loadTextData(text);
     story->setRemoveCallback([this] { removeGuideBlackLaye(); });
     story->showEffect();

@@ -286,6 +286,8 @@ public:
     /// Zooms to `scale`, held to the camera's range, in `seconds` while gliding to centre the kind's last building.
     void zoomToBuilding(BuildingEum kind, float scale, float seconds);
     engine::Vec2 getFocusLandingGroundOffset() const;
+    /// A spot of the landing ground clear of the middle, where the first dropship lands in the tutorial.
+    engine::Vec2 getLandingGroundBesideCentre() const;
     engine::Vec2 getLandingGroundCentre() const;
 
     /// A building that the tutorial points at, and where in the window it was when it was noted.

@@ -136,6 +136,14 @@ Vec2 GridMapRender::getLandingGroundCentre() const {
     return tileToPixel(map_->getGroundforceLandRect().centre());
 }
 
+Vec2 GridMapRender::getLandingGroundBesideCentre() const {
+    // A quarter of the way from the middle to the far end, along the ground's longer side.
+    const Rect ground = map_->getGroundforceLandRect();
+    const Vec2 along =
+        ground.size.width >= ground.size.height ? Vec2(ground.size.width / 4, 0) : Vec2(0, ground.size.height / 4);
+    return tileToPixel(ground.centre() + along);
+}
+
 Vec2 GridMapRender::getFocusLandingGroundOffset() const {
     return engine::windowCentre() - convertToWorldSpace(getLandingGroundCentre());
 }
@@ -192,7 +200,12 @@ void GridMapRender::followTutorial() {
             if (TutorialView* view = tutorialView()) {
                 const Vec2 scale = view->getTargetScale();
                 const Vec2 offset(kLandingArrowOffset.x * scale.x, kLandingArrowOffset.y * scale.y);
-                view->setArrow(true, convertToWorldSpace(getLandingGroundCentre()) + offset);
+                // The troops' dropship stands in the middle, where a tap would only focus it: the mecha is pointed
+                // to the ground beside it.
+                const Vec2 ground = currentTutorialStep() == TutorialStep::LandStageCommander
+                                        ? getLandingGroundBesideCentre()
+                                        : getLandingGroundCentre();
+                view->setArrow(true, convertToWorldSpace(ground) + offset);
             }
             break;
         case TutorialStep::PickBaseCenter:

@@ -4,11 +4,33 @@
 
 namespace {
 constexpr int kTouchPriority = -255;
-}
+constexpr engine::Color kMarkerColor{128, 0, 0, 128};
+}  // namespace
 
 bool TouchShield::init() {
+    for (engine::Node** marker : {&marker_, &marker2_}) {
+        *marker = engine::ColorLayer::create(kMarkerColor);
+        (*marker)->setVisible(false);
+        addChild(*marker);
+    }
     listenForTouches(kTouchPriority, engine::Swallow::Yes);
     return true;
+}
+
+void TouchShield::setSwallowRect(const engine::Rect& window) {
+    window_ = window;
+    fitMarker(marker_, window);
+}
+
+void TouchShield::setSwallowRect2(const engine::Rect& window) {
+    window2_ = window;
+    fitMarker(marker2_, window);
+}
+
+void TouchShield::fitMarker(engine::Node* marker, const engine::Rect& window) {
+    if (window == engine::Rect()) return marker->setVisible(false);
+    marker->setPosition(window.origin);
+    marker->setContentSize(window.size);
 }
 
 bool TouchShield::handleTouchBegan(const engine::Touch& touch) {

@@ -25,6 +25,8 @@ constexpr int kTouchPriority = -256;
 constexpr int64_t kTapThresholdMs = 50;
 constexpr engine::Color kDimColor{0, 0, 0, 128};
 constexpr int kBubbleZ = 2;
+constexpr int kBubbleTextZ = 3;
+constexpr int kContinueZ = 4;
 constexpr Vec2 kBubbleMargin{80, 100};
 constexpr Size kBubbleTextBox{310, 200};
 constexpr float kLineFontSize = 26;
@@ -79,15 +81,17 @@ void TutorialView::setDimmed(bool dimmed) {
 }
 
 void TutorialView::highlight(const engine::Node& target, Vec2 anchor) {
-    const engine::Node* parent = target.getParent();
+    // The window's anchor point is taken where the target is drawn, whatever the target's own anchor: a card anchored
+    // at its corner and windowed about its position as if that were its centre stayed three quarters shut.
+    const engine::Rect bounds = target.getWorldBounds();
+    const Vec2 point = bounds.origin + Vec2(bounds.size.width * anchor.x, bounds.size.height * anchor.y);
     showArrow(true);
-    setTouchShield(parent ? parent->convertToWorldSpace(target.getPosition()) : target.getPosition(),
-                   target.getContentSize(), anchor);
+    setTouchShield(point, target.getContentSize(), anchor);
 }
 
 engine::Node* TutorialView::addArrow() {
     engine::Node* arrow = createGuideHand();
-    arrow->setPosition(engine::windowCentre());
+    arrow->setPosition(convertToNodeSpace(engine::windowCentre()));
     arrow->setVisible(false);
     addChild(arrow);
     return arrow;
@@ -111,6 +115,7 @@ void TutorialView::setArrow(bool show, Vec2 point, bool /*rotation*/, bool visib
     if (visibilityOnly) return showArrow(show);
 
     if (point != Vec2()) arrow_->setPosition(convertToNodeSpace(point));
+    arrow_->setRotation(0);
     if (!move) return;
 
     shield_->setDelayLockTouch(true);
@@ -221,13 +226,13 @@ void TutorialView::addPictureHint(bool askForTap) {
     words->setAlignment(engine::Align::Left);
     words->setAnchorPoint({0, 1});
     words->setPosition(left ? Vec2(250, 160) : Vec2(30, 160));
-    picture->addChild(words);
+    picture->addChild(words, kBubbleTextZ);
     if (!askForTap) return;
 
     engine::Label* prompt = createLabel("STR_HINT_TOUCH_CONTINUE", kContinueFontSize);
     prompt->setColor(engine::colors::yellow);
     prompt->setPosition(left ? Vec2(400, 20) : Vec2(200, 20));
-    picture->addChild(prompt);
+    picture->addChild(prompt, kContinueZ);
 }
 
 void TutorialView::closeHint() {

@@ -52,6 +52,8 @@ public:
     void closeTouchShield() { setTouchShield(engine::Rect(), false); }
     void closeTouchShield2() { setTouchShield2(engine::Rect(), false); }
     TouchShield* getTouchShield() const { return shield_; }
+    /// The hand that points at the first window.
+    const engine::Node* getArrow() const { return arrow_; }
 
     void showHint(const TutorialHintData& hint, bool askForTap);
     void closeHint();

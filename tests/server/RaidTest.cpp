@@ -56,6 +56,23 @@ TEST_F(RaidTest, AWonRaidTakesTheLossesAndGrantsTheSpoils) {
     for (const auto& unit : after.troopinfodata()) EXPECT_NE(unit.uuid(), lost);
 }
 
+TEST_F(RaidTest, TheRadarFindsBasesNearThePlayersLevel) {
+    WireClient& client = veteran();
+    const int level = client.property(Property::Level);
+    for (int search = 0; search < 3; ++search) {
+        if (search > 0) {
+            passSeconds(60);
+            client.ask<CGRadarSearchData>();
+        } else {
+            client.ask<CGOpenRadarSearchPanelData>();
+        }
+        const auto found = search > 0 ? client.got<GCRadarSearchData>().humanbaseinfodata()
+                                      : client.got<GCOpenRadarSearchPanelData>().humanbaseinfodata();
+        EXPECT_EQ(found.size(), 5);
+        for (const HumanBaseInfoData& base : found) EXPECT_LE(std::abs(base.level() - level), 6) << base.name();
+    }
+}
+
 TEST_F(RaidTest, EveryReportIsAnsweredAndALostOneGrantsNothing) {
     WireClient& client = veteran();
     const int prestige = client.property(Property::Prestige);

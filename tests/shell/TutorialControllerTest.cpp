@@ -40,6 +40,86 @@ TEST_F(TutorialControllerTest, ThePackagedRowsMatchTheStepsAndHaveTheirTexts) {
     }
 }
 
+TEST_F(TutorialControllerTest, EachStepEntersItsSubStateWithItsFlags) {
+    // Item offset from 8000000, main state, sub-state, then the flags: arrow shown, lock, force lock, rotated arrow,
+    // and whether it raises the touch event in place of entering the sub-state.
+    struct Expected {
+        int item;
+        int main;
+        int sub;
+        bool arrow = true, lock = false, forceLock = false, rotation = false, event = false;
+    };
+    constexpr bool N = false, Y = true;
+    const Expected rows[] = {
+        {0, -1, -1, Y},
+        {1, 7, 54, N},
+        {2, 7, 0, N},
+        {3, 7, 0, N},
+        {4, 7, 40, Y, N, N, N, Y},
+        {5, 7, 0, N},
+        {6, 7, 0, N},
+        {7, 7, 0, N},
+        {8, 7, 0, N},
+        {9, 7, 0, N},
+        {10, 7, 0, N},
+        {11, 7, 0, N},
+        {12, 7, 0, N, N, N, N, Y},
+        {13, 7, 0, N},
+        {14, 6, 0, N},
+        {15, 6, 4, N},
+        {16, 6, 0},
+        {17, 6, 29},
+        {18, 6, 0},
+        {19, 6, 15},
+        {20, 6, 0},
+        {21, 6, 0},
+        {22, 6, 55, N, N, Y},
+        {23, 6, 56},
+        {24, 6, 0},
+        {25, 6, 32, Y, Y},
+        {26, 6, 33},
+        {27, 6, 0},
+        {28, 6, 35},
+        {29, 6, 36},
+        {30, 6, 17},
+        {31, 6, 6},
+        {32, 7, 44},
+        {33, 7, 20},
+        {34, 7, 18},
+        {35, 7, 20},
+        {36, 7, 0, N},
+        {37, 7, 13},
+        {38, 6, 45},
+        {39, 6, 47},
+        {40, 6, 0},
+        {41, 6, 0, Y, N, N, Y},
+        {42, 6, 23},
+        {43, 6, 0},
+        {44, 6, 0},
+        {45, 6, 47},
+        {46, 6, 0},
+        {47, 6, 0},
+    };
+    for (const Expected& row : rows) {
+        const int id = 8'000'000 + row.item;
+        const TutorialAction* step = tutorial_.tutorialAction(static_cast<TutorialStep>(id));
+        ASSERT_NE(step, nullptr) << id;
+        // A hint alone never shows the arrow, whatever its line says.
+        const bool arrow = row.arrow && !step->isHint();
+        EXPECT_EQ(static_cast<int>(step->getMainState()), row.main) << id;
+        EXPECT_EQ(static_cast<int>(step->getSubState()), row.sub) << id;
+        EXPECT_EQ(step->getIsShowArrow(), arrow) << id;
+        EXPECT_EQ(step->getIsLock(), row.lock) << id;
+        EXPECT_EQ(step->getForceLock(), row.forceLock) << id;
+        EXPECT_EQ(step->getIsArrowRotation(), row.rotation) << id;
+        EXPECT_EQ(step->getGuideEventType() == VarnokEventType::TutorialTouch, row.event) << id;
+        EXPECT_FALSE(step->getIsForceSendMsg()) << id;
+    }
+    EXPECT_EQ(tutorial_.getMode()->getGroupLimit(TutorialGroup::TrainTroops), TutorialGroup::LoadLander);
+    EXPECT_EQ(tutorial_.getMode()->getGroupLimit(TutorialGroup::Raid), TutorialMode::kNoLimit);
+    EXPECT_EQ(tutorial_.getMode()->getGroupLimit(13), TutorialMode::kNoLimit);
+}
+
 TEST_F(TutorialControllerTest, ResumesAtTheStartOfTheNextGroupAndSparesAnArmyItsTraining) {
     EXPECT_EQ(tutorialView(), nullptr);
     resumeAfter(TutorialGroup::Naming);

@@ -24,7 +24,7 @@ std::ostream& operator<<(std::ostream& out, const Quit& quit) {
 }
 
 constexpr Quit kQuits[] = {
-    {"OpeningBattle", "expect-text Tap the marked ground", "seconds 20"},
+    {"OpeningBattle", "expect-text Tap the ring to land", "seconds 20"},
     {"Naming", "expect-text Welcome home", "expect-text Welcome home"},
     {"BuildBunker", "expect-sent 3252", "expect-text We need a Bunker"},
     {"Raid", "expect-text raiders on the east", "expect-text raiders on the east"},

@@ -35,6 +35,8 @@ void MapZoomController::touchMoved(const Touch& touch) {
 
     if (world_->touchMoved(touch, isMultiTouch())) return world_->setMapMoved(false);
     CZoom::touchMoved(touch);
+    // A finger that pans the camera past a tap's slack is no tap: the building under it at the end is not selected.
+    if (world_->getTouchMoved()) world_->setMapMoved(true);
 }
 
 void MapZoomController::touchEnded(const Touch& touch) {

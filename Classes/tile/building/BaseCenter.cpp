@@ -12,6 +12,7 @@
 #include "tutorial/TutorialView.h"
 #include "ui/building/BuildingUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
+#include "ui/menu/BuildingManageUI.h"
 #include "ui/widget/TimerUI.h"
 #include "util/FontName.h"
 
@@ -22,15 +23,6 @@ constexpr int kBadgeZ = 8;
 constexpr float kBadgeRestingHeight = 70;
 constexpr float kBadgeHeightOverTimer = 100;
 constexpr engine::Color kCountColor{15, 222, 248};
-
-/// The first widget of that name at or below `node`.
-engine::Node* findByName(engine::Node& node, std::string_view name) {
-    if (node.getName() == name) return &node;
-    for (engine::Node* child : node.getChildren()) {
-        if (engine::Node* found = findByName(*child, name)) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -86,12 +78,15 @@ void BaseCenter::advanceTutorial() {
     } else {
         TutorialController::shareInstance()->excuteNextTutorial();
     }
-    const BuildingUI* host = mapRender_->getBuildingUIDelegate();
-    engine::Node* menu = host ? host->getBaseCenterUI() : nullptr;
     // The menu's button that does the step: Upgrade, or Complete now when an upgrade already runs.
-    const char* wanted = record_.leftLevelUpTime != 0 ? "STR_POPUP_COMPLETE_IMMEDIATELY" : "STR_BUTTON_UPGRADE";
-    const engine::Node* button = menu ? findByName(*menu, wanted) : nullptr;
-    if (button && tutorialView()) tutorialView()->highlight(*button);
+    const BuildingUI* host = mapRender_->getBuildingUIDelegate();
+    const auto* menu = host ? dynamic_cast<const BuildingManageUI*>(host->getBaseCenterUI()) : nullptr;
+    if (!menu) return;
+    if (record_.leftLevelUpTime != 0) {
+        menu->guideToFinishRightAway();
+    } else {
+        menu->guideToUpgrade();
+    }
 }
 
 void BaseCenter::moveFinish() {

@@ -144,5 +144,7 @@ void Building::setHudActive(bool active) {
     GameUI* screens = mapRender_->getGameUIDelegate();
     if (!screens) return;
     screens->setMainLayerButtonVisiable(active);
-    screens->setMainButtonTouchable(active);
+    // The HUD's buttons that stay in sight beside the menu keep their touches: Build with a building selected opens
+    // the shop, where a HUD without touches let the tap through to the map, which only took the selection away.
+    if (active) screens->setMainButtonTouchable(true);
 }

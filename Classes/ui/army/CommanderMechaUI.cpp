@@ -667,7 +667,7 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
     engine::Label* name = addLabel(*frame, item.name, FontName::getTextFont(), qualityColour(item.quality), 0, 0, 20);
     name->setOutline({0, 0, 0}, 1);
     // A long name takes a second line rather than running over the neighbouring cells.
-    name->setTextArea({size.width - 8, 0});
+    name->setTextArea({size.width - 4, 0});
     name->setAlignment(engine::Align::Center);
     name->setAnchorPoint({0.5f, 1});
     name->setPosition({size.width / 2, size.height - 5});

@@ -21,6 +21,7 @@
 #include "ui/army/MechaImproveResultUI.h"
 #include "ui/army/MechaSkillDetailUI.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/hud/GameMainUI.h"
 #include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"
 
@@ -438,16 +439,23 @@ void MechaMainUI::improveTapped() {
 
 void MechaMainUI::blessTapped() {
     if (blessCount_ >= blessLimit_) return showTip("STR_BLESS_USEUP");
-    const std::string question =
-        fmt::format("{} {} {}{}{:.0f}% {}\n{} {}/{}", text("STR_INFO_ACCOUNT_COST"), blessCost_,
-                    text("STR_STAR_STONES"), text("STR_UPGRADE"), fixRate_ * 100, text("STR_DOCTOR_SUCCESS_RATE"),
-                    text("STR_CUR_BLESS_TIMES"), blessCount_, blessLimit_);
     TipDialogUI* dialog = confirm("", [this] {
         const int64_t stars = UserData::shareInstance()->getStarNum();
         if (stars >= blessCost_) return sendBlessMsg();
-        LackStarStoneUI::open(*this, blessCost_ - stars);
+        LackStarStoneUI::open(*this, blessCost_ - stars, [this] {
+            // The store opens over the base, in place of this screen.
+            GameUI* host = host_;
+            if (!host) return;
+            if (GameMainUI* hud = host->getGameMainUI()) hud->staraddCallback(nullptr, engine::TouchEvent::Released);
+            host->closeMechaMainUI();
+        });
     });
-    if (dialog) dialog->setContent(question);
+    if (!dialog) return;
+    dialog->setContent(
+        {text("STR_INFO_ACCOUNT_COST"), "wbk/ui/common/ui_icon_starstone.png", std::to_string(blessCost_),
+         text("STR_UPGRADE"), fmt::format("{:.0f}%", fixRate_ * 100), text("STR_DOCTOR_SUCCESS_RATE"),
+         text("STR_CUR_BLESS_TIMES"), fmt::format("{}/{}", blessCount_, blessLimit_)},
+        {1}, {2, 4, 7}, {6});
 }
 
 void MechaMainUI::advanceBtnClk() {
@@ -545,6 +553,13 @@ void MechaMainUI::setMechaImprove(const VQNet::GCMechaGrowthPanelData& panel, bo
     page.label("growthNum").showNumber(mecha->growth);
     page.label("growthAdd").showText("");
     showMaterial(page, panel.item().key(), panel.item().value(), panel.ti(), improveShort_);
+    if (afterBless) {
+        // After a blessing the titanium stands as it is.
+        const int titanium = own(PropertyKey::Titanium);
+        page.label("taiNum").showNumber(fmt::format("{}/{}", titanium, panel.ti()));
+        page.label("taiNum")->setColor(titanium < panel.ti() ? kRed : kWhite);
+        improveShort_ = countOf(panel.item().key()) < panel.item().value() || titanium < panel.ti();
+    }
 }
 
 void MechaMainUI::blessHandleCallback(const VQNet::GCMechaBlessData& reply) {
@@ -572,8 +587,13 @@ void MechaMainUI::setMechaImproveAfter(const VQNet::GCMechaImproveData& reply) {
     showGains(page, gains);
     page.bar("LoadingBarBack")->setPercent(mecha->growth);
     page.bar("LoadingBarFront")->setPercent(mecha->growth - reply.growth());
-    page.label("growthNum").showNumber(mecha->growth - reply.growth());
-    page.label("growthAdd").showNumber(fmt::format("+{}", reply.growth()));
+    LabelHandle growth = page.label("growthNum");
+    growth.showNumber(mecha->growth - reply.growth());
+    LabelHandle added = page.label("growthAdd");
+    added.showNumber(fmt::format("+{}", reply.growth()));
+    const float end = growth->getPosition().x + (1 - growth->getAnchorPoint().x) * growth->getContentSize().width;
+    added->setAnchorPoint({0, added->getAnchorPoint().y});
+    added->setPosition({end + 5, added->getPosition().y});
     playImproveEffect();
 }
 

@@ -108,6 +108,7 @@ void MountTroopsUI::setTroopVector() {
         if (ground && troop.stationUUID == troop.buildingUUID) home_.push_back(troop);
         if (troop.stationUUID == lander_.buildingUUID) aboard_.push_back(troop);
     }
+    recordAboard();
 }
 
 void MountTroopsUI::setLocalVector() {

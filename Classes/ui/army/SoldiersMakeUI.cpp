@@ -86,6 +86,11 @@ void SoldiersMakeUI::fill(const VQNet::GCOpenBuildTroopsPanelData& panel, std::f
 void SoldiersMakeUI::initData() {
     layout_ = loadFitted("wbk/ui/ui_factoryProductionUI.json");
     layout_.image("BackGround")->addChild(EffectFactory::shareInstance()->getSpecialBgArmature());
+    ImageHandle warning = layout_.image("ImageView");
+    if (engine::Armature* armature = EffectFactory::shareInstance()->getClickWarningArmature()) {
+        armature->setPosition({warning->getContentSize().width, 0});
+        warning->addChild(armature);
+    }
     strip_ = layout_.scroll("SimpleScrollview");
     strip_->setDirection(engine::ScrollView::Direction::Horizontal);
 }
@@ -132,17 +137,39 @@ void SoldiersMakeUI::addsoldiers() {
         if (troop.isOpen) {
             card.onTouch([this, i](engine::Widget*, TouchEvent event) { makeCallback(static_cast<int>(i), event); });
         }
-        card.button("DetailButton").onTap(Sound::Selected, [this, i] { viewInformationCallback(static_cast<int>(i)); });
-        card.widget("Highlight")->addChild(EffectFactory::shareInstance()->getFactoryClickArmature());
-        card.widget("Highlight")->setVisible(false);
-        card.label("Name").show(troop.stringID);
+        const engine::Size size = card->getContentSize();
+        ButtonHandle detail = card.button("DetailButton");
+        detail->setAnchorPoint({1, 1});
+        detail->setPosition({size.width - 2, size.height - 2});
+        detail->setTag(static_cast<int>(i));
+        detail.onTap(Sound::Selected, [this, i] { viewInformationCallback(static_cast<int>(i)); });
+        Layout highlight = card.widget("Highlight");
+        engine::Armature* glow = EffectFactory::shareInstance()->getFactoryClickArmature();
+        glow->setPosition({size.width / 2, size.height / 2});
+        glow->setTag(0);
+        highlight->addChild(glow);
+        highlight->setVisible(false);
+        LabelHandle name = card.label("Name");
+        name.show(troop.stringID);
+        name->setFontSize(20);
+        name->setOutline({0, 0, 0}, 1);
+        // The price frame and its figure, centred together.
         const bool crystal = troop.costcrystal != 0;
-        card.image("PriceFrame")
-            ->loadTexture(crystal ? "wbk/ui/common/ui_icon_kuang.png" : "wbk/ui/common/ui_icon_qikuang.png");
-        card.label("Price").showNumber(crystal ? troop.costcrystal : troop.costgas);
-        card.label("Energy").showNumber(troop.energy);
-        card.label("Time").showNumber(fmt::format("{}s", troop.workersCosttime));
-        card.label("Space").showNumber(troop.provideSpace);
+        ImageHandle frame = card.image("PriceFrame");
+        frame->loadTexture(crystal ? "wbk/ui/common/ui_icon_kuang.png" : "wbk/ui/common/ui_icon_qikuang.png");
+        LabelHandle price = card.label("Price");
+        price.showNumber(crystal ? troop.costcrystal : troop.costgas);
+        price->setFontSize(18);
+        const float frameWidth = frame->getContentSize().width * frame->getScaleX();
+        const float left = (size.width - frameWidth - 4 - price->getContentSize().width) / 2;
+        frame->setPosition({left + frameWidth / 2, 50});
+        price->setAnchorPoint({0, 0.5f});
+        price->setPosition({left + frameWidth + 4, 50});
+        for (const auto& [label, figure] :
+             {std::pair{"Energy", troop.energy}, {"Time", troop.workersCosttime}, {"Space", troop.provideSpace}}) {
+            card.label(label).showNumber(figure);
+            card.label(label)->setFontSize(18);
+        }
         list->addChild(card);
         cards_.push_back(card);
         width = card->getContentSize().width;
@@ -447,9 +474,9 @@ void SoldiersMakeUI::deleteNumberHandleCallback(const VQNet::GCCancelBuildTroops
     if (TrainSoldierItemUI* row = findRow(reply.trooptype())) row->subNumber();
     queueCount_ = reply.makequeue();
     showQueueCount();
-    if (queueCount_ > 0) startTotalTime(reply.cd());
+    startTotalTime(reply.cd());
     if (user().getRemainPerson() >= queueCount_) bindFinishButton();
-    if (reply.cd() == 0 && queueCount_ <= 0) {
+    if (reply.cd() == 0 && queueCount_ <= 0 && user().getRemainPerson() >= queueCount_) {
         hideQueue();
         if (totalTimer_) totalTimer_->stopTime();
     }

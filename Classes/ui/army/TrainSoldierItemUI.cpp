@@ -57,7 +57,8 @@ void TrainSoldierItemUI::showProgress(int secondsLeft) {
     top->setVisible(true);
     const engine::Size size = top->getContentSize();
     const int total = std::max(trainTime_, 1);
-    const int width = static_cast<int>(size.width) * (total - std::clamp(secondsLeft, 0, total)) / total;
+    // The bar shrinks with the time left.
+    const int width = static_cast<int>(size.width) * std::clamp(secondsLeft, 0, total) / total;
     top->setTextureRect(engine::Rect({0, 0}, {static_cast<float>(width), size.height}));
 }
 

@@ -612,6 +612,6 @@ void FightingUI::guideBlackFight() {
     const TutorialAction* next = tutorial.nextTutorial();
     const TutorialItem* row = next ? next->getData() : nullptr;
     // The story notes the player's switch before it mutes the effects, to give it back afterwards.
-    MainScene::shareInstance()->addGuideBlackLayer(row ? row->textId : "");
+    MainScene::shareInstance()->addGuideBlackLayer(row ? text(row->textId) : "");
     GlobalUtils::setEffectPlayState(false);
 }

@@ -34,6 +34,8 @@ public:
     void setLevelUnvisible() { layout_.label("Level")->setVisible(false); }
     const std::vector<ButtonHandle>& getButtons() const { return buttons_; }
     engine::Rect getRowRect() const { return rowRect_; }
+    /// The button row as it is drawn.
+    engine::Rect getRowWorldRect() const { return row_->getWorldBounds(); }
 
     // These apply to the buttons that are added afterwards.
     const std::string& getNormalFileName() const { return normalFile_; }

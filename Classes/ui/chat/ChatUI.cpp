@@ -31,6 +31,10 @@ constexpr engine::Vec2 kInputAt{438, 517};
 constexpr engine::Vec2 kPickerOffset{-44, 72};
 constexpr float kWorldLineGap = 10;
 constexpr int kNoteHallLevel = 5;
+constexpr float kHeaderBadgeScale = 1.5f;
+constexpr float kHeaderGlyphScale = 0.4f;
+constexpr float kHeaderY = 38;
+constexpr float kBadgeGap = 10;
 constexpr const char* kSelectedTab = "wbk/ui/common/ui_btn_green_selected_main.png";
 constexpr const char* kOtherTab = "wbk/ui/common/ui_btn_blue_selected_main.png";
 
@@ -194,9 +198,24 @@ void ChatUI::fillLegionHeader() {
     layout_.label("Label_Legion_Level")->setVisible(member);
     if (!member) return;
     icon->loadTexture(legionlook::regiment(legion.badgeFloor));
-    layout_.image("ImageView_459")->loadTexture(legionlook::glyph(legion.badgeGlyph));
-    layout_.label("Label_Legion_Level").showNumber(fmt::format("LV{}", legion.legionLevel));
-    layout_.label("Label_Legion_Name").showText(chattext::shown(legion.legionName));
+    icon->setScale(kHeaderBadgeScale);
+    const ImageHandle glyph = layout_.image("ImageView_459");
+    glyph->loadTexture(legionlook::glyph(legion.badgeGlyph));
+    glyph->setScale(kHeaderGlyphScale);
+    glyph->setZOrder(2);
+    const LabelHandle level = layout_.label("Label_Legion_Level");
+    level.showNumber(fmt::format("LV{}", legion.legionLevel));
+    const LabelHandle name = layout_.label("Label_Legion_Name");
+    name.showText(chattext::shown(legion.legionName));
+    // One line at y 38: the level after the badge, the name 20 px after the level, the button 50 px after the name.
+    const auto endOf = [](const engine::Widget& widget) {
+        return widget.getPositionX() + (1 - widget.getAnchorPoint().x) * widget.getContentSize().width;
+    };
+    const float badgeEnd = icon->getPositionX() + icon->getContentSize().width * kHeaderBadgeScale / 2;
+    level->setPosition({badgeEnd + kBadgeGap + level->getAnchorPoint().x * level->getContentSize().width, kHeaderY});
+    name->setPosition({endOf(*level) + 20 + name->getAnchorPoint().x * name->getContentSize().width, kHeaderY});
+    const ButtonHandle enter = layout_.button("Button_Enter_Legion");
+    enter->setPosition({endOf(*name) + 50 + enter->getAnchorPoint().x * enter->getContentSize().width, kHeaderY});
 }
 
 void ChatUI::createChatItemLegionNotePanel() {
@@ -209,7 +228,7 @@ void ChatUI::createChatItemLegionNotePanel() {
     }
     note.label("Label_Note_1").show("STR_HINT_LEGION_NOTE_1");
     note.label("Label_Note_2").show("STR_HINT_LEGION_NOTE_2");
-    note->setPosition({0, list_->getContentSize().height - note->getContentSize().height});
+    note->setPosition({0, 0});
     list_->addChild(note);
 }
 

@@ -42,12 +42,13 @@ void ChatUserInfoUI::setUserInfoPanel(engine::Vec2 point) {
         entry->setAnchorPoint({0.5f, 1});
         entry->setName(index + 1 < entries.size() ? fmt::format("UserCardEntry{}", entry->getTag()) : "UserCardEnd");
         entry->setPosition({0, -kEntryGap * static_cast<float>(index) - above});
-        above += entry->getContentSize().height;
+        above += static_cast<float>(static_cast<int>(entry->getContentSize().height));
         column->addChild(entry);
         if (index + 1 < entries.size())
             Layout(entry).onTap(Sound::Selected, [this, entry] { clickWidgetCallback(entry); });
     }
-    const float height = above + kEntryGap * static_cast<float>(entries.size()) + 70;
+    columnHeight_ = static_cast<int>(above);
+    const float height = 30 * static_cast<float>(entries.size()) + static_cast<float>(columnHeight_) - 30;
     card.image("BackGround")->setContentSize({card.image("BackGround")->getContentSize().width, height});
     card->setPosition({std::min(point.x, kDesignSize.width - card->getContentSize().width),
                        std::clamp(point.y + 50, height, kDesignSize.height)});

@@ -57,6 +57,8 @@ private:
     Layout layout_;
     std::string userName_;
     int level_ = 0;
+    /// The heights of the entries, added up as whole pixels.
+    int columnHeight_ = 0;
     bool isFriend_ = false;
     bool isLegion_ = false;
     int64_t humanUUID_ = 0;

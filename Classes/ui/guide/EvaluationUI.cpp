@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "net/data/Player.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/hud/GameMainUI.h"
@@ -19,6 +20,7 @@ constexpr int kWentToRate = 1;
 constexpr int kClaim = 2;
 constexpr int kSlots = 3;
 constexpr int kShownRewardCount = 100;
+constexpr int kBackgroundZ = -1000;
 
 void sendRating(int status) {
     VQNet::CGReceiveCommentRewardData request;
@@ -30,7 +32,8 @@ void sendRating(int status) {
 
 bool EvaluationUI::init() {
     layout_ = loadFitted("wbk/ui/ui_evaluation.json");
-    dimBackground();
+    // Black at opacity 0: the prompt does not darken the base.
+    addChild(engine::ColorLayer::create({0, 0, 0, 0}, getTargetSize()), kBackgroundZ);
     makeModal();
     initData();
     addItemScrollView();
@@ -56,6 +59,7 @@ void EvaluationUI::initData() {
 
 void EvaluationUI::addItemScrollView() {
     const ScrollHandle row = layout_.scroll("ItemScrollView");
+    row->setDirection(engine::ScrollView::Direction::Horizontal);
     const engine::Size inner = row->getInnerSize();
     row->setPositionY(row->getPositionY() + inner.height * 0.3f);
     const float start = inner.width * 0.2f;

@@ -41,6 +41,12 @@ constexpr float kRowGap = 18;
 constexpr float kPageOverlap = 30;
 constexpr float kPagesHeight = 500;
 constexpr int kSelectionTag = 0;
+constexpr int kBackgroundZ = -1000;
+
+/// The screen's background: black at opacity 0, so that the base stays in sight round the frame.
+void addBackground(engine::Node& screen) {
+    screen.addChild(engine::ColorLayer::create({0, 0, 0, 0}, engine::windowSize()), kBackgroundZ);
+}
 
 }  // namespace
 
@@ -60,7 +66,7 @@ void GuideCatalogueUI::initData() {
     // The opener's target size, in which the design is centred.
     setContentSize(getTargetSize());
     layout_ = loadCentred("wbk/ui/ui_guideCatalogue.json");
-    dimBackground();
+    addBackground(*this);
     layout_.label("title").show("STR_GUIDE_CATALOGUE");
 }
 
@@ -76,11 +82,15 @@ void GuideCatalogueUI::addviewItem() {
         const int row = k / kColumns;
         const int column = k % kColumns;
         engine::ImageView* picture = engine::ImageView::create(fmt::format("{}ui_pic_ml_{:02}.png", folder, k + 1));
-        picture->setName(fmt::format("Topic{}", k + 1));
+        picture->setName("NORMAL");
         picture->setAnchorPoint({0, 0});
         const engine::Size size = picture->getContentSize();
-        picture->setPosition(
+        engine::Panel* entry = engine::Panel::create();
+        entry->setName(fmt::format("Topic{}", k + 1));
+        entry->setPosition(
             {column * (size.width + kColumnGap), innerHeight - size.height - row * (size.height + kRowGap)});
+        entry->setContentSize(size);
+        entry->addChild(picture);
         picture->setTag(k);
         Handle<engine::ImageView>(picture).onTouch(
             [this](engine::Widget* sender, engine::TouchEvent event) { viewInformationCallback(sender, event); });
@@ -94,14 +104,16 @@ void GuideCatalogueUI::addviewItem() {
         title->setAnchorPoint({0, 0});
         title->setPosition({17, 10});
         picture->addChild(title);
-        list->addChild(picture);
+        list->addChild(entry);
     }
 }
 
 void GuideCatalogueUI::viewInformationCallback(engine::Widget* entry, engine::TouchEvent event) {
     if (event == engine::TouchEvent::Pressed) {
-        for (const auto& child : layout_.scroll("ScrollView_28")->getInnerContainer()->getChildren()) {
-            if (engine::Node* frame = child->getChildByTag(kSelectionTag)) frame->setVisible(false);
+        for (const auto& entry : layout_.scroll("ScrollView_28")->getInnerContainer()->getChildren()) {
+            engine::Node* picture = entry->getChildByName("NORMAL");
+            if (engine::Node* frame = picture ? picture->getChildByTag(kSelectionTag) : nullptr)
+                frame->setVisible(false);
         }
         if (engine::Node* frame = entry->getChildByTag(kSelectionTag)) frame->setVisible(true);
         GlobalUtils::playEffect(Sound::Selected);
@@ -141,7 +153,7 @@ bool NewPlayerGuideUI::init() {
 void NewPlayerGuideUI::initData(const std::string& titleId) {
     setContentSize(getTargetSize());
     layout_ = loadCentred("wbk/ui/ui_newPlayerGuide.json");
-    dimBackground();
+    addBackground(*this);
     layout_.label("Title").show(titleId);
 }
 

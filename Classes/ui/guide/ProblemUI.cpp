@@ -12,28 +12,37 @@ bool ProblemUI::init() {
 }
 
 void ProblemUI::LoadProblemPanel() {
+    UIManager::GetInstance()->setCurrentPage(SettingPage::Problem);
     showTexts({{"ProblemBtn", "STR_BUTTON_PROBLEM_ANWSER"},
                {"ProblemInfoLbl", "STR_INFO_PROBLEM_ANWSER"},
                {"ProblemTitleLbl", "STR_BUTTON_SETTING_PROBLEM"}});
     layout_.textField("TextArea")->onEvent([this](engine::TextField::Event event) {
         if (event == engine::TextField::Event::Inserted || event == engine::TextField::Event::Deleted) {
-            textNameFieldEvent();
+            textNameFieldEvent(event == engine::TextField::Event::Inserted);
         }
     });
     layout_.button("ProblemBtn").onTap(Sound::SendMail, [this] { SendBtnClk(); });
 }
 
-void ProblemUI::textNameFieldEvent() {
+void ProblemUI::Clear() {
+    SettingPageUI::Clear();
+    layout_.textField("TextArea")->setText("");
+    layout_.label("EditLbl").showText("");
+}
+
+void ProblemUI::textNameFieldEvent(bool inserted) {
     const std::string typed = layout_.textField("TextArea")->getText();
     const LabelHandle mirror = layout_.label("EditLbl");
-    mirror.showText(typed);
-    mirror->setVisible(!typed.empty());
+    // Deleting everything hides the mirror, which keeps the last text that it showed.
+    if (inserted || !typed.empty()) mirror.showText(typed);
+    mirror->setVisible(inserted || !typed.empty());
 }
 
 void ProblemUI::SendProblem() {
-    // The field itself, not its mirror: the mirror keeps its last text when everything typed is deleted.
+    // What the mirror shows; a hidden mirror shows nothing, whatever it still holds.
+    const LabelHandle mirror = layout_.label("EditLbl");
     VQNet::CGAddSuggestData request;
-    request.set_content(layout_.textField("TextArea")->getText());
+    request.set_content(mirror->isVisible() ? mirror->getText() : std::string());
     send(request);
 }
 

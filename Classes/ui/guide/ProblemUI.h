@@ -12,6 +12,8 @@ public:
     using SettingPageUI::SettingPageUI;
     static ProblemUI* create(SettingUI* dialog) { return engine::make<ProblemUI>(dialog); }
     bool init() override;
+    /// Empties the text area and its mirror.
+    void Clear() override;
 
     /// Sends what the text area holds.
     void SendProblem();
@@ -19,6 +21,6 @@ public:
 
 private:
     void LoadProblemPanel();
-    void textNameFieldEvent();
+    void textNameFieldEvent(bool inserted);
     void SendProblemHandlCallBack(const VQNet::GCAddSuggestData& reply);
 };

@@ -38,7 +38,6 @@ void PushLayer::closeMessage() {
 }
 
 EvaluationUI* PushLayer::openEvaluationUI() {
-    if (evaluation_) evaluation_->removeFromParent();
     EvaluationUI* popup = EvaluationUI::create();
     evaluation_ = popup;
     addChild(popup);

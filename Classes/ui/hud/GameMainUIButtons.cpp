@@ -79,6 +79,11 @@ void GameMainUI::shopCallback(Widget* sender, TouchEvent event) {
     scene()->removeDailyTaskGuide(getShopButton());
     if (UserData::shareInstance()->getIsOpenShop()) return;
 
+    // The shop places what it sells; a building still selected would stand in its way.
+    if (GridMapRender* world = scene()->getBaseMapRender()) {
+        world->notifySelectedBuilding(nullptr, true);
+        world->setCurSelectedBuilding(nullptr);
+    }
     scene()->startLoginLoading();
     requestStore(isTutorialAt(TutorialStep::OpenShop) ? Goods::TutorialBuildings : Goods::Buildings);
     sendMsgLock_ = true;

@@ -345,6 +345,10 @@ void LadderInfoUI::setBGKuangVisible(bool on) {
     const ImageHandle frame = layout_.image("BGKuang");
     frame->loadTexture("wbk/ui/common/ui_pic_bg_tt.png");
     frame->setVisible(on);
+    // As a tab the profile fills the hub's content area, right of its tabs; as a card its frame stands centred.
+    const float shift = on ? kDesignSize.width / 2 - frame->getPositionX() : 0;
+    layout_->setPositionX(layout_->getPositionX() + shift - cardShift_);
+    cardShift_ = shift;
 }
 
 void LadderInfoUI::setSubNodeTouchEnable(bool on) {

@@ -67,4 +67,6 @@ private:
     engine::Weak<ItemOfEquipUI> equipmentCard_;
     engine::Weak<ItemOfMechaUI> mechaCard_;
     engine::Weak<DescribeWidget> detail_;
+    /// How far the layout stands left of its place as a tab, while it is a card.
+    float cardShift_ = 0;
 };

@@ -53,9 +53,18 @@ void LegionApplicationUI::fillTableView() {
         row.label("name").showText(chattext::shown(application.member.name));
         row.label("reputationNum").showNumber(application.member.prestige);
         row.label("time").showNumber(EmailUI::getEmailTimeString(application.applyTime));
-        const ButtonHandle agree = row.button("agreeBtn");
-        agree.show("STR_APPROVE");
-        agree.onTap(Sound::Selected, [this, id = application.member.humanUUID] { agreeCallBack(id); });
+        // The approve button takes the place of the row's "agreeBtn", which only marks where it goes.
+        const ButtonHandle place = row.button("agreeBtn");
+        place.setActive(false);
+        auto* approve = engine::Button::create("wbk/ui/common/ui_btn_green_normal_s.png",
+                                               "wbk/ui/common/ui_btn_green_selected_s.png");
+        approve->setName("ApproveBtn");
+        approve->setTag(index - 1);
+        approve->setPosition(place->getPosition());
+        ButtonHandle(approve).show("STR_APPROVE");
+        approve->setTitleFontSize(20);
+        ButtonHandle(approve).onTap(Sound::Selected, [this, id = application.member.humanUUID] { agreeCallBack(id); });
+        row->addChild(approve);
         list->addItem(row);
     }
 }

@@ -7,14 +7,9 @@
 #include "data/game/LegionData.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionUI.h"
+#include "ui/legion/LegionPictures.h"
 
-namespace {
-
-constexpr float kTitleSize = 20;
-constexpr const char* kFace = "wbk/ui/common/ui_btn_pve_blue_normal.png";
-constexpr const char* kPressedFace = "wbk/ui/common/ui_btn_pve_blue_selected.png";
-
-}  // namespace
+namespace {}  // namespace
 
 bool LegionManageMenu::init() {
     makeModal();
@@ -43,30 +38,12 @@ void LegionManageMenu::setMenuDisplay() {
     std::vector<engine::Button*> buttons;
     for (const Entry& entry : entries) {
         if (!entry.granted) continue;
-        engine::Button* button = engine::Button::create(kFace, kPressedFace);
-        button->setName(entry.name);
-        ButtonHandle(button).show(entry.textId);
-        button->setTitleFontSize(kTitleSize);
+        engine::Button* button = legionlook::menuButton(entry.name, entry.textId);
         ButtonHandle(button).onTap(Sound::Selected, [this, action = entry.action] { (this->*action)(); });
         background->addChild(button);
         buttons.push_back(button);
     }
-    // Only one, two and four buttons have places of their own; three keep four's upper places.
-    const engine::Size size = background->getContentSize();
-    static constexpr float kFourPlaces[] = {90, 25, -40, -105};
-    switch (buttons.size()) {
-        case 1: background->setContentSize({size.width, 100}); break;
-        case 2:
-            background->setContentSize({size.width, 180});
-            buttons[0]->setPositionY(30);
-            buttons[1]->setPositionY(-30);
-            break;
-        case 3:
-        case 4:
-            for (size_t index = 0; index < buttons.size(); ++index) buttons[index]->setPositionY(kFourPlaces[index]);
-            break;
-        default: break;
-    }
+    legionlook::placeMenuButtons(*background, buttons);
 }
 
 void LegionManageMenu::upgradeBtnClk() {

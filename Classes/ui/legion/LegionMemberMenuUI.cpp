@@ -40,20 +40,25 @@ void LegionMemberMenuUI::loadMenu() {
     setMenuDisplay();
 }
 
+/// Visit and contact always; a new position when the player's position may appoint two or more; expulsion when it
+/// may fire.
 void LegionMemberMenuUI::setMenuDisplay() {
     const LegionPositionTemplateData* rights = ownRights();
-    layout_.button("visitBtn").show("STR_VISIT");
-    layout_.button("visitBtn").onTap(Sound::Selected, [this] { visitBtnClk(); });
-    layout_.button("mailBtn").show("STR_CONTACT");
-    layout_.button("mailBtn").onTap(Sound::Selected, [this] { mailBtnClk(); });
-    const ButtonHandle adjust = layout_.button("jobBtn");
-    adjust.show("STR_LEGION_JOB_ADJUST");
-    adjust.setActive(rights && rights->appoint.size() >= 2);
-    adjust.onTap(Sound::Selected, [this] { jobAdjustBtnClk(); });
-    const ButtonHandle fire = layout_.button("fireBtn");
-    fire.show("STR_FIRE_PEOPLE");
-    fire.setActive(rights && rights->fired);
-    fire.onTap(Sound::Selected, [this] { fireBtnClk(); });
+    const Layout background = layout_.widget("background");
+    std::vector<engine::Button*> buttons;
+    const auto add = [&](const char* name, const char* textId, bool red, void (LegionMemberMenuUI::*action)()) {
+        engine::Button* button = legionlook::menuButton(name, textId, red);
+        ButtonHandle(button).onTap(Sound::Selected, [this, action] { (this->*action)(); });
+        background->addChild(button);
+        buttons.push_back(button);
+    };
+    add("visitBtn", "STR_VISIT", false, &LegionMemberMenuUI::visitBtnClk);
+    add("mailBtn", "STR_CONTACT", false, &LegionMemberMenuUI::mailBtnClk);
+    if (rights && rights->appoint.size() >= 2)
+        add("jobBtn", "STR_LEGION_JOB_ADJUST", false, &LegionMemberMenuUI::jobAdjustBtnClk);
+    if (rights && rights->fired) add("fireBtn", "STR_FIRE_PEOPLE", true, &LegionMemberMenuUI::fireBtnClk);
+    buttons_ = buttons;
+    legionlook::placeMenuButtons(*background, buttons);
 }
 
 void LegionMemberMenuUI::visitBtnClk() {
@@ -81,11 +86,14 @@ void LegionMemberMenuUI::loadPositionNum() {
 }
 
 void LegionMemberMenuUI::setFirstMenuEnable(bool enabled) {
-    layout_.widget("background").setPresent(enabled);
+    layout_.widget("background")->setVisible(enabled);
+    for (engine::Button* button : buttons_) button->setTouchEnabled(enabled);
 }
 
 void LegionMemberMenuUI::setSecondMenuEnable(bool enabled) {
-    layout_.widget("posBgImg").setPresent(enabled);
+    layout_.widget("posBgImg")->setVisible(enabled);
+    for (int position = 1; position <= 5; ++position)
+        layout_.button(fmt::format("posBtn{}", position))->setTouchEnabled(enabled);
     if (enabled) loadPositionNum();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/record/LegionRecords.h"
 #include "ui/legion/LegionPage.h"
 
@@ -26,4 +28,5 @@ private:
 
     Layout layout_;
     LegionMemberInfoData member_;
+    std::vector<engine::Button*> buttons_;
 };

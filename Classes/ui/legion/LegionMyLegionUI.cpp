@@ -14,6 +14,7 @@
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionPictures.h"
 #include "ui/widget/TipDialogUI.h"
+#include "util/GlobalUtils.h"
 
 namespace {
 
@@ -48,7 +49,22 @@ bool LegionMyLegionUI::init() {
     layout_.label("LevelLbl").showText("Lv");
     layout_.button("MembersBtn").show("STR_LEGION_MEMBER");
     layout_.button("MembersBtn").onTap(Sound::Selected, [this] { MembersBtnClk(); });
-    layout_.button("detailBtn").onTap(Sound::Selected, [this] { explainCallback(); });
+    // The help button is drawn as its picture, which lights up while it is held.
+    layout_.button("detailBtn").onTouch([this](engine::Widget*, engine::TouchEvent event) {
+        const ImageHandle face = layout_.image("detailImg");
+        switch (event) {
+            case engine::TouchEvent::Pressed:
+                GlobalUtils::playEffect(Sound::Selected);
+                face->loadTexture("wbk/ui/common/ui_btn_detail_selected.png");
+                break;
+            case engine::TouchEvent::Cancelled: face->loadTexture("wbk/ui/common/ui_btn_detail_normal.png"); break;
+            case engine::TouchEvent::Released:
+                face->loadTexture("wbk/ui/common/ui_btn_detail_normal.png");
+                explainCallback();
+                break;
+            default: break;
+        }
+    });
     layout_.button("ManagerBtn").show("STR_LEGION_MANAGE");
     layout_.button("ManagerBtn").onTap(Sound::Selected, [this] { ManageBtnClk(); });
     layout_.button("ManagerBtn").setActive(false);

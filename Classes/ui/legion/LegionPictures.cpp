@@ -45,6 +45,41 @@ void placeAfter(Layout picture, const Layout& title) {
     picture->setPositionX(end + 3 + picture->getAnchorPoint().x * picture->getContentSize().width);
 }
 
+void follow(const Layout& before, Layout after, float gap) {
+    const float end = before->getPositionX() + (1 - before->getAnchorPoint().x) * before->getContentSize().width;
+    after->setPositionX(end + gap + after->getAnchorPoint().x * after->getContentSize().width);
+}
+
+engine::Button* menuButton(std::string_view name, std::string_view textId, bool red) {
+    engine::Button* button = red ? engine::Button::create("wbk/ui/common/ui_btn_pve_red_normal.png",
+                                                          "wbk/ui/common/ui_btn_pve_red_selected.png")
+                                 : engine::Button::create("wbk/ui/common/ui_btn_pve_blue_normal.png",
+                                                          "wbk/ui/common/ui_btn_pve_blue_selected.png");
+    button->setName(std::string(name));
+    ButtonHandle(button).show(textId);
+    button->setTitleFontSize(20);
+    button->setTouchEnabled(true);
+    return button;
+}
+
+void placeMenuButtons(engine::Widget& background, const std::vector<engine::Button*>& buttons) {
+    static constexpr float kFourPlaces[] = {90, 25, -40, -105};
+    const engine::Size size = background.getContentSize();
+    switch (buttons.size()) {
+        case 1: background.setContentSize({size.width, 100}); break;
+        case 2:
+            background.setContentSize({size.width, 180});
+            buttons[0]->setPositionY(30);
+            buttons[1]->setPositionY(-30);
+            break;
+        case 3:
+        case 4:
+            for (size_t index = 0; index < buttons.size(); ++index) buttons[index]->setPositionY(kFourPlaces[index]);
+            break;
+        default: break;
+    }
+}
+
 void bindCloseImage(const ButtonHandle& button, std::function<void()> close) {
     const ImageHandle face = button.image("closeImg");
     button.onTouch([face, close = std::move(close)](engine::Widget*, engine::TouchEvent event) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/Layout.h"
 
@@ -22,6 +23,13 @@ std::string_view positionText(int position);
 std::string_view joinTypeText(int joinType);
 /// Puts a small picture 3 px after the end of a title, on the title's line.
 void placeAfter(Layout picture, const Layout& title);
+/// Starts a widget `gap` px after the end of the one before it on its line, whatever the anchors of the two.
+void follow(const Layout& before, Layout after, float gap);
+/// A button of a pop-up menu: blue, or red for an action against someone, titled in the text font at size 20.
+engine::Button* menuButton(std::string_view name, std::string_view textId, bool red = false);
+/// Spaces a menu's buttons on its background: one makes it 100 high, two 180 high with the buttons at y 30 and -30,
+/// four (and three, in the upper places) stand at y 90, 25, -40 and -105.
+void placeMenuButtons(engine::Widget& background, const std::vector<engine::Button*>& buttons);
 /// A close button drawn as its picture "closeImg", which lights up while it is held; `close` runs on release.
 void bindCloseImage(const ButtonHandle& button, std::function<void()> close);
 

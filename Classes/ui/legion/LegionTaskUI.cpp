@@ -312,7 +312,7 @@ void LegionTaskUI::showTaskDetailUI(int position) {
         detail->setLeftTime(countdown_->getLeftTime());
         detail->startTime();
     }
-    layout_->addChild(detail);
+    addChild(detail);
     detail_ = detail;
 }
 

@@ -37,6 +37,8 @@ void LegionUpgradeUI::LoadLegionUpgradePanel() {
                                                             {"needReputation", "STR_NEED_LEGION_PRESTIGE"},
                                                             {"cost", "STR_CONSUME"}};
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
+    legionlook::follow(layout_.widget("Label_72"), layout_.widget("ImageView_71"), 3);
+    placeInLine();
 }
 
 void LegionUpgradeUI::loadData() {
@@ -48,11 +50,20 @@ void LegionUpgradeUI::loadData() {
     layout_.label("levelNext").showNumber(level + 1);
     const LegionLevelTemplateData* now = store().getLevelTemplate(level);
     const LegionLevelTemplateData* next = store().getLevelTemplate(level + 1);
-    if (!now || !next) return;
+    if (!now || !next) return placeInLine();
     layout_.label("peopleNumCur").showNumber(now->population);
     layout_.label("peopleNumNext").showNumber(next->population);
     layout_.label("needReputationNum").showNumber(now->prestigeLimit);
     layout_.label("moneyNum").showNumber(now->costMoney);
+    placeInLine();
+}
+
+/// Each picture and figure follows the caption before it on its line.
+void LegionUpgradeUI::placeInLine() {
+    legionlook::follow(layout_.widget("needReputation"), layout_.widget("ImageView_69"), 5);
+    legionlook::follow(layout_.widget("ImageView_69"), layout_.widget("needReputationNum"), 5);
+    legionlook::follow(layout_.widget("cost"), layout_.widget("ImageView_25"), 5);
+    legionlook::follow(layout_.widget("ImageView_25"), layout_.widget("moneyNum"), 5);
 }
 
 void LegionUpgradeUI::upgradeBtnClk() {

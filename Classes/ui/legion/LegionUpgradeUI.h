@@ -17,6 +17,7 @@ public:
 
 private:
     void LoadLegionUpgradePanel();
+    void placeInLine();
     void upgradeBtnClk();
     void upgradeLegionHandleCallback(const VQNet::GCUpgradeLegionData& reply);
 

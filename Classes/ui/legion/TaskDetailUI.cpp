@@ -15,10 +15,10 @@ constexpr int kRewardSlots = 3;
 
 }  // namespace
 
+/// The detail takes every touch over the board; one beside its controls closes it.
 bool TaskDetailUI::init() {
-    layout_ = readLayout("wbk/ui/TaskDetailUI_1.json");
-    addChild(layout_);
-    setContentSize(layout_->getContentSize());
+    makeModal();
+    layout_ = loadCentred("wbk/ui/TaskDetailUI_1.json");
     layout_.button("DetailOutside").onTap(Sound::Close, [this] { removeCallback(); });
     layout_.label("rewardLbl").show("STR_ACHIEVE_ITEM_REWARD");
     layout_.label("contribution").show("STR_SELF_CONTRIBUTATION");

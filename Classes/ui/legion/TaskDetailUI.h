@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/ui/Controls.h"
+#include "ui/BaseUI.h"
 #include "ui/Layout.h"
 
 class LegionTaskUI;
@@ -11,7 +12,7 @@ struct LegionTaskData;
 
 /// The detail of one legion task over the task board: its rewards and time, and the one step that its state allows:
 /// start, finish now or claim. The board acts on that step and draws the detail anew from its answer.
-class TaskDetailUI : public engine::Panel {
+class TaskDetailUI : public BaseUI {
 public:
     explicit TaskDetailUI(LegionTaskUI* board) : board_(board) {}
     static TaskDetailUI* create(LegionTaskUI* board) { return engine::make<TaskDetailUI>(board); }

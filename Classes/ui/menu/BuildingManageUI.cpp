@@ -129,7 +129,8 @@ void BuildingManageUI::initSelectedMenu() {
     addChild(bar);
 
     const CommonBuildingDetailInfo& building = record();
-    ButtonHandle guidedFinish;
+    ButtonHandle upgrade;
+    ButtonHandle finish;
     addBarButton("STR_BUTTON_INFOMATION", "wbk/ui/common/ui_icon_information.png", [this] { enterCallback(); });
     // A base centre still being put up offers nothing but its information.
     const bool bareConstruction = kind_.kind == BuildingEum::BASCE_CENTER && building.level == 0;
@@ -140,30 +141,72 @@ void BuildingManageUI::initSelectedMenu() {
         const bool construction = building.level == 0 && !kind_.cancelAlwaysUpgrade;
         addBarButton(construction ? "STR_BUTTON_CANCEL_BUILD" : "STR_BUTTON_CANCEL_LEVEL",
                      "wbk/ui/common/ui_icon_cancel.png", [this] { upgradeCancelCallback(); });
-        const ButtonHandle finish = addBarButton("STR_POPUP_COMPLETE_IMMEDIATELY", "wbk/ui/common/ui_icon_star_01.png",
-                                                 [this] { upgradeCompletedCallback(); });
-        guidedFinish = finish;
+        finish = addBarButton("STR_POPUP_COMPLETE_IMMEDIATELY", "wbk/ui/common/ui_icon_star_01.png",
+                              [this] { upgradeCompletedCallback(); });
     } else {
         if (!building.isMaxLevel) {
-            addBarButton("STR_BUTTON_UPGRADE", "wbk/ui/common/ui_icon_upgrade.png", [this] { upgradeCallback(); });
+            upgrade =
+                addBarButton("STR_BUTTON_UPGRADE", "wbk/ui/common/ui_icon_upgrade.png", [this] { upgradeCallback(); });
         }
         addExtraButtons();
     }
     bar->setLevelNum(kind_.kind == BuildingEum::BASCE_CENTER ? building.level : shownLevel(building.level));
     bar->setData(text(building.namestringID));
     bar->setAllButtonPosition();
+    rememberGuidedButtons(upgrade, finish);
     // The tutorial's free finish points at its button.
-    TutorialView* view = tutorialView();
-    if (view && guidedFinish.exists() && kind_.freeFinishStep && isTutorialAt(*kind_.freeFinishStep)) {
-        view->highlight(*guidedFinish);
+    if (finish.exists() && kind_.freeFinishStep && isTutorialAt(*kind_.freeFinishStep)) guideToFinishRightAway();
+}
+
+void BuildingManageUI::rememberGuidedButtons(ButtonHandle upgrade, ButtonHandle finish) {
+    upgradeButton_ = upgrade.get();
+    finishRightAwayButton_ = finish.get();
+    const engine::Rect row = selectedMenu_->getRowWorldRect();
+    if (upgrade.exists()) {
+        upgradeButtonPosition_ = row.centre();
+        engine::log("m_upgradeButtonPosition 2:(%f, %f)", upgradeButtonPosition_.x, upgradeButtonPosition_.y);
+    }
+    if (finish.exists()) {
+        finishRightAwayButtonPosition_ = {row.maxX(), row.centre().y};
+        engine::log("m_finishRightAwayButtonPosition:(%f, %f)", finishRightAwayButtonPosition_.x,
+                    finishRightAwayButtonPosition_.y);
     }
 }
 
+namespace {
+
+/// Opens the tutorial's window over a bar button whose window centre is known, with the hand beside its icon.
+void guideToBarButton(const engine::Widget& button, engine::Vec2 centre) {
+    TutorialView* view = tutorialView();
+    if (!view) return;
+    const engine::Vec2 scale = view->getTargetScale();
+    const engine::Node* icon = button.getChildByTag(BuildingSelectedUI::kIconTag);
+    const float iconWidth = icon ? icon->getContentSize().width : 0;
+    constexpr float kHandLift = 90;
+    const engine::Vec2 hand = centre + engine::Vec2(-0.18f * iconWidth * scale.x, kHandLift * scale.y);
+    view->setArrow(true, hand, false, true);
+    view->setTouchShield(centre, button.getContentSize());
+}
+
+}  // namespace
+
+void BuildingManageUI::guideToFinishRightAway() const {
+    const engine::Widget* button = finishRightAwayButton_;
+    TutorialView* view = tutorialView();
+    if (!button || !view) return;
+    const float shift = 0.65f * button->getContentSize().width * view->getTargetScale().x;
+    guideToBarButton(*button, finishRightAwayButtonPosition_ - engine::Vec2(shift, 0));
+}
+
+void BuildingManageUI::guideToUpgrade() const {
+    if (const engine::Widget* button = upgradeButton_) guideToBarButton(*button, upgradeButtonPosition_);
+}
+
 ButtonHandle BuildingManageUI::addBarButton(std::string_view textId, std::string_view icon,
-                                            std::function<void()> handler, Sound sound) {
+                                            std::function<void()> handler, std::optional<Sound> sound) {
     const ButtonHandle button = selectedMenu_->addButton(text(textId), icon);
     button->setName(std::string(textId));
-    button.onTap(sound, std::move(handler));
+    sound ? button.onTap(*sound, std::move(handler)) : button.onTap(std::move(handler));
     return button;
 }
 
@@ -529,6 +572,15 @@ void BuildingManageUI::openShopHandleCallback(const VQNet::GCOpenStoreData& repl
     GameData::shareInstance()->setClickBuilding(building_);
     if (!building_) return;
     if (GameUI* screens = building_->getMapRender()->getGameUIDelegate()) {
+        // The lander's menu also hands the store's counts to the screen host.
+        if (kind_.kind == BuildingEum::LANDER) {
+            screens->setResourceBuildingNum(reply.resourcebuildingnum());
+            screens->setDefenseBuildingNum(reply.defensebuildingnum());
+            screens->setArmyBuildingNum(reply.armybuildingnum());
+            screens->setGasNum(reply.gasnum());
+            screens->setCrystalNum(reply.crystalnum());
+            screens->setMoneyNum(reply.moneynum());
+        }
         screens->setEnterType(ShopEnterType::LackOfStars);
         screens->openShop();
     }
@@ -794,7 +846,8 @@ void BuildingManageUI::showInformationPanel(const Message& reply) {
     panel->setCurrentNumA(building.HP);
     panel->setCurrentNumB(protection ? replyFields::integer(reply, kind_.rowB.now) : 0);
     panel->setHpAdd(building.HPAdd);
-    panel->setAtkAdd(building.AtkAdd);
+    // The lander's panel shows no attack bonus.
+    if (kind_.kind != BuildingEum::LANDER) panel->setAtkAdd(building.AtkAdd);
     panel->setPictureAnchor(pictureAnchor(false));
     panel->setAnimationScale(kind_.pictureScale);
     panel->setAttackSpeedNum(static_cast<float>(replyFields::number(reply, "attackSpeed")));

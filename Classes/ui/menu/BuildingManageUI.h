@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,17 @@ public:
     /// The remaining time of the base's shortest job, as of the last scan for a builder.
     int64_t getSmallestLeftTime() const { return smallestLeftTime_; }
 
+    // The current bar's Upgrade and Complete now buttons, null when it has none, and the world points from which the
+    // tutorial points at them: the middle of the button row, and the middle of its right edge.
+    engine::Widget* getUpgradeButton() const { return upgradeButton_; }
+    engine::Widget* getFinishRightAwayButton() const { return finishRightAwayButton_; }
+    engine::Vec2 getUpgradeButtonPosition() const { return upgradeButtonPosition_; }
+    engine::Vec2 getFinishRightAwayButtonPosition() const { return finishRightAwayButtonPosition_; }
+    /// Points the tutorial at Complete now, which lies at the row's right end.
+    void guideToFinishRightAway() const;
+    /// Points the tutorial at Upgrade, which lies in the middle of the row.
+    void guideToUpgrade() const;
+
 protected:
     /// The record, which the building keeps.
     const CommonBuildingDetailInfo& record() const;
@@ -93,9 +105,9 @@ protected:
     /// The movement that the panels play for the building; empty for the kinds that have none.
     std::string animationName() const;
 
-    /// Adds a button to the bar; its handler runs when the button is released.
+    /// Adds a button to the bar; its handler runs when the button is released, and the sound plays on the press.
     ButtonHandle addBarButton(std::string_view textId, std::string_view icon, std::function<void()> handler,
-                              Sound sound = Sound::Button);
+                              std::optional<Sound> sound = Sound::Action);
     /// The buttons that an idle building of the kind offers after Upgrade.
     virtual void addExtraButtons() {}
     void removeBar();
@@ -159,6 +171,13 @@ protected:
     bool canSend_ = true;
 
 private:
+    void rememberGuidedButtons(ButtonHandle upgrade, ButtonHandle finish);
+
+    engine::Weak<engine::Widget> upgradeButton_;
+    engine::Weak<engine::Widget> finishRightAwayButton_;
+    engine::Vec2 upgradeButtonPosition_;
+    engine::Vec2 finishRightAwayButtonPosition_;
+
     void openHandleCallback(const Message& reply);
     void openUpgradeHandleCallback(const Message& reply);
     void speedUpgradeHandleCallback(const Message& reply);

@@ -24,6 +24,7 @@
 #include "tile/building/BaseCenter.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
+#include "tile/building/ResourceStorage.h"
 #include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
 #include "tile/building/TroopsBuilding.h"
@@ -322,7 +323,7 @@ void ScreenMenuUI::addExtraButtons() {
 }
 
 void ScreenMenuUI::extraCallback() {
-    if (!building_ || !powered()) return;
+    if (!building_ || !canSend_ || !powered()) return;
     GameUI* screens = screensOf(building_.get());
     if (!screens) return;
     openScreen(*screens, reopenerOf(building_.get()));
@@ -365,6 +366,8 @@ void BarracksUI::openScreen(GameUI& screens, std::function<void()> reopen) {
         if (barracks && leaveClosedForTutorial(*barracks)) return;
         if (reopen) reopen();
     };
+    // The screen host asks the server; the indicator waits with it.
+    MainScene::shareInstance()->startLoginLoading();
     screens.openSoldiersMakeUI(record().buildingUUID, std::move(closed));
     building_->closeBuildingUI(false);
 }
@@ -388,6 +391,8 @@ SpacecraftCenterUI::SpacecraftCenterUI(Building* building)
     : TroopsMenuUI(building, BuildingEum::SPACE_CRAFT_CENTER, {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png"}) {}
 
 void SpacecraftCenterUI::openScreen(GameUI& screens, std::function<void()> reopen) {
+    // The screen host asks the server; the indicator waits with it.
+    MainScene::shareInstance()->startLoginLoading();
     screens.openSoldiersMakeUI(record().buildingUUID, std::move(reopen));
     building_->closeBuildingUI(false);
 }
@@ -402,6 +407,8 @@ void LanderUI::openScreen(GameUI& screens, std::function<void()> reopen) {
         if (isTutorialAt(TutorialStep::LoadTroops)) return TutorialController::shareInstance()->excuteNextTutorial();
         if (reopen) reopen();
     };
+    // The screen host asks the server; the indicator waits with it.
+    MainScene::shareInstance()->startLoginLoading();
     screens.openMountTroopsUI(record().buildingUUID, std::move(closed));
     building_->closeBuildingUI(false);
 }
@@ -435,6 +442,8 @@ SpaceStationUI::SpaceStationUI(Building* building)
                    {"STR_POPUP_POPULATION_MANAGEMENT", "wbk/ui/common/ui_icon_population.png"}) {}
 
 void SpaceStationUI::openScreen(GameUI& screens, std::function<void()> reopen) {
+    // The screen host asks the server; the indicator waits with it.
+    MainScene::shareInstance()->startLoginLoading();
     screens.openPopulationManageUI(record().buildingUUID, record().namestringID, std::move(reopen));
     building_->closeBuildingUI(false);
 }
@@ -459,6 +468,8 @@ void ResearchCenterUI::addCombinedExtras(AttackBuildingUI& panel, bool informati
 }
 
 void ResearchCenterUI::openScreen(GameUI& screens, std::function<void()> reopen) {
+    // The screen host asks the server; the indicator waits with it.
+    MainScene::shareInstance()->startLoginLoading();
     screens.openResearchUI(record().buildingUUID, record().level, std::move(reopen));
     building_->closeBuildingUI(false);
 }
@@ -665,24 +676,30 @@ void GasCollectionUI::initSelectedMenu() {
     bar->setSelectedFileName("wbk/ui/common/ui_pic_base_selected.png");
     bar->initLayoutWithY(40);
     addChild(bar);
-    addBarButton("STR_BUTTON_INFOMATION", "wbk/ui/common/ui_icon_information.png", [this] {
-        auto* collector = building_.get();
-        if (!collector) return;
-        AttackBuildingUI* panel = AttackBuildingUI::create();
-        attackBuildingUI_ = panel;
-        panel->setCurrentOperateType(AttackBuildingUI::Mode::Information);
-        panel->initData();
-        panel->setCloseButton([this] { closeCallback(); });
-        panel->setImage(collector->getBuildingId(), "", {kind_.pictureAnchorX, kind_.pictureAnchorY});
-        panel->setTitleLableText(text(collector->getNamestringID()));
-        panel->setBloodLableText(text("STR_POPUP_HP"));
-        panel->setEngryLableText(text("STR_POPUP_HP"));
-        panel->setAttackLableText(text("STR_POPUP_HP"));
-        panel->setDescribleLabelText(text(collector->getDescstringID()));
-        panel->setText();
-        panel->setGasCollectionPanel();
-        showScreen(panel);
-    });
+    addBarButton(
+        "STR_BUTTON_INFOMATION", "wbk/ui/common/ui_icon_information.png",
+        [this] {
+            auto* collector = building_.get();
+            if (!collector) return;
+            AttackBuildingUI* panel = AttackBuildingUI::create();
+            attackBuildingUI_ = panel;
+            panel->setCurrentOperateType(AttackBuildingUI::Mode::Information);
+            panel->initData();
+            panel->setCloseButton([this] { closeCallback(); });
+            const auto* gas = dynamic_cast<GasCollection*>(collector);
+            if (gas) panel->setBuildingScale(gas->getUIAnimationScale());
+            panel->setImage(collector->getBuildingId(), gas ? gas->getUIAnimationName() : std::string(),
+                            {kind_.pictureAnchorX, kind_.pictureAnchorY});
+            panel->setTitleLableText(text(collector->getNamestringID()));
+            panel->setBloodLableText(text("STR_POPUP_HP"));
+            panel->setEngryLableText(text("STR_POPUP_HP"));
+            panel->setAttackLableText(text("STR_POPUP_HP"));
+            panel->setDescribleLabelText(text(collector->getDescstringID()));
+            panel->setText();
+            panel->setGasCollectionPanel();
+            showScreen(panel);
+        },
+        std::nullopt);
     bar->setLevelUnvisible();
     bar->setData(text(building_->getNamestringID()));
     bar->setAllButtonPosition();

@@ -18,11 +18,13 @@
 #include "ui/item/ItemPopup.h"
 #include "ui/reward/RewardCards.h"
 #include "ui/reward/RewardLook.h"
+#include "util/FontName.h"
 #include "util/Time.h"
 
 namespace {
 
 constexpr float kListGap = 12;
+constexpr float kContentFontSize = 20;
 constexpr engine::Color kRunning{155, 251, 27};
 constexpr engine::Color kOver{244, 47, 13};
 constexpr engine::Color kUpcoming{243, 199, 16};
@@ -175,9 +177,12 @@ void NoticeBoardUI::showNotice(int selected) {
         picture->setTag(static_cast<int>(i));
         picture.onTap(Sound::Selected, [this, i] { noticeTouchCallBack(static_cast<int>(i)); });
         item.label("Title").showText(notice.title);
-        item.image("Image")->loadTexture(!notice.image.empty() && engine::files::isPlainName(notice.image)
-                                             ? RewardLook::common(notice.image)
-                                             : std::string());
+        const ImageHandle image = item.image("Image");
+        image->loadTexture(!notice.image.empty() && engine::files::isPlainName(notice.image)
+                               ? RewardLook::common(notice.image)
+                               : std::string());
+        // The notice's picture stands against the item's right edge.
+        image->setPositionX(item->getContentSize().width - image->getContentSize().width / 2);
         const LabelHandle state = item.label("State");
         if (notice.noticeType != 0) {
             const bool running = notice.timeState == NoticeTimeState::Running;
@@ -202,7 +207,7 @@ int NoticeBoardUI::countLines(const std::vector<float>& pieceWidths, float width
 }
 
 float NoticeBoardUI::contentHeight(const std::string& content) {
-    engine::Label* probe = engine::Label::create("asdfsd", "", 20);
+    engine::Label* probe = engine::Label::create("asdfsd", FontName::getTextFont(), kContentFontSize);
     const float lineHeight = probe->getContentSize().height;
     std::vector<float> widths;
     size_t start = 0;
@@ -231,6 +236,13 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     layout_.label("timeInfo").showNumber(span);
 
     const LabelHandle text = layout_.label("contentInfo");
+    text.showText("");
+    const LabelHandle timeInfo = layout_.label("timeInfo");
+    engine::TextStyle look = text->getStyle();
+    look.color = timeInfo->getStyle().color;
+    text->setStyle(look);
+    text->setColor(timeInfo->getColor());
+    text->setFontSize(kContentFontSize);
     const float height = contentHeight(notice.content);
     text.showText(notice.content);
     text->setTextArea({kTextWidth, 2 * height});

@@ -310,9 +310,9 @@ void RankMainUI::showViewInfoMenu(const std::string& uuid, const std::string& na
     menu->getInfoBtn().onTap(Sound::Selected, [this] { viewInfoCallback(); });
     menu->getMailBtn().onTap(Sound::Selected, [this] { sendMailCallback(); });
     menu->setRemoveCallback([this] { removeViewInfoMenu(); });
-    menu->setPosition(kMenuPosition);
-    // The layout stands where the touch group would stand centred, so the menu's point is one of the layout's.
-    layout_->addChild(menu, kMenuDepth);
+    // The menu's point is one of the centred layout's, and it lies over the table, which the touch group holds.
+    menu->setPosition(layout_->getPosition() + kMenuPosition);
+    getTouchGroup()->addChild(menu, kMenuDepth);
     playerMenu_ = menu;
 }
 

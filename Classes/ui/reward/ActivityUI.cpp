@@ -16,6 +16,7 @@
 #include "ui/item/ItemPopup.h"
 #include "ui/reward/RewardCards.h"
 #include "ui/reward/RewardLook.h"
+#include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 namespace {
@@ -52,8 +53,8 @@ bool ActivityUI::init() {
 }
 
 void ActivityUI::initData() {
+    // The layout lies on a clear layer: the base stays as bright as it was behind the screen.
     layout_ = loadFitted("wbk/ui/ui_activityUI.json");
-    dimBackground();
     const bool english = RewardLook::english();
     layout_.image("ImageView_35")->loadTexture(RewardLook::common("ui_pic_w_03", english));
     layout_.image("RankBg")->loadTexture(RewardLook::common("ui_pic_b02", english));
@@ -145,7 +146,8 @@ void ActivityUI::addLogionItem() {
         engine::ScrollView* list = engine::ScrollView::create(frame->getContentSize());
         list->setName("ActivityList");
         list->setDirection(engine::ScrollView::Direction::Vertical);
-        list->setPosition(kListPosition);
+        // A point of the centred layout, though the list lies in the touch group over it.
+        list->setPosition(layout_->getPosition() + kListPosition);
         getTouchGroup()->addChild(list);
         list_ = list;
     }
@@ -204,7 +206,7 @@ void ActivityUI::addStrip(const Layout& strip, const ActivityDetailData& record,
         return frame;
     };
     const auto addCount = [](engine::ImageView* frame, int count) {
-        engine::Label* label = engine::Label::create(fmt::format("{}", count), "", 20);
+        engine::Label* label = engine::Label::create(fmt::format("{}", count), FontName::getNumberFont(), 20);
         label->setAnchorPoint({1, 1});
         label->setPosition({70, 23});
         frame->addChild(label, 2);

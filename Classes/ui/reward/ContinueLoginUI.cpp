@@ -90,7 +90,7 @@ void ContinueLoginUI::loadRewardDataItem() {
         }
         const RewardItemData& shown = rewards.back();
         cell.image("icon")->loadTexture(shown.iconPath);
-        cell.image("icon")->setScale(shown.itemType != 0 ? 0.4f : 1.0f);
+        if (shown.itemType != 0) cell.image("icon")->setScale(0.4f);
         cell.label("num").showNumber(shown.count);
 
         layout_.image(fmt::format("finish{}", day))->setVisible(record.isReceived);

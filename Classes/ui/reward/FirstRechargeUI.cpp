@@ -43,8 +43,8 @@ bool FirstRechargeUI::init() {
 }
 
 void FirstRechargeUI::initData() {
+    // The layout lies on a clear layer: the base stays as bright as it was behind the popup.
     layout_ = loadFitted("wbk/ui/ui_firstRechargeUI.json");
-    dimBackground();
     const bool english = RewardLook::english();
     const ImageHandle headline = layout_.image("ImageView_26");
     headline->loadTexture(english ? RewardLook::common("ui_pic_w_01_1", true) : RewardLook::common("ui_pic_w_09"));

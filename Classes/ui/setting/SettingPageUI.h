@@ -20,7 +20,7 @@ public:
     /// Lets the page's buttons and boxes take touches, or none of them.
     void SetSubNodeTouchEnable(bool enable);
     /// Empties the boxes and hides the marks beside them.
-    void Clear();
+    virtual void Clear();
 
 protected:
     /// The pictures beside an input that tell whether it is acceptable.

@@ -134,6 +134,7 @@ void DailyTaskUI::showTask() {
             guide.onTap(Sound::Selected, [this, quickguide = task.quickguide] { taskguideCallBack(quickguide); });
         }
         bg->setTag(index++);
+        bg->setTouchEnabled(true);
         list->addItem(row);
     }
 }
@@ -224,16 +225,16 @@ void DailyTaskUI::showBoxRewardUI(int boxId) {
 
     const ButtonHandle get = layout_.button("getBtn");
     if (finished_ < box.missionComplete) {
-        get->setTitleText(text("STR_TASK_NOT_COMPLATE"));
+        get.show("STR_TASK_NOT_COMPLATE");
         get->loadTextureNormal(RewardLook::common("ui_btn_off_gray"));
         get->setTouchEnabled(false);
     } else if (!box.isAward) {
-        get->setTitleText(text("STR_BUTTON_RECEIVE"));
+        get.show("STR_BUTTON_RECEIVE");
         get->loadTextures(RewardLook::common("ui_btn_green_normal_s"), RewardLook::common("ui_btn_green_selected_s"));
         get->setTag(box.id);
         get.onTap(Sound::Selected, [this, id = box.id] { receiveRewardCallBack(id); });
     } else {
-        get->setTitleText(text("STR_HAVE_GET_SUCCESS"));
+        get.show("STR_HAVE_GET_SUCCESS");
         get->loadTextureNormal(RewardLook::common("ui_btn_off_gray"));
         get->setTouchEnabled(false);
     }
@@ -255,7 +256,7 @@ void DailyTaskUI::rewardHandleCallback(const VQNet::GCFinishAwardData& reply) {
     const ButtonHandle get = layout_.button("getBtn");
     get->setTouchEnabled(false);
     get->loadTextureNormal(RewardLook::common("ui_btn_off_gray"));
-    get->setTitleText(text("STR_HAVE_GET_SUCCESS"));
+    get.show("STR_HAVE_GET_SUCCESS");
     std::vector<GetItemData> lines;
     const auto found = store().getTaskAwardData().find(reply.awardid());
     if (found != store().getTaskAwardData().end()) lines = getAwardDataVector(found->second);

@@ -4,8 +4,10 @@
 #include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
+#include "data/game/ItemData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "net/data/Troops.pb.h"
@@ -170,6 +172,25 @@ TEST_F(ArmyScreens, TheUpgradeButtonFollowsTheCentresLevelOnly) {
         EXPECT_EQ(find("NotUpgradePanel") != nullptr, each.isMax || !each.button);
         play("tap Button_close \n expect-no ResearchCard0");
     }
+}
+
+TEST_F(ArmyScreens, AShortMaterialIsNamedInTheResearchToast) {
+    play("tap-building RESEARCH_CENTER \n tap STR_BUTTON_RESEARCH \n expect-received 3824");
+    play("expect ResearchCard0 \n tap Button_close \n expect-no ResearchCard0");
+    std::string name;
+    for (const ItemRef& item : GameData::shareInstance()->getTemplateItemData()->getItemDeque()) {
+        if (item && item->templateId == 3700001) name = item->name;
+    }
+    ASSERT_FALSE(name.empty());
+    VQNet::GCClickHomeResearchCenterData list;
+    VQNet::ScienceInfoData& science = *list.add_science();
+    science.set_sciencetype(1);
+    science.set_scienceicon("Icon_Upgrade_1");
+    science.set_unlock(true);
+    science.set_propid("3700001;99999:3700002;1");
+    host().openResearch(firstCentre(), list);
+    play("tap UpgradeButton \n expect-not-sent 3821");
+    play(fmt::format("expect-text {}{}{}", text("STR_HINT_LACK"), name, text("STR_LACK_NOT_UPGRADE")));
 }
 
 TEST_F(ArmyScreens, ALanderButtonOfARaidInViewListsTheTroopsAboard) {

@@ -6,6 +6,7 @@
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
 #include "data/table/TextReader.h"
+#include "engine/ui/Label.h"
 #include "net/data/Common.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/army/CommanderMechaUI.h"
@@ -175,6 +176,21 @@ TEST_F(CommanderScreen, WithoutAMechaThePanelAsksForNothing) {
     screen().IntensifyCallback();
     screen().setIntensifyInfo();
     play("expect-not-sent 4406 \n expect ImageView_754 \n expect-no MechaLevel \n expect-no OkButton");
+}
+
+class MechaSkills : public GameTest {};
+
+/// Right after login nothing has filled the property totals yet; the mecha screen's skills fill them first.
+TEST_F(MechaSkills, ScaleWithTheCommandersTotalsFromTheStart) {
+    play("login veteran \n tap MOVETO \n seconds 1 \n tap MechaButton \n expect MechaHead0 \n tap skillBtn");
+    const auto* effects = find<engine::Widget>("skillItem1/skillEffect");
+    ASSERT_NE(effects, nullptr);
+    std::vector<std::string> shown;
+    for (const engine::Node* child : effects->getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child)) shown.push_back(label->getText());
+    }
+    ASSERT_THAT(shown, testing::Contains(testing::HasSubstr(".")));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("0.00")));
 }
 
 }  // namespace

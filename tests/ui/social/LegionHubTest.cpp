@@ -85,7 +85,7 @@ TEST_F(LegionHub, FoundsALegionWithABadgeThenApprovesAndPromotes) {
         expect-sent 4713
         wait ApplyRow2
         shot legion-applications.png
-        tap ApplyRow0/agreeBtn
+        tap ApplyRow0/ApproveBtn
         expect-sent 4709
         expect-received 4710
         wait-gone ApplyRow2

@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 
+#include "engine/anim/Armature.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Targets.h"
+#include "tutorial/TouchShield.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialView.h"
 
 namespace drive {
 namespace {
@@ -55,6 +59,70 @@ const Command tap("tap PLACE", "tap; a covered control fails", [](Game& game, Ar
 
 const Command tapAt("tap-at PLACE", "tap, whatever takes the touch",
                     [](Game& game, Arguments& arguments) { game.tap(arguments.point()); });
+
+/// Where the guide hand of a goal stands, when one shows.
+std::optional<Vec2> goalGuideHand() {
+    constexpr int kGoalHandTag = 114;
+    std::optional<Vec2> found;
+    forEachShown(sceneRoot(), [&](Node& node) {
+        if (node.getTag() == kGoalHandTag && dynamic_cast<engine::Armature*>(&node)) {
+            found = node.getParent()->convertToWorldSpace(node.getPosition());
+        }
+    });
+    return found;
+}
+
+/// Where the tutorial wants its tap: where its hand points, which must lie in its window, or anywhere at all for a hint
+/// that asks only for a tap. Throws when its hand points elsewhere or at nothing.
+Vec2 guidedPoint(Game& game) {
+    TutorialView* view = tutorialView();
+    if (!view || !isTutorialRunning()) throw Failure("the tutorial is not running");
+    const TouchShield& shield = *view->getTouchShield();
+    const engine::Node& hand = *view->getArrow();
+    // A hand that slides to its place lets no touch through until it is there.
+    game.waitUntil([&] { return !shield.getDelayLockTouch(); }, kPatienceSeconds);
+
+    const TutorialAction* step = TutorialController::shareInstance()->curTutorialAction();
+    const int id = step ? static_cast<int>(step->getID()) : -1;
+    // A hint takes its tap wherever it lands.
+    if (step && step->isHint()) return engine::windowCentre();
+    const engine::Rect window = shield.getSwallowRect();
+    const Vec2 handAt = hand.getParent()->convertToWorldSpace(hand.getPosition());
+    if (window != engine::Rect()) {
+        const engine::Rect world = shield.getWorldTransform().apply(window);
+        // Where the tutorial hides its own hand, the guide hand of a goal may point the way.
+        const std::optional<Vec2> goalHand = hand.isVisible() ? std::nullopt : goalGuideHand();
+        if (!hand.isVisible() && !goalHand) throw Failure(fmt::format("step {} opens a window but shows no hand", id));
+        const Vec2 pointer = goalHand.value_or(handAt);
+        if (!world.contains(pointer)) {
+            throw Failure(fmt::format(
+                "step {}: the hand at ({:.0f}, {:.0f}) lies outside its window ({:.0f}, {:.0f}, "
+                "{:.0f} x {:.0f})",
+                id, pointer.x, pointer.y, world.origin.x, world.origin.y, world.size.width, world.size.height));
+        }
+        // The ring under the hand marks the spot; a goal's hand points at the middle of what it names.
+        return hand.isVisible() ? handAt : world.centre();
+    }
+    if (hand.isVisible()) return handAt;
+    throw Failure(fmt::format("step {} points at nothing", id));
+}
+
+const Command tapGuide("tap-guide", "tap once where the tutorial points; fails when its hand points elsewhere",
+                       [](Game& game, Arguments&) { game.tap(guidedPoint(game)); });
+
+const Command guide("guide", "print the tutorial's step, its window and its hand", [](Game&, Arguments&) {
+    TutorialView* view = tutorialView();
+    const TutorialAction* step = TutorialController::shareInstance()->curTutorialAction();
+    if (!view || !isTutorialRunning() || !step) return fmt::print("no tutorial\n");
+    const TouchShield& shield = *view->getTouchShield();
+    const engine::Rect window = shield.getWorldTransform().apply(shield.getSwallowRect());
+    const engine::Node& hand = *view->getArrow();
+    const Vec2 handAt = hand.getParent()->convertToWorldSpace(hand.getPosition());
+    fmt::print("step {} hint {} window ({:.0f} {:.0f} {:.0f}x{:.0f}) hand {} ({:.0f} {:.0f}) sliding {}\n",
+               static_cast<int>(step->getID()), step->isHint(), window.origin.x, window.origin.y, window.size.width,
+               window.size.height, hand.isVisible() ? "shown" : "hidden", handAt.x, handAt.y,
+               shield.getDelayLockTouch());
+});
 
 const Command hold("hold PLACE S", "keep a finger down for S seconds", [](Game& game, Arguments& arguments) {
     const Vec2 point = arguments.point();

@@ -17,7 +17,8 @@ namespace {
 constexpr int kLadderVisit = 1;
 constexpr int kBountyVisit = 3;
 
-constexpr int kPlayersFound = 5;
+constexpr size_t kPlayersFound = 5;
+constexpr size_t kNearestDrawnFrom = 8;
 constexpr int64_t kSearchPauseMs = 60'000;
 /// A win takes this share of the defender's crystal and gas.
 constexpr int kPlunderPercent = 20;
@@ -28,6 +29,13 @@ int secondsUntil(Player player, int64_t when) {
     return static_cast<int>(std::max<int64_t>(0, when - player.now()) / 1000);
 }
 
+void shuffle(Player player, std::vector<Player>& players) {
+    for (size_t index = players.size(); index > 1; --index) {
+        std::swap(players[index - 1],
+                  players[static_cast<size_t>(player.world().random(0, static_cast<int>(index) - 1))]);
+    }
+}
+
 VQNet::HumanBaseInfoData describeFound(Player found) {
     VQNet::HumanBaseInfoData record;
     record.set_humanuuid(found.id());
@@ -36,22 +44,22 @@ VQNet::HumanBaseInfoData describeFound(Player found) {
     return record;
 }
 
-/// A few rivals at random, the closest in level first; never the player itself.
+/// A few of the rivals nearest in level, drawn at random from a few more, the closest first; never the player itself.
 std::vector<Player> targetsFor(Player player) {
     std::vector<Player> targets;
     for (const Player& rival : player.world().rivals()) {
         if (rival != player) targets.push_back(rival);
     }
-    for (size_t index = targets.size(); index > 1; --index) {
-        std::swap(targets[index - 1],
-                  targets[static_cast<size_t>(player.world().random(0, static_cast<int>(index) - 1))]);
-    }
-    if (targets.size() > kPlayersFound) targets.erase(targets.begin() + kPlayersFound, targets.end());
-    // The closest match in level comes first.
     const int level = player.get(Property::Level);
-    std::stable_sort(targets.begin(), targets.end(), [level](const Player& a, const Player& b) {
+    const auto closer = [level](const Player& a, const Player& b) {
         return std::abs(a.get(Property::Level) - level) < std::abs(b.get(Property::Level) - level);
-    });
+    };
+    shuffle(player, targets);
+    std::stable_sort(targets.begin(), targets.end(), closer);
+    if (targets.size() > kNearestDrawnFrom) targets.erase(targets.begin() + kNearestDrawnFrom, targets.end());
+    shuffle(player, targets);
+    if (targets.size() > kPlayersFound) targets.erase(targets.begin() + kPlayersFound, targets.end());
+    std::stable_sort(targets.begin(), targets.end(), closer);
     return targets;
 }
 
