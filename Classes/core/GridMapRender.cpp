@@ -97,6 +97,7 @@ void GridMapRender::setGameUIDelegate(GameUI* host) {
 void GridMapRender::setPosition(Vec2 position) {
     Node::setPosition(position);
     if (gameUI_) gameUI_->resetViewObjectUI();
+    if (selected_ && inHomeBase()) selected_->keepSelfInfoInView();
     followTutorial();
 }
 

@@ -150,7 +150,7 @@ TEST_F(DeedTest, EachDeedMovesWhatCountsIt) {
     const auto daily = [](int id) { return [id](WireClient& c) { return dailyTask(c, id); }; };
     const auto lifetime = [](int id) { return [id](WireClient& c) { return achievement(c, id); }; };
 
-    // Each daily task that counts to one comes before whatever else would finish it.
+    // Each counter that goes to one comes before whatever else would fill it.
     const std::vector<Case> cases = {
         {"spent star stones", daily(3), [](WireClient& c) { c.ask<CGBuyWantedData>(); }},
         {"fought a battle", daily(7), raid},
@@ -162,11 +162,12 @@ TEST_F(DeedTest, EachDeedMovesWhatCountsIt) {
          }},
         {"gathered crystal", daily(9), [](WireClient& c) { winStage(c, 7); }},
         {"gathered gas", daily(10), [](WireClient& c) { winStage(c, 7); }},
-        {"cleared remains", daily(14),
+        {"cleared remains", lifetime(12001),
          [&](WireClient& c) {
              c.ask<CGRemoveRemainsData>(fmt::format("remainsUUID: '{}'", at.remains.remainsinfodata(0).remainsuuid()));
          }},
-        {"bought in the store", daily(15), [](WireClient& c) { c.ask<CGStoreBuyData>("type: 5 id: 302 count: 1"); }},
+        {"bought in the store", lifetime(13001),
+         [](WireClient& c) { c.ask<CGStoreBuyData>("type: 5 id: 302 count: 1"); }},
         {"bought star stones", starStonesBoughtOnTheBoard,
          [](WireClient& c) {
              c.ask<CGRechargeVerifyData>(
@@ -190,22 +191,24 @@ TEST_F(DeedTest, EachDeedMovesWhatCountsIt) {
              c.ask<CGClickUpgradeResearchCenterData>(center + fmt::format(" scienceType: {}", type));
          }},
         {"won on the ladder", daily(12), winLadder},
-        {"won a bounty", daily(13), winBounty},
-        {"used an item", daily(16),
+        {"won a bounty", lifetime(11001), winBounty},
+        {"used an item", lifetime(14001),
          [&](WireClient& c) { c.ask<CGUseItemData>(fmt::format("itemUUID: '{}' count: 1", at.item(3820001))); }},
-        {"put on equipment", daily(17),
+        {"put on equipment", lifetime(15001),
          [&](WireClient& c) { c.ask<CGPutOnEquipData>(fmt::format("itemUUID: '{}'", at.item(3101004))); }},
-        {"upgraded the mecha", daily(18),
+        {"upgraded the mecha", lifetime(16001),
          [&](WireClient& c) { c.ask<CGUpgradeEquipData>(fmt::format("itemUUID: '{}'", at.wornMecha())); }},
-        {"used the workshop", daily(19),
+        {"used the workshop", lifetime(17001),
          [&](WireClient& c) { c.ask<CGBreakItemData>(fmt::format("itemUUID: '{}'", at.item(3201002))); }},
-        {"opened the star gate", daily(20), [](WireClient& c) { c.ask<CGOpenItInStarryGateData>("type: 0 num: 1"); }},
-        {"chatted", daily(21), [](WireClient& c) { c.ask<CGChatMsgData>("chatType: 1 content: 'Anyone out there?'"); }},
+        {"opened the star gate", lifetime(18001),
+         [](WireClient& c) { c.ask<CGOpenItInStarryGateData>("type: 0 num: 1"); }},
+        {"chatted", lifetime(19001),
+         [](WireClient& c) { c.ask<CGChatMsgData>("chatType: 1 content: 'Anyone out there?'"); }},
         {"joined a legion", lifetime(10001),
          [](WireClient& c) { c.ask<CGApplyLegionData>(fmt::format("legionUUID: '{}'", legionToJoin(c))); }},
-        {"contributed to the legion", daily(22), [](WireClient& c) { c.ask<CGLegionContributeData>("type: 1"); }},
+        {"contributed to the legion", lifetime(20001), [](WireClient& c) { c.ask<CGLegionContributeData>("type: 1"); }},
         {"signed in", daily(2), [](WireClient& c) { c.ask<CGReceiveSigninRewardData>("id: '1'"); }},
-        {"viewed the help", daily(23), [](WireClient& c) { c.ask<CGViewHelpData>(); }},
+        {"viewed the help", lifetime(21001), [](WireClient& c) { c.ask<CGViewHelpData>(); }},
     };
     EXPECT_EQ(dailyTask(client, 1), 1) << "logged in";
     for (const Case& row : cases) {

@@ -135,8 +135,11 @@ public:
     /// Shows or hides the name and the level.
     void viewSelfInfo(bool show);
     void refreshViewSelfInfo() { viewSelfInfo(infoShown_); }
+    bool isSelfInfoShown() const { return infoShown_; }
     /// Keeps those labels readable at the map's zoom.
     void scaleSelfInfo();
+    /// Moves the name and level sideways, as far as needed, to keep them inside the window.
+    void keepSelfInfoInView();
     void Focus(bool flag) override;
     void playFocus() override;
 

@@ -7,6 +7,7 @@
 #include "core/GridMapRender.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "tile/building/Building.h"
 #include "ui/building/BuildingUI.h"
@@ -49,6 +50,9 @@ std::optional<Sound> openingSoundOf(BuildingEum kind) {
     }
 }
 
+/// How far a selected building's name and level stay from the window's sides, in window pixels.
+constexpr float kInfoMargin = 8;
+
 float labelScaleAt(float mapScale) {
     if (mapScale > 1.3f) return 1.69f / mapScale;
     if (mapScale < 0.8f) return 0.64f / mapScale;
@@ -77,6 +81,7 @@ void Building::viewSelfInfo(bool show) {
     levelLabel_->setText(engine::formatted("Level %d", std::max(record_.level, 1)));
     nameLabel_->setVisible(show);
     levelLabel_->setVisible(show);
+    if (show) keepSelfInfoInView();
 }
 
 void Building::scaleSelfInfo() {
@@ -84,6 +89,28 @@ void Building::scaleSelfInfo() {
     const float scale = labelScaleAt(mapRender_->getScale());
     nameLabel_->setScale(scale);
     levelLabel_->setScale(scale);
+    if (infoShown_) keepSelfInfoInView();
+}
+
+void Building::keepSelfInfoInView() {
+    if (!nameLabel_) return;
+    nameLabel_->setPositionX(0);
+    levelLabel_->setPositionX(0);
+    const float window = engine::windowSize().width;
+    float left = window;
+    float right = 0;
+    for (const Label* label : {nameLabel_, levelLabel_}) {
+        const engine::Size size = label->getContentSize();
+        left = std::min(left, label->convertToWorldSpace({0, 0}).x);
+        right = std::max(right, label->convertToWorldSpace({size.width, 0}).x);
+    }
+    float shift = 0;
+    if (left < kInfoMargin) shift = kInfoMargin - left;
+    if (right > window - kInfoMargin) shift = window - kInfoMargin - right;
+    const float perPixel = convertToWorldSpace({1, 0}).x - convertToWorldSpace({0, 0}).x;
+    if (shift == 0 || perPixel <= 0) return;
+    nameLabel_->setPositionX(shift / perPixel);
+    levelLabel_->setPositionX(shift / perPixel);
 }
 
 void Building::Focus(bool flag) {

@@ -76,7 +76,13 @@ void Lander::endTimerUpgrade(bool rebuild) {
     removeScaffolding();
 }
 
+void Lander::openBuildingUI() {
+    StandardBuilding::openBuildingUI();
+    if (numberPlate_) numberPlate_->setVisible(!isSelfInfoShown());
+}
+
 void Lander::closeBuildingUI(bool bounceDone) {
     setHudActive(true);
     StandardBuilding::closeBuildingUI(bounceDone);
+    if (numberPlate_) numberPlate_->setVisible(true);
 }

@@ -13,6 +13,8 @@ public:
     int getBuilderLevle(engine::Size) const override;
     void startTimerUpgrade(int64_t total, int64_t display, int64_t real) override;
     void endTimerUpgrade(bool rebuild) override;
+    /// The pad's number gives way to the name and level while the menu is open.
+    void openBuildingUI() override;
     void closeBuildingUI(bool bounceDone) override;
 
 protected:

@@ -597,6 +597,8 @@ void CommanderMechaUI::setMechaEquipPanel() {
     std::ranges::sort(bagEquipment_, {}, &ItemInfomation::templateId);
     ScrollHandle grid = layout_.scroll("MechaScrollView");
     grid->getInnerContainer()->removeAllChildren();
+    grid->setTouchEnabled(true);
+    grid->setDirection(engine::ScrollView::Direction::Vertical);
     const int cells = std::max(bag().getCellNum(), static_cast<int>(bagEquipment_.size()));
     const int rows = (cells + kColumns - 1) / kColumns;
     // Empty cells fill the places that the pieces leave.
@@ -641,12 +643,15 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
     frame->addChild(icon);
     const std::string uuid = item.itemUUID;
     icon.onTap(Sound::Selected, [this, uuid] { moveCallback(uuid); });
+    float badge = 0;
     if (item.itemDetailType == kMechaSlot) {
         engine::Label* level =
             addLabel(*frame, fmt::format("+{}", item.level), FontName::getNumberFont(), kYellow, 0, 0, 23);
         level->setOutline({0, 0, 0}, 1);
         level->setAnchorPoint({1, 1});
         level->setPosition({size.width - 10, size.height - 5});
+        level->setZOrder(1);
+        badge = level->getContentSize().width + 16;
     }
     for (size_t n = 0; const std::string& uuid : socketsOf(item.stoneUUID)) {
         const ItemRef stone = uuid.empty() ? nullptr : bag().getItemFromMap(uuid);
@@ -666,9 +671,14 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
     frame->addChild(shade);
     engine::Label* name = addLabel(*frame, item.name, FontName::getTextFont(), qualityColour(item.quality), 0, 0, 20);
     name->setOutline({0, 0, 0}, 1);
-    // A long name takes a second line rather than running over the neighbouring cells.
-    name->setTextArea({size.width - 4, 0});
-    name->setAlignment(engine::Align::Center);
+    if (badge > 0) {
+        // A mecha's name keeps clear of its level in the corner.
+        name->setMaxWidth(size.width - 2 * badge);
+    } else {
+        // A long name takes a second line rather than running over the neighbouring cells.
+        name->setTextArea({size.width - 4, 0});
+        name->setAlignment(engine::Align::Center);
+    }
     name->setAnchorPoint({0.5f, 1});
     name->setPosition({size.width / 2, size.height - 5});
 }

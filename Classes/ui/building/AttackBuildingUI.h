@@ -89,7 +89,7 @@ public:
     void setEnergyLabel(int energy, int nextEnergy);
     /// Hides row C.
     void setThreeTextUnVisible();
-    void addLackEnergyLabel(std::string_view textId) { showPowerWarning(textId, 1); }
+    void addLackEnergyLabel(std::string_view textId) { showPowerWarning(textId); }
 
     // The sub-panels.
     void setInformationPanel();

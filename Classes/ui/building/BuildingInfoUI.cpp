@@ -148,9 +148,12 @@ void BuildingInfoUI::viewInformationCallback(const TroopInfo& troop) {
     SoldierInfoViewUI* view = SoldierInfoViewUI::create();
     view->setName(std::string(kView));
     view->setTroop(troop);
+    // The panel's own widgets give way to the view while it shows.
     view->setReturnButton([this, kView] {
         if (engine::Node* shown = getChildByName(kView)) shown->removeFromParent();
+        layout_.setPresent(true);
     });
+    layout_.setPresent(false);
     addChild(view);
 }
 

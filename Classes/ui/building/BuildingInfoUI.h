@@ -57,7 +57,7 @@ public:
     void setLanderPanel();
     /// Takes the protected share, from 0 to 1.
     void setProtectedText(float share);
-    void addLackEnergyLabel() { showPowerWarning("STR_ELECTIONGUN_LACK_ENERGY", 3.2f); }
+    void addLackEnergyLabel() { showPowerWarning("STR_ELECTIONGUN_LACK_ENERGY"); }
 
 private:
     Layout makeTroopSlot(int troopType, int count);

@@ -60,13 +60,13 @@ void BuildingPanel::showBuilding(std::string_view image, int typeId, float scale
     host->addChild(building);
 }
 
-void BuildingPanel::showPowerWarning(std::string_view textId, float drop) {
+void BuildingPanel::showPowerWarning(std::string_view textId) {
     engine::ImageView* strip = engine::ImageView::create("wbk/ui/common/ui_pic_t_bg.png");
     const engine::Size window = layout_.image("BackGround")->getContentSize();
     const float height = strip->getContentSize().height;
     const float lift = 2 * height;
     strip->setName("LackEnergyLabel");
-    strip->setPosition(window.width / 2 + lift, window.height / 2 + lift - drop * height);
+    strip->setPosition(window.width / 2 + lift, window.height / 2 + lift);
     engine::Label* warning = dialog::textLabel(text(textId), kRowFontSize, dialog::kRed);
     // An image places its children about its centre.
     warning->setPosition(0, 0);

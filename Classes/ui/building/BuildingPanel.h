@@ -71,9 +71,9 @@ protected:
     void showLevel(int level);
     /// Stands the building, at `levelNum`, in an image of the layout.
     void showBuilding(std::string_view image, int typeId, float scale, std::string_view movement, engine::Vec2 anchor);
-    /// The red line that says that the building is switched off. `drop` lowers it by that many of its heights, below
-    /// the rows of the panel's own layout.
-    void showPowerWarning(std::string_view textId, float drop);
+    /// The red line that says that the building is switched off, two of its heights right of and above the centre of
+    /// the panel's background.
+    void showPowerWarning(std::string_view textId);
     /// Opens a card with a description, `drop` below the tapped picture, unless one is open.
     void describe(const engine::Node& picture, std::string_view textId, float drop);
     /// Adds a view in place of the panel's own widgets, and takes it away again.

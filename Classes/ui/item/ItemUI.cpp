@@ -113,7 +113,7 @@ void ItemUI::initData() {
     for (const TabLook& look : kTabs) {
         layout_.button(look.button).show(look.title);
         for (const char* name : {look.button, look.target}) {
-            layout_.button(name).onTap(Sound::Tab, [this, tab = look.tab] { chooseTab(tab); });
+            layout_.button(name).onTap(Sound::Tab, [this, tab = look.tab] { tabCallback(tab); });
         }
     }
     setItemDeque();
@@ -121,6 +121,16 @@ void ItemUI::initData() {
     cell_ = bag()->getCellNum();
     shown_ = loose(false);
     addItem();
+}
+
+void ItemUI::tabCallback(Tab tab) {
+    switch (tab) {
+        case Tab::All: return allItemCallback();
+        case Tab::Props: return propCallBack();
+        case Tab::Equipment: return equipCallback();
+        case Tab::Materials: return materialCallback();
+        case Tab::Spars: return sparCallback();
+    }
 }
 
 void ItemUI::setItemDeque() {
@@ -267,11 +277,15 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     // A long name shrinks to stay inside the frame's border, and is outlined to read on any frame's colour.
     name->setMaxWidth(size.width - 12);
     name->setOutline(engine::colors::black, 1);
+    name->setName("Name");
     if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {
         engine::Label* level =
             ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, 23, {1, 1},
                                corner + Vec2(size.width - 10, size.height - 5), engine::colors::yellow);
         level->setOutline(engine::colors::black, 1);
+        // The level is the mecha's badge, over the end of its name.
+        level->setName("Level");
+        level->setMeantOverlaps({"Name"});
     }
     ItemLook::addLabel(*cell, std::to_string(item.num), true, 20, {1, 0}, corner + Vec2(size.width - 10, 5))
         ->setOutline(engine::colors::black, 1);
@@ -324,7 +338,7 @@ void ItemUI::openMechaCard(const ItemInfomation& item, int index) {
     card->fillFrom(item);
     card->setButtonTag(index);
     card->setRemoveCallback([this] { removeCallback(); });
-    card->setButton([this] { itemUserCallback(); }, [this] { itemDispathCallback(); });
+    card->setButton([this] { mechaItemUserCallback(); }, [this] { itemDispathCallback(); });
     addChild(card, kCardsOver);
     mechaCard_ = card;
 }

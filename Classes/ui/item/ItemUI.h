@@ -58,6 +58,12 @@ public:
 
 private:
     void setItemDeque();
+    void tabCallback(Tab tab);
+    void allItemCallback() { chooseTab(Tab::All); }
+    void propCallBack() { chooseTab(Tab::Props); }
+    void equipCallback() { chooseTab(Tab::Equipment); }
+    void materialCallback() { chooseTab(Tab::Materials); }
+    void sparCallback() { chooseTab(Tab::Spars); }
     void chooseTab(Tab tab);
     /// Every record that is neither worn nor inlaid, or only the props.
     std::vector<ItemRef> loose(bool propsOnly) const;
@@ -77,6 +83,7 @@ private:
 
     // The buttons of the cards.
     void itemUserCallback();
+    void mechaItemUserCallback() { itemUserCallback(); }
     void itemDispathCallback();
     void sparItemUserCallback();
     void openWorkshopTab(bool fuseStones);

@@ -310,6 +310,8 @@ void StarryGateItemUI::addItem(size_t index, Vec2 at, float fadeSeconds, bool gr
         bg->addChild(glow, 2);
         engine::ImageView* icon =
             ItemLook::addImage(*glow, ItemData::getItemIconPath(item.icon, item.itemType), {0.5f, 0.5f}, {0, 0}, 5);
+        // The icon shows in its frame, which takes the taps.
+        icon->setMeantOverlaps({frame->getName()});
         // Icons of every kind fill the same share of the frame, a small stone as much as a large piece.
         const engine::Size room = frame->getContentSize();
         const engine::Size size = icon->getContentSize();

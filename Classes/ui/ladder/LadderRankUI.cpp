@@ -82,6 +82,10 @@ bool LadderRankUI::init() {
     if (engine::Armature* flag = EffectFactory::shareInstance()->getPlaceShowArmature()) {
         layout_.image("QiZhiImg")->addChild(flag);
     }
+    if (engine::Armature* sparks = EffectFactory::shareInstance()->getParticleGreenArmature()) {
+        sparks->setPosition({0, -100});
+        layout_.image("QiZhiImg")->addChild(sparks);
+    }
 
     const ScrollHandle frame = layout_.scroll("ItemScrollView");
     table_ = engine::TableView::create(kTableSize, kRowSize,

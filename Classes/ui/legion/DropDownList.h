@@ -1,39 +1,49 @@
 #pragma once
 
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "ui/Layout.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/ui/Label.h"
 
 namespace CustomDropDownListBox {
 
-/// A drop-down list made of a layout's widgets: a button that shows the choice and opens the list, and a panel of
-/// item buttons named "<item>1", "<item>2", ... below it. Choosing an item closes the list. It lives in its screen,
-/// whose widgets it binds, and must not be moved once bound.
-class DropDownList {
+/// A small drop-down list: a label that shows the choice, and below it, while the list is open, one row an item. A
+/// touch on the control opens the list; choosing a row, or a touch elsewhere that the rows take, closes it.
+class DropDownList : public engine::Layer {
 public:
-    DropDownList() = default;
-    DropDownList(const DropDownList&) = delete;
-    DropDownList& operator=(const DropDownList&) = delete;
+    /// `label` shows the current choice; `size` is the control's and every row's size.
+    DropDownList(engine::Label* label, engine::Size size);
+    static DropDownList* create(engine::Label* label, engine::Size size) {
+        return engine::make<DropDownList>(label, size);
+    }
+    ~DropDownList() override;
+    /// The list of the three join conditions, free, by application and closed, that founding and settings offer.
+    static DropDownList* joinConditions();
 
-    /// Titles the items with the texts of the text ids and selects the first.
-    void bind(Layout layout, std::string_view button, std::string_view list, std::string_view item,
-              std::vector<std::string_view> textIds);
-
-    bool getIsShowing() const;
-    int getSelectedIndex() const { return selected_; }
-    /// Selects without opening the list. An index that names no item changes nothing.
+    /// Appends a row showing `label`; its index is the number of rows before it.
+    void addLabel(engine::Label* label);
+    /// Selects a row without opening the list. An index that names no row changes nothing.
     void setSelectedIndex(int index);
+    int getSelectedIndex() const { return selectedIndex_; }
+    bool getIsShowing() const { return isShowing_; }
+    /// The row chosen, or none when the list closes otherwise.
+    void onSelected(engine::MenuItem* sender);
+
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    void onEnter() override;
+    bool handleTouchBegan(const engine::Touch& touch) override;
 
 private:
-    void show(bool open);
-    void onSelected(int index);
+    void paintRows();
 
-    ButtonHandle button_;
-    Layout list_;
-    std::vector<std::string> texts_;
-    int selected_ = 0;
+    engine::Ref<engine::Menu> mainMenu_;
+    engine::Weak<engine::Label> showLabel_;
+    std::vector<engine::Ref<engine::Label>> selectLabels_;
+    std::vector<engine::Ref<engine::ColorLayer>> bgLayers_;
+    bool isShowing_ = false;
+    bool touchEnabled_ = true;
+    int selectedIndex_ = 0;
 };
 
 }  // namespace CustomDropDownListBox

@@ -46,8 +46,10 @@ bool LegionCreateUI::init() {
     layout_.label("ReputationLimitInfoLbl").showNumber(0);
 
     layout_.widget("JoinConditionInfoLbl")->setVisible(false);
-    joinCondition_.bind(layout_, "JoinConditionBtn", "JoinOptions", "JoinOption",
-                        {legionlook::joinTypeText(1), legionlook::joinTypeText(2), legionlook::joinTypeText(3)});
+    CustomDropDownListBox::DropDownList* conditions = CustomDropDownListBox::DropDownList::joinConditions();
+    conditions->setPosition({219, 193});
+    layout_->addChild(conditions, 2);
+    joinCondition_ = conditions;
 
     const float scale = hub().screenScale();
     engine::EditBox* name = makeInputBox(
@@ -105,7 +107,7 @@ void LegionCreateUI::createLegionBtnClk() {
     request.mutable_badgeinfodata()->set_badgeglyph(badge.badgeGlyph);
     request.mutable_badgeinfodata()->set_badgedesc("");
     request.set_desc(introduction_ ? introduction_->getText() : "");
-    request.set_applylimit(joinCondition_.getSelectedIndex() + 1);
+    request.set_applylimit((joinCondition_ ? joinCondition_->getSelectedIndex() : 0) + 1);
     request.set_reputationlimit(numberIn(layout_.label("ReputationLimitInfoLbl")->getText()));
     send(request);
     if (name_) resetInputBox(*name_);

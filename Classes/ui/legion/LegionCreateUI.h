@@ -41,5 +41,5 @@ private:
     Layout layout_;
     engine::Weak<engine::EditBox> name_;
     engine::Weak<engine::EditBox> introduction_;
-    CustomDropDownListBox::DropDownList joinCondition_;
+    engine::Weak<CustomDropDownListBox::DropDownList> joinCondition_;
 };

@@ -48,8 +48,10 @@ bool LegionManagerUI::init() {
         layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(LegionCreateUI::kPrestigeStep); });
     }
     layout_.widget("JoinConditionInfoLbl")->setVisible(false);
-    joinCondition_.bind(layout_, "JoinConditionBtn", "JoinOptions", "JoinOption",
-                        {legionlook::joinTypeText(1), legionlook::joinTypeText(2), legionlook::joinTypeText(3)});
+    CustomDropDownListBox::DropDownList* conditions = CustomDropDownListBox::DropDownList::joinConditions();
+    conditions->setPosition({330, 235});
+    layout_->addChild(conditions, 2);
+    joinCondition_ = conditions;
 
     engine::EditBox* notice =
         makeInputBox("LegionNoticeBox",
@@ -80,7 +82,7 @@ void LegionManagerUI::loadBadgeImage(bool fromBadgeMaker) {
     // The notice box starts with the notice, so that saving another setting keeps it.
     if (notice_) notice_->setText(legion.desc);
     layout_.label("ReputationLimitInfoLbl").showNumber(legion.prestigeLimit);
-    joinCondition_.setSelectedIndex(legion.applyLimit - 1);
+    if (joinCondition_) joinCondition_->setSelectedIndex(legion.applyLimit - 1);
 }
 
 void LegionManagerUI::stepPrestige(int step) {
@@ -96,7 +98,7 @@ void LegionManagerUI::SureModifyBtnClk() {
     request.set_badgeglyph(badge.badgeGlyph);
     request.set_badgedesc("");
     request.set_desc(notice_ ? notice_->getText() : "");
-    request.set_applylimit(joinCondition_.getSelectedIndex() + 1);
+    request.set_applylimit((joinCondition_ ? joinCondition_->getSelectedIndex() : 0) + 1);
     request.set_reputationlimit(numberIn(layout_.label("ReputationLimitInfoLbl")->getText()));
     send(request);
 }

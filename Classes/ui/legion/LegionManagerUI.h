@@ -30,7 +30,7 @@ private:
 
     Layout layout_;
     engine::Weak<engine::EditBox> notice_;
-    CustomDropDownListBox::DropDownList joinCondition_;
+    engine::Weak<CustomDropDownListBox::DropDownList> joinCondition_;
     int shownFloor_ = 0;
     int shownGlyph_ = 0;
 };

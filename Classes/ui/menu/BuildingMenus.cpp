@@ -232,6 +232,7 @@ void BaseCenterUI::openWorkerHandleCallback(const Message& message) {
     PlayerData* players = GameData::shareInstance()->getPlayerData();
     players->clearWorkerUIVector();
     for (const WorkerInfo& worker : replyFields::workers(reply)) players->putWorkerUIToVector(worker);
+    engine::log("sjdkfjak%d", static_cast<int>(players->getWorkerUIVector().size()));
     if (workerInfoUI_ || !building_) return removeBar();
 
     WorkerInfoUI* panel = WorkerInfoUI::create();
@@ -341,6 +342,8 @@ void TroopsMenuUI::showUpgradePanel(const Message& reply) {
     if (const auto* field = reply.GetDescriptor()->FindFieldByName("troopInfoData"); field && field->is_repeated()) {
         const auto* reflection = reply.GetReflection();
         for (int i = 0; i < reflection->FieldSize(reply, field); ++i) {
+            if (kind_.kind == BuildingEum::BARRACKS)
+                engine::log("troopinfodata_size%d", reflection->FieldSize(reply, field));
             unlocks.push_back(TroopInfo::fromWire(
                 static_cast<const VQNet::TroopInfoData&>(reflection->GetRepeatedMessage(reply, field, i))));
         }

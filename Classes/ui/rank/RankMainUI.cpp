@@ -56,14 +56,18 @@ void fillPlayer(const Layout& row, const Record& record) {
 }  // namespace
 
 Layout ArmyRankingItemUI::create() {
-    const Layout row = readLayout("wbk/ui/ui_armyRankingItemUI.json");
+    return readLayout("wbk/ui/ui_armyRankingItemUI.json");
+}
+
+void ArmyRankingItemUI::setTouchHandler(const Layout& row, int index, std::function<void(int)> touched) {
     const ImageHandle background = getNormalImg(row);
-    background.onTouch([row](engine::Widget*, TouchEvent event) {
+    background->setTag(index);
+    // The row is lit while it is held; a drag of the list lets it go again without a tap.
+    background.onTouch([row, touched = std::move(touched)](engine::Widget* sender, TouchEvent event) {
         if (event == TouchEvent::Moved) return;
         setNormalImg(row, RewardLook::common(event == TouchEvent::Pressed ? "ui_pic_bg02" : "ui_pic_bg01"));
+        if (event == TouchEvent::Released && sender) touched(sender->getTag());
     });
-    background->setTouchEnabled(false);
-    return row;
 }
 
 void ArmyRankingItemUI::setNormalImg(const Layout& row, std::string_view picture) {
@@ -272,6 +276,7 @@ void RankMainUI::tableCellAtIndex(engine::Panel& cell, int index) {
         row->setPosition({0, 0});
         cell.addChild(row);
     }
+    ArmyRankingItemUI::setTouchHandler(row, index, [this](int touched) { tableCellTouched(touched); });
     const auto at = static_cast<size_t>(index);
     if (page_ == kRankLevel && at < levels_.size()) {
         ArmyRankingItemUI::setDisplayType(row, 1);

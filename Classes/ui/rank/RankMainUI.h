@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     static Layout create();
     /// The row's background, which lights up while the row is touched.
     static ImageHandle getNormalImg(const Layout& row) { return row.image("NormalItemBgImg"); }
+    /// Lights the row's background while it is held, and reports a tap on it with the row's index.
+    static void setTouchHandler(const Layout& row, int index, std::function<void(int)> touched);
     static void setNormalImg(const Layout& row, std::string_view picture);
     static void setDisplayType(const Layout& row, int type);
     static void FillLevelScrollView(const Layout& row, const LevelRankingMessage& record);

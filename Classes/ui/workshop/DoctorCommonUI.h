@@ -126,6 +126,7 @@ private:
     void moveItemHandle(const VQNet::GCMoveItemData& reply);
     void SetDestroyGetImage(const VQNet::GCMoveItemData& reply);
     void setDestoryScrollview(const std::vector<GetItemData>& lines);
+    void destroyCallback() { destroyMoveItem(); }
     void destroyMoveItem();
     void destroyMoveItemHandle(const VQNet::GCBreakItemData& reply);
     void countGains(const VQNet::GCBreakItemData& reply);

@@ -29,7 +29,7 @@ void DoctorCommonUI::LoadDoctorDestroyPanel() {
         dismantleSockets_[k] = makeSocket(frame.button(fmt::format("EquipBtn{}", k)), 2.0f, k);
     }
     layout_.button("DestroyBtn").show("STR_DOCTOR_DESTROY_BTN");
-    layout_.button("DestroyBtn").onTap(Sound::Dismantle, [this] { destroyMoveItem(); });
+    layout_.button("DestroyBtn").onTap(Sound::Dismantle, [this] { destroyCallback(); });
     layout_.button("DesAutoBtn").show("STR_DOCTOR_AUTO_ADD");
     layout_.button("DesAutoBtn").onTap(Sound::Selected, [this] { autoAddItem(); });
     layout_.label("DestroyTipInfoLbl").show("STR_DOCTOR_DESTROY_GET_ITEM");

@@ -45,7 +45,7 @@ void DoctorCommonUI::setImproveStone(int socket, int price, bool inlay, bool res
     const Layout place = stoneSocket(layout_, socket);
     const LabelHandle prompt = place.label("AddStoneLbl");
     const ButtonHandle button = place.button("improveBtn");
-    prompt.show("STR_DOCTOR_ADD_STONE");
+    prompt.showText("");
     place.label("yuanZiNum").showNumber(price);
     button.show(inlay ? "STR_DOCTOR_IMPROVE_INLAY" : "STR_DOCTOR_IMPROVE_REMOVE");
     button->setTag(socket);

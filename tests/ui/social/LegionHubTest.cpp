@@ -494,30 +494,34 @@ TEST_F(LegionHub, MissingResourcesArePricedInStarStonesAndBoughtWithAContributio
     play("wait Okbutton \n tap Okbutton \n expect-sent 4737 type: 1 \n wait-gone Okbutton");
 }
 
-TEST_F(LegionHub, TheJoinConditionListIgnoresAnIndexThatNamesNoItem) {
-    auto* root = engine::Panel::create();
-    auto* button = engine::Button::create("", "");
-    button->setName("JoinConditionBtn");
-    root->addChild(button);
-    auto* options = engine::Panel::create();
-    options->setName("JoinOptions");
-    root->addChild(options);
-    for (int item = 1; item <= 3; ++item) {
-        auto* option = engine::Button::create("", "");
-        option->setName(fmt::format("JoinOption{}", item));
-        options->addChild(option);
-    }
-    CustomDropDownListBox::DropDownList list;
-    list.bind(root, "JoinConditionBtn", "JoinOptions", "JoinOption",
-              {"STR_LEGION_RESTRICTIVE_CONDITIONS_1", "STR_LEGION_RESTRICTIVE_CONDITIONS_2",
-               "STR_LEGION_RESTRICTIVE_CONDITIONS_3"});
-    EXPECT_FALSE(list.getIsShowing());
-    list.setSelectedIndex(2);
-    const std::string closed = button->getTitleText();
+TEST_F(LegionHub, TheJoinConditionListOpensOnItsLabelAndShowsTheChosenRow) {
+    using CustomDropDownListBox::DropDownList;
+    DropDownList* list = DropDownList::joinConditions();
+    list->setPosition({100, 100});
+    MainScene::shareInstance()->addChild(list, 100);
+    const auto label = [&] { return dynamic_cast<engine::Label*>(list->getChildren().front().get())->getText(); };
+    const auto touchAt = [&](engine::Vec2 point) {
+        engine::Touch touch;
+        touch.location = point;
+        return list->handleTouchBegan(touch);
+    };
+    EXPECT_EQ(label(), "Open to all");
+    EXPECT_FALSE(touchAt({90, 115}));  // beside the control
+    EXPECT_TRUE(touchAt({150, 115}));  // on it: the rows hang below
+    EXPECT_TRUE(list->getIsShowing());
+    EXPECT_FALSE(touchAt({150, 115}));  // while open, the rows take the touches
+    list->onSelected(dynamic_cast<engine::MenuItem*>(find("JoinOption2")));
+    EXPECT_FALSE(list->getIsShowing());
+    EXPECT_EQ(list->getSelectedIndex(), 1);
+    EXPECT_EQ(label(), "On approval");
+
+    // A join type that the server made up reads no row and leaves the shown text.
+    list->setSelectedIndex(2);
+    const std::string closed = label();
     for (int wrong : {-1, 3, 99}) {
-        list.setSelectedIndex(wrong);
-        EXPECT_EQ(list.getSelectedIndex(), 2) << wrong;
-        EXPECT_EQ(button->getTitleText(), closed) << wrong;
+        list->setSelectedIndex(wrong);
+        EXPECT_EQ(list->getSelectedIndex(), 2) << wrong;
+        EXPECT_EQ(label(), closed) << wrong;
     }
 }
 
