@@ -32,11 +32,10 @@ constexpr Size kBubbleTextBox{310, 200};
 constexpr float kLineFontSize = 26;
 constexpr engine::Color kLineBacking{0, 0, 0, 150};
 constexpr Vec2 kLinePadding{16, 6};
-/// Where the middle of a line of hint stands at the bottom, between the corner buttons.
-constexpr float kLineBottomY = 34;
+/// The middle of a line of hint stands this many of its own heights above the bottom.
+constexpr float kLineHeightsUp = 1.5f;
 /// How high above the bottom a window moves the line up, over it.
 constexpr float kLineClearance = 160;
-constexpr float kLineGapOverWindow = 12;
 /// The bar of the base's HUD at the top, which the line keeps clear of.
 constexpr float kTopBarHeight = 100;
 constexpr float kBubbleFontSize = 20;
@@ -196,16 +195,15 @@ void TutorialView::placeTextHint() {
     engine::Node* strip = bubble_;
     if (!strip) return;
 
-    // The line stands at the bottom, unless what it points at is down there too: then just over that, or under the
-    // top bar when there is no room over it.
+    // The line stands at the bottom, unless what it points at is down there too: then under the top bar, clear of the
+    // control and of the bar of buttons and its title that a building's menu shows there.
     const Size size = strip->getContentSize();
     const float left = (getTargetSize().width - size.width) / 2;
     const Rect window = shield_->getSwallowRect();
     const Rect bottom(left, 0, size.width, kLineClearance);
-    float y = kLineBottomY - size.height / 2;
+    float y = (size.height - kLinePadding.y * 2) * kLineHeightsUp - size.height / 2;
     if (window != Rect() && bottom.intersects(window)) {
-        const float highest = getTargetSize().height - kTopBarHeight - size.height;
-        y = std::min(window.maxY() + kLineGapOverWindow, highest);
+        y = getTargetSize().height - kTopBarHeight - size.height;
     }
     strip->setPosition(left, y);
 }

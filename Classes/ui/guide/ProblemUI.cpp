@@ -4,6 +4,10 @@
 #include "net/data/Set.pb.h"
 #include "net/messages/MessageManager.h"
 
+namespace {
+constexpr int kOpaque = 255;
+}
+
 bool ProblemUI::init() {
     layout_ = loadLayout("wbk/ui/ui_problemUI.json");
     onReply(MessageId::AddSuggestReply, this, &ProblemUI::SendProblemHandlCallBack);
@@ -28,14 +32,22 @@ void ProblemUI::Clear() {
     SettingPageUI::Clear();
     layout_.textField("TextArea")->setText("");
     layout_.label("EditLbl").showText("");
+    showMirror(false);
 }
 
 void ProblemUI::textNameFieldEvent(bool inserted) {
-    const std::string typed = layout_.textField("TextArea")->getText();
+    const Handle<engine::TextField> field = layout_.textField("TextArea");
+    const std::string typed = field->getText();
     const LabelHandle mirror = layout_.label("EditLbl");
     // Deleting everything hides the mirror, which keeps the last text that it showed.
     if (inserted || !typed.empty()) mirror.showText(typed);
-    mirror->setVisible(inserted || !typed.empty());
+    showMirror(inserted || !typed.empty());
+}
+
+void ProblemUI::showMirror(bool shown) {
+    // The mirror stands in the field's place, so the field's own copy of the text is not drawn under it.
+    layout_.label("EditLbl")->setVisible(shown);
+    layout_.textField("TextArea")->setOpacity(shown ? 0 : kOpaque);
 }
 
 void ProblemUI::SendProblem() {

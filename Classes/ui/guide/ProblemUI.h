@@ -22,5 +22,6 @@ public:
 private:
     void LoadProblemPanel();
     void textNameFieldEvent(bool inserted);
+    void showMirror(bool shown);
     void SendProblemHandlCallBack(const VQNet::GCAddSuggestData& reply);
 };

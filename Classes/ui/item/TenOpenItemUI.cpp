@@ -20,6 +20,7 @@ constexpr size_t kPerLine = 4;
 constexpr size_t kTwoLines = 5;
 constexpr size_t kMostShown = 8;
 constexpr float kRewardsX = 180;
+constexpr float kRaised = 80;
 
 engine::Armature* glowOf(int quality) {
     EffectFactory* effects = EffectFactory::shareInstance();
@@ -51,6 +52,12 @@ void TenOpenItemUI::initData() {
     }
     layout_.widget("Panel_20")->setTouchEnabled(true);
     schedule(&TenOpenItemUI::revealRow, kStep);
+}
+
+void TenOpenItemUI::onEnter() {
+    ItemPopup::onEnter();
+    // The layout stands 80 above the window's centre; its panel is drawn 80 lower, at the centre.
+    layout_->setPositionY(layout_->getPositionY() + kRaised);
 }
 
 void TenOpenItemUI::setCloseButton() {

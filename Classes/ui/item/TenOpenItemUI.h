@@ -20,6 +20,7 @@ public:
 
     void initData();
     void setCloseButton();
+    void onEnter() override;
 
 private:
     void revealRow();

@@ -28,3 +28,8 @@ void LegionMemberItemUI::FillData(const LegionMemberInfoData& member) {
     layout_.label("ReputationInfoLbl").showNumber(member.prestige);
     layout_.label("ContributeInfoLbl").showNumber(member.contributeTotal);
 }
+
+void LegionMemberItemUI::setHighlighted(bool highlighted) {
+    layout_.image("ItemBgImg")
+        ->loadTexture(highlighted ? "wbk/ui/common/ui_pic_bg02.png" : "wbk/ui/common/ui_pic_bg01.png");
+}

@@ -14,6 +14,8 @@ public:
     bool init() override;
 
     void FillData(const LegionMemberInfoData& member);
+    /// The selected member's row is lit.
+    void setHighlighted(bool highlighted);
 
 private:
     void LoadLegionMemberItemPanel();

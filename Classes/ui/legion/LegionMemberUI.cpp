@@ -53,16 +53,27 @@ void LegionMemberUI::fillTableView() {
     list->removeAllItems();
     const auto& viewed = store().getViewLegionMsg();
     if (viewed.empty()) return;
-    const std::string self = UserData::shareInstance()->getNickName();
     int index = 0;
     for (const LegionMemberInfoData& member : viewed.front().members) {
         LegionMemberItemUI* item = LegionMemberItemUI::create();
         item->setName(fmt::format("MemberRow{}", index++));
         item->FillData(member);
+        item->setHighlighted(index - 1 == selected_);
         const Layout row(item);
-        if (member.name != self) row.onTap(Sound::Selected, [this, member] { hub().showMemberMenu(member); });
+        row.onTap(Sound::Selected, [this, member, at = index - 1] { tableCellTouched(at, member); });
         list->addItem(row);
     }
+}
+
+/// The touched row becomes the selected one; a member other than the player gets the menu.
+void LegionMemberUI::tableCellTouched(int row, const LegionMemberInfoData& member) {
+    selected_ = row;
+    engine::ListView* list = layout_.list("MemberList");
+    for (int index = 0; index < list->getItemCount(); ++index) {
+        if (auto* item = dynamic_cast<LegionMemberItemUI*>(list->getItem(index))) item->setHighlighted(index == row);
+    }
+    if (member.name == UserData::shareInstance()->getNickName()) return;
+    hub().showMemberMenu(member);
 }
 
 void LegionMemberUI::jobAdjustBtnClk(const LegionMemberInfoData& member, int position) {

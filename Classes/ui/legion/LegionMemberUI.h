@@ -32,8 +32,11 @@ private:
     void giveUpLegatus(int64_t member);
     void TipConfirmBtnClk(int64_t member);
     void sendPosition(int64_t member, int position);
+    void tableCellTouched(int row, const LegionMemberInfoData& member);
     void changePositionHandleCallback(const VQNet::GCChangeLegionPositionData& reply);
     void fireMemberHandleCallback(const VQNet::GCFireLegionData& reply);
 
     Layout layout_;
+    /// The row touched last, which stays lit.
+    int selected_ = -1;
 };

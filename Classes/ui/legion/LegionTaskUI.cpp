@@ -57,6 +57,12 @@ bool LegionTaskUI::init() {
     layout_ = loadCentred("wbk/ui/LegionTaskUI_1.json");
     layout_.label("titleLbl").show("STR_LEGION_TASK");
     layout_.label("tipsLbl").show("STR_LEGION_TASK_TIP");
+    // Two marks flank the title, 3 px from its ends.
+    const LabelHandle title = layout_.label("titleLbl");
+    const float halfTitle = title->getContentSize().width / 2;
+    const float halfMark = layout_.widget("leftImg")->getContentSize().width / 2;
+    layout_.widget("leftImg")->setPositionX(title->getPositionX() - halfTitle - halfMark - 3);
+    layout_.widget("rightImg")->setPositionX(title->getPositionX() + halfTitle + halfMark + 3);
     legionlook::bindCloseImage(layout_.button("closeBtn"), [this] { hub().removeLegionTaskUI(refresh_); });
     layout_.button("refreshBtn").onTap(Sound::Selected, [this] { refreshBtnClk(); });
     resetPanel_ = layout_.widget("ResetPanel");

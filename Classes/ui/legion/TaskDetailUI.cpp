@@ -4,6 +4,7 @@
 
 #include "data/record/LegionRecords.h"
 #include "ui/chat/ChatText.h"
+#include "ui/legion/LegionPictures.h"
 #include "ui/legion/LegionTaskUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "util/Time.h"
@@ -35,10 +36,17 @@ void TaskDetailUI::showStars(Layout holder, int stars) {
 void TaskDetailUI::loadData(const LegionTaskData& task) {
     position_ = task.position;
     leftTime_ = task.state == LegionTaskState::NotStarted ? task.finishTime : task.leftTime;
-    layout_.label("title").showText(chattext::shown(task.name));
+    const LabelHandle title = layout_.label("title");
+    title.showText(chattext::shown(task.name));
+    legionlook::placeAfter(layout_.widget("rightImg"), title);
     showStars(layout_, task.star);
     layout_.label("contriButeAdd").showNumber(fmt::format("+ {}", task.contribution));
-    layout_.label("costMoneyNum").showNumber(task.finishCost);
+    const LabelHandle price = layout_.label("costMoneyNum");
+    price.showNumber(task.finishCost);
+    // The star stone stands 2 px before the price.
+    const Layout stone = layout_.widget("moneyImg");
+    const float priceStart = price->getPositionX() - price->getAnchorPoint().x * price->getContentSize().width;
+    stone->setPositionX(priceStart - 2 - (1 - stone->getAnchorPoint().x) * stone->getContentSize().width);
     layout_.label("timeLbl").showNumber(Time::setTimeToString(leftTime_));
     layout_.widget("timeLbl")->setVisible(task.state <= LegionTaskState::Running);
     layout_.widget("timeImg")->setVisible(task.state <= LegionTaskState::Running);

@@ -243,3 +243,21 @@ TEST(LegionLook, ThePrestigeLimitStepsByAHundredAndStopsAStepFromEitherEnd) {
             << example.limit << " " << example.step;
     }
 }
+
+TEST_F(ChatWindow, ASenderInALegionShowsTheSmallBadgeEvenWithoutTheLegionsName) {
+    VQNet::GCChatMsgData pushed = line("Pip Halloran", "badge");
+    pushed.mutable_legion()->set_legionuuid("legion-seed-2");
+    pushed.mutable_legion()->mutable_badgeinfodata()->set_badgefloor(3);
+    deliver(pushed);
+    play("wait ChatLine3");
+    auto* badge = find<engine::ImageView>("ChatLine0/ImageView_1770");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FLOAT_EQ(badge->getScale(), 0.3f);
+    EXPECT_EQ(badge->getFile(), legionlook::regiment(3));
+    // The sender button stands on the name's line, 30 px after the name.
+    auto* name = find<engine::Label>("ChatLine0/Label_User_Name");
+    auto* sender = find("ChatLine0/Button_Enter_UserInfo");
+    ASSERT_TRUE(name && sender);
+    EXPECT_EQ(sender->getPositionY(), name->getPositionY());
+    EXPECT_EQ(sender->getPositionX(), name->getPositionX() + name->getContentSize().width + 30);
+}

@@ -14,6 +14,7 @@
 #include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionItemUI.h"
+#include "ui/legion/LegionMyLegionUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
 #include "ui/legion/LegionSupportUI.h"
 #include "ui/widget/ToastWidget.h"
@@ -239,9 +240,15 @@ TEST_F(LegionHub, SettingsKeepTheNoticeAndWhatWasChangedBeforeTheBadge) {
         tap JoinOption3
         tap ModifyBadgeBtn
         wait BadgeBordBtn2
+        expect-no ModifyBtn
+        expect-no LegionBtn
+        expect-no CloseBtn
         tap BadgeBordBtn2
         tap MakeBadgeBtn
         wait-gone BadgeBordBtn2
+        expect LegionBtn
+        expect CloseBtn
+        expect-no BackBtn
         expect ReputationLimitInfoLbl 100
         shot legion-settings.png
         tap ModifyBtn
@@ -249,6 +256,87 @@ TEST_F(LegionHub, SettingsKeepTheNoticeAndWhatWasChangedBeforeTheBadge) {
         expect-received 4730
         wait-gone ModifyBtn
     )");
+}
+
+TEST_F(LegionHub, TheBadgeMakerTakesTheHubsPlaceAndBackGivesItToTheCreatePage) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap CreateLegionBtn
+        wait CreateBtn
+        tap MakeBadgeBtn
+        wait BadgeBordBtn3
+        expect-no CreateBtn
+        expect-no LegionBtn
+        expect-no SearchLegionBtn
+        expect-no CloseBtn
+        expect BackBtn
+        tap BadgeBordBtn3
+        tap BackBtn
+        wait CreateBtn
+        expect LegionBtn
+        expect CloseBtn
+        expect-no BackBtn
+        expect-no BadgeBordBtn3
+    )");
+    // Back keeps the choice in the hub's record; the create page shows it on its next look at the record.
+    EXPECT_EQ(MainScene::shareInstance()->getGameUI()->getLegionEnterUI()->getBadgeRecord().badgeFloor, 3);
+}
+
+TEST_F(LegionHub, TheManageMenuSpacesFourButtonsAndATouchBesideThemClosesIt) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap CreateLegionBtn
+        wait CreateBtn
+        type LegionNameBox Menders
+        tap CreateBtn
+        wait MembersBtn
+        tap ManagerBtn
+        wait DismissMenuBtn
+    )");
+    const char* const buttons[] = {"UpgradeMenuBtn", "SetMenuBtn", "ApplyListBtn", "DismissMenuBtn"};
+    const float places[] = {90, 25, -40, -105};
+    for (int index = 0; index < 4; ++index) {
+        auto* button = find<engine::Button>(buttons[index]);
+        ASSERT_NE(button, nullptr) << buttons[index];
+        EXPECT_EQ(button->getPositionY(), places[index]) << buttons[index];
+    }
+    // Between two buttons, on the menu's own backing.
+    const engine::Rect upper = find(buttons[0])->getWorldBounds();
+    const engine::Rect lower = find(buttons[1])->getWorldBounds();
+    play(fmt::format("tap-at {} {} \n wait-gone DismissMenuBtn \n expect ManagerBtn", upper.centre().x,
+                     (upper.minY() + lower.maxY()) / 2));
+}
+
+TEST_F(LegionHub, ANewSearchKeepsTheOpenRowAndARowFurtherDownMovesTheList) {
+    openHub();
+    play(R"(
+        wait LegionRow0
+        tap SearchLegionBtn
+        wait SearchBtn
+        type LegionSearchBox comet
+        tap SearchBtn
+        wait LegionRow0
+        tap LegionRow0
+        wait JoinBtn
+        tap SearchBtn
+        expect-received 4716
+        wait JoinBtn
+        expect ResultInfoLbl
+    )");
+}
+
+TEST_F(LegionHub, ARefusedContributionLeavesTheDoneMarkToTheLegionsNextView) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn1 \n wait Button_crystal \n forget");
+    VQNet::GCLegionContributeData closed;
+    closed.set_cancontribute(false);
+    deliver(closed);
+    // The popup shows its success at once; the page asks for the legion and marks nothing by itself.
+    play("expect ImageView_contributeSuccess \n expect-sent 4703");
+    EXPECT_TRUE(MainScene::shareInstance()->getGameUI()->getLegionEnterUI()->getLegionMyLegionUI()->getCanContribute());
 }
 
 TEST_F(LegionHub, SearchesByNameAndJoinsFromTheResults) {
