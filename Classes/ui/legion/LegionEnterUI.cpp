@@ -499,7 +499,12 @@ void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
 
 void LegionEnterUI::ExitBtnClk() {
     layout_.button("ExitBtn")->loadTextureNormal("wbk/ui/common/ui_btn_green_selected_s0101.png");
-    confirm("STR_SURE_EXIT_LEGION", [this] { exitConfirm(); });
+    if (TipDialogUI* dialog = confirm("STR_SURE_EXIT_LEGION", {})) {
+        dialog->getSureBtn().onTap(Sound::Buy, [this, dialog = engine::Weak<TipDialogUI>(dialog)] {
+            if (dialog) dialog->removeFromParent();
+            exitConfirm();
+        });
+    }
 }
 
 void LegionEnterUI::exitConfirm() {
