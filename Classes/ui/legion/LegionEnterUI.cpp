@@ -668,10 +668,11 @@ void LegionEnterUI::showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply)
     const std::vector<GetItemData> lines = giftLines(reply);
     if (reward_) return;
     GetItemUI* popup = GetItemUI::create();
+    // In the hub first, so that the popup centres itself in the window through the hub's scale.
+    addChild(popup, kPopupZ);
     popup->initData(false, false);
     popup->addItem(lines);
     popup->setCloseButton([this] { closeItemback(); });
-    addChild(popup, kPopupZ);
     reward_ = popup;
 }
 
