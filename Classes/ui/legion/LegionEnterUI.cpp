@@ -87,6 +87,13 @@ bool LegionEnterUI::init() {
     layout_ = embedded_ ? loadCentred("wbk/ui/ui_legionEnterUI.json") : loadFitted("wbk/ui/ui_legionEnterUI.json");
     if (!embedded_) dimBackground();
     hasLegion_ = property(PropertyKey::InLegion) == 1;
+    LoadLegionEnterPanel();
+    view_ = hasLegion_ ? View::MyLegion : View::List;
+    return true;
+}
+
+/// Binds the tabs, the close, back and leave buttons and the list's column heads.
+void LegionEnterUI::LoadLegionEnterPanel() {
     layout_.label("LegionTitleLbl").show("STR_BUTTON_LEGION");
     layout_.button("SearchLegionBtn").show("STR_BUTTON_SEARCH_LEGION");
     for (const char* name : {"SearchLegionBtn", "Button_1465"})
@@ -109,8 +116,6 @@ bool LegionEnterUI::init() {
     layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
     setCloseHandler({});
     initBtnTitle();
-    view_ = hasLegion_ ? View::MyLegion : View::List;
-    return true;
 }
 
 void LegionEnterUI::setCloseHandler(std::function<void()> handler) {
@@ -663,10 +668,11 @@ void LegionEnterUI::showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply)
     const std::vector<GetItemData> lines = giftLines(reply);
     if (reward_) return;
     GetItemUI* popup = GetItemUI::create();
+    // In the hub first, so that the popup centres itself in the window through the hub's scale.
+    addChild(popup, kPopupZ);
     popup->initData(false, false);
     popup->addItem(lines);
     popup->setCloseButton([this] { closeItemback(); });
-    addChild(popup, kPopupZ);
     reward_ = popup;
 }
 
