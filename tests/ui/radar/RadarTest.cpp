@@ -3,6 +3,11 @@
 #include "tests/support/GameTest.h"
 #include "ui/radar/SearchPlayerUI.h"
 
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Director.h"
+
 namespace {
 
 class Radar : public GameTest {
@@ -22,6 +27,27 @@ TEST_F(Radar, ARaidIsNoStageLadderOrBountyBattleWhateverCameBefore) {
             expect-received 5206)");
     EXPECT_EQ(stages.getCurStageMainType(), StageMainType::None);
     EXPECT_EQ(stages.getCurStageType(), StageType::PlayerSearch);
+}
+
+TEST_F(Radar, NoFoundPlayersNameLiesOnAnothers) {
+    SearchPlayerUI::requestRadarPanel();
+    play("expect-received 5202 \n wait ImageView_22");
+    // Each search draws the blips anew; a few of them give the cards many chances to meet.
+    for (int search = 0; search < 8; ++search) {
+        std::vector<engine::Rect> names;
+        std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+            if (node.getName() == "PlayerName" && node.isVisible()) names.push_back(node.getWorldBounds());
+            for (const engine::Node* child : node.getChildren()) collect(*child);
+        };
+        collect(*engine::Director::instance().getRunningScene());
+        ASSERT_GE(names.size(), 4u);
+        for (size_t a = 0; a < names.size(); ++a) {
+            for (size_t b = a + 1; b < names.size(); ++b) {
+                EXPECT_FALSE(names[a].intersects(names[b])) << "search " << search << ": " << a << " and " << b;
+            }
+        }
+        play("skip 600 \n frames 2 \n tap ReachButton \n expect-received 5204 \n seconds 3 \n wait ImageView_22");
+    }
 }
 
 }  // namespace
