@@ -1,10 +1,13 @@
 #include "MainGameLayer.h"
 
+#include <fmt/format.h>
+
 #include "MainScene.h"
 #include "core/BuildingFactory.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
+#include "data/table/BuildingDataParse.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "tile/building/BaseCenter.h"
@@ -148,6 +151,19 @@ ResourceStorage* MainGameLayer::addDeposit(const ResourceInfoData& record) {
 Building* MainGameLayer::addHiddenGasCollector(const ResourceStorage& deposit) {
     GasCollection* collector = BuildingFactory::shareInstance()->createGasCollection(world_, kFirstArtIndex, false);
     world_->addNeutral(collector);
+    // The server sends no record of the extractor; the building table gives its name, its description and the
+    // footprint that a tap finds it by.
+    CommonBuildingDetailInfo record;
+    record.buildingId = static_cast<int>(GameData::getBuildingTypeFromEum(BuildingEum::GAS_COLLECTION));
+    record.level = 1;
+    if (const auto* type = BuildingDataParse::shareInstance()->getBuildingInfoData(record.buildingId)) {
+        record.grid =
+            fmt::format("{};{}", static_cast<int>(type->gridSize.width), static_cast<int>(type->gridSize.height));
+        record.gridSize = type->gridSize;
+        record.namestringID = type->name;
+        record.descstringID = type->description;
+    }
+    collector->setCommonBuildingDetailInfo(record);
     collector->initProperty();
     collector->addFloor();
     collector->setVisible(false);

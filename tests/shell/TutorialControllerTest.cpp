@@ -7,8 +7,10 @@
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/core/Clock.h"
 #include "net/data/Player.pb.h"
 #include "tests/support/GameTest.h"
+#include "tutorial/TouchShield.h"
 #include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialView.h"
 
@@ -156,6 +158,43 @@ TEST_F(TutorialControllerTest, TheLastStepEndsTheTutorial) {
     EXPECT_FALSE(isTutorialRunning());
     EXPECT_THAT(sent(MessageId::FinishTutorialGroup), ElementsAre("finishGroupIdx: 12 finishGroupSubIdx: -1"));
     play("tap ShopButton");
+}
+
+TEST_F(TutorialControllerTest, TheShieldLetsTouchesThroughItsWindowsOnly) {
+    resumeAfter(TutorialGroup::Naming);
+    TouchShield& shield = *tutorialView()->getTouchShield();
+    const auto claims = [&shield](engine::Vec2 at) {
+        engine::Touch touch;
+        touch.location = shield.convertToWorldSpace(at);
+        return shield.handleTouchBegan(touch);
+    };
+    // Without a first window the flag answers for every touch, and the second window counts for nothing.
+    shield.setSwallowRect({});
+    shield.setSwallowRect2({100, 100, 50, 50});
+    shield.setSwallowsTouchEvent(true);
+    EXPECT_TRUE(claims({120, 120}));
+
+    shield.setSwallowRect({0, 0, 50, 50});
+    EXPECT_FALSE(claims({10, 10}));
+    EXPECT_FALSE(claims({120, 120}));
+    EXPECT_TRUE(claims({300, 300}));
+    // While a hand slides, even the windows are shut.
+    shield.setDelayLockTouch(true);
+    EXPECT_TRUE(claims({10, 10}));
+    shield.setDelayLockTouch(false);
+}
+
+TEST_F(TutorialControllerTest, ATapTooSoonAfterAHintBeganDoesNotAdvanceIt) {
+    resumeAfter(TutorialGroup::Naming);
+    ASSERT_EQ(currentTutorialStep(), TutorialStep::DefenceHint);
+    TutorialView& view = *tutorialView();
+    view.setLastTime(engine::nowMs() - 30);
+    view.handleTouchBegan(engine::Touch());
+    EXPECT_EQ(currentTutorialStep(), TutorialStep::DefenceHint);
+
+    view.setLastTime(engine::nowMs() - 51);
+    view.handleTouchBegan(engine::Touch());
+    EXPECT_EQ(currentTutorialStep(), TutorialStep::OpenShop);
 }
 
 TEST_F(TutorialControllerTest, ATapDismissesAHintAndThenOnlyTheHighlightedButtonWorks) {

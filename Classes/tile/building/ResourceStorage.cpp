@@ -69,6 +69,9 @@ bool GasCollection::initProperty() {
     setBuildingId(record_.buildingId);
     setTypeId(record_.buildingId);
     setUpPlacement({});
+    // It stands on its vent, where no building may be put, so it is selected where it is and never moved.
+    setIsCanSelectedNoMove(true);
+    setIsCanMove(false);
     setStateCreate();
     uiAnimationName_ = animationName(BuildingAnimation::Idle);
     return true;

@@ -14,6 +14,10 @@ public:
     static ResourceStorage* create() { return engine::make<ResourceStorage>(); }
     ~ResourceStorage() override;
     bool initProperty() override;
+    /// A vent and its extractor share their ground, and only the one on show takes a tap there.
+    bool isTouchInside(const engine::Touch& touch) const override {
+        return isVisible() && Building::isTouchInside(touch);
+    }
 
     /// Also sets the type id and, when the grid text holds two numbers, the footprint.
     void setResourceData(const ResourceInfoData& data);

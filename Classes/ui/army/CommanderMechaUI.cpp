@@ -316,6 +316,7 @@ void CommanderMechaUI::selectTab(Tab tab) {
 // The commander panel ----------------------------------------------------------------------------------------------
 
 void CommanderMechaUI::setCommanderPanel() {
+    layout_.label("LevelLabel")->setFontName(FontName::getEnglishFont());
     layout_.label("LevelNumber").showNumber(own(PropertyKey::CommanderLevel));
     const int progress = own(PropertyKey::CommanderExp);
     const int target = own(PropertyKey::CommanderExpNeeded);
@@ -588,6 +589,7 @@ void CommanderMechaUI::equipCallback() {
     panelFilled_ = false;
     selectTab(Tab::Equip);
     layout_.button("DressButton").show("STR_BUTTON_AUTO_DRESS");
+    layout_.button("DressButton")->setZOrder(10);
     layout_.button("DressButton").onTap(Sound::Selected, [this] { atuoEquipCallback(); });
     setMechaEquipPanel();
 }

@@ -165,6 +165,7 @@ void PopulationManageUI::chooseKind(int index) {
 
     ButtonHandle destroyButton = layout_.button("deleteButton");
     destroyButton->loadTextures("wbk/ui/common/ui_btn_common_normal.png", "wbk/ui/common/ui_btn_common_selected.png");
+    destroyButton->setTag(index);
     destroyButton.onTap(Sound::Destroy, [this] { openConfirmation(); });
 }
 

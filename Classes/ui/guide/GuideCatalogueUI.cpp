@@ -1,5 +1,7 @@
 #include "ui/guide/GuideCatalogueUI.h"
 
+#include <array>
+
 #include "core/EffectFactory.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
@@ -10,30 +12,37 @@
 
 namespace {
 
+/// The topics' title ids, by entry number.
+constexpr std::array<const char*, GuideCatalogueUI::kTopics> catalogueName{
+    "STR_GUIDE_BUILD_BUILDING",    "STR_GUIDE_LOAD_TROOPS",         "STR_GUIDE_SOLDIER_RESTRAINT",
+    "STR_GUIDE_SEARCH_PLAYER",     "STR_GUIDE_PUTIN_SOLDIER",       "STR_GUIDE_OPERATE_COMMANDER",
+    "STR_GUIDE_RELEASE_SKILLS",    "STR_GUIDE_DISMANTLE_EQUIP",     "STR_GUIDE_EQUIP_COMPOSITION",
+    "STR_GUIDE_INTENSIFY_SOLDIER", "STR_GUIDE_LADDER_MATCH",        "STR_GUIDE_COMPARE_QUALITY",
+    "STR_GUIDE_COMPARE_SPAR",      "STR_GUIDE_INTENSIFY_COMMANDER",
+};
+
+/// A topic's pages, a text and a picture each; only some topics have a second.
 struct Topic {
-    const char* title;
     const char* text;
     const char* picture;
     const char* secondText = nullptr;
     const char* secondPicture = nullptr;
 };
 const Topic kTopicRows[GuideCatalogueUI::kTopics] = {
-    {"STR_GUIDE_BUILD_BUILDING", "STR_DESCRIBE_BUILD_BUILDING", "ui_pic_yd_01.png"},
-    {"STR_GUIDE_LOAD_TROOPS", "STR_DESCRIBE_LOAD_TROOPS", "ui_pic_yd_02.png", "STR_DESCRIBE_LOAD_TROOPS_ONE",
-     "ui_pic_yd_03.png"},
-    {"STR_GUIDE_SOLDIER_RESTRAINT", "STR_DESCRIBE_SOLDIER_RESTRAINT", "ui_pic_yd_04.png",
-     "STR_DESCRIBE_SOLDIER_RESTRAINT", "ui_pic_yd_05.png"},
-    {"STR_GUIDE_SEARCH_PLAYER", "STR_DESCRIBE_SEARCH_PLAYER", "ui_pic_yd_06.png"},
-    {"STR_GUIDE_PUTIN_SOLDIER", "STR_DESCRIBE_PUTIN_SOLDIER", "ui_pic_yd_07.png"},
-    {"STR_GUIDE_OPERATE_COMMANDER", "STR_DESCRIBE_OPERATE_COMMANDER", "ui_pic_yd_08.png"},
-    {"STR_GUIDE_RELEASE_SKILLS", "STR_DESCRIBE_RELEASE_SKILLS", "ui_pic_yd_09.png"},
-    {"STR_GUIDE_DISMANTLE_EQUIP", "STR_DESCRIBE_DISMANTLE_EQUIP", "ui_pic_yd_10.png"},
-    {"STR_GUIDE_EQUIP_COMPOSITION", "STR_DESCRIBE_EQUIP_COMPOSITION", "ui_pic_yd_11.png"},
-    {"STR_GUIDE_INTENSIFY_SOLDIER", "STR_DESCRIBE_INTENSIFY_SOLDIER", "ui_pic_yd_12.png"},
-    {"STR_GUIDE_LADDER_MATCH", "STR_DESCRIBE_LADDER_MATCH", "ui_pic_yd_13.png"},
-    {"STR_GUIDE_COMPARE_QUALITY", "STR_DESCRIBE_COMPARE_QUALITY", "ui_pic_yd_14.png"},
-    {"STR_GUIDE_COMPARE_SPAR", "STR_DESCRIBE_COMPARE_SPAR", "ui_pic_yd_15.png"},
-    {"STR_GUIDE_INTENSIFY_COMMANDER", "STR_DESCRIBE_INTENSIFY_COMMANDER", "ui_pic_yd_16.png"},
+    {"STR_DESCRIBE_BUILD_BUILDING", "ui_pic_yd_01.png"},
+    {"STR_DESCRIBE_LOAD_TROOPS", "ui_pic_yd_02.png", "STR_DESCRIBE_LOAD_TROOPS_ONE", "ui_pic_yd_03.png"},
+    {"STR_DESCRIBE_SOLDIER_RESTRAINT", "ui_pic_yd_04.png", "STR_DESCRIBE_SOLDIER_RESTRAINT", "ui_pic_yd_05.png"},
+    {"STR_DESCRIBE_SEARCH_PLAYER", "ui_pic_yd_06.png"},
+    {"STR_DESCRIBE_PUTIN_SOLDIER", "ui_pic_yd_07.png"},
+    {"STR_DESCRIBE_OPERATE_COMMANDER", "ui_pic_yd_08.png"},
+    {"STR_DESCRIBE_RELEASE_SKILLS", "ui_pic_yd_09.png"},
+    {"STR_DESCRIBE_DISMANTLE_EQUIP", "ui_pic_yd_10.png"},
+    {"STR_DESCRIBE_EQUIP_COMPOSITION", "ui_pic_yd_11.png"},
+    {"STR_DESCRIBE_INTENSIFY_SOLDIER", "ui_pic_yd_12.png"},
+    {"STR_DESCRIBE_LADDER_MATCH", "ui_pic_yd_13.png"},
+    {"STR_DESCRIBE_COMPARE_QUALITY", "ui_pic_yd_14.png"},
+    {"STR_DESCRIBE_COMPARE_SPAR", "ui_pic_yd_15.png"},
+    {"STR_DESCRIBE_INTENSIFY_COMMANDER", "ui_pic_yd_16.png"},
 };
 constexpr int kColumns = 2;
 constexpr float kColumnGap = 50;
@@ -100,7 +109,7 @@ void GuideCatalogueUI::addviewItem() {
             frame->setVisible(false);
             picture->addChild(frame, 0, kSelectionTag);
         }
-        engine::Label* title = engine::Label::create(text(kTopicRows[k].title), FontName::getTextFont(), 24);
+        engine::Label* title = engine::Label::create(text(catalogueName[k]), FontName::getTextFont(), 24);
         title->setAnchorPoint({0, 0});
         title->setPosition({17, 10});
         picture->addChild(title);
@@ -126,7 +135,7 @@ void GuideCatalogueUI::viewInformationCallback(engine::Widget* entry, engine::To
     NewPlayerGuideUI* page = NewPlayerGuideUI::create();
     page->setTargetSize(getTargetSize());
     page->setOriginSize(kDesignSize);
-    page->initData(topic.title);
+    page->initData(catalogueName[k]);
     const std::string folder = pictureFolder(true);
     if (!folder.empty()) {
         if (topic.secondText) {

@@ -187,8 +187,10 @@ void LegionMyLegionUI::dismissBtnClk() {
     const LegionPositionTemplateData* rights = ownRights();
     if (!store().getSelfLegionData()) return;
     if (!rights || !rights->disband) return tip("STR_LEGION_NO_PERMISSION");
-    if (TipDialogUI* dialog = confirm("STR_DISMISS_LEGION", [] { send(VQNet::CGDissolveLegionData()); })) {
+    if (TipDialogUI* dialog = confirm("STR_DISMISS_LEGION", {})) {
+        // The dialog stays until the answer closes the legion screens; its cancel buttons still work meanwhile.
         dialog->getSureBtn().show("STR_DISMISS");
+        dialog->getSureBtn().onTap(Sound::Buy, [] { send(VQNet::CGDissolveLegionData()); });
     }
 }
 

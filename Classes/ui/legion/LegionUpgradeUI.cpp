@@ -21,7 +21,6 @@ bool LegionUpgradeUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionUpgradeUI_1.json");
     LoadLegionUpgradePanel();
-    onReply(MessageId::UpgradeLegionReply, this, &LegionUpgradeUI::upgradeLegionHandleCallback);
     loadData();
     return true;
 }
@@ -75,6 +74,7 @@ void LegionUpgradeUI::upgradeBtnClk() {
     }
     if (legion.money < level->costMoney) return hub().showToastWidget("STR_LEGION_MONEY_LACK");
     if (legion.prestige < level->prestigeLimit) return hub().showToastWidget("STR_LEGION_PRESTIGE_LACK");
+    onReply(MessageId::UpgradeLegionReply, this, &LegionUpgradeUI::upgradeLegionHandleCallback);
     send(VQNet::CGUpgradeLegionData());
 }
 

@@ -691,7 +691,8 @@ void GasCollectionUI::initSelectedMenu() {
             panel->setCloseButton([this] { closeCallback(); });
             const auto* gas = dynamic_cast<GasCollection*>(collector);
             if (gas) panel->setBuildingScale(gas->getUIAnimationScale());
-            panel->setImage(collector->getBuildingId(), gas ? gas->getUIAnimationName() : std::string(),
+            // An extractor's building id is its kind; its picture is that of its server type.
+            panel->setImage(collector->getTypeId(), gas ? gas->getUIAnimationName() : std::string(),
                             {kind_.pictureAnchorX, kind_.pictureAnchorY});
             panel->setTitleLableText(text(collector->getNamestringID()));
             panel->setBloodLableText(text("STR_POPUP_HP"));

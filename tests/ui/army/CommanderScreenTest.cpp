@@ -5,8 +5,10 @@
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
+#include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "net/data/Common.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/army/CommanderMechaUI.h"
@@ -176,6 +178,20 @@ TEST_F(CommanderScreen, WithoutAMechaThePanelAsksForNothing) {
     screen().IntensifyCallback();
     screen().setIntensifyInfo();
     play("expect-not-sent 4406 \n expect ImageView_754 \n expect-no MechaLevel \n expect-no OkButton");
+}
+
+TEST_F(CommanderScreen, EveryDetailLineLiesInsideItsList) {
+    // One line more than the veteran has makes an odd count, the target-type line included.
+    for (const ItemRef& item : GameData::shareInstance()->getAllItemData()->getItemDeque()) {
+        if (item && item->isInDress && item->itemDetailType == 1)
+            item->randomPropertie[PropertyKey::EquipmentDrops] = 50;
+    }
+    play("tap EquipButton \n tap DetailButton \n expect PropertyScrollView");
+    const auto* list = find<engine::ScrollView>("PropertyScrollView");
+    ASSERT_NE(list, nullptr);
+    const auto& lines = list->getInnerContainer()->getChildren();
+    ASSERT_EQ(lines.size() % 2, 1U);
+    for (const engine::Node* line : lines) EXPECT_GE(line->getPosition().y, 0);
 }
 
 class MechaSkills : public GameTest {};
