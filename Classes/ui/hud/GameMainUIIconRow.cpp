@@ -29,6 +29,7 @@ constexpr float kButtonGap = 10;
 constexpr float kIconLift = 10;
 constexpr int kMechaEquipment = 5;
 constexpr int kCommanderFromHud = 2;
+constexpr float kCaptionMargin = 10;
 
 struct IconLook {
     const char* name;
@@ -51,8 +52,9 @@ engine::Label* makeCaption(const char* textId, float buttonWidth) {
     const LabelHandle caption = engine::Label::create();
     caption->setFontSize(24);
     caption->setOutline(engine::colors::black, 1);
-    caption->setMaxWidth(buttonWidth);
-    caption->setPosition(buttonWidth / 2 + 5, 40);
+    // Centred on its tile and a little narrower, so that a long caption shrinks inside the tile's edges.
+    caption->setMaxWidth(buttonWidth - kCaptionMargin);
+    caption->setPosition(buttonWidth / 2, 40);
     caption.show(textId);
     return caption;
 }
