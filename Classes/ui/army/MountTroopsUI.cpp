@@ -243,6 +243,7 @@ void MountTroopsUI::addGarrisonTroops() {
         card.onTouch([this, i](engine::Widget*, TouchEvent event) { aboardCardTouched(static_cast<int>(i), event); });
         list->addChild(card);
         aboardCards_.push_back(card);
+        list->setInnerSize({(width + kCardGap) * static_cast<float>(aboardKinds_.size()), size.height});
     }
 }
 
@@ -313,9 +314,8 @@ void MountTroopsUI::aboardCardTouched(int index, TouchEvent event) {
                 unschedule(&MountTroopsUI::holdTick);
             }
             if (!dragging_) return;
-            const float right = index + 1 == static_cast<int>(aboardCards_.size())
-                                    ? slot.x
-                                    : aboardList_->getContentSize().width - width;
+            const float right =
+                index + 1 == static_cast<int>(aboardCards_.size()) ? slot.x : aboardList_->getInnerSize().width - width;
             card->setPosition({std::clamp(slot.x + moved / getScale(), 0.0f, std::max(right, 0.0f)), slot.y});
             return;
         }

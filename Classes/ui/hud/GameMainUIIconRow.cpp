@@ -29,7 +29,6 @@ constexpr float kButtonGap = 10;
 constexpr float kIconLift = 10;
 constexpr int kMechaEquipment = 5;
 constexpr int kCommanderFromHud = 2;
-constexpr float kCaptionMargin = 10;
 
 struct IconLook {
     const char* name;
@@ -48,13 +47,16 @@ constexpr std::array<IconLook, 7> kIconLooks{{
     {"CommanderButton", "wbk/ui/common/ui_icon_commander.png", "STR_COMMANDER_NAME"},
 }};
 
+/// A caption stands 5 right of the button's middle; a longer one shrinks to stay this far inside the tile's borders.
+constexpr float kCaptionShift = 5;
+constexpr float kCaptionMargin = 6;
+
 engine::Label* makeCaption(const char* textId, float buttonWidth) {
     const LabelHandle caption = engine::Label::create();
     caption->setFontSize(24);
     caption->setOutline(engine::colors::black, 1);
-    // Centred on its tile and a little narrower, so that a long caption shrinks inside the tile's edges.
-    caption->setMaxWidth(buttonWidth - kCaptionMargin);
-    caption->setPosition(buttonWidth / 2, 40);
+    caption->setMaxWidth(buttonWidth - 2 * (kCaptionShift + kCaptionMargin));
+    caption->setPosition(buttonWidth / 2 + kCaptionShift, 40);
     caption.show(textId);
     return caption;
 }

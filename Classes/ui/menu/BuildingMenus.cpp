@@ -1,4 +1,6 @@
 #include "ui/menu/BuildingMenus.h"
+#include <algorithm>
+#include <charconv>
 #include <memory>
 #include <type_traits>
 
@@ -22,6 +24,7 @@
 #include "net/data/Worker.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/BaseCenter.h"
+#include "tile/building/DefenseBuilding.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
 #include "tile/building/ResourceStorage.h"
@@ -66,6 +69,13 @@ std::function<void()> reopenerOf(Building* building) {
     };
 }
 
+/// A range given as a whole number of tiles; 0 for a text that is none.
+int wholeTiles(const std::string& range) {
+    int tiles = 0;
+    const auto [end, failure] = std::from_chars(range.data(), range.data() + range.size(), tiles);
+    return failure == std::errc() ? tiles : 0;
+}
+
 /// The property whose first value is not 0 for a player who may write to the whole legion.
 constexpr int kLegionMailRight = 2027;
 
@@ -76,11 +86,16 @@ constexpr int kLegionMailRight = 2027;
 void DefenceMenuUI::takeKindValues(const Message& reply) {
     CommonBuildingDetailInfo& figures = building_->getCommonBuildingDetailInfo();
     figures.attack = replyFields::integer(reply, "attack");
+    // The missile battery keeps its attack as its unit figure too, and its range as a whole number of tiles.
+    const bool missile = kind_.kind == BuildingEum::AIR_DEFENSE_MISSILE;
+    if (missile) building_->setBaseAttack(static_cast<uint32_t>(std::max(figures.attack, 0)));
     if (!replyFields::record(reply) || reply.GetDescriptor()->FindFieldByName("attackSpeed")) {
         figures.attackSpeed = static_cast<float>(replyFields::number(reply, "attackSpeed"));
         figures.attackRange = replyFields::text(reply, "attackRange");
         figures.damageType = replyFields::integer(reply, "damageType");
         figures.attackType = replyFields::text(reply, "attackType");
+        auto* battery = missile ? dynamic_cast<DefenseBuilding*>(building_.get()) : nullptr;
+        if (battery) battery->setMaxAttackRange(wholeTiles(figures.attackRange));
     }
 }
 
