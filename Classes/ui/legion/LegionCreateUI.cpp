@@ -24,6 +24,12 @@ int numberIn(const std::string& text) {
 
 bool LegionCreateUI::init() {
     layout_ = loadCentred("wbk/ui/ui_legionCreateUI.json");
+    LoadLegionCreatePanel();
+    return true;
+}
+
+/// Binds the widgets, the list of join conditions and the edit boxes.
+void LegionCreateUI::LoadLegionCreatePanel() {
     const std::pair<const char*, const char*> captions[] = {{"LegionNameLbl", "STR_HINT_LEGION_NAME"},
                                                             {"LegionNameTipLbl", "STR_HINT_CHAR_LIMIT"},
                                                             {"LegionBadgeLbl", "STR_HINT_LEGION_BADGE"},
@@ -40,9 +46,9 @@ bool LegionCreateUI::init() {
     layout_.button("CreateBtn").show("STR_BUTTON_CREATE_LEGION");
     layout_.button("CreateBtn").onTap(Sound::Selected, [this] { createLegionBtnClk(); });
     for (const char* name : {"DecreaseBtn", "Decrease"})
-        layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(-kPrestigeStep); });
+        layout_.button(name).onTap(Sound::Selected, [this] { decreaseBtnClk(); });
     for (const char* name : {"IncreaseBtn", "Increase"})
-        layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(kPrestigeStep); });
+        layout_.button(name).onTap(Sound::Selected, [this] { increaseBtnClk(); });
     layout_.label("ReputationLimitInfoLbl").showNumber(0);
 
     layout_.widget("JoinConditionInfoLbl")->setVisible(false);
@@ -67,7 +73,6 @@ bool LegionCreateUI::init() {
     setText(store.getCreateLevelLimit(), store.getCostMoney());
     loadBadgeImage();
     onReply(MessageId::CreateLegionReply, this, &LegionCreateUI::createDataHandleCallback);
-    return true;
 }
 
 void LegionCreateUI::MakeBadgeBtnClk() {
@@ -92,6 +97,14 @@ void LegionCreateUI::loadBadgeImage() {
     const LegionBadge& badge = hub().getBadgeRecord();
     layout_.image("SelectedBadgeImg")->loadTexture(legionlook::regiment(badge.badgeFloor));
     layout_.image("SelectedScaulImg")->loadTexture(legionlook::glyph(badge.badgeGlyph));
+}
+
+void LegionCreateUI::increaseBtnClk() {
+    stepPrestige(kPrestigeStep);
+}
+
+void LegionCreateUI::decreaseBtnClk() {
+    stepPrestige(-kPrestigeStep);
 }
 
 void LegionCreateUI::stepPrestige(int step) {

@@ -26,6 +26,7 @@ public:
     using LegionPage::LegionPage;
     static LegionCreateUI* create(LegionEnterUI* hub) { return engine::make<LegionCreateUI>(hub); }
     bool init() override;
+    void LoadLegionCreatePanel();
     /// The edit boxes take touches of their own, so they go too.
     void setPresent(bool present) override;
 
@@ -33,6 +34,8 @@ public:
     void loadBadgeImage();
 
 private:
+    void increaseBtnClk();
+    void decreaseBtnClk();
     void stepPrestige(int step);
     void createLegionBtnClk();
     void MakeBadgeBtnClk();

@@ -87,6 +87,13 @@ bool LegionEnterUI::init() {
     layout_ = embedded_ ? loadCentred("wbk/ui/ui_legionEnterUI.json") : loadFitted("wbk/ui/ui_legionEnterUI.json");
     if (!embedded_) dimBackground();
     hasLegion_ = property(PropertyKey::InLegion) == 1;
+    LoadLegionEnterPanel();
+    view_ = hasLegion_ ? View::MyLegion : View::List;
+    return true;
+}
+
+/// Binds the tabs, the close, back and leave buttons and the list's column heads.
+void LegionEnterUI::LoadLegionEnterPanel() {
     layout_.label("LegionTitleLbl").show("STR_BUTTON_LEGION");
     layout_.button("SearchLegionBtn").show("STR_BUTTON_SEARCH_LEGION");
     for (const char* name : {"SearchLegionBtn", "Button_1465"})
@@ -109,8 +116,6 @@ bool LegionEnterUI::init() {
     layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
     setCloseHandler({});
     initBtnTitle();
-    view_ = hasLegion_ ? View::MyLegion : View::List;
-    return true;
 }
 
 void LegionEnterUI::setCloseHandler(std::function<void()> handler) {
@@ -499,7 +504,12 @@ void LegionEnterUI::joinLegionsHandleCallback(const VQNet::GCApplyLegionData&) {
 
 void LegionEnterUI::ExitBtnClk() {
     layout_.button("ExitBtn")->loadTextureNormal("wbk/ui/common/ui_btn_green_selected_s0101.png");
-    confirm("STR_SURE_EXIT_LEGION", [this] { exitConfirm(); });
+    if (TipDialogUI* dialog = confirm("STR_SURE_EXIT_LEGION", {})) {
+        dialog->getSureBtn().onTap(Sound::Buy, [this, dialog = engine::Weak<TipDialogUI>(dialog)] {
+            if (dialog) dialog->removeFromParent();
+            exitConfirm();
+        });
+    }
 }
 
 void LegionEnterUI::exitConfirm() {
@@ -658,10 +668,11 @@ void LegionEnterUI::showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply)
     const std::vector<GetItemData> lines = giftLines(reply);
     if (reward_) return;
     GetItemUI* popup = GetItemUI::create();
+    // In the hub first, so that the popup centres itself in the window through the hub's scale.
+    addChild(popup, kPopupZ);
     popup->initData(false, false);
     popup->addItem(lines);
     popup->setCloseButton([this] { closeItemback(); });
-    addChild(popup, kPopupZ);
     reward_ = popup;
 }
 

@@ -49,6 +49,7 @@ public:
     explicit LegionEnterUI(bool embedded) : embedded_(embedded) {}
     static LegionEnterUI* create(bool embedded = false) { return engine::make<LegionEnterUI>(embedded); }
     bool init() override;
+    void LoadLegionEnterPanel();
 
     /// Every close control, and leaving or dissolving the legion, ends in this.
     void setCloseHandler(std::function<void()> handler);

@@ -29,6 +29,12 @@ int numberIn(const std::string& text) {
 bool LegionManagerUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_legionManagerUI.json");
+    LoadLegionManagerPanel();
+    return true;
+}
+
+/// Binds the widgets, the list of join conditions and the edit boxes.
+void LegionManagerUI::LoadLegionManagerPanel() {
     const std::pair<const char*, const char*> captions[] = {{"title", "STR_LEGION_SET"},
                                                             {"LegionBadageLbl", "STR_HINT_LEGION_BADGE"},
                                                             {"NoticeLbl", "STR_HINT_LEGION_NOTICE"},
@@ -42,10 +48,10 @@ bool LegionManagerUI::init() {
     for (const char* name : {"closeBtn", "clkBtn"})
         layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionSetUI(); });
     for (const char* name : {"DecreaseBtn", "Decrease"}) {
-        layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(-LegionCreateUI::kPrestigeStep); });
+        layout_.button(name).onTap(Sound::Selected, [this] { decreaseBtnClk(); });
     }
     for (const char* name : {"IncreaseBtn", "Increase"}) {
-        layout_.button(name).onTap(Sound::Selected, [this] { stepPrestige(LegionCreateUI::kPrestigeStep); });
+        layout_.button(name).onTap(Sound::Selected, [this] { increaseBtnClk(); });
     }
     layout_.widget("JoinConditionInfoLbl")->setVisible(false);
     CustomDropDownListBox::DropDownList* conditions = CustomDropDownListBox::DropDownList::joinConditions();
@@ -59,7 +65,6 @@ bool LegionManagerUI::init() {
                      hub().screenScale());
     layout_.widget("NoticeBoxPlace")->addChild(notice);
     notice_ = notice;
-    return true;
 }
 
 void LegionManagerUI::ModifyBadgeBtnClk() {
@@ -83,6 +88,14 @@ void LegionManagerUI::loadBadgeImage(bool fromBadgeMaker) {
     if (notice_) notice_->setText(legion.desc);
     layout_.label("ReputationLimitInfoLbl").showNumber(legion.prestigeLimit);
     if (joinCondition_) joinCondition_->setSelectedIndex(legion.applyLimit - 1);
+}
+
+void LegionManagerUI::increaseBtnClk() {
+    stepPrestige(LegionCreateUI::kPrestigeStep);
+}
+
+void LegionManagerUI::decreaseBtnClk() {
+    stepPrestige(-LegionCreateUI::kPrestigeStep);
 }
 
 void LegionManagerUI::stepPrestige(int step) {

@@ -16,6 +16,7 @@ public:
     using LegionPage::LegionPage;
     static LegionManagerUI* create(LegionEnterUI* hub) { return engine::make<LegionManagerUI>(hub); }
     bool init() override;
+    void LoadLegionManagerPanel();
     /// The edit boxes take touches of their own, so they go too.
     void setPresent(bool present) override;
 
@@ -23,6 +24,8 @@ public:
     void loadBadgeImage(bool fromBadgeMaker);
 
 private:
+    void increaseBtnClk();
+    void decreaseBtnClk();
     void stepPrestige(int step);
     void SureModifyBtnClk();
     void ModifyBadgeBtnClk();

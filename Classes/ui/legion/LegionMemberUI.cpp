@@ -65,6 +65,16 @@ void LegionMemberUI::fillTableView() {
     }
 }
 
+const LegionMemberInfoData* LegionMemberUI::getLegionMemberInfoData(int index) {
+    const auto& viewed = store().getViewLegionMsg();
+    if (viewed.empty() || index < 0 || index >= static_cast<int>(viewed.front().members.size())) return nullptr;
+    return &viewed.front().members[static_cast<size_t>(index)];
+}
+
+const LegionMemberInfoData* LegionMemberUI::getCurMemberInfoData() const {
+    return getLegionMemberInfoData(selected_);
+}
+
 /// The touched row becomes the selected one; a member other than the player gets the menu.
 void LegionMemberUI::tableCellTouched(int row, const LegionMemberInfoData& member) {
     selected_ = row;
@@ -73,6 +83,10 @@ void LegionMemberUI::tableCellTouched(int row, const LegionMemberInfoData& membe
         if (auto* item = dynamic_cast<LegionMemberItemUI*>(list->getItem(index))) item->setHighlighted(index == row);
     }
     if (member.name == UserData::shareInstance()->getNickName()) return;
+    addManagerMenu(member);
+}
+
+void LegionMemberUI::addManagerMenu(const LegionMemberInfoData& member) {
     hub().showMemberMenu(member);
 }
 

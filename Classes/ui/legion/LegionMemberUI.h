@@ -19,6 +19,10 @@ public:
     bool init() override;
 
     void fillTableView();
+    /// Member `index` of the viewed legion, or none.
+    static const LegionMemberInfoData* getLegionMemberInfoData(int index);
+    /// The member of the selected row, or none.
+    const LegionMemberInfoData* getCurMemberInfoData() const;
     /// Sends the change, unless the position's posts are all taken. Handing over the legatus asks first.
     void jobAdjustBtnClk(const LegionMemberInfoData& member, int position);
     void fireBtnClk(const LegionMemberInfoData& member);
@@ -33,6 +37,8 @@ private:
     void TipConfirmBtnClk(int64_t member);
     void sendPosition(int64_t member, int position);
     void tableCellTouched(int row, const LegionMemberInfoData& member);
+    /// Asks the hub for the menu on a member.
+    void addManagerMenu(const LegionMemberInfoData& member);
     void changePositionHandleCallback(const VQNet::GCChangeLegionPositionData& reply);
     void fireMemberHandleCallback(const VQNet::GCFireLegionData& reply);
 

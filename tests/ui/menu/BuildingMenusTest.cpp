@@ -13,9 +13,11 @@
 #include "net/data/Resource.pb.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
+#include "tile/building/BaseCenter.h"
 #include "tile/building/Building.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
+#include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
 #include "tile/unit/Player.h"
 #include "tutorial/TutorialController.h"
@@ -713,4 +715,26 @@ TEST_F(BuildingMenus, TheBaseCentresUpgradeListsWhatItsNextLevelAllows) {
     EXPECT_FALSE(layout.widget("InformationPanel")->isVisible());
     EXPECT_FALSE(layout.scroll("LockBuildScrollview")->getInnerContainer()->getWidgets().empty());
     play("shot menu-base-centre-upgrade.png");
+    const auto* centre = dynamic_cast<BaseCenter*>(firstOf(BuildingEum::BASCE_CENTER));
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->getUnlockBuildingInfoVector().size(), panel->getUnlockBuildingInfoVector().size())
+        << "the base centre keeps the list that its panel shows";
+}
+
+// What the upgrade panels' replies bring stays with the building, though no information panel was opened first.
+TEST_F(BuildingMenus, AnUpgradePanelsReplyIsKeptByItsBuilding) {
+    auto* roost = dynamic_cast<PatrolAircraft*>(firstOf(BuildingEum::PATROL_AIRCRAFT));
+    ASSERT_TRUE(roost);
+    roost->setPatrolVertor({});
+    open(*roost)->upgradeCallback();
+    answer();
+    EXPECT_FALSE(roost->getPatrolVertor().empty()) << "the drones, which the upgrade view's button shows";
+    roost->closeBuildingUI(false);
+
+    auto* hall = dynamic_cast<InterfaceLocation*>(firstOf(BuildingEum::INTERFACE_LOCATION));
+    ASSERT_TRUE(hall);
+    open(*hall)->enterCallback();
+    answer();
+    EXPECT_GT(hall->getSpace(), 0u);
+    hall->closeBuildingUI(false);
 }

@@ -88,7 +88,22 @@ double filtered(Layer::Kind filter, double channel, double luma, double alpha, d
     }
 }
 
+/// Fills in whatever is half covered or more, so that nothing shows through a face; fainter edges grow stronger in
+/// step, and stay soft.
+void makeOpaque(Image& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        std::transform(image.row(y), image.row(y) + image.width(), image.row(y), [](uint32_t pixel) {
+            const auto channel = [pixel](int shift) { return (pixel >> shift & 0xff) / 255.0; };
+            const double a = channel(24);
+            if (a <= 0) return pixel;
+            const double gain = std::min(1 / a, 2.0);
+            return pixelOf(channel(16) * gain, channel(8) * gain, channel(0) * gain, a * gain);
+        });
+    }
+}
+
 void applyFilter(Image& image, const Layer& filter) {
+    if (filter.kind == Layer::Kind::Opaque) return makeOpaque(image);
     for (int y = 0; y < image.height(); ++y) {
         std::transform(image.row(y), image.row(y) + image.width(), image.row(y), [&](uint32_t pixel) {
             const auto channel = [pixel](int shift) { return (pixel >> shift & 0xff) / 255.0; };

@@ -18,6 +18,7 @@ constexpr double kCaptionHeight = 0.72;
 const std::map<std::string, Layer::Kind> kFilters = {{"grey", Layer::Kind::Grey},
                                                      {"bright", Layer::Kind::Bright},
                                                      {"dim", Layer::Kind::Dim},
+                                                     {"opaque", Layer::Kind::Opaque},
                                                      {"tint", Layer::Kind::Tint}};
 
 /// The words of one layer. A quoted caption is one word, and keeps its opening quote.

@@ -15,7 +15,7 @@ struct Size {
 
 /// One step of a recipe, with every name resolved.
 struct Layer {
-    enum class Kind { Face, Icon, Caption, Grey, Bright, Dim, Tint };
+    enum class Kind { Face, Icon, Caption, Grey, Bright, Dim, Tint, Opaque };
 
     /// A filter changes the layers below it, and draws nothing.
     bool isFilter() const { return kind > Kind::Caption; }

@@ -157,17 +157,22 @@ void fillFigures(Player player, const Building& building, Message& reply) {
     }
 }
 
-/// A drone roost keeps one drone a level; each further level opens another slot.
+/// A drone roost keeps one drone a level, which both its panels list; each further level opens another slot, which
+/// the information panel lists.
 void listPatrolDrones(Player player, const Building& roost, Message& reply) {
     constexpr int kDroneType = 12;
-    auto& panel = static_cast<VQNet::GCOpenPatrolAircraftPanelData&>(reply);
+    const auto* descriptor = reply.GetDescriptor();
+    const auto* reflection = reply.GetReflection();
+    const FieldDescriptor* drones = descriptor->FindFieldByName("troopInfoData");
     for (const balance::Troop& troop : player.catalog().book().troop()) {
-        if (troop.type() != kDroneType) continue;
+        if (troop.type() != kDroneType || !drones) continue;
         for (int drone = 0; drone < roost.level(); ++drone)
-            panel.add_troopinfodata()->CopyFrom(describeTroop(player, troop));
+            reflection->AddMessage(&reply, drones)->CopyFrom(describeTroop(player, troop));
     }
+    const FieldDescriptor* levels = descriptor->FindFieldByName("levelInfo");
+    if (!levels) return;
     const int top = player.catalog().building(balance::PATROL_AIRCRAFT).levels();
-    for (int level = roost.level() + 1; level <= top; ++level) panel.add_levelinfo(level);
+    for (int level = roost.level() + 1; level <= top; ++level) reflection->AddInt32(&reply, levels, level);
 }
 
 /// The kinds of which the base centre's next level allows more, and how many more.
@@ -217,7 +222,7 @@ void sendPanel(Player player, const std::string& uuid, MessageId PanelReplies::*
     }
     if (building.type() == balance::BASE_CENTER && which == &PanelReplies::upgrade)
         listUnlocks(player, building, *reply);
-    if (building.type() == balance::PATROL_AIRCRAFT && which == &PanelReplies::information) {
+    if (building.type() == balance::PATROL_AIRCRAFT && which != &PanelReplies::builders) {
         listPatrolDrones(player, building, *reply);
     }
     fillFigures(player, building, *reply);
