@@ -1,12 +1,14 @@
 #include "tutorial/TutorialView.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tutorial/GuideHand.h"
 #include "tutorial/TouchShield.h"
@@ -34,8 +36,8 @@ constexpr engine::Color kLineBacking{0, 0, 0, 150};
 constexpr Vec2 kLinePadding{16, 6};
 /// The middle of a line of hint stands this many of its own heights above the bottom.
 constexpr float kLineHeightsUp = 1.5f;
-/// How high above the bottom a window moves the line up, over it.
-constexpr float kLineClearance = 160;
+constexpr float kLineGapOverWindow = 12;
+constexpr float kLineCheckSeconds = 0.25f;
 /// The bar of the base's HUD at the top, which the line keeps clear of.
 constexpr float kTopBarHeight = 100;
 constexpr float kBubbleFontSize = 20;
@@ -45,6 +47,15 @@ constexpr int kSlideStageMap = 2;
 
 engine::Label* createLabel(const std::string& textId, float fontSize) {
     return engine::Label::create(text(textId), FontName::getTextFont(), fontSize);
+}
+
+/// How many shown texts of the game's screens, outside the overlay, lie in the rectangle of the window.
+int countTexts(const engine::Node& node, const engine::Node& overlay, const Rect& area) {
+    if (&node == &overlay || !node.isVisible()) return 0;
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    int count = label && !label->getText().empty() && label->getWorldBounds().intersects(area) ? 1 : 0;
+    for (const auto& child : node.getOwnChildren()) count += countTexts(*child, overlay, area);
+    return count;
 }
 
 void logWindow(const Rect& window) {
@@ -63,6 +74,7 @@ bool TutorialView::init() {
     dim_ = engine::ColorLayer::create(kDimColor, getTargetSize());
     dim_->setVisible(false);
     addChild(dim_);
+    schedule(&TutorialView::keepTextHintClear, kLineCheckSeconds);
     setTouchEnabled(true);
     return true;
 }
@@ -195,17 +207,42 @@ void TutorialView::placeTextHint() {
     engine::Node* strip = bubble_;
     if (!strip) return;
 
-    // The line stands at the bottom, unless what it points at is down there too: then under the top bar, clear of the
-    // control and of the bar of buttons and its title that a building's menu shows there.
+    // The line stands at the bottom, unless it would lie on what it points at, or on a text of the game's screens:
+    // then just over or under the control, under the top bar or across the middle, whichever is clear first, or
+    // wherever it covers the fewest texts.
     const Size size = strip->getContentSize();
-    const float left = (getTargetSize().width - size.width) / 2;
     const Rect window = shield_->getSwallowRect();
-    const Rect bottom(left, 0, size.width, kLineClearance);
-    float y = (size.height - kLinePadding.y * 2) * kLineHeightsUp - size.height / 2;
-    if (window != Rect() && bottom.intersects(window)) {
-        y = getTargetSize().height - kTopBarHeight - size.height;
+    std::vector<float> places{(size.height - kLinePadding.y * 2) * kLineHeightsUp - size.height / 2};
+    if (window != Rect()) {
+        places.push_back(window.maxY() + kLineGapOverWindow);
+        places.push_back(window.minY() - kLineGapOverWindow - size.height);
     }
-    strip->setPosition(left, y);
+    places.push_back(getTargetSize().height - kTopBarHeight - size.height);
+    places.push_back((getTargetSize().height - size.height) / 2);
+
+    const auto best = std::ranges::min_element(places, {}, [&](float y) { return textsUnderLineAt(y); });
+    strip->setPosition((getTargetSize().width - size.width) / 2, *best);
+}
+
+int TutorialView::textsUnderLineAt(float y) const {
+    constexpr int kOnTheControl = 1000;
+    const engine::Node* strip = bubble_;
+    if (!strip) return 0;
+    const Size size = strip->getContentSize();
+    const Rect place((getTargetSize().width - size.width) / 2, y, size.width, size.height);
+    const Rect window = shield_->getSwallowRect();
+    if (window != Rect() && place.intersects(window)) return kOnTheControl;
+    if (place.minY() < 0 || place.maxY() > getTargetSize().height) return kOnTheControl;
+    const engine::Node* scene = engine::Director::instance().getRunningScene();
+    return scene ? countTexts(*scene, *this, getWorldTransform().apply(place)) : 0;
+}
+
+void TutorialView::keepTextHintClear() {
+    // Screens come and go under a line of hint; it moves only when something now lies where it stands.
+    const engine::Node* strip = bubble_;
+    if (hint_.type == TutorialHintType::TextOnly && strip && textsUnderLineAt(strip->getPositionY()) > 0) {
+        placeTextHint();
+    }
 }
 
 void TutorialView::addPictureHint(bool askForTap) {

@@ -74,6 +74,9 @@ private:
     void addTextHint();
     /// Keeps a line of hint clear of the first window.
     void placeTextHint();
+    /// How many of the game's texts a line of hint would cover there; very many when it would cover its control.
+    int textsUnderLineAt(float y) const;
+    void keepTextHintClear();
     void addPictureHint(bool askForTap);
     bool tapMayAdvance(const TutorialAction& step) const;
     void clearGuidance();

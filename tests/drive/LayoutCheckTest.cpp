@@ -111,17 +111,22 @@ TEST_F(LayoutCheck, FindsWhatThePlayerWouldSeeAndOnlyThat) {
              card.hint->setPosition({210, 195});
          },
          "Card/Title \"Supplies\" and Card/Hint \"Pick a crate\" overlap"},
-        {"texts that the layout lets meet",
+        {"texts that meet, whatever the layout says",
          [](Card& card) {
              card.hint->setPosition({210, 195});
              card.hint->setMeantOverlaps({"Title"});
          },
-         ""},
+         "Card/Title \"Supplies\" and Card/Hint \"Pick a crate\" overlap"},
         {"a text under an opaque block",
          [](Card& card) {
              card.addBlock({150, 140}, {100, 20});
          },
          "Card/Hint \"Pick a crate\" is covered by Card/Block"},
+        {"a text under a block that the layout means to lie over it",
+         [](Card& card) {
+             card.addBlock({150, 140}, {100, 20})->setMeantOverlaps({"Hint"});
+         },
+         ""},
         {"a text under a block that is hidden",
          [](Card& card) {
              card.addBlock({150, 140}, {100, 20})->setVisible(false);

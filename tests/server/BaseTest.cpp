@@ -44,7 +44,7 @@ TEST_F(BaseTest, WhatIsBuiltAndUpgradedIsStillThereAfterARestart) {
     EXPECT_EQ(client.got<GCFreeWorkerInfoData>().worker(0).relaxbuildinguuid(), site.buildinguuid());
 
     client.ask<CGUpgradeBuildingData>(naming(site));
-    EXPECT_THAT(client.refusal(), HasSubstr("base centre"));
+    EXPECT_THAT(client.refusal(), HasSubstr("Command Spire"));
     client.ask<CGUpgradeBuildingData>(naming(client.building(balance::BASE_CENTER)));
     const int64_t seconds = client.got<GCUpgradeBuildingData>().leveltime();
 

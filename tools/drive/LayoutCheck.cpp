@@ -343,7 +343,8 @@ private:
                 const Text& one = texts_[i];
                 const Text& other = texts_[j];
                 if (one.screen != other.screen || depthOf(one.node) != depthOf(other.node)) continue;
-                if (!glyphsMeet(one, other) || meant(one.node, other.node)) continue;
+                // No layout means glyphs printed on glyphs, so no mark excuses it.
+                if (!glyphsMeet(one, other)) continue;
                 report(one.screen, fmt::format("{} and {} overlap", describe(*one.node), describe(*other.node)));
             }
         }

@@ -13,7 +13,8 @@ namespace drive {
 /// The frontmost screens are the last one that swallows every touch, with what lies in it or is drawn after it; the
 /// whole scene when no screen does. Only what is drawn counts: hidden and fully transparent nodes and what a clip cuts
 /// away do not, and a cover must be mostly opaque where it lies. A widget's layout names the widgets that it overlaps
-/// on purpose (`overlaps`, which also covers its descendants, and "window" for the window's edge).
+/// on purpose (`overlaps`, which also covers its descendants, and "window" for the window's edge); no mark lets the
+/// glyphs of two texts meet.
 std::vector<std::string> checkLayout();
 
 }  // namespace drive

@@ -157,8 +157,7 @@ void LegionEnterUI::SetSubNodeVisible(bool on) {
 }
 
 void LegionEnterUI::setCloseButtonsTouchable(bool on) {
-    layout_.button("CloseBtn").setActive(on);
-    layout_.button("Button_1461")->setTouchEnabled(on);
+    for (const char* name : {"CloseBtn", "Button_1461"}) layout_.button(name)->setTouchEnabled(on);
 }
 
 void LegionEnterUI::setBackButtonActive(bool on) {
@@ -668,10 +667,11 @@ void LegionEnterUI::showGiftGetData(const VQNet::GCLegionReceiveGiftData& reply)
     const std::vector<GetItemData> lines = giftLines(reply);
     if (reward_) return;
     GetItemUI* popup = GetItemUI::create();
+    // In the hub first, so that the popup centres itself in the window through the hub's scale.
+    addChild(popup, kPopupZ);
     popup->initData(false, false);
     popup->addItem(lines);
     popup->setCloseButton([this] { closeItemback(); });
-    addChild(popup, kPopupZ);
     reward_ = popup;
 }
 

@@ -8,12 +8,12 @@
 #include "data/game/GameData.h"
 #include "data/game/StageData.h"
 #include "data/game/UserData.h"
-#include "data/table/TextReader.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "net/data/Radar.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/widget/CountDownTimer.h"
+#include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 namespace act = engine::act;
@@ -90,11 +90,12 @@ void PlayerShowItemUI::viewCallback() {
     detail.setPresent(true);
     detail.label("LevelNumber").showNumber(player_.level);
     detail.label("PlayerNames").showText(player_.name);
+    detail.label("LevelLabel")->setFontName(FontName::getEnglishFont());
     const char* armed = left ? "ViewButtons" : "ViewButton";
     if (!detail.has(armed)) return engine::log("the card has no attack button");
     const ButtonHandle button = detail.button(armed);
     button.setActive(true);
-    button->setTitleText(TextReader::shareInstance()->getText("STR_BUTTON_VIEW"));
+    button.show("STR_BUTTON_VIEW");
     button->setName(fmt::format("{}", player_.humanUUID));
     const int64_t uuid = player_.humanUUID;
     button.onTap(Sound::Selected, [this, uuid] {
@@ -182,7 +183,7 @@ void SearchPlayerUI::setLastTime() {
 
 void SearchPlayerUI::setSearchButton() {
     const ButtonHandle button = layout_.button("ReachButton");
-    button->setTitleText(TextReader::shareInstance()->getText("STR_BUTTON_SEARCH"));
+    button.show("STR_BUTTON_SEARCH");
     button.onTap(Sound::Search, [this] { searchCallback(); });
     button.setAvailable(searchLastTime_ == 0);
 }

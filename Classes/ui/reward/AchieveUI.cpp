@@ -162,7 +162,7 @@ void AchieveUI::LoadLegionAchievePanel() {
     const ButtonHandle stages = layout_.button("AchieveBtn");
     stages->setTitleText(text("STR_ACHIEVE_MAIN_REWARD"));
     if (engine::Armature* idle = EffectFactory::shareInstance()->getYellowButtonIdleArmature()) {
-        idle->setPosition(stages->getContentSize().centre());
+        // A widget's children count from its anchor, the button's centre.
         stages->addChild(idle);
     }
     stages.onTouch([this](Widget*, TouchEvent event) { OpenRewardBtnClk(event); });
@@ -412,7 +412,6 @@ void AchieveUI::OpenRewardBtnClk(TouchEvent event) {
     const ButtonHandle stages = layout_.button("AchieveBtn");
     if (event == TouchEvent::Pressed) {
         if (engine::Armature* pressed = EffectFactory::shareInstance()->getYellowButtonSelectArmature()) {
-            pressed->setPosition(stages->getContentSize().centre());
             stages->addChild(pressed);
         }
         return;

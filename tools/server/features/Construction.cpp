@@ -102,7 +102,7 @@ Builder& beginWork(Player player, Building& building) {
 
 void build(Player player, const VQNet::CGBuildBuildingData& request) {
     const balance::Building& kind = required(player.catalog().findBuilding(request.storeid()), "That is not for sale.");
-    require(buildingsLeft(player, kind) > 0, "Upgrade your base centre to build more of these.");
+    require(buildingsLeft(player, kind) > 0, "Upgrade your Command Spire to build more of these.");
 
     balance::Placement placement;
     placement.set_type(kind.type());
@@ -133,7 +133,7 @@ void upgrade(Player player, const VQNet::CGUpgradeBuildingData& request) {
     if (building.type() == balance::BASE_CENTER) {
         require(player.get(Property::CommanderLevel) >= terms.demandlevel(), "Your commander's level is too low.");
     } else {
-        require(levelOf(player, balance::BASE_CENTER) >= terms.demandlevel(), "Upgrade your base centre first.");
+        require(levelOf(player, balance::BASE_CENTER) >= terms.demandlevel(), "Upgrade your Command Spire first.");
     }
     Builder& builder = beginWork(player, building);
 

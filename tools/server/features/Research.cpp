@@ -23,9 +23,9 @@ void research(Player player, const VQNet::CGClickUpgradeResearchCenterData& requ
     const balance::Research& line = required(found, "There is no such research.");
     const int level = researchLevel(player, line);
     const int centerLevel = levelOf(player, balance::RESEARCH_CENTER);
-    require(centerLevel >= line.center_level(), "Upgrade the research centre to unlock this research.");
+    require(centerLevel >= line.center_level(), "Upgrade the Research Lab to unlock this research.");
     require(level < line.levels(), "That research is complete.");
-    require(centerLevel >= centerLevelForResearch(player, line), "Upgrade the research centre first.");
+    require(centerLevel >= centerLevelForResearch(player, line), "Upgrade the Research Lab first.");
     charge(player, researchPrice(player, line));
     (*player.state<Army>().mutable_research_levels())[line.type()] = level + 1;
     player.record(Deed::Researched);

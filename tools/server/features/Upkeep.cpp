@@ -58,7 +58,7 @@ void moveBuilding(Player player, const VQNet::CGMoveBuildingData& request) {
 
 void switchPower(Player player, const VQNet::CGChangeBuildingEnergyStateData& request) {
     Building& building = ownBuilding(player, request.buildinguuid());
-    require(building.type() != balance::BASE_CENTER, "The base centre cannot be switched off.");
+    require(building.type() != balance::BASE_CENTER, "The Command Spire cannot be switched off.");
     require(!building.has_work_ends_at(), "That building is being worked on.");
     if (request.open() && !building.powered()) {
         Goods startUp;
