@@ -164,6 +164,19 @@ TEST_F(Mailbox, ASystemMailsTextHeightIsCountedInLinesOfTheProbe) {
     EXPECT_FLOAT_EQ(find("SysRewardScroll")->getPositionY(), 100 - line);
 }
 
+TEST_F(Mailbox, ATouchOnTheDetailsOwnBackingClosesIt) {
+    InBoxEmail mail = systemMail();
+    mail.content = "Well fought.";
+    EmailItemRewardUI* detail = EmailItemRewardUI::create();
+    detail->setCloseHandler([detail] { detail->removeFromParent(); });
+    detail->fillItemData(mail);
+    MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(detail, 20);
+    play("wait ContentInfoLbl");
+    const engine::Rect frame = find("DetailFrame")->getWorldBounds();
+    // Left of the text area, where none of the detail's controls lies.
+    play(fmt::format("tap-at {} {} \n wait-gone ContentInfoLbl", frame.minX() + 12, frame.centre().y));
+}
+
 namespace {
 
 ArmyData troops(int type, int count) {
