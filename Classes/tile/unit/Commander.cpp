@@ -614,11 +614,13 @@ void Commander::showSkillTouchTip(int kind) {
     if (!skillTip_) {
         skillTip_ = engine::Label::create("", FontName::getTextFont(), kTipFontSize);
         skillTip_->setName("put");
-        skillTip_->setPosition({engine::Director::instance().getWindowSize().width / 2, kTipY});
     }
     skillTip_->setText(
         TextReader::shareInstance()->getText(kind == kAimedAtPoint ? "STR_SKILL_PUT_AREA" : "STR_SKILL_PUT_TARGET"));
     if (TopEffectLayer* layer = MainScene::shareInstance()->getTopEffectLayer()) {
+        // The place is the window's; the layer above the screens is scaled to the window about its centre.
+        const engine::Size window = engine::Director::instance().getWindowSize();
+        skillTip_->setPosition(layer->convertToNodeSpace({window.width / 2, kTipY}));
         layer->RemoveEffect(skillTip_);
         layer->AddSprite(skillTip_);
     }

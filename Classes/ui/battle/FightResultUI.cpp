@@ -34,6 +34,10 @@ constexpr engine::Color kValueColour{15, 222, 248};
 /// How far left of the back button's centre the tutorial's arrow stands, in widths of the button.
 constexpr float kBackArrowGap = 0.1f;
 
+bool english() {
+    return UserData::shareInstance()->getLanguageAllType() == 1;
+}
+
 FightData& tally() {
     return *GameData::shareInstance()->getFightData();
 }
@@ -89,7 +93,8 @@ void FightResultUI::initData(FightResultState state) {
 
     const ImageHandle background = layout_.image("BackGround");
     if (won) {
-        background->loadTexture("wbk/ui/common/english/ui_window_fight.png");
+        background->loadTexture(english() ? "wbk/ui/common/english/ui_window_fight.png"
+                                          : "wbk/ui/common/ui_window_fight.png");
         EffectFactory* effects = EffectFactory::shareInstance();
         if (engine::Armature* back = effects->getWinBackArmature()) {
             back->setPosition({480, 320});
@@ -104,7 +109,8 @@ void FightResultUI::initData(FightResultState state) {
         GlobalUtils::playEffect(Sound::BattleWon);
         return;
     }
-    background->loadTexture("wbk/ui/common/english/ui_window_bg02.png");
+    background->loadTexture(english() ? "wbk/ui/common/english/ui_window_bg02.png"
+                                      : "wbk/ui/common/ui_window_bg02.png");
     layout_.widget("winPanel").setActive(false);
     layout_.widget("ImageView_165").setActive(false);
     auto* label = engine::Label::create("", FontName::getTextFont(), 25);
@@ -112,7 +118,7 @@ void FightResultUI::initData(FightResultState state) {
     label->setText(TextReader::shareInstance()->getText("STR_TIP_FIGHT_FAIL"));
     label->setColor(kValueColour);
     const Vec2 obtain = layout_.widget("Obtain")->getPosition();
-    label->setPosition({obtain.x, obtain.y - label->getContentSize().height * 0.4f});
+    label->setPosition({0, obtain.y - label->getContentSize().height * 0.4f});
     background->addChild(label);
     layout_.widget("Obtain")->removeFromParent();
     GlobalUtils::playEffect(Sound::BattleLost);
@@ -120,7 +126,7 @@ void FightResultUI::initData(FightResultState state) {
 
 void FightResultUI::setBackButton() {
     for (const char* name : {"Button_163", "ReturnButton"}) {
-        layout_.button(name).onTap(Sound::Button, [this] { setBackCallback(); });
+        layout_.button(name).onTap(Sound::Close, [this] { setBackCallback(); });
     }
     layout_.button("Button_163").setActive(false);
     if (!isTutorialRunning() || static_cast<int>(currentTutorialStep()) <= static_cast<int>(TutorialStep::PickStage))
@@ -168,7 +174,10 @@ void FightResultUI::addGains() {
     if (gain.mark > 0) addGainItem(slot++, "wbk/ui/common/ui_icon_jifen.png", gain.mark, 1, 1);
     if (gain.honor > 0) addGainItem(slot++, "wbk/ui/common/ui_icon_rongyu.png", gain.honor, 1, 1);
     engine::log("Item size:%ld", gain.item.size());
-    for (const PropItemData& item : gain.item) {
+    for (size_t index = 0; index < gain.item.size(); ++index) {
+        const PropItemData& item = gain.item[index];
+        engine::log("item idx:%d id:%d type:%d subType:%d num:%d icon:%s", static_cast<int>(index), item.itemId,
+                    item.itemType, item.itemDetail, item.itemNum, item.icon);
         if (!engine::files::isPlainName(item.icon)) continue;
         const std::string folder = itemFolder(item.itemType);
         constexpr float kSparScale = 0.65f;

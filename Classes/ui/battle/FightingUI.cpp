@@ -164,14 +164,16 @@ void FightingUI::initData() {
     };
     shift("ResourcePanel", {extra.width, extra.height});
     shift("ImageView_323", {extra.width, 0});
-    shift("StartFightPanel", {extra.width / 2, extra.height});
-    shift("FightingPanel", {extra.width / 2, extra.height});
+    shift("StartFightPanel", {extra.width, extra.height});
+    shift("FightingPanel", {extra.width, extra.height});
+    // The time picture stays nearer the middle while its panel keeps to the right.
+    shift("Discribebg", {-extra.width / 2, 0});
     if (!GameData::shareInstance()->getIsShowGainPanel()) layout_.widget("GainPanel").setPresent(false);
 }
 
 void FightingUI::setButton() {
     for (const char* name : {"SkillButtonOne", "SkillButtonTwo", "Button_390"}) layout_.button(name).setActive(false);
-    layout_.button("ReturnButton").onTap(Sound::Button, [this] { returnCallback(); });
+    layout_.button("ReturnButton").onTap(Sound::Close, [this] { returnCallback(); });
     layout_.button("AttackButton").onTap(Sound::Selected, [this] { attackCallback(); });
     if (isTutorialRunning()) {
         for (const char* name : {"EndFight", "RetreatButton", "ReturnButton"}) layout_.button(name).setActive(false);
@@ -274,9 +276,11 @@ void FightingUI::attackCallback() {
     state_ = FightState::Deployment;
     setPrepareStartPanel();
     layout_.widget("ImageView_323").setPresent(false);
+    layout_.button("AttackButton").setAvailable(false);
+    layout_.button("ReturnButton").setAvailable(false);
     setCommanderControlUi();
     focus(FOCUS_TYPE_NONE);
-    // The tutorial's stage starts at once; its next step points at the dropship.
+    // The tutorial's stage starts at once; its next step points at the dropship, once the bar stands on screen.
     if (isTutorialAt(TutorialStep::PickStage) || isTutorialAt(TutorialStep::PickLander)) {
         MainScene::shareInstance()->setSubState(SubState::Fighting);
         setObjectUIVisible(false);
@@ -377,13 +381,17 @@ void FightingUI::setFightingPanel() {
         armature->setPosition(fire->getContentSize().centre());
         fire->addChild(armature);
     }
-    layout_.label("Label_fire_focus_time")->setColor(kTimerColour);
+    const LabelHandle cooldown = layout_.label("Label_fire_focus_time");
+    cooldown->setFontName(FontName::getTextFont());
+    cooldown->setColor(kTimerColour);
     setFireState(FireReady);
     schedule(&FightingUI::checkFireState, kFireCheckSeconds);
 
     for (const char* name : {"StartFightPanel", "ResourcePanel", "GainPanel"}) layout_.widget(name).setPresent(false);
     layout_.widget("FightingPanel").setPresent(true);
-    layout_.image("Discribebg")->loadTexture("wbk/ui/common/english/ui_pic_time.png");
+    layout_.image("Discribebg")
+        ->loadTexture(UserData::shareInstance()->getLanguageAllType() == 1 ? "wbk/ui/common/english/ui_pic_time.png"
+                                                                           : "wbk/ui/common/ui_pic_time.png");
 
     if (CountDownTimer* timer = deploymentTimer_) timer->stopTime();
     if (isTimelessTutorial()) {
@@ -455,7 +463,7 @@ void FightingUI::endFight() {
     BuffManager::shareInstance()->remvoeAllBuff();
     setRetreatButtonTouch(false);
     controller().getSenderSoldierController()->stopSendingSoldiers();
-    if (state_ != FightState::Fighting) return returnCallback();
+    if (state_ == FightState::Deployment) return returnCallback();
 
     state_ = FightState::Ended;
     setAttackResultMessage();
