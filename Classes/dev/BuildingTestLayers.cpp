@@ -63,7 +63,6 @@ Building* MapTestLayer::place(BuildingEum kind, Vec2 windowPoint) {
     building->updateCommonBuildingInfo(record);
     building->initProperty();
     building->setPosition(render_->convertToNodeSpace(windowPoint));
-    building->setState(BuildingState::Normal);
     return building;
 }
 
@@ -98,6 +97,7 @@ bool BuildingTestLayer::init() {
 bool BunkerLayer::init() {
     loadingMap();
     bunkerA_ = place(BuildingEum::BUNKER, ofWindow(0.5f, 0.5f));
+    setState(bunkerA_, BuildingState::Normal);
     bunkerB_ = place(BuildingEum::BUNKER, ofWindow(0.6f, 0.8f));
     addMenu({0.8f, 0.8f}, {{"BarracksDestroy", [this] { setState(bunkerA_, BuildingState::Destroyed); }}});
     schedule(&BunkerLayer::step, kStepSeconds);
@@ -125,6 +125,7 @@ bool CannonLayer::init() {
     }
     hugeCannon_ = place(BuildingEum::DESTRUCTION_HUGE_CANNON, ofWindow(0.8f, 0.5f));
     interfaceLocation_ = place(BuildingEum::INTERFACE_LOCATION, ofWindow(0.6f, 0.7f));
+    setState(interfaceLocation_, BuildingState::Normal);
     addMenu({0.8f, 0.8f}, {
                               {"CannonAttack", [this] { schedule(&CannonLayer::step, kStepSeconds); }},
                               {"CannonIdle", [this] { setState(cannon_, BuildingState::Normal); }},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
+#include "net/connect/HttpConnect.h"
 #include "net/data/MessageId.h"
 
 class EmailUI;
@@ -48,4 +49,6 @@ public:
 
 private:
     engine::Weak<EmailUI> mail_;
+    /// A connection for the server list, held with the scene; this test never asks for the list.
+    HttpConnect serverList_;
 };

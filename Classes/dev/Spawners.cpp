@@ -112,7 +112,7 @@ void Resources::resourcesType() {
     } else if (withinChance(RichCurrentNum_, CommonPercent_)) {
         placeDeposit(CommonFileName_);
     }
-    if (RefreshFlag_ < RefreshNum_) placeDeposit(BarrenFileName_);
+    while (RefreshFlag_ < RefreshNum_) placeDeposit(BarrenFileName_);
 }
 
 void Resources::placeDeposit(const std::string& picture) {

@@ -54,6 +54,7 @@ TEST_F(ArtSources, AFaultIsReportedAtItsLine) {
         {"  box 0,0,0 tall #ffffff", "unknown name tall"},
         {"  use 0,0,0 Hut", "uses itself"},
         {"     box 0,0,0 1 #ffffff", "two blanks"},
+        {"  box 0,0,0 1 #ffffff text=STR_HUT", "is a text id"},
     };
     for (const auto& [line, message] : kFaults) {
         const pack::Report report = packArt(fmt::format("model Hut\n{}\npicture hut.png 16,16 Hut\n", line));

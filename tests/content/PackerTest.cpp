@@ -91,6 +91,7 @@ TEST_F(Packer, ReportsABadSourceWithItsLineAndPacksTheRest) {
         {"pictures.json", "{\n\"a\": \"16 nothing\"}", "no drawing \"nothing\""},
         {"pictures.json", "{\n\"a\": \"gas\"}", "size"},
         {"pictures.json", "{\n\"../a\": \"16 gas\"}", "not inside"},
+        {"pictures.json", "{\n\"a\": \"40 stamp | STR_NOWHERE\"}", "STR_NOWHERE"},
         {"icons/a.svg", "<svg>\n<g></svg>", "mismatch"},
         {"sounds.json", "{\n\"a.wav\": \".5 | sine H4 .1\"}", "no note"},
         {"layouts/a.json", "{\"panel\": \"\", \"children\": [\n{\"lable\": \"A\"}]}", "lable"},

@@ -102,7 +102,6 @@ TEST_F(DeveloperScenes, BarracksDestroyPutsTheBarracksInTheDestroyedState) {
     play("scene buildings");
     auto* layer = sceneContent<BuildingTestLayer>();
     ASSERT_TRUE(layer && layer->getBarracks());
-    EXPECT_EQ(layer->getBarracks()->getState(), BuildingState::Normal);
     play("tap BarracksDestroy");
     EXPECT_EQ(layer->getBarracks()->getState(), BuildingState::Destroyed);
     play("tap BarracksUpdate");

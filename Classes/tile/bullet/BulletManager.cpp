@@ -9,6 +9,7 @@
 #include "data/game/GameData.h"
 #include "engine/core/Log.h"
 #include "tile/bullet/Bullet.h"
+#include "util/Chance.h"
 #include "util/GlobalUtils.h"
 
 namespace {
@@ -102,6 +103,8 @@ Bullet* BulletManager::shootBullet(uint32_t bulletId, uint32_t skillAttack, int 
     bullet->setBaseAttack(skillAttack != 0 ? skillAttack : shooter_->GetAttack());
     if (skillAttack == 0) playAttackEffectWithTileNode(*shooter_);
     if (buffId != 0) bullet->setBuff({buffId, buffSp, buffRange});
+    // Every shot takes one number from the shared sequence, whether or not it uses it.
+    static_cast<void>(randomFraction());
 
     if (target_ && !target_->getIsDie()) {
         putOnMap(*bullet);

@@ -34,7 +34,7 @@ constexpr int kNoteHallLevel = 5;
 constexpr float kHeaderBadgeScale = 1.5f;
 constexpr float kHeaderGlyphScale = 0.4f;
 constexpr float kHeaderY = 38;
-constexpr float kBadgeGap = 10;
+constexpr float kLevelAfterIcon = 0.2f;
 constexpr const char* kSelectedTab = "wbk/ui/common/ui_btn_green_selected_main.png";
 constexpr const char* kOtherTab = "wbk/ui/common/ui_btn_blue_selected_main.png";
 
@@ -207,12 +207,12 @@ void ChatUI::fillLegionHeader() {
     level.showNumber(fmt::format("LV{}", legion.legionLevel));
     const LabelHandle name = layout_.label("Label_Legion_Name");
     name.showText(chattext::shown(legion.legionName));
-    // One line at y 38: the level after the badge, the name 20 px after the level, the button 50 px after the name.
+    // One line at y 38: the level a fifth of the badge's width past its place, the name 20 px after the level, the
+    // button 50 px after the name. The layout anchors the badge by its right edge, so the level clears it.
     const auto endOf = [](const engine::Widget& widget) {
         return widget.getPositionX() + (1 - widget.getAnchorPoint().x) * widget.getContentSize().width;
     };
-    const float badgeEnd = icon->getPositionX() + icon->getContentSize().width * kHeaderBadgeScale / 2;
-    level->setPosition({badgeEnd + kBadgeGap + level->getAnchorPoint().x * level->getContentSize().width, kHeaderY});
+    level->setPosition({icon->getPositionX() + kLevelAfterIcon * icon->getContentSize().width, kHeaderY});
     name->setPosition({endOf(*level) + 20 + name->getAnchorPoint().x * name->getContentSize().width, kHeaderY});
     const ButtonHandle enter = layout_.button("Button_Enter_Legion");
     enter->setPosition({endOf(*name) + 50 + enter->getAnchorPoint().x * enter->getContentSize().width, kHeaderY});

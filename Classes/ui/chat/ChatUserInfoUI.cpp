@@ -25,6 +25,7 @@ bool ChatUserInfoUI::init() {
     makeModal();
     layout_ = loadLayout("wbk/ui/ui_chatUserInfo.json");
     layout_.button("UserCardOutside").onTap(Sound::Close, [this] { removeCallback(); });
+    layout_.button("UserCardInside").onTap([] {});
     return true;
 }
 
@@ -48,6 +49,12 @@ void ChatUserInfoUI::setUserInfoPanel(engine::Vec2 point) {
             Layout(entry).onTap(Sound::Selected, [this, entry] { clickWidgetCallback(entry); });
     }
     columnHeight_ = static_cast<int>(above);
+    // A touch is kept when it falls within the column's size about the middle of the screen, wherever the card
+    // itself stands; any other touch that no entry takes closes the card.
+    const Layout inside = layout_.widget("UserCardInside");
+    inside->setContentSize(
+        {card.image("BackGround")->getContentSize().width, 2.0f * static_cast<float>(columnHeight_ / 2)});
+    inside->setPosition(getContentSize().centre());
     const float height = 30 * static_cast<float>(entries.size()) + static_cast<float>(columnHeight_) - 30;
     card.image("BackGround")->setContentSize({card.image("BackGround")->getContentSize().width, height});
     card->setPosition({std::min(point.x, kDesignSize.width - card->getContentSize().width),

@@ -279,13 +279,13 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     name->setOutline(engine::colors::black, 1);
     name->setName("Name");
     if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {
-        engine::Label* level =
-            ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, 23, {1, 1},
-                               corner + Vec2(size.width - 10, size.height - 5), engine::colors::yellow);
+        // The level is the mecha's badge at the cell's top right corner; a centred name reaches that corner, so the
+        // badge hangs just under the name instead of printing over its last letters.
+        const float underName = std::min(size.height - 5, name->getBoundingBox().origin.y);
+        engine::Label* level = ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, 23, {1, 1},
+                                                  corner + Vec2(size.width - 10, underName), engine::colors::yellow);
         level->setOutline(engine::colors::black, 1);
-        // The level is the mecha's badge, over the end of its name.
         level->setName("Level");
-        level->setMeantOverlaps({"Name"});
     }
     ItemLook::addLabel(*cell, std::to_string(item.num), true, 20, {1, 0}, corner + Vec2(size.width - 10, 5))
         ->setOutline(engine::colors::black, 1);

@@ -157,8 +157,7 @@ void LegionEnterUI::SetSubNodeVisible(bool on) {
 }
 
 void LegionEnterUI::setCloseButtonsTouchable(bool on) {
-    layout_.button("CloseBtn").setActive(on);
-    layout_.button("Button_1461")->setTouchEnabled(on);
+    for (const char* name : {"CloseBtn", "Button_1461"}) layout_.button(name)->setTouchEnabled(on);
 }
 
 void LegionEnterUI::setBackButtonActive(bool on) {

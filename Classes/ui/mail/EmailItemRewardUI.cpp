@@ -21,7 +21,7 @@ namespace {
 enum InboxType { kPrivateMail = 0, kSystemMail = 1, kLegionMail = 4 };
 constexpr float kContentFontSize = 20;
 constexpr float kTitleGap = 9;
-constexpr float kRewardGap = 14;
+constexpr float kShortTextRewardTop = 100;
 
 std::string itemIcon(const PropItemData& item) {
     static constexpr const char* kFolders[] = {"equip", "prop", "material", "spar"};
@@ -76,6 +76,7 @@ void EmailItemRewardUI::fillSystemMail(const InBoxEmail& mail) {
     layout_.label("PlayerNameLbl").show("STR_SYSTEM");
     layout_.label("TitleSys").showText(chattext::shown(mail.title));
     layout_.label("ContentInfoLbl").showText(chattext::shown(mail.content));
+    layout_.label("ContentInfoLbl")->setFontSize(kContentFontSize);
     currentMailId_ = mail.id;
     const ButtonHandle receive = layout_.button("Button_Receive");
     receive.show("STR_BUTTON_RECEIVE");
@@ -94,31 +95,48 @@ void EmailItemRewardUI::fillSystemMail(const InBoxEmail& mail) {
     }
 }
 
-/// The rewards follow a short text closely. A text longer than its box makes the box grow and the whole detail
-/// scroll: title, text, then the rewards.
+/// The text's height is estimated line by line from a probe of the text font; a text taller than its box makes
+/// the box grow, a short one draws the rewards up under it, and a detail taller than its scroll area scrolls:
+/// title, text, then the rewards.
 void EmailItemRewardUI::autoSizeLayout() {
     const LabelHandle content = layout_.label("ContentInfoLbl");
     const engine::Size box = content->getContentSize();
-    auto* probe = engine::Label::create(content->getText(), FontName::getTextFont(), kContentFontSize);
-    probe->setTextArea({box.width, 0});
-    const float needed = probe->getContentSize().height;
-    if (needed <= box.height) {
-        const Layout rewards = layout_.widget("SysRewardScroll");
-        const float textEnd = content->getPositionY() - needed;
-        rewards->setPositionY(std::max(0.0f, textEnd - rewards->getContentSize().height - kRewardGap));
-        return;
-    }
-    content->setTextArea({box.width, needed});
+    const float estimate = estimateTextHeight(content->getText(), box.width);
+    if (estimate > box.height) content->setTextArea({box.width, estimate});
+    const Layout rewards = layout_.widget("SysRewardScroll");
+    if (estimate < content->getContentSize().height) rewards->setPositionY(kShortTextRewardTop - estimate);
+
     const ScrollHandle area = layout_.scroll("contentScroll");
     const Layout title = layout_.widget("TitleSys");
-    const Layout rewards = layout_.widget("SysRewardScroll");
     const float rewardHeight = rewards->getContentSize().height;
-    const float total = title->getContentSize().height + needed + rewardHeight + kTitleGap;
+    const float total = title->getContentSize().height + content->getContentSize().height + rewardHeight;
     if (total <= area->getContentSize().height) return;
     area->setInnerSize({area->getContentSize().width, total});
     rewards->setPositionY(0);
-    content->setPositionY(rewardHeight + needed);
+    content->setPositionY(rewardHeight);
     title->setPositionY(total - kTitleGap);
+}
+
+float EmailItemRewardUI::estimateTextHeight(const std::string& text, float width) {
+    auto* probe = engine::Label::create("asdfsd", FontName::getTextFont(), kContentFontSize);
+    const float lineHeight = probe->getContentSize().height;
+    const int boxWidth = static_cast<int>(width);
+    int lines = 0;
+    size_t pieces = 0;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        const std::string piece = text.substr(from, end - from);
+        ++pieces;
+        if (!piece.empty()) {
+            probe->setText(piece);
+            const int pieceWidth = static_cast<int>(probe->getContentSize().width);
+            lines += pieceWidth < boxWidth || boxWidth <= 0 ? 1 : (pieceWidth + boxWidth - 1) / boxWidth;
+        }
+        from = end + 1;
+    }
+    lines += static_cast<int>(pieces / 2);
+    return static_cast<float>(lines) * (lineHeight + 1);
 }
 
 std::vector<EmailItemRewardUI::Reward> EmailItemRewardUI::rewardsOf(const InBoxEmail& mail) {

@@ -34,6 +34,9 @@ public:
     };
     /// Every amount, atoms too, then the items in mail order.
     static std::vector<Reward> rewardsOf(const InBoxEmail& mail);
+    /// A system mail's text height as the detail lays it out: each piece between line breaks is one line, or as
+    /// many box widths as it spans, with a line more for every two pieces, each line a probe line and a pixel high.
+    static float estimateTextHeight(const std::string& text, float width);
 
 private:
     void LoadEmailItemRewardPanel();

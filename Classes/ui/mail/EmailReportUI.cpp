@@ -4,7 +4,6 @@
 
 #include "core/PlayerFactory.h"
 #include "data/record/SocialRecords.h"
-#include "data/table/TextReader.h"
 #include "engine/ui/Label.h"
 #include "ui/chat/ChatText.h"
 #include "util/FontName.h"
@@ -14,8 +13,6 @@ namespace {
 enum ReportType { kDefence = 2, kFront = 3 };
 constexpr float kOverlap = 7;
 constexpr float kIconScale = 0.8f;
-constexpr float kNoneSize = 18;
-constexpr engine::Color kMuted{150, 165, 185};
 
 }  // namespace
 
@@ -71,17 +68,6 @@ void EmailReportUI::fillReportData(const MailMessage& report) {
 }
 
 void EmailReportUI::fillSoldierScroll(ScrollHandle list, const std::vector<ArmyData>& troops, bool lost) {
-    if (troops.empty()) {
-        // An empty row would leave its caption hanging over nothing.
-        auto* none = engine::Label::create(TextReader::shareInstance()->getText("STR_REPORT_NO_TROOPS"),
-                                           FontName::getTextFont(), kNoneSize);
-        none->setName(lost ? "NoLostTroopsLbl" : "NoSentTroopsLbl");
-        none->setColor(kMuted);
-        none->setAnchorPoint({0, 0.5f});
-        none->setPosition({0, list->getContentSize().height - kNoneSize});
-        list->addChild(none);
-        return;
-    }
     for (size_t index = 0; index < troops.size(); ++index) {
         auto* picture = engine::ImageView::create(PlayerFactory::getSoldierFightPath(troops[index].type, lost, true));
         const engine::Size size = picture->getContentSize();

@@ -247,6 +247,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             name->setOutline(engine::colors::black, 1);
             engine::Label* count = ItemLook::addLabel(*cell, "", true, 18, {1, 0}, corner + Vec2(card.width - 8, 5));
             count->setTag(kCardCount);
+            count->setName("Count");
             count->setVisible(false);
             count->setZOrder(3);
             DoctorSprite* icon = DoctorSprite::create(kPlainIcon);
@@ -471,6 +472,7 @@ void DoctorCommonUI::takeOut(DoctorSprite& icon) {
             for (int k = 0; k < static_cast<int>(stoneSockets_.size()); ++k) {
                 if (holds(stoneSockets_[k]) && icon.isCanDrag()) {
                     putDownImproveStone(k);
+                    InitDestroyItemScrollView();
                     SetItemSellData(true);
                 }
             }

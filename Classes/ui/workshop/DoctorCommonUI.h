@@ -184,6 +184,8 @@ private:
     void removeStoneHandle(const VQNet::GCRemoveStoneData& reply);
     /// Takes one stone from its stack's cards, as the list shows it.
     void takeStoneFromCards(const ItemRef& stone, int index);
+    void returnSingleStone(const ItemRef& stone, int formerIndex);
+    void giveBackToCard(const ItemRef& stone, int index);
     void writeSocket(const std::string& pieceUuid, int socket, const std::string& stoneUuid);
 
     // Stone fusion.

@@ -137,14 +137,32 @@ void DoctorCommonUI::ImproveItemDoubleClk() {
     }
 }
 
+// A lone stone's card comes back at the end of the list; sorted again, it stands where it stood, and the cards
+// after it with it.
+void DoctorCommonUI::returnSingleStone(const ItemRef& stone, int formerIndex) {
+    if (std::ranges::find(inlayList_, stone) != inlayList_.end()) return;
+    inlayList_.push_back(stone);
+    std::map<int, int> moved;
+    for (const auto& [card, count] : cardCounts_) moved[card >= formerIndex ? card + 1 : card] = count;
+    cardCounts_ = std::move(moved);
+}
+
+// A stone from a stack goes back onto its card, which shows the stack's own count again.
+void DoctorCommonUI::giveBackToCard(const ItemRef& stone, int index) {
+    cardCounts_.erase(lastCardOf(inlayList_, stone->itemUUID, index));
+}
+
 void DoctorCommonUI::putDownImproveStone(int socket) {
     DoctorSprite& icon = *stoneSockets_[socket].icon;
     std::erase_if(sparTypes_, [socket](const auto& entry) { return entry.second == socket; });
     if (const auto found = placed_.find(icon.uuid); found != placed_.end()) {
-        if (std::ranges::find(inlayList_, found->second) == inlayList_.end()) inlayList_.push_back(found->second);
+        if (found->second->num == 1) {
+            returnSingleStone(found->second, icon.listIndex);
+        } else {
+            giveBackToCard(found->second, icon.listIndex);
+        }
         placed_.erase(found);
     }
-    cardCounts_.clear();
     icon.touchable = false;
     icon.setIsCanDrag(true);
     icon.setVisible(false);

@@ -201,6 +201,19 @@ TEST_F(ChatWindow, ALineOpensTheSameCardFromItsSenderButtonAndFromItsBackground)
     EXPECT_EQ(find("Card")->getPosition(), byButton);
 }
 
+TEST_F(ChatWindow, TheCardKeepsTouchesAboutTheScreensMiddleAndClosesOnItsOwnBackingElsewhere) {
+    play("tap ChatLine1/Button_Enter_UserInfo \n wait UserCardEntry5");
+    const engine::Rect kept = find("UserCardInside")->getWorldBounds();
+    const engine::Rect backing = find("BackGround")->getWorldBounds();
+    // Left of the card but within the column's size about the middle: kept.
+    const float keptX = std::min(kept.minX(), backing.minX()) + 4;
+    ASSERT_LT(keptX, backing.minX());
+    play(fmt::format("tap-at {} {} \n frames 2 \n expect UserCardEntry5", keptX, kept.centre().y));
+    // On the card's own backing, below that rectangle: closes.
+    ASSERT_LT(backing.minY() + 4, kept.minY());
+    play(fmt::format("tap-at {} {} \n wait-gone UserCardEntry5", backing.centre().x, backing.minY() + 4));
+}
+
 TEST_F(ChatWindow, APushOfTheChatStateRedrawsTheLegionHeader) {
     play(R"(
         send 4707 legionUUID: "legion-seed-1"

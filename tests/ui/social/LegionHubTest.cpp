@@ -242,7 +242,10 @@ TEST_F(LegionHub, SettingsKeepTheNoticeAndWhatWasChangedBeforeTheBadge) {
         wait BadgeBordBtn2
         expect-no ModifyBtn
         expect-no LegionBtn
-        expect-no CloseBtn
+    )");
+    // The hub's close buttons stay where they are but take no touch while the badge maker is up.
+    EXPECT_FALSE(find<engine::Button>("CloseBtn")->isTouchEnabled());
+    play(R"(
         tap BadgeBordBtn2
         tap MakeBadgeBtn
         wait-gone BadgeBordBtn2
@@ -269,8 +272,11 @@ TEST_F(LegionHub, TheBadgeMakerTakesTheHubsPlaceAndBackGivesItToTheCreatePage) {
         expect-no CreateBtn
         expect-no LegionBtn
         expect-no SearchLegionBtn
-        expect-no CloseBtn
         expect BackBtn
+    )");
+    EXPECT_FALSE(find<engine::Button>("CloseBtn")->isTouchEnabled());
+    EXPECT_FALSE(find<engine::Button>("Button_1461")->isTouchEnabled());
+    play(R"(
         tap BadgeBordBtn3
         tap BackBtn
         wait CreateBtn

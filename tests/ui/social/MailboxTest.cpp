@@ -14,6 +14,7 @@
 #include "ui/mail/EmailReportUI.h"
 #include "ui/mail/EmailSendUI.h"
 #include "ui/mail/EmailUI.h"
+#include "util/FontName.h"
 
 namespace {
 
@@ -131,6 +132,51 @@ TEST_F(Mailbox, ALongSystemMailScrollsInsteadOfLosingItsEnd) {
     EXPECT_GT(content->getContentSize().height, 150);
 }
 
+TEST_F(Mailbox, ASystemMailsTextHeightIsCountedInLinesOfTheProbe) {
+    const auto width = [](const char* text) {
+        return static_cast<float>(
+            static_cast<int>(engine::Label::create(text, FontName::getTextFont(), 20)->getContentSize().width));
+    };
+    const float line = engine::Label::create("asdfsd", FontName::getTextFont(), 20)->getContentSize().height + 1;
+    const float box = width("Hello");
+    const struct {
+        const char* text;
+        int lines;
+    } cases[] = {
+        {"", 0},                 // one empty piece
+        {"Hell", 1},             // narrower than the box
+        {"Hello", 1},            // as wide as the box: one box's width
+        {"Hello\nHell", 3},      // two pieces, and one for every two
+        {"Hello\n\nHell\n", 4},  // empty pieces count only towards the half
+        {"HelloHelloHello", 3},  // three boxes wide
+    };
+    for (const auto& example : cases) {
+        EXPECT_FLOAT_EQ(EmailItemRewardUI::estimateTextHeight(example.text, box), example.lines * line) << example.text;
+    }
+    // A short text draws the rewards up under it.
+    InBoxEmail mail = systemMail();
+    mail.content = "Well fought.";
+    mail.crystal = 500;
+    EmailItemRewardUI* detail = EmailItemRewardUI::create();
+    detail->fillItemData(mail);
+    MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(detail, 20);
+    play("wait ContentInfoLbl");
+    EXPECT_FLOAT_EQ(find("SysRewardScroll")->getPositionY(), 100 - line);
+}
+
+TEST_F(Mailbox, ATouchOnTheDetailsOwnBackingClosesIt) {
+    InBoxEmail mail = systemMail();
+    mail.content = "Well fought.";
+    EmailItemRewardUI* detail = EmailItemRewardUI::create();
+    detail->setCloseHandler([detail] { detail->removeFromParent(); });
+    detail->fillItemData(mail);
+    MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(detail, 20);
+    play("wait ContentInfoLbl");
+    const engine::Rect frame = find("DetailFrame")->getWorldBounds();
+    // Left of the text area, where none of the detail's controls lies.
+    play(fmt::format("tap-at {} {} \n wait-gone ContentInfoLbl", frame.minX() + 12, frame.centre().y));
+}
+
 namespace {
 
 ArmyData troops(int type, int count) {
@@ -231,7 +277,7 @@ TEST_F(Mailbox, ABattleReportTellsTheOutcomeTheLootAndBothRowsOfTroops) {
     }
 }
 
-TEST_F(Mailbox, AReportWithoutLossesSaysSoUnderItsCaption) {
+TEST_F(Mailbox, AReportWithoutLossesLeavesItsLostRowEmpty) {
     MailMessage report;
     report.mailType = 3;
     report.success = true;
@@ -239,5 +285,9 @@ TEST_F(Mailbox, AReportWithoutLossesSaysSoUnderItsCaption) {
     EmailReportUI* panel = EmailReportUI::create();
     panel->fillReportData(report);
     MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(panel, 20);
-    play("wait ReportFrame \n expect NoLostTroopsLbl None \n expect-no NoSentTroopsLbl");
+    play("wait ReportFrame");
+    auto* lost = dynamic_cast<engine::ScrollView*>(drive::findTarget("FailedScroll"));
+    ASSERT_NE(lost, nullptr);
+    EXPECT_TRUE(lost->getInnerContainer()->getChildren().empty());
+    EXPECT_EQ(troopRow("FightScroll").size(), 1u);
 }
