@@ -256,8 +256,9 @@ public:
     LegionEnterUI* getLegionEnterUI() const { return legion_; }
     void addLegionEnterLayer() { openLegionEnter(0); }
     /// `exitTime`: the rejoin cooldown in milliseconds, from the legion page that the building's menu asked for. The
-    /// hub's close buttons then open a fresh menu with `reopen`.
-    void openLegionEnter(int64_t exitTime, std::function<void()> reopen = {});
+    /// hub's close buttons then open a fresh menu with `reopen`; its own close action (leaving the legion, going to the
+    /// store) ends in `closeLegion`, which opens none.
+    void openLegionEnter(int64_t exitTime, std::function<void()> reopen = {}, std::function<void()> closeLegion = {});
     void setLegionEnterVisible(bool visible) { setShown(legion_, visible, &GameUI::addLegionEnterLayer); }
     void removeLegionEnterLayer() { legion_.remove(); }
     void closeLegionEnter() { backToHud(legion_); }
@@ -382,8 +383,10 @@ public:
     void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
     void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
 
-    /// The mail to the whole legion, from the legion building's menu, which closes behind it.
-    void openLegionMail();
+    /// The mail to the whole legion, from the legion building's menu, which closes behind it. Its close buttons and a
+    /// delivered mail end in `closeLegion`.
+    void openLegionMail(std::function<void()> closeLegion = {});
+    LegionSupportUI* getLegionSupportUI() const { return legionMail_; }
 
 private:
     /// Fills an empty slot: makes the screen, hands it the host if it takes one, sets it up and adds it to `parent`.

@@ -56,6 +56,7 @@ void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceBu
     loading_.remove();
     open(loading_, [&](MountTroopsUI& screen) {
         screen.setLanderTroopInfo(LanderSpaceData::fromWire(reply.landertroopinfo()));
+        screen.setGameUIDelegate(this);
         screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
         screen.initData();
         screen.setTroopVector();
@@ -65,6 +66,7 @@ void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceBu
         screen.setCountButton();
         screen.addGarrisonTroops();
         screen.addExistingTroops();
+        screen.setLanderDelegate(lander);
         screen.removeLander();
     });
 }
@@ -81,6 +83,7 @@ void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulati
     keepHudInert(*this);
     population_.remove();
     open(population_, [&](PopulationManageUI& screen) {
+        screen.setGameUIDelegate(this);
         setMainButtonTouchable(false);
         if (station) screen.setBuildingName(station->getCommonBuildingDetailInfo().namestringID);
         screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());

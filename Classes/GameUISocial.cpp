@@ -40,16 +40,19 @@ void GameUI::updateChatScreen() {
     if (chat_) chat_->refreshLines();
 }
 
-void GameUI::openLegionEnter(int64_t exitTime, std::function<void()> reopen) {
+void GameUI::openLegionEnter(int64_t exitTime, std::function<void()> reopen, std::function<void()> closeLegion) {
     GameData::shareInstance()->getLegionData()->initSelfTechnologyData();
-    open(legion_, [this, exitTime, &reopen](LegionEnterUI& hub) {
+    open(legion_, [this, exitTime, &reopen, &closeLegion](LegionEnterUI& hub) {
         hub.initBtnTitle();
         hub.MyOrListBtnClk();
         hub.setQuitLegionTime(exitTime);
         hub.checkJoinTime();
-        hub.setCloseHandler([this] {
+        hub.setCloseHandler([this, closeLegion = std::move(closeLegion)] {
+            // Closing removes the hub and this handler with it.
+            const std::function<void()> closed = closeLegion;
             closeLegionEnter();
             setMainButtonTouchable(true);
+            if (closed) closed();
         });
         if (!reopen) return;
         hub.bindCloseButtons([this, reopen = std::move(reopen)] {
@@ -79,9 +82,14 @@ void GameUI::hideHudBehind(AnyScreenSlot& slot) {
     });
 }
 
-void GameUI::openLegionMail() {
-    open(legionMail_, [this](LegionSupportUI& popup) {
+void GameUI::openLegionMail(std::function<void()> closeLegion) {
+    open(legionMail_, [this, &closeLegion](LegionSupportUI& popup) {
         popup.SetSupportTypeInfo(LegionSupportUI::Mode::LegionMail);
-        popup.setCloseHandler([this] { legionMail_.remove(); });
+        popup.setCloseHandler([this, closeLegion = std::move(closeLegion)] {
+            // Closing removes the popup and this handler with it.
+            const std::function<void()> closed = closeLegion;
+            legionMail_.remove();
+            if (closed) closed();
+        });
     });
 }

@@ -564,6 +564,10 @@ void MountTroopsUI::returnHandleCallback(const VQNet::GCReturnTroopData& reply) 
 
 // The map ----------------------------------------------------------------------------------------------------------
 
+void MountTroopsUI::setLanderDelegate(Building* lander) {
+    landerDelegate_ = lander;
+}
+
 void MountTroopsUI::removeLander() {
     if (!map_) return;
     for (const TroopBuildedBaseInfo& troop : aboard_) {
@@ -577,9 +581,9 @@ void MountTroopsUI::removeLander() {
 void MountTroopsUI::startLander() {
     setTroopVector();
     if (!map_) return;
-    const Building* lander = nullptr;
+    const Building* lander = landerDelegate_.get();
     for (Building* building : map_->getBuildinges(BuildingEum::LANDER)) {
-        if (building->getCommonBuildingDetailInfo().buildingUUID == lander_.buildingUUID) lander = building;
+        if (!lander && building->getCommonBuildingDetailInfo().buildingUUID == lander_.buildingUUID) lander = building;
     }
     MountSoldierController* boarding = map_->getMountSoldierController();
     for (const TroopBuildedBaseInfo& troop : aboard_) {

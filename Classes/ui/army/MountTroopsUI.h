@@ -7,6 +7,7 @@
 #include "data/record/TroopRecords.h"
 #include "ui/BaseUI.h"
 
+class Building;
 class GameUI;
 class GridMapRender;
 
@@ -32,6 +33,9 @@ public:
     void setGameUIDelegate(GameUI* host) { host_ = host; }
     GridMapRender* getGridMapRenderDelegate() const { return map_; }
     void setGridMapRenderDelegate(GridMapRender* map) { map_ = map; }
+    /// The lander that the troops aboard walk into.
+    Building* getLanderDelegate() const { return landerDelegate_.get(); }
+    void setLanderDelegate(Building* lander);
 
     void initData();
     void setTroopVector();
@@ -78,6 +82,7 @@ private:
     LanderSpaceData lander_;
     GameUI* host_ = nullptr;
     GridMapRender* map_ = nullptr;
+    engine::Weak<Building> landerDelegate_;
     std::vector<TroopBuildedBaseInfo> aboard_;
     std::vector<TroopBuildedBaseInfo> home_;
     std::vector<localTroopData> homeKinds_;

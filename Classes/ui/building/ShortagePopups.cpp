@@ -72,7 +72,7 @@ void LackIdleWorkerUI::initData() {
 }
 
 void LackIdleWorkerUI::setButton(Handler ok, const Handler& close) {
-    dialog::bindGlowing(prepareOk("OkButton"), Sound::Buy, std::move(ok), dialog::kPopupGlowScale);
+    prepareOk("OkButton").onTap(Sound::Buy, std::move(ok));
     bindTaggedClose({"CloseButton"}, close);
 }
 

@@ -473,6 +473,7 @@ void BuildingManageUI::checkResourcesAndWorker() {
         popup->setButton(ok, close);
         popup->setNum(crystal, gas, stars, false);
         addChild(popup);
+        if (kind_.panelStaysUnderShortage) return;
     } else if (enough) {
         shortageKind_ = UpgradeShortageKind::Worker;
         LackIdleWorkerUI* popup = LackIdleWorkerUI::create();
@@ -534,6 +535,12 @@ void BuildingManageUI::upgradeResultCloseCallback() {
     removeShortagePopups();
     if (upgradeCompletedUI_) removeChild(upgradeCompletedUI_.get());
     upgradeCompletedUI_.reset();
+    barUnlessPanelOpen();
+}
+
+void BuildingManageUI::barUnlessPanelOpen() {
+    // A bar over an upgrade panel that a shortage left open would cover its buttons; its close brings the bar back.
+    if (buildingUpgradeUI_ || attackBuildingUI_) return;
     initSelectedMenu();
 }
 
@@ -551,7 +558,7 @@ void BuildingManageUI::addLackStarUI(int64_t missing) {
 void BuildingManageUI::lackStarCloseCallback() {
     if (lackStarStoneUI_) removeChild(lackStarStoneUI_.get());
     lackStarStoneUI_.reset();
-    initSelectedMenu();
+    barUnlessPanelOpen();
 }
 
 void BuildingManageUI::lackStarOkCallback() {

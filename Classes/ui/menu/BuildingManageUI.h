@@ -202,6 +202,8 @@ private:
     /// The price of freeing a builder: finishing the base's shortest job.
     int64_t workerPrice();
     void removeShortagePopups();
+    /// A new bar, unless an upgrade panel is still open under the popup that closed.
+    void barUnlessPanelOpen();
 
     StarShortfallKind lackStarKind_ = StarShortfallKind::Resources;
     UpgradeShortageKind shortageKind_ = UpgradeShortageKind::Resources;

@@ -551,8 +551,25 @@ void InterfaceLocationUI::addExtraButtons() {
 
 void InterfaceLocationUI::showLegionsEmailHandleCallback() {
     if (!building_ || !requirePower() || !canSend_) return;
-    if (GameUI* screens = screensOf(building_.get())) screens->openLegionMail();
+    legionEmailEnterCallback();
+}
+
+void InterfaceLocationUI::legionEmailEnterCallback() {
+    GameUI* screens = screensOf(building_.get());
+    if (!screens || screens->getLegionSupportUI()) return;
+    screens->openLegionMail(closeLegionCallback(building_.get()));
     building_->closeBuildingUI(false);
+}
+
+std::function<void()> InterfaceLocationUI::closeLegionCallback(Building* building) {
+    return [building = engine::Weak<Building>(building)] {
+        if (!building) return;
+        if (GameUI* screens = screensOf(building.get()); screens && screens->getLegionEnterUI()) {
+            screens->closeLegionEnter();
+            screens->setMainButtonTouchable(true);
+        }
+        building->closeBuildingUI(false);
+    };
 }
 
 void InterfaceLocationUI::takeKindValues(const Message& reply) {
@@ -577,9 +594,13 @@ void InterfaceLocationUI::showLegionsDataHandleCallback(const Message& reply) {
     const auto& legions = static_cast<const VQNet::GCShowLegionsData&>(reply);
     GameData::shareInstance()->setLegionData(legions);
     if (!building_) return;
-    if (GameUI* screens = screensOf(building_.get())) {
-        screens->openLegionEnter(legions.exittime(), reopenerOf(building_.get()));
-    }
+    legionEnterCallback(legions.exittime());
+}
+
+void InterfaceLocationUI::legionEnterCallback(int64_t exitTime) {
+    GameUI* screens = screensOf(building_.get());
+    if (!screens || screens->getLegionEnterUI()) return;
+    screens->openLegionEnter(exitTime, reopenerOf(building_.get()), closeLegionCallback(building_.get()));
     building_->closeBuildingUI(false);
 }
 

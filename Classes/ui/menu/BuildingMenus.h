@@ -277,6 +277,10 @@ public:
     /// The Legion button: the legion hub.
     void legionCallback() { extraCallback(); }
     void showLegionsEmailHandleCallback();
+    /// What the legion hub's own close action, the legion mail's close buttons and a delivered mail end in: the legion
+    /// hub goes, if open, and the building's menu closes without a fresh one. The menu closes behind the legion
+    /// screens, so this outlives it.
+    static std::function<void()> closeLegionCallback(Building* building);
 
 protected:
     void addExtraButtons() override;
@@ -286,6 +290,10 @@ protected:
 
 private:
     void showLegionsDataHandleCallback(const Message& reply);
+    /// Opens the legion hub; its close buttons open a fresh menu and clear the legion store.
+    void legionEnterCallback(int64_t exitTime);
+    /// Opens the mail to the whole legion.
+    void legionEmailEnterCallback();
 };
 
 /// Also opens the workshop, which needs no request.

@@ -64,6 +64,8 @@ struct MenuKind {
     /// The upgrade-panel, builder-panel and upgrade requests go out on every press, also while another waits; the
     /// upgrade closes its panel at once rather than wait for the answer.
     bool unguardedRequests = false;
+    /// A resource shortage with a builder at hand opens its popup over the upgrade panel, which stays open.
+    bool panelStaysUnderShortage = false;
     /// The builder-panel request waits for its answer without the wait indicator.
     bool quietFastBuild = false;
     /// Complete now leaves the building's countdown running until the server's answer.

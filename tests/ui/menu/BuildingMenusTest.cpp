@@ -312,6 +312,32 @@ TEST_F(BuildingMenus, TheCannonTurnsItsAim) {
     EXPECT_NE(barOf(*menu).back(), offered);
 }
 
+// The siege mortar's resource popup comes over its upgrade panel, which its close goes back to; the other kinds close
+// the panel under it, and the popup's close brings the bar.
+TEST_F(BuildingMenus, OnlyTheSiegeMortarKeepsItsUpgradePanelUnderAResourceShortage) {
+    for (const auto& [kind, stays] :
+         {std::pair{BuildingEum::CANNON, false}, {BuildingEum::DESTRUCTION_HUGE_CANNON, true}}) {
+        const std::string name = fmt::format("kind {}", static_cast<int>(kind));
+        Building* building = firstOf(kind);
+        ASSERT_TRUE(building) << name;
+        BuildingManageUI* menu = open(*building);
+        menu->upgradeCallback();
+        answer();
+        ASSERT_TRUE(shows<AttackBuildingUI>(*menu)) << name;
+        UserData::shareInstance()->setEnergyNum(1'000'000);
+        building->getCommonBuildingDetailInfo().costCrystal = 1'000'000'000;
+        menu->buildingUpgradeCallback();
+        EXPECT_TRUE(shows<UpgradeResultUI>(*menu)) << name;
+        EXPECT_EQ(shows<AttackBuildingUI>(*menu), stays) << name;
+        EXPECT_TRUE(sent(MessageId::UpgradeBuilding).empty()) << name;
+        menu->upgradeResultCloseCallback();
+        EXPECT_EQ(shows<AttackBuildingUI>(*menu), stays) << name;
+        EXPECT_EQ(menu->getSelectedMenu() != nullptr, !stays) << name << ": no bar over the open panel";
+        building->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
 // Once the tutorial's troops are done it points at the lander, so a closed barracks panel leaves the menu closed.
 TEST_F(BuildingMenus, ABarracksPanelClosedDuringTheLanderHintLeavesTheMenuClosed) {
     struct Case {

@@ -110,6 +110,20 @@ const Command dragBuilding("drag-building KIND N X Y", "drag the Nth building of
                                game.drag(from, from + offset, 0.6);
                            });
 
+const Command dragPlacing("drag-placing X Y", "drag the building that the player is placing onto a tile",
+                          [](Game& game, Arguments& arguments) {
+                              Building* building = world().getPlacingBuilding();
+                              if (!building) throw Failure("no building is being placed");
+                              const Vec2 tile(static_cast<float>(arguments.number()),
+                                              static_cast<float>(arguments.number()));
+                              const Vec2 from = bringIntoView(game, building->getCenterPoint());
+                              const GridMap& grid = *world().getGridMap();
+                              const engine::Node& layer = *building->getParent();
+                              const Vec2 offset = layer.convertToWorldSpace(grid.tileToPixel(tile)) -
+                                                  layer.convertToWorldSpace(grid.tileToPixel(building->getTilePoint()));
+                              game.drag(from, from + offset, 1);
+                          });
+
 const Command tapBuilding("tap-building KIND [N]", "tap the Nth building of a kind (the first by default)",
                           [](Game& game, Arguments& arguments) {
                               Building& building = nthOfKind(arguments);
