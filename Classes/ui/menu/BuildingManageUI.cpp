@@ -652,6 +652,11 @@ void BuildingManageUI::cancelOkCallback() {
 }
 
 void BuildingManageUI::costWasteCallback() {
+    if (kind_.warningResendsCancel && upgradeCompletedUI_ && building_) {
+        send(MessageId::CancelUpgradeBuilding, requestFor<VQNet::CGCancelUpgradeBuildingData>(record().buildingUUID));
+        canSend_ = false;
+        return;
+    }
     sendCancel();
 }
 

@@ -61,7 +61,7 @@ constexpr std::array kKinds{
              .titleText = "STR_BUILDING_AIR_DEFENSE", .pictureAnchorX = 0.48f, .pictureAnchorY = 0.6f},
     MenuKind{.kind = DESTRUCTION_HUGE_CANNON, .information = Id::OpenDestrutionCannonPanel,
              .upgradePanel = Id::OpenUpgradeDestrutionCannonPanel, .fastBuild = Id::OpenSpeedUpUpgradeDestrutionCannonPanel,
-             .panelStaysUnderShortage = true, .rowB = kAttack, .look = CombinedLook::Attack,
+             .panelStaysUnderShortage = true, .warningResendsCancel = true, .rowB = kAttack, .look = CombinedLook::Attack,
              .titleText = "STR_BUILDING_DESTRUTION_CANNON",
              .pictureAnchorX = 0.48f, .pictureAnchorY = 0.55f},
     MenuKind{.kind = ELECTRO_MAGNETIC_GUN, .information = Id::OpenElectromagneticGunPanel,

@@ -66,6 +66,8 @@ struct MenuKind {
     bool unguardedRequests = false;
     /// A resource shortage with a builder at hand opens its popup over the upgrade panel, which stays open.
     bool panelStaysUnderShortage = false;
+    /// The refund warning's OK sends the cancel on every press, also while one waits for its answer.
+    bool warningResendsCancel = false;
     /// The builder-panel request waits for its answer without the wait indicator.
     bool quietFastBuild = false;
     /// Complete now leaves the building's countdown running until the server's answer.

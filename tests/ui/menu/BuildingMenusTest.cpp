@@ -338,6 +338,31 @@ TEST_F(BuildingMenus, OnlyTheSiegeMortarKeepsItsUpgradePanelUnderAResourceShorta
     }
 }
 
+// A refund the storages cannot hold warns first; the siege mortar's warning sends the cancel on every press.
+TEST_F(BuildingMenus, OnlyTheSiegeMortarsRefundWarningSendsACancelOnEveryPress) {
+    for (const auto& [kind, cancels] :
+         {std::pair{BuildingEum::CANNON, 1u}, {BuildingEum::DESTRUCTION_HUGE_CANNON, 2u}}) {
+        const std::string name = fmt::format("kind {}", static_cast<int>(kind));
+        Building* building = firstOf(kind);
+        ASSERT_TRUE(building) << name;
+        BuildingManageUI* menu = open(*building);
+        menu->upgradeCallback();
+        answer();
+        confirmUpgrade(*menu);
+        ASSERT_EQ(sent(MessageId::UpgradeBuilding).size(), 1u) << name;
+        building->getCommonBuildingDetailInfo().costCrystal = 1'000'000'000;
+        menu->upgradeCancelCallback();
+        menu->cancelOkCallback();
+        ASSERT_TRUE(shows<UpgradeCompletedUI>(*menu)) << name << ": the refund warning";
+        menu->costWasteCallback();
+        menu->costWasteCallback();
+        EXPECT_EQ(sent(MessageId::CancelUpgradeBuilding).size(), cancels) << name;
+        answer();
+        building->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
 // Once the tutorial's troops are done it points at the lander, so a closed barracks panel leaves the menu closed.
 TEST_F(BuildingMenus, ABarracksPanelClosedDuringTheLanderHintLeavesTheMenuClosed) {
     struct Case {
