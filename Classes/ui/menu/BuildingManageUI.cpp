@@ -649,6 +649,7 @@ void BuildingManageUI::cancelOkCallback() {
     }
     if (upgradeCancelUI_) removeChild(upgradeCancelUI_.get());
     upgradeCancelUI_.reset();
+    if (kind_.cancelMarksAtOnce) building_->setState(BuildingState::UpgradeCancelled);
 }
 
 void BuildingManageUI::costWasteCallback() {

@@ -74,6 +74,9 @@ struct MenuKind {
     bool finishKeepsCountdown = false;
     /// The Cancel button of a construction says "cancel the upgrade" all the same.
     bool cancelAlwaysUpgrade = false;
+    /// The cancel confirmation's OK shows the upgrade cancelled at once, before the answer and also when the refund
+    /// warning opens instead.
+    bool cancelMarksAtOnce = false;
     /// The tutorial step at which Complete now finishes at once, free and unasked.
     std::optional<TutorialStep> freeFinishStep = std::nullopt;
     MenuRow rowB = {};
