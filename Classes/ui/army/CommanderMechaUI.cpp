@@ -319,7 +319,9 @@ void CommanderMechaUI::setCommanderPanel() {
     layout_.label("LevelLabel")->setFontName(FontName::getEnglishFont());
     layout_.label("LevelNumber").showNumber(own(PropertyKey::CommanderLevel));
     const int progress = own(PropertyKey::CommanderExp);
-    const int target = own(PropertyKey::CommanderExpNeeded);
+    // A target of 0 counts as 1, for the bar and for the figure shown.
+    const int stored = own(PropertyKey::CommanderExpNeeded);
+    const int target = stored == 0 ? 1 : stored;
     ImageHandle bar = layout_.image("HpTopLoading");
     const engine::Size size = bar->getContentSize();
     const bool full = target == -1;
@@ -327,11 +329,11 @@ void CommanderMechaUI::setCommanderPanel() {
     layout_.label("MaxHp")->setVisible(!full);
     layout_.label("Label_42")->setVisible(full);
     if (full) {
+        bar->setTextureRect(engine::Rect({0, 0}, size));
         layout_.label("Label_42").showNumber(progress);
     } else {
-        const int total = target == 0 ? 1 : target;
-        if (total >= progress) {
-            const float width = static_cast<float>(progress * static_cast<int>(size.width) / total);
+        if (target >= progress) {
+            const float width = static_cast<float>(progress * static_cast<int>(size.width) / target);
             bar->setTextureRect(engine::Rect({0, 0}, {width, size.height}));
         }
         layout_.label("CurrentHp").showNumber(progress);

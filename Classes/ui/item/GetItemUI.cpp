@@ -32,14 +32,12 @@ float rewardIconScale(const GetItemData& line) {
 
 bool GetItemUI::init() {
     makeModal();
+    dimBackground();
     return true;
 }
 
 void GetItemUI::initData(bool adapt, bool experienceTitle) {
-    if (adapt) {
-        fitToWindow();
-        dimBackground();
-    }
+    if (adapt) fitToWindow();
     layout_ = loadLayout("wbk/ui/ui_getItemUI.json");
     centreInWindow(layout_);
     layout_.label("Title").show(experienceTitle ? "STR_TITLE_GET_EXP" : "STR_GET_ITEM");

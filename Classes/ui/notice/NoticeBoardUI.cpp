@@ -290,6 +290,8 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
         rowsHeight = static_cast<float>(count) * NoticeShowItem::kHeight;
     }
     rows->setContentSize({rowsHeight > 0 ? kContentSize.width : 0, rowsHeight});
+    // The rows count from the holder's top left corner, where it is placed, and stack upwards from there.
+    rows->setAnchorPoint({0, 1});
 
     // The rows hang below the text; a longer page scrolls, the text on top.
     const float total = height + rowsHeight + 20;

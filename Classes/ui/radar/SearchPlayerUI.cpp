@@ -149,15 +149,19 @@ void SearchPlayerUI::initData() {
     shift("Bottom", {halfDw, 0});
     shift("Xiaoguo", {halfDw, 0});
     shift("SearchLabel", {halfDw, 0});
-    shift("SearchNumber", {halfDw, 0});
-    shift("ClickLabel", {halfDw, 0});
+    // The countdown stands after its caption, which moves by the whole extra width (half here, half with its text),
+    // and the cards keep their offset from blips on the radar, which moves up on a taller window.
+    shift("SearchNumber", {dw, 0});
     shift("RadarOther", {0, dh});
     radarCentre_ = layout_.widget("RadarBg")->getPosition();
 }
 
 void SearchPlayerUI::setText() {
     layout_.label("MatchLabel").show("STR_MATCH_PLAYER");
-    layout_.label("SearchLabel").show("STR_REMAIN_NUMBER");
+    const LabelHandle searchLabel = layout_.label("SearchLabel");
+    searchLabel.show("STR_REMAIN_NUMBER");
+    searchLabel->setPositionX(searchLabel->getPositionX() +
+                              std::trunc((getTargetSize().width - kDesignSize.width) / 2));
     layout_.label("ClickLabel").show("STR_CLICK_PLAYER");
     layout_.label("PrestigeLabel").show("STR_PRESTIGE");
     layout_.label("PrestigeNumber").showNumber(prestige_);

@@ -167,6 +167,24 @@ TEST_F(CommanderScreen, AnIntensifyTheCommanderCannotAffordIsRefusedWithAToast) 
     EXPECT_EQ(mecha()->level, 0);
 }
 
+TEST_F(CommanderScreen, TheLevelBarReadsATargetOf0As1AndATargetOfMinus1AsFull) {
+    setOwn(PropertyKey::CommanderExp, 0);
+    const struct {
+        int target;
+        const char* script;
+    } cases[] = {
+        {0, "expect CurrentHp 0 \n expect MaxHp 1 \n expect-no Label_42"},
+        {40, "expect CurrentHp 0 \n expect MaxHp 40 \n expect-no Label_42"},
+        {-1, "expect Label_42 0 \n expect-no MaxHp \n expect-no CurrentHp"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.target);
+        setOwn(PropertyKey::CommanderExpNeeded, example.target);
+        screen().setCommanderPanel();
+        play(example.script);
+    }
+}
+
 TEST_F(CommanderScreen, AMechaAtTheTopLevelShowsNoCostsAndNoButton) {
     mecha()->level = 25;
     openIntensifyPanel();
