@@ -50,8 +50,10 @@ std::optional<Sound> openingSoundOf(BuildingEum kind) {
     }
 }
 
-/// How far a selected building's name and level stay from the window's sides, in window pixels.
-constexpr float kInfoMargin = 8;
+/// How far a selected building's name and level stay from the window's sides, in the HUD's 640-high design: clear of
+/// the HUD's columns of buttons down both sides.
+constexpr float kInfoMargin = 112;
+constexpr float kHudDesignHeight = 640;
 
 float labelScaleAt(float mapScale) {
     if (mapScale > 1.3f) return 1.69f / mapScale;
@@ -97,6 +99,7 @@ void Building::keepSelfInfoInView() {
     nameLabel_->setPositionX(0);
     levelLabel_->setPositionX(0);
     const float window = engine::windowSize().width;
+    const float margin = kInfoMargin * engine::windowSize().height / kHudDesignHeight;
     float left = window;
     float right = 0;
     for (const Label* label : {nameLabel_, levelLabel_}) {
@@ -105,8 +108,8 @@ void Building::keepSelfInfoInView() {
         right = std::max(right, label->convertToWorldSpace({size.width, 0}).x);
     }
     float shift = 0;
-    if (left < kInfoMargin) shift = kInfoMargin - left;
-    if (right > window - kInfoMargin) shift = window - kInfoMargin - right;
+    if (left < margin) shift = margin - left;
+    if (right > window - margin) shift = window - margin - right;
     const float perPixel = convertToWorldSpace({1, 0}).x - convertToWorldSpace({0, 0}).x;
     if (shift == 0 || perPixel <= 0) return;
     nameLabel_->setPositionX(shift / perPixel);
