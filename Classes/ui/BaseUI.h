@@ -48,6 +48,8 @@ public:
     void showToastAt(std::string_view textId, engine::Vec2 windowPoint);
     /// Toasts likewise in place of the toast on show, if any.
     void replaceToast(std::string_view textId);
+    /// The toast on show has faded and gone, so the next one may show.
+    void onShowTipeDone() { toast_ = nullptr; }
     /// Asks with the text of a text id, or a finished text. Every button closes the dialog, and OK then calls
     /// `confirmed`. Yields the new dialog, to which rich content can be added after a blank text, or null.
     TipDialogUI* confirm(std::string_view textId, std::function<void()> confirmed);

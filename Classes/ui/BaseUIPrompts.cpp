@@ -34,7 +34,7 @@ void BaseUI::showToast(std::string_view textId) {
 void BaseUI::showToastAt(std::string_view textId, engine::Vec2 windowPoint) {
     if (toast_) return;
     toast_ = ToastWidget::create();
-    toast_->initToast(textOrItself(textId));
+    toast_->initToast(textOrItself(textId), [this] { onShowTipeDone(); });
     toast_->setPosition(convertToNodeSpace(windowPoint));
     addChild(toast_, kToastDepth);
 }

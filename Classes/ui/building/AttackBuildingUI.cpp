@@ -232,9 +232,13 @@ void AttackBuildingUI::setSkillPanel() {
         picture->loadTexture(fmt::format("wbk/ui/icon/researchcenter/{}.png", sciences[index].scienceIcon));
         picture->setTag(static_cast<int>(index));
         const std::string description = sciences[index].describeStringID;
-        picture.onTap(Sound::Selected, [this, picture, description] { describe(*picture, description, kScienceDrop); });
+        picture.onTap(Sound::Selected, [this, picture, description] { viewInfomationCallback(*picture, description); });
     }
     list->setInnerSize({sciences.size() * (rowWidth + kSkillGap), list->getInnerSize().height});
+}
+
+void AttackBuildingUI::viewInfomationCallback(const engine::Node& picture, const std::string& description) {
+    describe(picture, description, kScienceDrop);
 }
 
 void AttackBuildingUI::setGasCollectionPanel() {

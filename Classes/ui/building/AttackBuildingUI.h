@@ -127,6 +127,8 @@ private:
     RowText rowText(const Row& row, bool halved, std::string unit) const;
     void showUpgradeCosts(const Layout& panel);
     void viewPatrolInfoCallback(size_t index);
+    /// A science's picture: what the science does, under it, unless a description is open already.
+    void viewInfomationCallback(const engine::Node& picture, const std::string& description);
 
     Mode mode_ = Mode::CombatUpgrade;
     std::string titleLableText_;

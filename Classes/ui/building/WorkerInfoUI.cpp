@@ -198,9 +198,13 @@ void WorkerInfoUI::finishBuildingCallback(const WorkerInfo& worker) {
     question->setButtonTag(static_cast<int>(index));
     const std::string building = worker.buildingUUID;
     question->setButton([this, building, price] { finishBuildingOkCallback(building, price); },
-                        [question] { question->removeFromParent(); });
+                        [this] { finishBuildCloseCallback(); });
     addChild(question, kPopupZ);
     question_ = question;
+}
+
+void WorkerInfoUI::finishBuildCloseCallback() {
+    if (question_) question_->removeFromParent();
 }
 
 void WorkerInfoUI::finishBuildingOkCallback(const std::string& buildingUUID, int64_t price) {

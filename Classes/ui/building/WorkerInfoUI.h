@@ -55,6 +55,7 @@ private:
 
     void finishBuildingCallback(const WorkerInfo& worker);
     void finishBuildingOkCallback(const std::string& buildingUUID, int64_t price);
+    void finishBuildCloseCallback();
     void buyWorkerCallback();
     void buyWorkerHandleCallback(const VQNet::GCBuyWorkerData& reply);
     /// Shows the shortage popup when the answer is no.

@@ -649,9 +649,15 @@ void BuildingManageUI::cancelOkCallback() {
     }
     if (upgradeCancelUI_) removeChild(upgradeCancelUI_.get());
     upgradeCancelUI_.reset();
+    if (kind_.cancelMarksAtOnce) building_->setState(BuildingState::UpgradeCancelled);
 }
 
 void BuildingManageUI::costWasteCallback() {
+    if (kind_.warningResendsCancel && upgradeCompletedUI_ && building_) {
+        send(MessageId::CancelUpgradeBuilding, requestFor<VQNet::CGCancelUpgradeBuildingData>(record().buildingUUID));
+        canSend_ = false;
+        return;
+    }
     sendCancel();
 }
 

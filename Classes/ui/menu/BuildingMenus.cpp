@@ -516,7 +516,7 @@ void StarryGateUI::refuseUpgrade(const std::string& refusal) {
 void StarryGateUI::showToast(const std::string& message) {
     if (toast_) return;
     ToastWidget* toast = ToastWidget::create();
-    toast->initToast(message);
+    toast->initToast(message, [this] { onShowTipeDone(); });
     toast->setPosition(convertToNodeSpace(engine::windowCentre()));
     addChild(toast);
     toast_ = toast;

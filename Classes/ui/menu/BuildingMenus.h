@@ -266,6 +266,8 @@ protected:
 private:
     /// One toast at a time, at the window's centre.
     void showToast(const std::string& message);
+    /// The toast has faded and gone, so a press may show the next.
+    void onShowTipeDone() { toast_ = nullptr; }
     void exploreHandleCallback(const Message& reply);
     engine::Weak<ToastWidget> toast_;
 };

@@ -66,12 +66,17 @@ struct MenuKind {
     bool unguardedRequests = false;
     /// A resource shortage with a builder at hand opens its popup over the upgrade panel, which stays open.
     bool panelStaysUnderShortage = false;
+    /// The refund warning's OK sends the cancel on every press, also while one waits for its answer.
+    bool warningResendsCancel = false;
     /// The builder-panel request waits for its answer without the wait indicator.
     bool quietFastBuild = false;
     /// Complete now leaves the building's countdown running until the server's answer.
     bool finishKeepsCountdown = false;
     /// The Cancel button of a construction says "cancel the upgrade" all the same.
     bool cancelAlwaysUpgrade = false;
+    /// The cancel confirmation's OK shows the upgrade cancelled at once, before the answer and also when the refund
+    /// warning opens instead.
+    bool cancelMarksAtOnce = false;
     /// The tutorial step at which Complete now finishes at once, free and unasked.
     std::optional<TutorialStep> freeFinishStep = std::nullopt;
     MenuRow rowB = {};

@@ -165,7 +165,7 @@ int64_t ShopUI::workerPrice() {
 }
 
 int64_t ShopUI::requiredStars() {
-    switch (shortage_) {
+    switch (shortageMode_) {
         case Shortage::Resources: return resourceStarPrice_;
         case Shortage::Worker: return timeStar(shortestLeftTime_);
         case Shortage::Both: return timeStar(shortestLeftTime_) + resourceStarPrice_;
@@ -188,7 +188,7 @@ void ShopUI::resourcesIsEnough(size_t index) {
 
     const auto openPriced = [&](Shortage shortage, int64_t stars) {
         if (resourcePopup_) return;
-        shortage_ = shortage;
+        shortageMode_ = shortage;
         const bool both = shortage == Shortage::Both;
         UpgradeResultUI* popup = UpgradeResultUI::create();
         popup->setAddObject(ShortagePopup::kNested);
@@ -205,7 +205,7 @@ void ShopUI::resourcesIsEnough(size_t index) {
     if (idleWorker) return sendBuildBuildingMessage();
     if (workerPopup_) return;
 
-    shortage_ = Shortage::Worker;
+    shortageMode_ = Shortage::Worker;
     LackIdleWorkerUI* popup = LackIdleWorkerUI::create();
     popup->setCostNumber(workerPrice());
     popup->setAddObject(ShortagePopup::kNested);
@@ -222,16 +222,22 @@ void ShopUI::upgradeResultOkCallback() {
     const int64_t stars = requiredStars();
     if (UserData::shareInstance()->getStarNum() < stars)
         return addLackStarUI(world() ? world()->getPlacing().shopIndex : 0);
-    if (shortage_ != Shortage::Resources) GameData::shareInstance()->setIsClickFinish(false);
+    if (shortageMode_ != Shortage::Resources) GameData::shareInstance()->setIsClickFinish(false);
     sendBuildBuildingMessage();
 }
 
 void ShopUI::addLackStarUI(size_t index) {
     if (starPopup_) return;
     const int64_t missing = requiredStars() - UserData::shareInstance()->getStarNum();
-    starPopup_ = LackStarStoneUI::open(*this, missing, {}, [this, index] { upgradeResultCloseCallback(index); });
+    starPopup_ = LackStarStoneUI::open(
+        *this, missing, [this] { lackStarCallback(); }, [this, index] { upgradeResultCloseCallback(index); });
     starPopup_->setButtonTag(static_cast<int>(index));
     if (resourcePopup_) resourcePopup_->removeFromParent();
+}
+
+void ShopUI::lackStarCallback() {
+    // The store's star-stone offers come over the shop, and the placement stays as it is.
+    LackStarStoneUI::requestStore();
 }
 
 void ShopUI::upgradeResultCloseCallback(size_t index) {

@@ -93,6 +93,8 @@ private:
     void upgradeResultOkCallback();
     void upgradeResultCloseCallback(size_t index);
     void addLackStarUI(size_t index);
+    /// The star-stone shortage popup's OK: the store's star-stone offers.
+    void lackStarCallback();
     void sendBuildBuildingMessage();
     void createBuildingCallback(const VQNet::GCBuildBuildingData& reply);
     void landerBuilt(const VQNet::GCBuildBuildingData& reply);
@@ -122,7 +124,7 @@ private:
     engine::Weak<LackIdleWorkerUI> workerPopup_;
     engine::Weak<LackStarStoneUI> starPopup_;
     int64_t resourceStarPrice_ = 0;
-    Shortage shortage_ = Shortage::Resources;
+    Shortage shortageMode_ = Shortage::Resources;
     /// The shortest remaining build time found so far; 0 while none was found.
     int64_t shortestLeftTime_ = 0;
     bool landerRequestAllowed_ = true;

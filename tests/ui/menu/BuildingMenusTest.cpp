@@ -148,7 +148,9 @@ TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
         EXPECT_TRUE(shows<UpgradeCancelUI>(*menu)) << name;
         menu->cancelOkCallback();
         menu->costWasteCallback();
-        EXPECT_EQ(building->getState(), BuildingState::Upgrading) << name << ": cancelled only when the server says so";
+        EXPECT_EQ(building->getState(),
+                  kind.cancelMarksAtOnce ? BuildingState::UpgradeCancelled : BuildingState::Upgrading)
+            << name << ": cancelled when confirmed, or only when the server says so";
         if (kind.kind == BuildingEum::BASCE_CENTER && !shows<UpgradeCompletedUI>(*menu)) {
             EXPECT_TRUE(shows<UpgradeCancelUI>(*menu)) << name << ": the confirmation waits for the answer";
         }
@@ -333,6 +335,39 @@ TEST_F(BuildingMenus, OnlyTheSiegeMortarKeepsItsUpgradePanelUnderAResourceShorta
         menu->upgradeResultCloseCallback();
         EXPECT_EQ(shows<AttackBuildingUI>(*menu), stays) << name;
         EXPECT_EQ(menu->getSelectedMenu() != nullptr, !stays) << name << ": no bar over the open panel";
+        building->closeBuildingUI(false);
+        play("forget");
+    }
+}
+
+// A refund the storages cannot hold warns first. The siege mortar's warning sends the cancel on every press; the
+// vault shows its upgrade cancelled as soon as it is confirmed, though only the warning opened.
+TEST_F(BuildingMenus, ARefundWarningSendsAndMarksTheCancelAsEachKindDoes) {
+    struct Case {
+        BuildingEum kind;
+        size_t cancels;
+        bool marked;
+    };
+    for (const auto& [kind, cancels, marked] :
+         {Case{BuildingEum::CANNON, 1, false}, Case{BuildingEum::DESTRUCTION_HUGE_CANNON, 2, false},
+          Case{BuildingEum::PROTECTIVE_WAREHOUSE, 1, true}}) {
+        const std::string name = fmt::format("kind {}", static_cast<int>(kind));
+        Building* building = firstOf(kind);
+        ASSERT_TRUE(building) << name;
+        BuildingManageUI* menu = open(*building);
+        menu->upgradeCallback();
+        answer();
+        confirmUpgrade(*menu);
+        ASSERT_EQ(sent(MessageId::UpgradeBuilding).size(), 1u) << name;
+        building->getCommonBuildingDetailInfo().costCrystal = 1'000'000'000;
+        menu->upgradeCancelCallback();
+        menu->cancelOkCallback();
+        ASSERT_TRUE(shows<UpgradeCompletedUI>(*menu)) << name << ": the refund warning";
+        EXPECT_EQ(building->getState(), marked ? BuildingState::UpgradeCancelled : BuildingState::Upgrading) << name;
+        menu->costWasteCallback();
+        menu->costWasteCallback();
+        EXPECT_EQ(sent(MessageId::CancelUpgradeBuilding).size(), cancels) << name;
+        answer();
         building->closeBuildingUI(false);
         play("forget");
     }
