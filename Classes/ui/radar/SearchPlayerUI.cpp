@@ -27,9 +27,9 @@ constexpr float kCardShiftRight = 80;
 constexpr float kCardAbove = 30;
 constexpr float kCardBelow = -120;
 constexpr int kPlacingAttempts = 64;
-constexpr engine::Size kCardSize{170, 96};
+constexpr engine::Size kCardSize{170, 108};
 /// The part of a card that shows until its player is chosen: the name strip and the level ring above the detail.
-constexpr float kCardStripBottom = 36;
+constexpr float kCardStripBottom = 48;
 
 /// Where the card of a blip at (x, y) goes, with `other` the offset of the cards' reference point.
 Vec2 cardPlace(float x, float y, Vec2 centre, Vec2 other, DistributePositon& side) {
@@ -88,6 +88,8 @@ void PlayerShowItemUI::viewCallback() {
     const bool left = side_ == DistributePositon::Left;
     const Layout detail = layout_.widget("Detail");
     detail.setPresent(true);
+    // The opened detail may reach over a neighbouring card; it is drawn in front of them.
+    setZOrder(getZOrder());
     detail.label("LevelNumber").showNumber(player_.level);
     detail.label("PlayerNames").showText(player_.name);
     detail.label("LevelLabel")->setFontName(FontName::getEnglishFont());
