@@ -48,11 +48,43 @@ constexpr std::array<const char*, 5> kWeaponPictures = {
 /// Mechas whose figure stands a little apart.
 const std::set<int> kMechaFigureAt{3503001, 3503002, 3503003, 3503004};
 
+/// A worn piece's slot by its detail type 1 to 5: its picture, caption picture and button.
+struct WornSlot {
+    const char* picture;
+    const char* caption;
+    int button;
+};
+constexpr std::array<WornSlot, 6> kWornSlots = {{{nullptr, nullptr, -1},
+                                                 {"EquipImg1", "EquipText1", 1},
+                                                 {"EquipImg2", "EquipText2", 2},
+                                                 {"EquipImg3", "EquipText3", 3},
+                                                 {"EquipImg4", "EquipText4", 4},
+                                                 {"EquipImg0", "EquipText0", 0}}};
+constexpr const char* kButtonPattern = "EquipBtn%d";
+constexpr const char* kCupPattern = "wbk/ui/icon/ladder/Icon_Match_Cup_%d.png";
+
+/// The frames of qualities 2 to 5, for a piece and for the mecha.
+constexpr std::array<const char*, 4> kPieceFrames = {
+    "wbk/ui/common/ui_pic_kuang_green.png", "wbk/ui/common/ui_pic_kuang.png", "wbk/ui/common/ui_pic_kuang_purple.png",
+    "wbk/ui/common/ui_pic_kuang_yellow.png"};
+constexpr std::array<const char*, 4> kMechaFrames = {
+    "wbk/ui/common/ui_pic_kuang_green01.png", "wbk/ui/common/ui_pic_kuang01.png",
+    "wbk/ui/common/ui_pic_kuang_purple01.png", "wbk/ui/common/ui_pic_kuang_yellow01.png"};
+
 std::string qualityFrame(int quality, bool mecha) {
-    constexpr std::string_view kTones[] = {"_green", "", "_purple", "_yellow"};
     if (quality < 2 || quality > 5) return {};
-    return fmt::format("wbk/ui/common/ui_pic_kuang{}{}.png", kTones[quality - 2], mecha ? "01" : "");
+    return (mecha ? kMechaFrames : kPieceFrames)[static_cast<size_t>(quality - 2)];
 }
+
+using KindTexts = LadderInfoUI::KindTexts;
+constexpr std::array<KindTexts, 4> kArmourTexts = {{{"STR_ARMOR_TYPE_1", "STR_ARMOR_TYPE_DESCRIBE1"},
+                                                    {"STR_ARMOR_TYPE_2", "STR_ARMOR_TYPE_DESCRIBE2"},
+                                                    {"STR_ARMOR_TYPE_3", "STR_ARMOR_TYPE_DESCRIBE3"},
+                                                    {"STR_ARMOR_TYPE_4", "STR_ARMOR_TYPE_DESCRIBE4"}}};
+constexpr std::array<KindTexts, 4> kWeaponTexts = {{{"STR_WEAPON_TYPE_1", "STR_WEAPON_TYPE_DESCRIBE1"},
+                                                    {"STR_WEAPON_TYPE_2", "STR_WEAPON_TYPE_DESCRIBE2"},
+                                                    {"STR_WEAPON_TYPE_3", "STR_WEAPON_TYPE_DESCRIBE3"},
+                                                    {"STR_WEAPON_TYPE_4", "STR_WEAPON_TYPE_DESCRIBE4"}}};
 
 }  // namespace
 
@@ -78,12 +110,12 @@ bool LadderInfoUI::init() {
         const ImageHandle mecha = layout_.image("EquipText0");
         mecha->setScale(0.9f);
         mecha->loadTexture("wbk/ui/common/english/ui_pic_jijia.png");
-        for (int k = 1; k <= 4; ++k) {
-            layout_.image(fmt::format("EquipText{}", k))->loadTexture("wbk/ui/common/english/ui_pic_zhub.png");
+        for (int slot = 1; slot <= 4; ++slot) {
+            layout_.image(kWornSlots[slot].caption)->loadTexture("wbk/ui/common/english/ui_pic_zhub.png");
         }
     }
     for (int k = 0; k <= 4; ++k) {
-        const ButtonHandle slot = layout_.button(fmt::format("EquipBtn{}", k));
+        const ButtonHandle slot = layout_.button(engine::formatted(kButtonPattern, k));
         slot->setTag(k);
         slot->setTouchEnabled(false);
         slots_.push_back(slot);
@@ -169,8 +201,7 @@ void LadderInfoUI::setHonorScrollView(const std::vector<int>& cups) {
         frame->setAnchorPoint({0, 0});
         frame->setPosition({static_cast<float>(i) * (frame->getContentSize().width + kCupGap), 0});
         row->addChild(frame);
-        engine::ImageView* cup =
-            engine::ImageView::create(fmt::format("wbk/ui/icon/ladder/Icon_Match_Cup_{}.png", cups[i]));
+        engine::ImageView* cup = engine::ImageView::create(engine::formatted(kCupPattern, cups[i]));
         cup->setScale(0.8f);
         cup->setPosition({cup->getContentSize().width / 2, cup->getContentSize().height / 2 - 10});
         frame->addChild(cup);
@@ -237,13 +268,13 @@ void LadderInfoUI::setCommanderIcon() {
     for (const ItemInfomation& item : items_) {
         const int slot = item.itemDetailType;
         if (slot < 1 || slot > kMecha || !engine::files::isPlainName(item.icon)) continue;
-        const int k = slot == kMecha ? 0 : slot;
-        const ImageHandle picture = layout_.image(fmt::format("EquipImg{}", k));
+        const WornSlot& worn = kWornSlots[static_cast<size_t>(slot)];
+        const ImageHandle picture = layout_.image(worn.picture);
         picture->setVisible(true);
         picture->setScale(0.6f);
         picture->loadTexture(fmt::format("wbk/ui/icon/item/equip/{}.png", item.icon));
-        layout_.image(fmt::format("EquipText{}", k))->setVisible(false);
-        const ButtonHandle& button = slots_[k];
+        layout_.image(worn.caption)->setVisible(false);
+        const ButtonHandle& button = slots_[static_cast<size_t>(worn.button)];
         button->setName(item.itemUUID);
         const std::string uuid = item.itemUUID;
         button.onTap(Sound::Selected, [this, uuid] { viewInformationCallback(uuid); });
@@ -270,27 +301,34 @@ void LadderInfoUI::showKind(const ImageHandle& icon, int kind, const std::array<
 }
 
 void LadderInfoUI::viewArmorCallback() {
-    describeKind(layout_.image("HuJiaImg"), "STR_ARMOR_TYPE", "STR_ARMOR_TYPE_{}", "STR_ARMOR_TYPE_DESCRIBE{}");
+    const ImageHandle icon = layout_.image("HuJiaImg");
+    describeKind(icon, "STR_ARMOR_TYPE", kArmourTexts,
+                 layout_.widget("HuJiaIcon")->convertToNodeSpace(icon->convertToWorldSpace({})));
 }
 
 void LadderInfoUI::viewWeaponCallback() {
-    describeKind(layout_.image("WuQiImg"), "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE_{}", "STR_WEAPON_TYPE_DESCRIBE{}");
+    const ImageHandle icon = layout_.image("WuQiImg");
+    // The weapon's place counts from its holder's anchor.
+    const engine::Widget* holder = layout_.widget("WuQiIcon").get();
+    const engine::Size size = holder->getContentSize();
+    const engine::Vec2 anchor{holder->getAnchorPoint().x * size.width, holder->getAnchorPoint().y * size.height};
+    describeKind(icon, "STR_POPUP_ATTACK_TYPE", kWeaponTexts,
+                 holder->convertToNodeSpace(icon->convertToWorldSpace({})) - anchor);
 }
 
-void LadderInfoUI::describeKind(const ImageHandle& icon, const char* title, const char* typeLine,
-                                const char* description) {
+void LadderInfoUI::describeKind(const ImageHandle& icon, const char* title, const std::array<KindTexts, 4>& texts,
+                                engine::Vec2 at) {
     if (detail_) return;
     const int kind = icon->getTag();
     DescribeWidget* card = DescribeWidget::create();
     card->initItemData();
     card->setTitle(text(title));
     if (kind >= 1 && kind <= 4) {
-        card->settypeNumber(text(fmt::format(fmt::runtime(typeLine), kind)));
-        card->setDescribeLabel(text(fmt::format(fmt::runtime(description), kind)));
+        card->settypeNumber(text(texts[static_cast<size_t>(kind - 1)].typeLine));
+        card->setDescribeLabel(text(texts[static_cast<size_t>(kind - 1)].description));
     }
     card->setDescribePanel();
     card->setRemoveCallback([this] { removeItemInfo(); });
-    const engine::Vec2 at = layout_->convertToNodeSpace(icon->convertToWorldSpace({}));
     card->setPosition(at - engine::Vec2(25, card->getContentSize().height - 40));
     detail_ = card;
     layout_->addChild(card);

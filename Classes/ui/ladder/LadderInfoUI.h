@@ -43,6 +43,12 @@ public:
     void setBGKuangVisible(bool on);
     void setSubNodeTouchEnable(bool on);
 
+    /// An armour or weapon kind's type line and description.
+    struct KindTexts {
+        const char* typeLine;
+        const char* description;
+    };
+
 private:
     void selfMatchInfoHandle(const VQNet::GCPersonalInfoData& reply);
     void setCommanderIcon();
@@ -54,7 +60,9 @@ private:
                   std::function<void()> explain);
     void viewArmorCallback();
     void viewWeaponCallback();
-    void describeKind(const ImageHandle& icon, const char* title, const char* typeLine, const char* description);
+    /// The kind's description, placed by `at`: the icon's place in the space of its holder.
+    void describeKind(const ImageHandle& icon, const char* title, const std::array<KindTexts, 4>& texts,
+                      engine::Vec2 at);
     void viewDifferentArmature();
     void viewInformationCallback(const std::string& uuid);
     void removeItemInfo();

@@ -22,6 +22,7 @@
 #include "ui/item/GetItemUI.h"
 #include "ui/legion/LegionApplicationUI.h"
 #include "ui/legion/LegionCreateUI.h"
+#include "ui/legion/LegionJoin.h"
 #include "ui/legion/LegionMakeBadgeUI.h"
 #include "ui/legion/LegionManageMenu.h"
 #include "ui/legion/LegionManagerUI.h"
@@ -60,7 +61,6 @@ void closePage(engine::Weak<Page>& slot) {
     slot = nullptr;
 }
 
-enum JoinType { kFreeJoin = 1, kJoinOnApproval = 2, kJoinClosed = 3 };
 constexpr float kRowHeight = 40;
 constexpr int kJoinItemTag = 11;
 constexpr int kCountdownTag = 110;
@@ -472,22 +472,12 @@ void LegionEnterUI::checkIsCanJoinLegion() {
 }
 
 void LegionEnterUI::menuCallback(const LegionInfoMessage& legion) {
-    if (property(PropertyKey::InLegion) == 1) return tip("STR_QUIT_CURRENT_LEGION");
-    if (property(PropertyKey::Prestige) < legion.prestigeLimit) return tip("STR_HINT_LACK_PRESTIGE");
-    if (legion.pupulation >= store().getPopulationMaxWithLevel(legion.level)) return tip("STR_HINT_LEGION_NUMBER_FULL");
-    switch (legion.applyLimit) {
-        case kFreeJoin:
-        case kJoinOnApproval: {
-            needApply_ = legion.applyLimit == kJoinOnApproval;
-            onReply(MessageId::ApplyLegionReply, this, &LegionEnterUI::joinLegionsHandleCallback);
-            VQNet::CGApplyLegionData request;
-            request.set_legionuuid(legion.legionUUID);
-            send(request);
-            return;
-        }
-        case kJoinClosed: return tip("STR_HINT_NO_ONE_JOIN");
-        default: return;
-    }
+    const JoinAnswer answer = answerToJoin(legion);
+    if (answer.refusal) return tip(answer.refusal);
+    if (!answer.send) return;
+    needApply_ = answer.needsApproval;
+    onReply(MessageId::ApplyLegionReply, this, &LegionEnterUI::joinLegionsHandleCallback);
+    send(applicationFor(legion));
 }
 
 /// An application waits for an officer: the list stays as it is.

@@ -10,12 +10,12 @@
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
 #include "ui/legion/LegionEnterUI.h"
+#include "ui/legion/LegionJoin.h"
 #include "ui/widget/InputBox.h"
 #include "util/GlobalUtils.h"
 
 namespace {
 
-enum JoinType { kFreeJoin = 1, kJoinOnApproval = 2, kJoinClosed = 3 };
 constexpr float kRowHeight = 40;
 
 }  // namespace
@@ -132,25 +132,12 @@ void LegionSearchUI::toggleRow(int index) {
 void LegionSearchUI::menuCallback() {
     if (openIndex_ < 0 || openIndex_ >= static_cast<int>(found_.size())) return;
     const LegionInfoMessage& legion = found_[static_cast<size_t>(openIndex_)];
-    HumanData& human = *GameData::shareInstance()->getHumanData();
-    if (human.getPropertyValues(PropertyKey::InLegion) == 1) return tip("STR_QUIT_CURRENT_LEGION");
-    if (human.getPropertyValues(PropertyKey::Prestige) < legion.prestigeLimit) return tip("STR_HINT_LACK_PRESTIGE");
-    if (legion.pupulation >= GameData::shareInstance()->getLegionData()->getPopulationMaxWithLevel(legion.level)) {
-        return tip("STR_HINT_LEGION_NUMBER_FULL");
-    }
-    switch (legion.applyLimit) {
-        case kFreeJoin:
-        case kJoinOnApproval: {
-            isNeedApply_ = legion.applyLimit == kJoinOnApproval;
-            onReply(MessageId::ApplyLegionReply, this, &LegionSearchUI::joinLegionsHandleCallback);
-            VQNet::CGApplyLegionData request;
-            request.set_legionuuid(legion.legionUUID);
-            send(request);
-            return;
-        }
-        case kJoinClosed: return tip("STR_HINT_NO_ONE_JOIN");
-        default: return;
-    }
+    const JoinAnswer answer = answerToJoin(legion);
+    if (answer.refusal) return tip(answer.refusal);
+    if (!answer.send) return;
+    isNeedApply_ = answer.needsApproval;
+    onReply(MessageId::ApplyLegionReply, this, &LegionSearchUI::joinLegionsHandleCallback);
+    send(applicationFor(legion));
 }
 
 /// Joining at once leads to the own legion page; an application waits for an officer.
