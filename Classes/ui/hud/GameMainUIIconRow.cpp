@@ -10,6 +10,7 @@
 #include "net/messages/MessageManager.h"
 #include "ui/guide/GuideCatalogueUI.h"
 #include "ui/hud/GameMainUI.h"
+#include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 namespace act = engine::act;
@@ -47,15 +48,15 @@ constexpr std::array<IconLook, 7> kIconLooks{{
     {"CommanderButton", "wbk/ui/common/ui_icon_commander.png", "STR_COMMANDER_NAME"},
 }};
 
-/// A caption stands 5 right of the button's middle; a longer one shrinks to stay this far inside the tile's borders.
+/// A caption stands 5 right of the button's middle, at the size of the row's other captions; the texts are short
+/// enough to keep clear of the tile's borders.
 constexpr float kCaptionShift = 5;
-constexpr float kCaptionMargin = 6;
 
 engine::Label* makeCaption(const char* textId, float buttonWidth) {
     const LabelHandle caption = engine::Label::create();
+    caption->setFontName(FontName::getTextFont());
     caption->setFontSize(24);
     caption->setOutline(engine::colors::black, 1);
-    caption->setMaxWidth(buttonWidth - 2 * (kCaptionShift + kCaptionMargin));
     caption->setPosition(buttonWidth / 2 + kCaptionShift, 40);
     caption.show(textId);
     return caption;
