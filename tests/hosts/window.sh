@@ -29,13 +29,13 @@ shot login
 click 955 591
 click 738 439
 shot form
-click 588 370 0.5
+click 588 378 0.5
 xdotool type --delay 40 pilot7
 sleep 0.5
 shot typed
 (($(difference form typed) > 500)) || fail "typed text did not show"
 
-click 463 554 0.5
+click 463 562 0.5
 click 955 524 4
 grep -q 'receive data type:2305' "$data/game.log" || fail "Start did not log in"
 shot base

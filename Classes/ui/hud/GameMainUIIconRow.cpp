@@ -10,7 +10,6 @@
 #include "net/messages/MessageManager.h"
 #include "ui/guide/GuideCatalogueUI.h"
 #include "ui/hud/GameMainUI.h"
-#include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 namespace act = engine::act;
@@ -54,7 +53,6 @@ constexpr float kCaptionShift = 5;
 
 engine::Label* makeCaption(const char* textId, float buttonWidth) {
     const LabelHandle caption = engine::Label::create();
-    caption->setFontName(FontName::getTextFont());
     caption->setFontSize(24);
     caption->setOutline(engine::colors::black, 1);
     caption->setPosition(buttonWidth / 2 + kCaptionShift, 40);
