@@ -53,6 +53,19 @@ public:
         return label;
     }
 
+    /// A picture on the card with a caption of its own, `shift` from the picture's centre.
+    void addPlate(const std::string& caption, Vec2 shift) {
+        engine::ImageView* plate = engine::ImageView::create("wbk/ui/common/ui_pic_base.png");
+        plate->setName("Plate");
+        plate->setPosition({330, 100});
+        engine::Label* label = engine::Label::create();
+        label->setName("Caption");
+        label->setText(caption);
+        label->setPosition(shift);
+        plate->addChild(label);
+        panel->addChild(plate);
+    }
+
     /// An opaque block drawn over everything else of the card.
     engine::Panel* addBlock(Vec2 at, engine::Size size) {
         engine::Panel* block = engine::Panel::create(size);
@@ -165,6 +178,16 @@ TEST_F(LayoutCheck, FindsWhatThePlayerWouldSeeAndOnlyThat) {
              card.hint->setPosition({390, 150});
          },
          "Card/Hint \"Pick a crate\" runs past Card"},
+        {"a caption wider than its picture",
+         [](Card& card) {
+             card.addPlate("A caption far too long", {0, 0});
+         },
+         "Card/Plate/Caption \"A caption far too long\" runs past Card/Plate"},
+        {"a caption beside its picture",
+         [](Card& card) {
+             card.addPlate("A caption far too long", {-150, 0});
+         },
+         ""},
         {"a text that a clipping card cuts off",
          [](Card& card) {
              card.panel->setClipping(true);

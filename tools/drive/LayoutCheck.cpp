@@ -392,10 +392,15 @@ private:
         const Vec2 centre = text.node->getWorldBounds().centre();
         for (const Node* at = text.node->getParent(); at && at != text.screen; at = at->getParent()) {
             if (dynamic_cast<const engine::TouchGroup*>(at)) return nullptr;
-            const bool holds = dynamic_cast<const engine::Button*>(at) || isTableCell(*at) ||
-                               (dynamic_cast<const engine::Panel*>(at) && drawings_.contains(at) &&
-                                !dynamic_cast<const engine::ScrollView*>(at));
-            if (holds) return at->getWorldBounds().contains(centre) ? at : nullptr;
+            const bool holds =
+                dynamic_cast<const engine::Button*>(at) || isTableCell(*at) ||
+                ((dynamic_cast<const engine::Panel*>(at) || dynamic_cast<const engine::ImageView*>(at)) &&
+                 drawings_.contains(at) && !dynamic_cast<const engine::ScrollView*>(at));
+            if (!holds) continue;
+            // A picture holds what stands on what it shows, not on its clear margin.
+            const auto drawn = drawings_.find(at);
+            const bool face = drawn != drawings_.end() && !dynamic_cast<const engine::Button*>(at) && !isTableCell(*at);
+            return (face ? drawn->second.bounds : at->getWorldBounds()).contains(centre) ? at : nullptr;
         }
         return nullptr;
     }
