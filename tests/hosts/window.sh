@@ -27,15 +27,15 @@ shot login
 
 # The form asks first whether a guest wants to leave the device's account behind.
 click 955 591
-click 738 415
+click 738 439
 shot form
-click 588 336 0.5
+click 588 378 0.5
 xdotool type --delay 40 pilot7
 sleep 0.5
 shot typed
 (($(difference form typed) > 500)) || fail "typed text did not show"
 
-click 463 530 0.5
+click 463 562 0.5
 click 955 524 4
 grep -q 'receive data type:2305' "$data/game.log" || fail "Start did not log in"
 shot base

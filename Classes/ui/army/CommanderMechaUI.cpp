@@ -31,6 +31,8 @@
 namespace {
 
 constexpr int kColumns = 3;
+/// The largest side of a piece's icon in the equipment grid.
+constexpr float kGridIconSize = 80;
 constexpr int kCardsOver = 30;
 constexpr int kFigureTag = 0;
 constexpr int kStageEffectTag = 1;
@@ -620,11 +622,22 @@ void CommanderMechaUI::setMechaEquipPanel() {
     for (size_t i = 0; i < bagEquipment_.size(); ++i) addPiece(*bagEquipment_[i], static_cast<int>(i), *grid);
 }
 
+namespace {
+
+/// A name whose last word is a short mark ("Mk 2") keeps it on one line with the word before it, so that a name of
+/// two lines never leaves its number alone on the second.
+std::string keepLastWordsTogether(const std::string& name) {
+    const size_t space = name.rfind(' ');
+    if (space == std::string::npos || space == 0 || name.size() - space - 1 > 3) return name;
+    return name.substr(0, space) + "\u00a0" + name.substr(space + 1);
+}
+
+}  // namespace
+
 void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid) {
-    // A piece of the lowest quality has no frame of its own. Every frame is as large as an empty cell, so that pieces
-    // and empty cells line up.
-    const std::string framePicture = item.quality >= 2 ? ItemLook::cellFrame(item.quality) : std::string();
-    engine::ImageView* frame = engine::ImageView::create(framePicture);
+    // Every frame is as large as an empty cell, so that pieces and empty cells line up; the lowest quality has the
+    // plain cell, the others their colour.
+    engine::ImageView* frame = engine::ImageView::create(ItemLook::cellFrame(item.quality));
     frame->setContentSize(readLayout("wbk/ui/ui_gridItem.json")->getContentSize());
     const engine::Size size = frame->getContentSize();
     frame->setAnchorPoint({0, 0});
@@ -639,10 +652,11 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
     ImageHandle icon = engine::ImageView::create(equipIcon(item));
     icon->setName(fmt::format("GridPiece{}", index));
     icon->setTag(index);
-    // The pictures come in one size for every screen; the cell shows them smaller.
+    // The pictures come in one size for every screen; in the cell the icon keeps between a name of two lines above
+    // and the stones below.
     const engine::Size picture = icon->getContentSize();
     const float largest = std::max(picture.width, picture.height);
-    if (largest > 0) icon->setScale(std::min(1.0f, size.width * 0.6f / largest));
+    if (largest > 0) icon->setScale(std::min(1.0f, kGridIconSize / largest));
     icon->setPosition({size.width / 2, size.height / 2});
     frame->addChild(icon);
     const std::string uuid = item.itemUUID;
@@ -654,7 +668,7 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
         level->setOutline({0, 0, 0}, 1);
         level->setAnchorPoint({1, 1});
         level->setPosition({size.width - 10, size.height - 5});
-        level->setZOrder(1);
+        level->setZOrder(2);
         badge = level->getContentSize().width + 16;
     }
     for (size_t n = 0; const std::string& uuid : socketsOf(item.stoneUUID)) {
@@ -668,23 +682,27 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
         }
         ++n;
     }
-    // A shade under the name, so that a name in its quality's colour stands out from a frame of the same colour.
-    engine::ImageView* shade = engine::ImageView::create("wbk/ui/common/ui_pic_cell_shade.png");
-    shade->setAnchorPoint({0.5f, 1});
-    shade->setPosition({size.width / 2, size.height - 4});
-    frame->addChild(shade);
-    engine::Label* name = addLabel(*frame, item.name, FontName::getTextFont(), qualityColour(item.quality), 0, 0, 20);
+    engine::Label* name = addLabel(*frame, badge > 0 ? item.name : keepLastWordsTogether(item.name),
+                                   FontName::getTextFont(), qualityColour(item.quality), 0, 0, 20);
     name->setOutline({0, 0, 0}, 1);
     if (badge > 0) {
         // A mecha's name keeps clear of its level in the corner.
         name->setMaxWidth(size.width - 2 * badge);
     } else {
-        // A long name takes a second line rather than running over the neighbouring cells.
-        name->setTextArea({size.width - 4, 0});
+        // A long name takes a second line, whole, rather than running over the neighbouring cells or losing its end.
+        name->setTextArea({size.width - 10, 0});
         name->setAlignment(engine::Align::Center);
     }
     name->setAnchorPoint({0.5f, 1});
     name->setPosition({size.width / 2, size.height - 5});
+    name->setZOrder(2);
+    // A shade under the name, as large as the name, so that a name in its quality's colour stands out from a frame of
+    // the same colour.
+    engine::ImageView* shade = engine::ImageView::create("wbk/ui/common/ui_pic_cell_shade.png");
+    shade->setContentSize({size.width - 6, name->getContentSize().height + 6});
+    shade->setAnchorPoint({0.5f, 1});
+    shade->setPosition({size.width / 2, size.height - 2});
+    frame->addChild(shade, 1);
 }
 
 // The cards --------------------------------------------------------------------------------------------------------

@@ -40,6 +40,8 @@ constexpr int kAimedAtPoint = 2;
 constexpr int kAimedAtObject = 3;
 constexpr int kMarkerDepth = 50;
 constexpr std::array kSkillKeys = {2019, 2020, 2021};
+/// The skill that the opening battle teaches.
+constexpr int kGuidedSkillSlot = 1;
 constexpr float kLandingArrowAtCentre = 0.5f;
 constexpr float kLandingArrowUnderTroops = 0.3f;
 constexpr const char* kLanderIcon = "wbk/ui/icon/fight/Icon_Head_lander";
@@ -546,10 +548,12 @@ void FightingUI::skillUiHandle(float /*dt*/) {
             SetSkillState(slot, SkillReady);
         }
     }
-    // The opening battle points at the first skill as soon as the energy for it is there.
-    if (getSkillState(0) == SkillReady && completeTutorialStep(TutorialStep::EnergyHint)) {
+    // The opening battle points at the second skill as soon as the energy for it is there.
+    if (getSkillState(kGuidedSkillSlot) == SkillReady && completeTutorialStep(TutorialStep::EnergyHint)) {
         UserData::shareInstance()->setGuideMapMoveLock(true);
-        if (TutorialView* view = tutorialView()) view->highlight(*commanderPanel_.button("Button_skill1"));
+        if (TutorialView* view = tutorialView()) {
+            view->highlight(*commanderPanel_.button(fmt::format("Button_skill{}", kGuidedSkillSlot + 1)));
+        }
     }
 }
 
@@ -584,7 +588,7 @@ void FightingUI::Skill1ClickCallback(int slot) {
         for (int each = 0; each < Commander::kSkillSlots; ++each) SetSkillState(each, SkillCast);
         return;
     }
-    if (slot == 0 && completeTutorialStep(TutorialStep::PickSkill)) {
+    if (slot == kGuidedSkillSlot && completeTutorialStep(TutorialStep::PickSkill)) {
         UserData::shareInstance()->setGuideMapMoveLock(true);
         if (GridMapRender* world = MainScene::shareInstance()->getMapRender())
             world->focusBuilding(BuildingEum::BASCE_CENTER, false);

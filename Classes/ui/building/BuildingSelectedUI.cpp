@@ -17,6 +17,7 @@ constexpr float kNarrowestRow = kBarDesign.width / 2;
 constexpr float kWidestRow = 0.52f * kBarDesign.width;
 constexpr engine::Color kCostColor{218, 165, 32};
 constexpr float kLabelInset = 8;
+constexpr int kTouchGroupTag = 100;
 
 Label* addOutlinedLabel(engine::Node& parent, std::string_view text, std::string_view font, float size,
                         engine::Vec2 position) {
@@ -40,6 +41,7 @@ bool BuildingSelectedUI::init() {
 void BuildingSelectedUI::initLayer(std::string_view file) {
     if (layout_.exists()) return;
     layout_ = loadLayout(file);
+    getTouchGroup()->setTag(kTouchGroupTag);
     const ImageHandle background = layout_.image("Background");
     background->setAnchorPoint({0.5f, 0.5f});
     background->setPositionX(kBarDesign.width / 2);

@@ -170,10 +170,10 @@ void GameMainUI::setPlayerLoadingBar() {
     const int64_t levelStart = property(PropertyKey::ExperienceAtLevelStart);
     const int64_t earned = property(PropertyKey::Experience) - levelStart;
     const int64_t needed = std::max<int64_t>(property(PropertyKey::ExperienceAtNextLevel) - levelStart, 1);
+    const ImageHandle bar = layout_.image("ClassLoading");
+    bar->setFlipY(true);
     if (earned <= needed) {
-        const ImageHandle bar = layout_.image("ClassLoading");
         const engine::Size size = bar->getContentSize();
-        bar->setFlipY(true);
         bar->setTextureRect({0, 0, size.width, shareOf(size.height, earned, needed)});
     }
     layout_.label("classNum").showNumber(property(PropertyKey::PlayerLevel));

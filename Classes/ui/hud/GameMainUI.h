@@ -34,7 +34,6 @@ public:
     static constexpr std::string_view kRowExpanded = "MOVEBACK";
     /// The activity type for which the HUD, and not some other screen, answers the activity panel's reply.
     static constexpr int kActivityAskedByHud = 5;
-    static constexpr int kLevelUpActivity = 6;
 
     static GameMainUI* create() { return engine::make<GameMainUI>(); }
     bool init() override;

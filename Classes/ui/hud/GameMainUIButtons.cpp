@@ -285,7 +285,7 @@ void GameMainUI::openActivityHandleCallback(const VQNet::GCOpenActivityPannelDat
     if (activity_) return;
     ActivityUI* screen = ActivityUI::create();
     screen->initData();
-    screen->setNotice(kLevelUpActivity, UserData::shareInstance()->getIsActivityNotice() ? 1 : 0);
+    screen->setNotice(activityNotice_.first, activityNotice_.second);
     screen->setCloseButton([this] {
         if (activity_) activity_->removeFromParent();
     });

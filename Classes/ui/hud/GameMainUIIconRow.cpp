@@ -47,15 +47,14 @@ constexpr std::array<IconLook, 7> kIconLooks{{
     {"CommanderButton", "wbk/ui/common/ui_icon_commander.png", "STR_COMMANDER_NAME"},
 }};
 
-/// A caption stands 5 right of the button's middle; a longer one shrinks to stay this far inside the tile's borders.
+/// A caption stands 5 right of the button's middle, at the size of the row's other captions; the texts are short
+/// enough to keep clear of the tile's borders.
 constexpr float kCaptionShift = 5;
-constexpr float kCaptionMargin = 6;
 
 engine::Label* makeCaption(const char* textId, float buttonWidth) {
     const LabelHandle caption = engine::Label::create();
     caption->setFontSize(24);
     caption->setOutline(engine::colors::black, 1);
-    caption->setMaxWidth(buttonWidth - 2 * (kCaptionShift + kCaptionMargin));
     caption->setPosition(buttonWidth / 2 + kCaptionShift, 40);
     caption.show(textId);
     return caption;

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr engine::Size kTableSize{700, 450};
-constexpr engine::Size kRowSize{700, 50};
+constexpr engine::Size kTableSize{869, 450};
+constexpr engine::Size kRowSize{869, 50};
 constexpr int kRowTag = 456;
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kChosen = "wbk/ui/common/ui_icon_bg_green.png";
 constexpr const char* kOther = "wbk/ui/common/ui_icon_bg_blue.png";
+/// The maker's own design, centred in the window within the hub.
+constexpr engine::Size kMakerDesign{812, 500};
 
 /// The chosen cell is green, pressed or not.
 void markChosen(engine::Button& button, bool chosen) {
@@ -23,7 +25,7 @@ void markChosen(engine::Button& button, bool chosen) {
 
 /// The maker lies in the hub, which takes every touch that misses it; hidden, it takes none.
 bool LegionMakeBadgeUI::init() {
-    layout_ = loadCentred("wbk/ui/ui_legionMakeBadgeUI.json");
+    layout_ = loadCentred("wbk/ui/ui_legionMakeBadgeUI.json", kMakerDesign);
     LoadLegionMakeBadgPanel();
     return true;
 }

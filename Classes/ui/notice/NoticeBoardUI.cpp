@@ -49,6 +49,7 @@ void NoticeShowItem::initWithType(int type) {
         const ButtonHandle buy = row.button("Button_buy");
         buy->loadTextures("wbk/ui/common/ui_btn_send_normal.png", "wbk/ui/common/ui_btn_send_selected.png",
                           "wbk/ui/common/ui_btn_send_normal.png");
+        buy->setTitleFontName(FontName::getTextFont());
     }
 }
 
@@ -60,7 +61,7 @@ void NoticeShowItem::setRewardContentInfo(const WelfareData& welfare, const Open
 void NoticeShowItem::setBuyContentInfo(const BuyItemData& offer, const OpenCard& open) {
     setObjectIntoItem(offer.resourceData, open);
     price = offer.price;
-    row.label("Label_consum_num").showNumber(price);
+    row.label("Label_consum_num").showText(fmt::format("{}", price));
     refleshContentInfo(offer.isBuy);
 }
 
@@ -103,7 +104,7 @@ void NoticeShowItem::setItemContent(int slot, const GetItemData& line, const Ite
         icon->setScale(1);
     }
     count->setVisible(line.count >= 2);
-    if (line.count >= 2) count.showNumber(line.count);
+    if (line.count >= 2) count.showText(fmt::format("{}", line.count));
 }
 
 void NoticeShowItem::refleshContentInfo(int done) {

@@ -86,9 +86,10 @@ void PlayerShowItemUI::setState(PlayerItemState state) {
 
 void PlayerShowItemUI::viewCallback() {
     const bool left = side_ == DistributePositon::Left;
+    if (opened_) opened_(*this);
     const Layout detail = layout_.widget("Detail");
     detail.setPresent(true);
-    // The opened detail may reach over a neighbouring card; it is drawn in front of them.
+    // The opened detail may reach over a neighbouring card; it is drawn in front of them, on an opaque face.
     setZOrder(getZOrder());
     detail.label("LevelNumber").showNumber(player_.level);
     detail.label("PlayerNames").showText(player_.name);
@@ -103,6 +104,16 @@ void PlayerShowItemUI::viewCallback() {
     button.onTap(Sound::Selected, [this, uuid] {
         if (view_) view_(uuid);
     });
+}
+
+void PlayerShowItemUI::closeDetail() {
+    layout_.widget("Detail").setPresent(false);
+}
+
+void PlayerShowItemUI::setDetailAbove(bool above) {
+    const ImageHandle detail = layout_.image("Detail");
+    const float height = detail->getContentSize().height;
+    detail->setPositionY(above ? getContentSize().height + height / 2 : height / 2);
 }
 
 // ---- The screen ----
@@ -274,6 +285,7 @@ void SearchPlayerUI::addPlayerInformation() {
         card->setItem(side);
         card->setPosition(cardOrigin(at, side));
         card->setViewCallback([this](int64_t uuid) { viewSelectedPlayer(uuid); });
+        card->setOpenedCallback([this](PlayerShowItemUI& opened) { openDetail(opened); });
         cards.push_back(card);
     }
     // The first players listed, the closest match, are drawn over the others.
@@ -285,6 +297,27 @@ void SearchPlayerUI::addPlayerInformation() {
         addChild(blip, 1);
         blips_.emplace_back(blip);
     }
+}
+
+void SearchPlayerUI::openDetail(PlayerShowItemUI& opened) {
+    // One detail is open at a time, so that no two cover each other's players; it unfolds under its card's strip, or
+    // over it where the strip of another card lies below.
+    std::vector<engine::Rect> strips;
+    for (const auto& card : cards_) {
+        auto* other = dynamic_cast<PlayerShowItemUI*>(static_cast<engine::Node*>(card));
+        if (!other || other == &opened) continue;
+        other->closeDetail();
+        strips.push_back(
+            {other->getPosition() + Vec2(0, kCardStripBottom), {kCardSize.width, kCardSize.height - kCardStripBottom}});
+    }
+    const engine::Rect window({}, getTargetSize());
+    const auto covered = [&](bool above) {
+        const engine::Rect detail(opened.getPosition() + Vec2(0, above ? kCardSize.height : 0),
+                                  {kCardSize.width, kCardStripBottom});
+        const bool inside = window.contains(detail.origin) && window.contains({detail.maxX(), detail.maxY()});
+        return coveredArea(detail, strips) + (inside ? 0 : detail.size.width * detail.size.height);
+    };
+    opened.setDetailAbove(covered(false) > 0 && covered(true) < covered(false));
 }
 
 void SearchPlayerUI::searchCallback() {

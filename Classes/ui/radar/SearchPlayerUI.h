@@ -40,6 +40,12 @@ public:
     ImageHandle getQuanImg() const { return layout_.image("ImageView_22"); }
     ImageHandle getGroupImg() const { return layout_.image("ImageView_44"); }
     void setViewCallback(ViewCallback callback) { view_ = std::move(callback); }
+    /// Told when the card opens its detail, before it is filled.
+    void setOpenedCallback(std::function<void(PlayerShowItemUI&)> opened) { opened_ = std::move(opened); }
+    /// Fold the detail away again, with its view button.
+    void closeDetail();
+    /// The detail unfolds under the card's name strip, or over it.
+    void setDetailAbove(bool above);
     void initData(DistributePositon side);
     void setItem(DistributePositon side);
     /// A chosen card shows its view picture and button; nothing chooses a card this way yet.
@@ -56,6 +62,7 @@ private:
     HumanBaseInfo player_;
     DistributePositon side_ = DistributePositon::Left;
     ViewCallback view_;
+    std::function<void(PlayerShowItemUI&)> opened_;
 };
 
 /// The radar: a sweeping beam, a blip and a card for each player found, the countdown to the next search, and the way
@@ -98,6 +105,7 @@ private:
     void searchHandleCallback(const VQNet::GCRadarSearchData& reply);
     void selectedHandleCallback(const VQNet::GCVisitHumanData& reply);
     void clearPlayers();
+    void openDetail(PlayerShowItemUI& opened);
     engine::Rect cardRect(float x, float y, engine::Vec2 other) const;
 
     Layout layout_;

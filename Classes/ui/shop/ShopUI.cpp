@@ -92,6 +92,7 @@ void ShopUI::initData() {
     layout_ = loadLayout("wbk/ui/ui_shop.json");
     centreInWindow(layout_);
     layout_.label("Title").show("STR_BUTTON_BUILD");
+    layout_.label("Title")->setOutline(engine::colors::black, 1);
     layout_.image("Background")->addChild(EffectFactory::shareInstance()->getSpecialBgArmature());
 }
 

@@ -5,6 +5,7 @@
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
+#include "data/record/MechaRecords.h"
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
 #include "engine/ui/Label.h"
@@ -225,6 +226,23 @@ TEST_F(MechaSkills, ScaleWithTheCommandersTotalsFromTheStart) {
     }
     ASSERT_THAT(shown, testing::Contains(testing::HasSubstr(".")));
     EXPECT_THAT(shown, testing::Not(testing::Contains("0.00")));
+}
+
+/// A skill's card shows only the lines that its record's effects make; a skill whose effect lies elsewhere (a buff it
+/// leaves) must still carry the figures, or its card shows a name and nothing else.
+TEST_F(MechaSkills, EverySkillOfAMechaInTheBagShowsAValueLine) {
+    play("login veteran");
+    ItemData& bag = *GameData::shareInstance()->getAllItemData();
+    int skills = 0;
+    for (const ItemRef& item : bag.getItemDeque()) {
+        if (!item || item->itemDetailType != 5) continue;
+        for (const auto& [key, id] : item->skillPropertie) {
+            const SkillProperty shown = ItemData::getSkillProperty(bag.getSkillFromMap(id), 100, 100);
+            EXPECT_THAT(shown.lines, testing::Not(IsEmpty())) << shown.name << " (" << id << ")";
+            ++skills;
+        }
+    }
+    EXPECT_GT(skills, 0);
 }
 
 }  // namespace

@@ -325,6 +325,18 @@ TEST_F(BattleTest, AWinWithoutExperienceShowsPlusNothing) {
     }
 }
 
+TEST_F(BattleTest, TheLossesAreHeadedOnlyWhenSomethingWasLost) {
+    enterRaid();
+    for (const bool lost : {false, true}) {
+        if (lost) tally().addLostTroop("troop-1001");
+        scene_.getGameUI()->setIsSuccess(true);
+        scene_.getGameUI()->FightCityShowResult();
+        play(lost ? "expect Loss Troops lost" : "expect-no Loss");
+        scene_.getGameUI()->closeFightResult();
+        play("frames 1");
+    }
+}
+
 }  // namespace
 
 namespace {

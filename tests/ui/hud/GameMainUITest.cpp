@@ -7,6 +7,7 @@
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "tests/support/GameTest.h"
+#include "util/FontName.h"
 #include "util/Time.h"
 
 class Hud : public GameTest {
@@ -114,6 +115,27 @@ TEST_F(Hud, AnExpandedRowComesBackAfterABuildingMenu) {
     play("expect-no HelpButton \n expect-no mapIcon");
     hud().setBottomWidget(true);
     play("tap HelpButton \n expect-sent 5703");
+}
+
+TEST_F(Hud, TheIconRowCaptionsShareOneSizeAndStayInsideTheirTiles) {
+    play("tap MOVETO \n wait MOVEBACK");
+    for (const char* name : {"HelpButton", "SettingButton", "MailButton", "RankingButton", "BagButton", "MechaButton",
+                             "CommanderButton"}) {
+        SCOPED_TRACE(name);
+        const auto* tile = find<engine::Button>(name);
+        ASSERT_NE(tile, nullptr);
+        const engine::Label* caption = nullptr;
+        for (const auto& child : tile->getChildren()) {
+            if (auto* label = dynamic_cast<const engine::Label*>(child.get())) caption = label;
+        }
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getStyle().fontSize, 24);
+        EXPECT_EQ(caption->getStyle().font, FontName::getTextFont());
+        EXPECT_EQ(caption->getStyle().maxWidth, 0);
+        const engine::Rect box = caption->getBoundingBox();
+        EXPECT_GE(box.minX(), 3);
+        EXPECT_LE(box.maxX(), tile->getContentSize().width - 3);
+    }
 }
 
 TEST_F(Hud, TheChatStripShowsTheNewerLineAndLegionWinsATie) {

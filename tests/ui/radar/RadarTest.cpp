@@ -50,4 +50,32 @@ TEST_F(Radar, NoFoundPlayersNameLiesOnAnothers) {
     }
 }
 
+TEST_F(Radar, AnOpenedDetailClosesTheOthersAndKeepsOffTheirStrips) {
+    SearchPlayerUI::requestRadarPanel();
+    play("expect-received 5202 \n wait ImageView_22");
+    for (int search = 0; search < 4; ++search) {
+        std::vector<PlayerShowItemUI*> cards;
+        std::function<void(engine::Node&)> collect = [&](engine::Node& node) {
+            if (auto* card = dynamic_cast<PlayerShowItemUI*>(&node)) cards.push_back(card);
+            for (engine::Node* child : node.getChildren()) collect(*child);
+        };
+        collect(*engine::Director::instance().getRunningScene());
+        ASSERT_GE(cards.size(), 4u);
+        for (PlayerShowItemUI* opened : cards) {
+            opened->viewRightCallback();
+            for (PlayerShowItemUI* card : cards) {
+                const engine::Node& detail = *card->getLayout().widget("Detail");
+                EXPECT_EQ(detail.isVisible(), card == opened) << "search " << search;
+                if (card == opened) continue;
+                for (const char* strip : {"PlayerName", "ImageView_22"}) {
+                    EXPECT_FALSE(opened->getLayout().widget("Detail")->getWorldBounds().intersects(
+                        card->getLayout().widget(strip)->getWorldBounds()))
+                        << "search " << search << ": " << opened->getPlayerName() << " over " << card->getPlayerName();
+                }
+            }
+        }
+        play("skip 600 \n frames 2 \n tap ReachButton \n expect-received 5204 \n seconds 3 \n wait ImageView_22");
+    }
+}
+
 }  // namespace

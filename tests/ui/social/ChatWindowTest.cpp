@@ -58,21 +58,36 @@ TEST_F(ChatWindow, ALineThatFitsIsOneLineAndTheTimeIsOnTheChinaClock) {
     EXPECT_EQ(ChatContentWidget::clockText(16 * 3600 + 5 * 60), "00:05");
 }
 
-TEST_F(ChatWindow, TheHudStripHoldsOneCharacterALabel) {
-    deliver(line("Pip Halloran", "hi&&01"));
-    MainScene::shareInstance()->getGameMainUI()->setChatText();
-    play("frames 1");
-    std::vector<std::string> texts;
-    engine::Widget* strip = MainScene::shareInstance()->getGameMainUI()->getLayout().widget("ImageView_193");
-    for (const auto& holder : strip->getChildren()) {
-        if (holder->getName() != "ChatLine") continue;
-        for (const auto& child : holder->getChildren()) {
-            if (auto* label = dynamic_cast<engine::Label*>(child.get())) texts.push_back(label->getText());
+TEST_F(ChatWindow, TheHudStripSetsTheTextBetweenEmoticonsAsLinesAndStopsAtItsWidth) {
+    const auto stripPieces = [] {
+        MainScene::shareInstance()->getGameMainUI()->setChatText();
+        std::vector<engine::Node*> pieces;
+        engine::Widget* strip = MainScene::shareInstance()->getGameMainUI()->getLayout().widget("ImageView_193");
+        for (const auto& holder : strip->getChildren()) {
+            if (holder->getName() != "ChatLine") continue;
+            for (const auto& child : holder->getChildren()) pieces.push_back(child.get());
         }
-    }
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "h"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "i"), texts.end());
-    EXPECT_EQ(std::find(texts.begin(), texts.end(), ".h"), texts.end());
+        return pieces;
+    };
+
+    deliver(line("Pip Halloran", "hi there&&01ok"));
+    std::vector<engine::Node*> pieces = stripPieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    auto* before = dynamic_cast<engine::Label*>(pieces[0]);
+    auto* after = dynamic_cast<engine::Label*>(pieces[2]);
+    ASSERT_TRUE(before && after && !dynamic_cast<engine::Label*>(pieces[1]));
+    EXPECT_EQ(before->getText(), "hi there");
+    EXPECT_EQ(after->getText(), "ok");
+    EXPECT_GE(pieces[1]->getBoundingBox().minX(), before->getBoundingBox().maxX() + 4);
+
+    deliver(line("Pip Halloran", std::string(80, 'w')));
+    pieces = stripPieces();
+    ASSERT_EQ(pieces.size(), 1u);
+    const auto* cut = dynamic_cast<engine::Label*>(pieces[0]);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_LE(cut->getContentSize().width, 300);
+    EXPECT_GT(cut->getContentSize().width, 270);
+    EXPECT_EQ(cut->getText(), std::string(cut->getText().size(), 'w'));
 }
 
 TEST_F(ChatWindow, TheHudStripDropsTheAmpersandsOutsideTheCodes) {

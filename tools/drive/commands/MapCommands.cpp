@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "MainScene.h"
@@ -136,9 +137,36 @@ const Command tapTile("tap-tile X Y", "tap the middle of a map tile", [](Game& g
     game.tap(bringIntoView(game, world().getGridMap()->tileToPixel({x, y}, true)));
 });
 
-const Command tapLanding("tap-landing", "tap the middle of the raided base's landing ground",
-                         [](Game& game, Arguments&) {
-                             game.tap(bringIntoView(game, world().getLandingGroundCentre()));
+/// The middle of the landing ground or, for a clear spot, the tile nearest it on which nothing stands that would take
+/// the tap: what has landed already takes a tap there for itself, and lands nothing.
+Vec2 landingSpot(bool clear) {
+    GridMapRender& map = world();
+    if (!clear) return map.getLandingGroundCentre();
+    const GridMap& grid = *map.getGridMap();
+    const engine::Rect ground = grid.getGroundforceLandRect();
+    const Vec2 middle = map.getLandingGroundCentre();
+    std::optional<Vec2> best;
+    for (int x = static_cast<int>(ground.minX()); x < static_cast<int>(ground.maxX()); ++x) {
+        for (int y = static_cast<int>(ground.minY()); y < static_cast<int>(ground.maxY()); ++y) {
+            if (!grid.isGroundforceLandingArea(x, y)) continue;
+            const Vec2 spot = grid.tileToPixel({static_cast<float>(x), static_cast<float>(y)}, true);
+            if (map.findNodeWithPixelPoint(spot)) continue;
+            if (!best || spot.distanceTo(middle) < best->distanceTo(middle)) best = spot;
+        }
+    }
+    if (!best) throw Failure("the landing ground has no clear spot");
+    return *best;
+}
+
+const Command tapLanding("tap-landing [clear]",
+                         "tap the middle of the raided base's landing ground, or the clear spot nearest it",
+                         [](Game& game, Arguments& arguments) {
+                             bool clear = false;
+                             if (!arguments.empty()) {
+                                 if (arguments.word() != "clear") throw Failure("tap-landing takes only \"clear\"");
+                                 clear = true;
+                             }
+                             game.tap(bringIntoView(game, landingSpot(clear)));
                          });
 
 }  // namespace
