@@ -449,6 +449,7 @@ bool GetMechaEffectUI::init() {
     pick->loadTextures("wbk/ui/common/ui_btn_yellow_normal.png", "wbk/ui/common/ui_btn_yellow_selected.png");
     pick.setActive(false);
     layout_.image("mingziKuang")->setVisible(false);
+    layout_.image("Backing")->setVisible(false);
     return true;
 }
 

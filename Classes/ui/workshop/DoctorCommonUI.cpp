@@ -242,7 +242,7 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             engine::Label* name = ItemLook::addLabel(*cell, "", false, 18, {0.5f, 0.5f}, {});
             name->setTag(kCardName);
             // Clear of the frame's corners, and over the icon, which fills the card.
-            name->setMaxWidth(card.width - 16);
+            ItemLook::wrapCellName(*name, card.width - 10);
             name->setZOrder(3);
             name->setOutline(engine::colors::black, 1);
             engine::Label* count = ItemLook::addLabel(*cell, "", true, 18, {1, 0}, corner + Vec2(card.width - 8, 5));
