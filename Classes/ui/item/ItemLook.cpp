@@ -192,6 +192,12 @@ engine::Label* addLabel(engine::Node& parent, std::string_view content, bool num
     return label;
 }
 
+void wrapCellName(engine::Label& name, float width) {
+    name.setAlignment(engine::Align::Center);
+    name.setTextArea({width, 0});
+    name.setMaxWidth(width);
+}
+
 engine::ImageView* addImage(engine::Node& parent, std::string_view file, engine::Vec2 anchor, engine::Vec2 at, int z) {
     engine::ImageView* image = engine::ImageView::create(file);
     image->setAnchorPoint(anchor);

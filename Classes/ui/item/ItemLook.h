@@ -39,6 +39,10 @@ std::string slotNames(std::string_view slots);
 std::string cellFrame(int quality);
 
 std::string iconPath(const ItemInfomation& item);
+/// Gives an item cell's name its lines: a name wider than `width` breaks between words onto a second line, centred,
+/// in the label's own font size, so that every name of a grid reads at one size. Only a single word wider than the
+/// cell is shrunk.
+void wrapCellName(engine::Label& name, float width);
 /// The small picture of a stone set in a socket.
 std::string inlayPath(std::string_view icon);
 

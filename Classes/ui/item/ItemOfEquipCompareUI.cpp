@@ -16,6 +16,9 @@ const ItemOfEquipCompareUI::Names ItemOfEquipCompareUI::kCandidate{"ItemBg",    
                                                                    "currentLevel", "Label_53", "Label_52"};
 
 void ItemOfEquipCompareUI::initData() {
+    // The card is smaller than the commander screen under it; the screen's buttons along its lower edge would peek out
+    // below the card as if they were part of it, so the screen is dimmed behind the card.
+    dimBackground();
     layout_ = loadLayout("wbk/ui/ui_itemOfEquipCompare.json");
     keepOpenOver("ImageView_23", 1.0f, 0.5f, true);
     const int language = UserData::shareInstance()->getLanguageAllType();

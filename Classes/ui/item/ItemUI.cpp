@@ -268,14 +268,14 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     // The cell is anchored at its corner, from which its children count.
     const engine::Size size = cell->getContentSize();
     const Vec2 corner{0, 0};
-    ItemLook::addImage(*cell, ItemLook::iconPath(item), {0.5f, 0.5f}, size.centre())->setScale(0.6f);
+    ItemLook::addImage(*cell, ItemLook::iconPath(item), {0.5f, 0.5f}, size.centre())->setScale(0.5f);
     if (!item.isClick) {
         ItemLook::addImage(*cell, "wbk/ui/common/ui_pic_new.png", {0, 0}, corner + Vec2(-2, 0), 4)->setName("NEWICON");
     }
     engine::Label* name =
         ItemLook::addLabel(*cell, item.name, false, 20, {0.5f, 1}, corner + Vec2(size.width / 2, size.height - 1));
-    // A long name shrinks to stay inside the frame's border, and is outlined to read on any frame's colour.
-    name->setMaxWidth(size.width - 12);
+    // A long name takes a second line inside the frame's border, and is outlined to read on any frame's colour.
+    ItemLook::wrapCellName(*name, size.width - 6);
     name->setOutline(engine::colors::black, 1);
     name->setName("Name");
     if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {

@@ -376,3 +376,29 @@ TEST_F(Items, TheGiftCodePopupClosesOnlyThroughItsCloseButtons) {
     play("tap closeButton");
     EXPECT_EQ(closes, 1);
 }
+
+TEST_F(Items, ItemCellNamesKeepOneSizeAndBreakOntoASecondLineInsideTheirCell) {
+    const auto lines = [](engine::Widget& cell, engine::Label& name, float fontSize) {
+        EXPECT_EQ(name.getStyle().fontSize, fontSize) << name.getText();
+        EXPECT_LE(name.getContentSize().width, cell.getContentSize().width - 6) << name.getText();
+        return name.getContentSize().height;
+    };
+    // The inventory: a mecha's short name on one line, a long piece's name on two, both at the bag's size.
+    play("tap BagButton \n expect Item3401004");
+    auto* visor = find<engine::Button>("Item3401004");
+    auto* mecha = find<engine::Button>("Item3502001");
+    const float longName = lines(*visor, *static_cast<engine::Label*>(visor->getChildByName("Name")), 20);
+    const float shortName = lines(*mecha, *static_cast<engine::Label*>(mecha->getChildByName("Name")), 20);
+    EXPECT_GT(longName, 1.5f * shortName);
+
+    // The workshop's list, at its own size.
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->OpenDestroyBtnClk();
+    play("expect Piece3401004");
+    auto* card = find<engine::Button>("Piece3401004");
+    auto* reaver = find<engine::Button>("Piece3502001");
+    const float wrapped = lines(*card, *card->getChildByTag<engine::Label>(1), 18);
+    const float single = lines(*reaver, *reaver->getChildByTag<engine::Label>(1), 18);
+    EXPECT_GT(wrapped, 1.5f * single);
+}
