@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "MainScene.h"
 #include "core/GridMapRender.h"
@@ -52,6 +53,20 @@ bool shows(const engine::Node& menu) {
 }
 
 }  // namespace
+
+// A few buttons spread over at least half the design's 960; past 52 % of it the row only grows with the buttons.
+TEST(BuildingBar, SpreadsFewButtonsAndPacksMany) {
+    struct Case {
+        size_t buttons;
+        float buttonWidth, rowWidth, margin;
+    };
+    for (const Case& each : std::vector<Case>{
+             {1, 110, 480, 185}, {2, 110, 480, 65}, {2, 135, 486, 57.3f}, {3, 110, 499.2f, 28.2f}, {5, 110, 550, 0}}) {
+        const BuildingSelectedUI::RowMetrics row = BuildingSelectedUI::measureRow(each.buttons, each.buttonWidth);
+        EXPECT_NEAR(row.width, each.rowWidth, 0.01f) << each.buttons << " of " << each.buttonWidth;
+        EXPECT_NEAR(row.margin, each.margin, 0.01f) << each.buttons << " of " << each.buttonWidth;
+    }
+}
 
 class BuildingMenus : public GameTest {
 protected:

@@ -182,6 +182,27 @@ TEST_F(RewardScreens, ANoticeBoardSurvivesOddNotices) {
     play("expect ImageView_kuang_1 \n expect-no ImageView_kuang_2");
 }
 
+TEST_F(RewardScreens, AGoalLadderPutsItsFirstGoalOnTopAndScrollsWhenTaller) {
+    host().openNoticeUI();
+    play("expect-received 5905");
+    VQNet::GCOpenActivityNoticePannelData notices;
+    *notices.add_activitynoticegcdata() = goals("ladder", 4);
+    deliver(notices);
+
+    const engine::Node* rows = find("itemNode");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->getContentSize(), engine::Size(429, 424));
+    ASSERT_EQ(rows->getChildren().size(), 4u);
+    EXPECT_FLOAT_EQ(rows->getChildren().front()->getPositionY(), 318);
+    EXPECT_FLOAT_EQ(rows->getChildren().back()->getPositionY(), 0);
+    // Without a text the four rows and the gap of 20 are still taller than the pane: the pane scrolls, rows at its
+    // foot.
+    const auto* pane = find<engine::ScrollView>("rightScrollview");
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->getInnerSize(), engine::Size(429, 444));
+    EXPECT_FLOAT_EQ(rows->getPositionY(), 0);
+}
+
 TEST_F(RewardScreens, TheRewardStagePopupShowsWhatItsFirstStageGives) {
     play("tap AchieveButton \n expect-received 5002");
     struct Case {
