@@ -237,6 +237,9 @@ TEST_F(LayoutCheck, FindsWhatThePlayerWouldSeeAndOnlyThat) {
          "Card/Hint \"Pick a crate\" is covered by Block"},
         {"a block of an overlay over a text, put up for a moment",
          [](Card& card) { passing(*static_cast<Overlay*>(card.addOverlay())->addBlock()); }, ""},
+        {"a text of an overlay on a text, put up for a moment",
+         [](Card& card) { passing(*static_cast<Overlay*>(card.addOverlay())->addNotice()); },
+         "Card/Hint \"Pick a crate\" and Notice \"Pick a crate\" overlap"},
         {"a text of an overlay on its own block over a text, put up for a moment",
          [](Card& card) {
              auto* overlay = static_cast<Overlay*>(card.addOverlay());

@@ -236,6 +236,7 @@ public:
             checkOverflow(text);
             if (!isFront(text.node)) continue;
             checkTextCovered(text);
+            checkOverlayTextsMeet(text);
         }
         for (const auto& [node, drawing] : drawings_) {
             if (!screenOf(node) || !isFront(node) || !dynamic_cast<const Widget*>(node)) continue;
@@ -451,6 +452,8 @@ private:
             total += area(glyph->shown);
             for (const Quad& cover : coversAfter(glyph->index, glyph->shown)) {
                 if (cover.drawer == text.node || (cover.trace->text && screenOf(cover.drawer) == text.screen)) continue;
+                // An overlay's glyphs are held to the stricter test of glyphs meeting.
+                if (cover.trace->text && isOverlay(cover.drawer, text.node)) continue;
                 if (!countsAsCover(cover.drawer, text.node) || meant(text.node, cover.drawer)) continue;
                 hiddenBy[cover.drawer] += opaqueArea(cover, glyph->shown.intersected(cover.shown), 1);
             }
@@ -557,6 +560,32 @@ private:
             if (node->hasOnlyEndingActions()) return true;
         }
         return false;
+    }
+
+    /// A text of an overlay that prints on a text of the frontmost screens, with nothing opaque between to hide the
+    /// one below, leaves the player neither to read; no mark excuses it, and nor does passing.
+    void checkOverlayTextsMeet(const Text& text) {
+        for (const Text& other : texts_) {
+            if (!isOverlay(other.node, text.node) || !text.ink.intersects(other.ink)) continue;
+            const bool meet = std::ranges::any_of(text.glyphs, [&](const Quad* below) {
+                return std::ranges::any_of(other.glyphs, [&](const Quad* above) {
+                    const Rect both = below->shown.intersected(above->shown);
+                    return above->index > below->index && both.size.width > 1 && both.size.height > 1 &&
+                           !hiddenBetween(*below, *above, both.centre());
+                });
+            });
+            if (!meet) continue;
+            report(text.screen, fmt::format("{} and {} overlap", describe(*text.node), describe(*other.node)));
+        }
+    }
+
+    /// Whether something opaque, drawn after `below` and before `above`, hides the point.
+    bool hiddenBetween(const Quad& below, const Quad& above, Vec2 point) {
+        const auto first = std::ranges::upper_bound(quads_, below.index, {}, &Quad::index);
+        const auto last = std::ranges::lower_bound(quads_, above.index, {}, &Quad::index);
+        return std::any_of(first, last, [&](const Quad& cover) {
+            return cover.drawer != below.drawer && !cover.trace->additive && opacity_.at(cover, point) >= kOpaque;
+        });
     }
 
     /// The quads drawn after `index` that meet `area` and could hide something.

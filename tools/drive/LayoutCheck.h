@@ -12,7 +12,7 @@ namespace drive {
 ///
 /// The frontmost screens are the last one that swallows every touch, with what lies in it or is drawn after it; the
 /// whole scene when no screen does. An overlay, a layer over them that takes no touch, covers them too, unless what it
-/// draws there is put up for a moment and goes by itself. Only what is drawn counts:
+/// draws there is put up for a moment and goes by itself; its texts never print on theirs. Only what is drawn counts:
 /// hidden and fully transparent nodes and what a clip cuts away do not, and a cover must be mostly opaque where it
 /// lies. A widget's layout names the widgets that it overlaps on purpose (`overlaps`, which also covers its
 /// descendants, and "window" for the window's edge); no mark lets the glyphs of two texts meet.
