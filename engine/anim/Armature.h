@@ -110,6 +110,8 @@ public:
     int getFrameCount() const;
     bool isPlaying() const { return playing_; }
     bool isComplete() const { return complete_; }
+    /// Whether the current movement starts over at its end rather than completing.
+    bool isLooping() const { return looping_; }
 
     /// Each replaces the one listener of its kind. `Complete` fires once, for a movement that does not loop.
     void setMovementListener(MovementListener listener) { movementListener_ = std::move(listener); }

@@ -150,6 +150,7 @@ public:
     }
     void apply(Node&, float) override {}
     ActionPtr reversed() const override { return act::forever(parts_[0]->reversed()); }
+    bool isEndless() const override { return true; }
 };
 
 class Eased : public Composite {

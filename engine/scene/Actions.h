@@ -25,6 +25,8 @@ public:
     virtual void apply(Node& target, float progress) = 0;
     /// The action that undoes this one. Those that go to a fixed value have none, and yield a delay.
     virtual ActionPtr reversed() const;
+    /// True for one that runs until it is stopped.
+    virtual bool isEndless() const { return false; }
 
     /// Set when the action is stopped, so that a sequence starts no further step that takes time.
     virtual void setStopped(bool stopped) { stopped_ = stopped; }

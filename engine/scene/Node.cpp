@@ -239,6 +239,11 @@ bool Node::hasAction(int tag) const {
     return std::ranges::find(actions_, tag, &RunningAction::tag) != actions_.end();
 }
 
+bool Node::hasOnlyEndingActions() const {
+    return !actions_.empty() &&
+           std::ranges::none_of(actions_, [](const RunningAction& running) { return running.action->isEndless(); });
+}
+
 void Node::stepActions(float dt) {
     static std::vector<RunningAction> due;
     due = actions_;

@@ -134,6 +134,8 @@ public:
     void stopAllActions();
     bool hasAction(int tag) const;
     int getActionCount() const { return static_cast<int>(actions_.size()); }
+    /// Whether it runs actions, and each of them ends by itself.
+    bool hasOnlyEndingActions() const;
     /// Advances the actions of all nodes by one frame.
     static void runAllActions(float dt);
 

@@ -5,9 +5,11 @@
 #include <limits>
 
 #include "data/game/ActivityData.h"
+#include "data/game/ItemData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/record/BuildingRecords.h"
+#include "data/record/PropertyKey.h"
 #include "data/table/BuildingDataParse.h"
 #include "data/table/TableReader.h"
 #include "engine/core/Log.h"
@@ -84,6 +86,19 @@ TEST(ActivityRewards, ItemsOfOneIconAddUpWithoutWrapping) {
     const std::vector<RewardItemData> icons = ActivityData::getRewardItemData(award);
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].count, std::numeric_limits<int>::max());
+}
+
+TEST(PropertyTable, EnergyASecondComesPerMilleAndAnEnergyBonusWhole) {
+    ItemData bag;
+    bag.initPropertyData();
+    bag.setPropertyData({PropertyKey::EnergyRecovery, 400}, 0, 0, 0, 0);
+    bag.setPropertyData({PropertyKey::EnergyBonus, 1500}, 0, 0, 0, 0);
+    const PropertyData& recovery = bag.getPropertyData()[12];
+    const PropertyData& bonus = bag.getPropertyData()[13];
+    EXPECT_FLOAT_EQ(recovery.sum, 0.4f);
+    EXPECT_EQ(recovery.kind, PropertyFormat::TargetType);
+    EXPECT_FLOAT_EQ(bonus.sum, 1500);
+    EXPECT_EQ(bonus.kind, PropertyFormat::WholeNumber);
 }
 
 TEST(UserRecord, ALostConnectionKeepsTheServerAndALogoutForgetsIt) {

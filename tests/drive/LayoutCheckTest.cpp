@@ -5,6 +5,7 @@
 
 #include "ui/BaseUI.h"
 
+#include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -53,6 +54,19 @@ public:
         return label;
     }
 
+    /// A picture on the card with a caption of its own, `shift` from the picture's centre.
+    void addPlate(const std::string& caption, Vec2 shift) {
+        engine::ImageView* plate = engine::ImageView::create("wbk/ui/common/ui_pic_base.png");
+        plate->setName("Plate");
+        plate->setPosition({330, 100});
+        engine::Label* label = engine::Label::create();
+        label->setName("Caption");
+        label->setText(caption);
+        label->setPosition(shift);
+        plate->addChild(label);
+        panel->addChild(plate);
+    }
+
     /// An opaque block drawn over everything else of the card.
     engine::Panel* addBlock(Vec2 at, engine::Size size) {
         engine::Panel* block = engine::Panel::create(size);
@@ -63,12 +77,51 @@ public:
         return block;
     }
 
+    /// A layer over the card that takes no touch, as the effects and toasts over the screens are.
+    engine::Node* addOverlay();
+
     engine::Panel* panel = nullptr;
     engine::Label* title = nullptr;
     engine::Label* hint = nullptr;
     engine::Button* order = nullptr;
     engine::Panel* face = nullptr;
 };
+
+class Overlay : public BaseUI {
+public:
+    /// An opaque block over the card's hint, and on it, or straight on the hint, a text.
+    engine::Panel* addBlock() {
+        const engine::Rect under = hint->getWorldBounds();
+        engine::Panel* block = engine::Panel::create({under.size.width + 20, under.size.height + 10});
+        block->setName("Block");
+        block->setFill({200, 60, 60});
+        block->setPosition(under.centre() - block->getContentSize().centre());
+        addChild(block, 1);
+        return block;
+    }
+    engine::Label* addNotice() {
+        engine::Label* notice = engine::Label::create();
+        notice->setName("Notice");
+        notice->setText("Pick a crate");
+        notice->setPosition(hint->getWorldBounds().centre() + Vec2(4, 3));
+        addChild(notice, 2);
+        return notice;
+    }
+
+    engine::Label* hint = nullptr;
+};
+
+engine::Node* Card::addOverlay() {
+    auto* overlay = engine::make<Overlay>();
+    overlay->hint = hint;
+    getParent()->addChild(overlay, 10);
+    return overlay;
+}
+
+/// Put up for a moment: it goes by itself in two seconds.
+void passing(engine::Node& node) {
+    node.runAction(engine::act::sequence({engine::act::delay(2), engine::act::removeSelf()}));
+}
 
 class LayoutCheck : public testing::Test {
 protected:
@@ -165,6 +218,35 @@ TEST_F(LayoutCheck, FindsWhatThePlayerWouldSeeAndOnlyThat) {
              card.hint->setPosition({390, 150});
          },
          "Card/Hint \"Pick a crate\" runs past Card"},
+        {"a caption wider than its picture",
+         [](Card& card) {
+             card.addPlate("A caption far too long", {0, 0});
+         },
+         "Card/Plate/Caption \"A caption far too long\" runs past Card/Plate"},
+        {"a caption beside its picture",
+         [](Card& card) {
+             card.addPlate("A caption far too long", {-150, 0});
+         },
+         ""},
+        {"a caption on the clear margin of its picture",
+         [](Card& card) {
+             card.addPlate("A caption too long", {0, 61});
+         },
+         ""},
+        {"a block of an overlay over a text", [](Card& card) { static_cast<Overlay*>(card.addOverlay())->addBlock(); },
+         "Card/Hint \"Pick a crate\" is covered by Block"},
+        {"a block of an overlay over a text, put up for a moment",
+         [](Card& card) { passing(*static_cast<Overlay*>(card.addOverlay())->addBlock()); }, ""},
+        {"a text of an overlay on a text, put up for a moment",
+         [](Card& card) { passing(*static_cast<Overlay*>(card.addOverlay())->addNotice()); },
+         "Card/Hint \"Pick a crate\" and Notice \"Pick a crate\" overlap"},
+        {"a text of an overlay on its own block over a text, put up for a moment",
+         [](Card& card) {
+             auto* overlay = static_cast<Overlay*>(card.addOverlay());
+             passing(*overlay->addBlock());
+             passing(*overlay->addNotice());
+         },
+         ""},
         {"a text that a clipping card cuts off",
          [](Card& card) {
              card.panel->setClipping(true);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "ui/BaseUI.h"
 
+#include "engine/anim/Armature.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Controls.h"
@@ -232,7 +234,9 @@ public:
         checkTextsMeet();
         for (const Text& text : texts_) {
             checkOverflow(text);
-            if (isFront(text.node)) checkTextCovered(text);
+            if (!isFront(text.node)) continue;
+            checkTextCovered(text);
+            checkOverlayTextsMeet(text);
         }
         for (const auto& [node, drawing] : drawings_) {
             if (!screenOf(node) || !isFront(node) || !dynamic_cast<const Widget*>(node)) continue;
@@ -293,6 +297,7 @@ private:
         int order = 0;
         forEachShown(sceneRoot(), [&](Node& node) {
             order_[&node] = order++;
+            if (node.isListeningForTouches()) touchedGroups_.insert(groupOf(&node));
             const auto* widget = dynamic_cast<const Widget*>(&node);
             if (widget && widget->isTouchEnabled() && area(node.getWorldBounds().intersected(window_)) >= most) {
                 blockers_.push_back(&node);
@@ -379,25 +384,57 @@ private:
         }
         const Node* holder = holderOf(text);
         if (!holder || meant(text.node, holder)) return;
-        const auto drawn = drawings_.find(holder);
-        const Rect box = dynamic_cast<const engine::Button*>(holder) || drawn == drawings_.end()
-                             ? holder->getWorldBounds()
-                             : drawn->second.bounds;
-        if (!within(text.ink, box, kSlack)) {
+        if (!within(text.ink, *holdingBox(*holder), kSlack)) {
             report(text.screen, fmt::format("{} runs past {}", describe(*text.node), describe(*holder)));
         }
     }
 
-    const Node* holderOf(const Text& text) const {
+    const Node* holderOf(const Text& text) {
         const Vec2 centre = text.node->getWorldBounds().centre();
         for (const Node* at = text.node->getParent(); at && at != text.screen; at = at->getParent()) {
             if (dynamic_cast<const engine::TouchGroup*>(at)) return nullptr;
-            const bool holds = dynamic_cast<const engine::Button*>(at) || isTableCell(*at) ||
-                               (dynamic_cast<const engine::Panel*>(at) && drawings_.contains(at) &&
-                                !dynamic_cast<const engine::ScrollView*>(at));
-            if (holds) return at->getWorldBounds().contains(centre) ? at : nullptr;
+            const bool holds =
+                dynamic_cast<const engine::Button*>(at) || isTableCell(*at) ||
+                ((dynamic_cast<const engine::Panel*>(at) || dynamic_cast<const engine::ImageView*>(at)) &&
+                 drawings_.contains(at) && !dynamic_cast<const engine::ScrollView*>(at));
+            if (!holds) continue;
+            const std::optional<Rect> box = holdingBox(*at);
+            return box && within({centre, {}}, *box, kSlack) ? at : nullptr;
         }
         return nullptr;
+    }
+
+    /// The box that holds the texts standing on a node: a button's or a table cell's own, a panel's face, and what a
+    /// picture shows, without its clear margin; none for a picture that shows nothing.
+    std::optional<Rect> holdingBox(const Node& holder) {
+        const auto drawn = drawings_.find(&holder);
+        if (dynamic_cast<const engine::Button*>(&holder) || isTableCell(holder) || drawn == drawings_.end()) {
+            return holder.getWorldBounds();
+        }
+        if (!dynamic_cast<const engine::ImageView*>(&holder)) return drawn->second.bounds;
+        auto [shown, added] = shownBoxes_.try_emplace(&holder);
+        if (added) shown->second = shownBox(drawn->second);
+        return shown->second;
+    }
+
+    /// The box of the pixels of a drawing that show, found on a grid no coarser than the check's slack on small
+    /// pictures.
+    std::optional<Rect> shownBox(const Drawing& drawing) {
+        const Rect& drawn = drawing.bounds;
+        constexpr float kSamples = 40000;
+        const float step = std::max(1.0f, std::sqrt(area(drawn) / kSamples));
+        std::optional<Rect> box;
+        for (float y = drawn.minY() + step / 2; y < drawn.maxY(); y += step) {
+            for (float x = drawn.minX() + step / 2; x < drawn.maxX(); x += step) {
+                const bool seen = std::ranges::any_of(drawing.quads, [&](const Quad* own) {
+                    return opacity_.at(*own, {x, y}) >= kSeen;
+                });
+                if (!seen) continue;
+                const Rect cell({x - step / 2, y - step / 2}, {step, step});
+                box = box ? box->united(cell) : cell;
+            }
+        }
+        return box;
     }
 
     static bool isTableCell(const Node& node) {
@@ -415,7 +452,9 @@ private:
             total += area(glyph->shown);
             for (const Quad& cover : coversAfter(glyph->index, glyph->shown)) {
                 if (cover.drawer == text.node || (cover.trace->text && screenOf(cover.drawer) == text.screen)) continue;
-                if (!sameGroup(text.node, cover.drawer) || meant(text.node, cover.drawer)) continue;
+                // An overlay's glyphs are held to the stricter test of glyphs meeting.
+                if (cover.trace->text && isOverlay(cover.drawer, text.node)) continue;
+                if (!countsAsCover(cover.drawer, text.node) || meant(text.node, cover.drawer)) continue;
                 hiddenBy[cover.drawer] += opaqueArea(cover, glyph->shown.intersected(cover.shown), 1);
             }
         }
@@ -473,7 +512,7 @@ private:
                 if (!seen) continue;
                 ++points;
                 for (const Quad& cover : covers) {
-                    if (isWithin(cover.drawer, widget) || !sameGroup(widget, cover.drawer) ||
+                    if (isWithin(cover.drawer, widget) || !countsAsCover(cover.drawer, widget) ||
                         meant(widget, cover.drawer)) {
                         continue;
                     }
@@ -495,11 +534,58 @@ private:
         }
     }
 
-    /// A card or menu that code lays over a screen, in a touch group of its own, is a screen of its own in front of
-    /// it; what lies in no screen, such as a toast, covers whatever is below.
-    static bool sameGroup(const Node* covered, const Node* cover) {
+    /// Whether what `cover` draws over `covered` counts against it. A card or menu that code lays over a screen, in a
+    /// touch group of its own, is a screen of its own in front of it. What lies in no screen, such as a toast, covers
+    /// whatever is below, and so does an overlay, apart from what is passing.
+    bool countsAsCover(const Node* cover, const Node* covered) const {
         const Node* group = groupOf(cover);
-        return !group || group == groupOf(covered);
+        if (!group || group == groupOf(covered)) return true;
+        return isOverlay(cover, covered) && !isPassing(cover);
+    }
+
+    /// Whether `cover` lies in a layer of its own that takes no touch, such as the effects and notices over the
+    /// screens: the player keeps working the screen under it, so it must let that screen be read.
+    bool isOverlay(const Node* cover, const Node* covered) const {
+        const Node* group = groupOf(cover);
+        return group && group != groupOf(covered) && !touchedGroups_.contains(group);
+    }
+
+    /// What is put up over the screens for a moment, such as a celebration or a toast at the window's centre, may
+    /// wash over a screen's pictures and texts while it lasts: an effect playing a movement that does not loop, or a
+    /// node whose actions all end. What loops or stays must not.
+    static bool isPassing(const Node* node) {
+        for (const Node* screen = screenOf(node); node && node != screen; node = node->getParent()) {
+            const auto* effect = dynamic_cast<const engine::Armature*>(node);
+            if (effect && effect->isPlaying() && !effect->isLooping()) return true;
+            if (node->hasOnlyEndingActions()) return true;
+        }
+        return false;
+    }
+
+    /// A text of an overlay that prints on a text of the frontmost screens, with nothing opaque between to hide the
+    /// one below, leaves the player neither to read; no mark excuses it, and nor does passing.
+    void checkOverlayTextsMeet(const Text& text) {
+        for (const Text& other : texts_) {
+            if (!isOverlay(other.node, text.node) || !text.ink.intersects(other.ink)) continue;
+            const bool meet = std::ranges::any_of(text.glyphs, [&](const Quad* below) {
+                return std::ranges::any_of(other.glyphs, [&](const Quad* above) {
+                    const Rect both = below->shown.intersected(above->shown);
+                    return above->index > below->index && both.size.width > 1 && both.size.height > 1 &&
+                           !hiddenBetween(*below, *above, both.centre());
+                });
+            });
+            if (!meet) continue;
+            report(text.screen, fmt::format("{} and {} overlap", describe(*text.node), describe(*other.node)));
+        }
+    }
+
+    /// Whether something opaque, drawn after `below` and before `above`, hides the point.
+    bool hiddenBetween(const Quad& below, const Quad& above, Vec2 point) {
+        const auto first = std::ranges::upper_bound(quads_, below.index, {}, &Quad::index);
+        const auto last = std::ranges::lower_bound(quads_, above.index, {}, &Quad::index);
+        return std::any_of(first, last, [&](const Quad& cover) {
+            return cover.drawer != below.drawer && !cover.trace->additive && opacity_.at(cover, point) >= kOpaque;
+        });
     }
 
     /// The quads drawn after `index` that meet `area` and could hide something.
@@ -533,6 +619,8 @@ private:
     std::set<const Node*> front_;
     std::map<const Node*, int> order_;
     std::vector<const Node*> blockers_;
+    std::set<const Node*> touchedGroups_;
+    std::map<const Node*, std::optional<Rect>> shownBoxes_;
     Opacity opacity_;
     std::vector<std::string> findings_;
 };

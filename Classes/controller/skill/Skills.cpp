@@ -263,7 +263,7 @@ private:
             const Vec2 candidate{tile.x, tile.y - static_cast<float>(step)};
             if (!map.isPointMarkHit(static_cast<int>(candidate.x), static_cast<int>(candidate.y))) place = candidate;
         }
-        copy->setPosition(map.tileToPixel(place));
+        copy->setPosition(map.tileToPixel(place, true));
         world->addAttacker(copy);
         copy->setIsReplica(true);
         copy->initData();

@@ -100,7 +100,8 @@ void ItemData::setPropertyData(const KeyValuesData& property, float attackBonus,
             line.sum = value * (moveSpeedBonus / kPerMille);
             if (value != 0) line.value = value;
             break;
-        case Key::EnergyBonus:
+        case Key::EnergyRecovery:
+            // Energy a second comes per mille.
             line.kind = TargetType;
             line.sum += value / kPerMille;
             break;

@@ -546,14 +546,15 @@ void Commander::createSkillFromIndex(int slot, TileNode* target, Vec2 point) {
 
     baseMp_ -= static_cast<float>(record->costEnergy);
     skill->setup(this, *record);
-    skill->setSkillPoint(point == Vec2() && target ? target->getCenterPoint() : point);
+    const Vec2 skillPoint = point == Vec2() && target ? target->getCenterPoint() : point;
+    skill->setSkillPoint(skillPoint);
     skill->setSkillTarget(target);
     SkillBase& started = *skills_.emplace_back(std::move(skill));
     started.StartSkill();
     if (!isScheduled(&Commander::skillsHandle)) schedule(&Commander::skillsHandle, kSkillSeconds);
 
     if (record->skillDelay > 0) {
-        if (record->typeWay == kAimedAtPoint || record->typeWay == kAimedAtObject) setCurrentDirection(point);
+        if (record->typeWay == kAimedAtPoint || record->typeWay == kAimedAtObject) setCurrentDirection(skillPoint);
         setAnimation(getCurrentDirection(), UnitState::Skill);
         setStopEffect(true);
     }

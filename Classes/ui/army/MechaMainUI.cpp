@@ -116,6 +116,13 @@ bool MechaMainUI::init() {
     makeModal();
     dimBackground();
     layout_ = loadFitted("wbk/ui/ui_mechaMainUI.json");
+    // The backdrop covers the whole window, whatever its shape.
+    ImageHandle backdrop = layout_.image("background");
+    if (const engine::Size size = backdrop->getContentSize(); size.width > 0 && size.height > 0) {
+        const float sx = getTargetSize().width / size.width;
+        const float sy = getTargetSize().height / size.height;
+        if (sx > 1 || sy > 1) backdrop->setScale(std::max(sx, sy));
+    }
     onReply(MessageId::MechaUpgradePanel, this, &MechaMainUI::upgradePanelHandleCallback);
     onReply(MessageId::MechaUpgradeReply, this, &MechaMainUI::intensifyHandleCallback);
     onReply(MessageId::MechaImproveReply, this, &MechaMainUI::improveHandleCallback);

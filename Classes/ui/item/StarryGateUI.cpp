@@ -22,6 +22,7 @@
 #include "ui/item/ItemOfMechaUI.h"
 #include "ui/store/StoreHouseUI.h"
 #include "ui/widget/TipDialogUI.h"
+#include "util/FontName.h"
 
 namespace act = engine::act;
 using engine::Vec2;
@@ -125,7 +126,8 @@ void StarryGateExploreUI::loadTextdata() {
             button->setTag(gate);
             button.image("keyImg")->loadTexture(portal.key);
             button.image("keyImg")->setScale(0.5f);
-            button.label("costNum").showNumber(draws);
+            // The layout writes the count of keys each button takes.
+            button.label("costNum")->setFontName(FontName::getNumberFont());
             button.label("openLbl").show("STR_BUTTON_OPEN");
             button.onTap(Sound::Buy, [this, gate, draws] { openGateCallBack(gate, draws); });
             button->setName(std::to_string(draws));
@@ -284,7 +286,7 @@ const char* StarryGateItemUI::getItemBgWithQuality(int quality) {
 
 void StarryGateItemUI::showGetItems() {
     if (openTimes_ == 1) {
-        next_ = {0, 0};
+        next_ = layout_.image("bg")->convertToNodeSpace(engine::windowCentre());
         return showOneItemEffect();
     }
     if (openTimes_ == StarryGateExploreUI::kTenDraws) {

@@ -134,8 +134,10 @@ void LadderRankUI::groupBtnClk(int group) {
     addLeagueEffect(*chosen, effects->getleftSelectArmature());
 
     group_ = group;
+    // The rows held for the league show until its reply; whether they are all of it, that reply tells.
+    table_->reloadData();
+    layout_.label("NoRankInfoLbl")->setVisible(false);
     allLoaded_ = false;
-    fillTableView();
     initData();
 }
 

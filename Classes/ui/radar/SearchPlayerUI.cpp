@@ -27,7 +27,7 @@ constexpr float kCardShiftRight = 80;
 constexpr float kCardAbove = 30;
 constexpr float kCardBelow = -120;
 constexpr int kPlacingAttempts = 64;
-constexpr engine::Size kCardSize{170, 108};
+constexpr engine::Size kCardSize{180, 108};
 /// The part of a card that shows until its player is chosen: the name strip and the level ring above the detail.
 constexpr float kCardStripBottom = 48;
 

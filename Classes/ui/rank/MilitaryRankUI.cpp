@@ -124,6 +124,9 @@ void MilitaryRankUI::setGradeShow(int gradePrestige) {
     for (int i = 0; i < count; ++i) {
         const CharacterRank& grade = grades_[static_cast<size_t>(i)];
         const Layout item = readLayout("wbk/ui/ui_gradeShowItem.json");
+        for (const char* name : {"RankName", "PrestigeNumber"}) {
+            gradeLabels_.push_back({item.label(name).get(), item.label(name)->getPosition()});
+        }
         itemWidth = item->getContentSize().width;
         item->setPosition({static_cast<float>(i) * itemWidth - 20, height - item->getContentSize().height});
         strip->getInnerContainer()->addChild(item, 1);
@@ -174,5 +177,28 @@ void MilitaryRankUI::setGradeShow(int gradePrestige) {
     if (progress.grade >= kScrollFromGrade) {
         const float inner = strip->getInnerSize().width;
         strip->scrollToPercent(progress.grade > kFullScrollPast ? 100 : shown / inner * 100);
+    }
+    strip->onScroll([this](engine::ScrollView::Event) { showWholeNames(); });
+    showWholeNames();
+}
+
+void MilitaryRankUI::showWholeNames() {
+    // A grade at the strip's edge may show its picture in part, but a name cut off reads as another word: the name and
+    // prestige of a grade whose place is in view move inwards as far as they must to show whole, the others hide.
+    const engine::Rect view = layout_.scroll("RankingScrollview")->getWorldBounds();
+    for (const GradeLabel& grade : gradeLabels_) {
+        engine::Label* label = grade.label;
+        if (!label) continue;
+        label->setPosition(grade.home);
+        const engine::Rect drawn = label->getWorldBounds();
+        const float centre = (drawn.minX() + drawn.maxX()) / 2;
+        label->setVisible(centre >= view.minX() && centre <= view.maxX());
+        float shift = 0;
+        if (drawn.minX() < view.minX()) shift = view.minX() - drawn.minX();
+        if (drawn.maxX() > view.maxX()) shift = view.maxX() - drawn.maxX();
+        if (shift == 0) continue;
+        const engine::Node* parent = label->getParent();
+        const float local = parent->convertToNodeSpace({shift, 0}).x - parent->convertToNodeSpace({0, 0}).x;
+        label->setPositionX(grade.home.x + local);
     }
 }

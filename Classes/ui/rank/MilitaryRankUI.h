@@ -33,9 +33,16 @@ private:
     void viewNextInfoCallback(int position);
     void explainCallback(engine::TouchEvent event);
     void removeExplainUI();
+    void showWholeNames();
 
     Layout layout_;
     int prestige_ = 0;
     std::vector<CharacterRank> grades_;
+    /// The name and prestige of each grade on the strip, with the place that the layout gives them.
+    struct GradeLabel {
+        engine::Weak<engine::Label> label;
+        engine::Vec2 home;
+    };
+    std::vector<GradeLabel> gradeLabels_;
     engine::Weak<BaseUI> explain_;
 };

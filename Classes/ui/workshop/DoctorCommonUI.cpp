@@ -284,7 +284,8 @@ void DoctorCommonUI::SetItemSellData(bool sort) {
     const ScrollHandle list = layout_.scroll("DestroyItemScrollView");
     for (size_t i = 0; i < shown.size(); ++i) {
         auto* card = dynamic_cast<engine::Button*>(list->getInnerContainer()->getChildByTag(static_cast<int>(i)));
-        if (!engine::softAssert(card != nullptr, "pItem !!")) continue;
+        const bool inlayList = page() == EDoctor_Page_Type::Inlay || page() == EDoctor_Page_Type::Refine;
+        if (!engine::softAssert(card != nullptr, inlayList ? "pItem !!" : "pItem !!!")) continue;
         fillCard(*card, *shown[i], static_cast<int>(i));
     }
 }
@@ -341,8 +342,10 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
         level->setZOrder(3);
     }
     if (page() == EDoctor_Page_Type::Compose && item.isInDress) {
-        ItemLook::addImage(card, "wbk/ui/common/ui_icon_yizhuangbei.png", {0.5f, 0.5f},
-                           corner + Vec2(size.width * 2 / 3, size.height - 14), 4);
+        engine::ImageView* worn =
+            ItemLook::addImage(card, "wbk/ui/common/ui_icon_yizhuangbei.png", {0.5f, 0.5f}, {}, 4);
+        const engine::Size mark = worn->getContentSize();
+        worn->setPosition(corner + Vec2(size.width - mark.width / 3, size.height - mark.height / 2));
     }
     // While a piece sits in the inlay socket, stones that cannot go into its kind are dimmed.
     if (page() == EDoctor_Page_Type::Inlay && item.itemType == ItemKind::Spar && placedKind_ != 0 &&

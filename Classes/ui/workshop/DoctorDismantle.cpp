@@ -33,7 +33,6 @@ void DoctorCommonUI::LoadDoctorDestroyPanel() {
     layout_.button("DesAutoBtn").show("STR_DOCTOR_AUTO_ADD");
     layout_.button("DesAutoBtn").onTap(Sound::Selected, [this] { autoAddItem(); });
     layout_.label("DestroyTipInfoLbl").show("STR_DOCTOR_DESTROY_GET_ITEM");
-    setDestoryScrollview({});
 }
 
 void DoctorCommonUI::putUpDestroyEquip(Socket& socket, const ItemRef& item) {
@@ -77,6 +76,7 @@ void DoctorCommonUI::autoAddDismantle() {
     if (selection_.size() >= dismantleSockets_.size()) return addToastWidget("STR_EQUIP_FULL");
     bool placedAny = false;
     for (size_t card = 0; card < dismantleList_.size() && selection_.size() < dismantleSockets_.size();) {
+        engine::log("--------------%d", static_cast<int>(card));
         const ItemRef item = dismantleList_[card];
         if (item->itemDetailType == kMechaSlot) {
             ++card;

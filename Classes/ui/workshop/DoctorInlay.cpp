@@ -47,7 +47,7 @@ void DoctorCommonUI::setImproveStone(int socket, int price, bool inlay, bool res
     const ButtonHandle button = place.button("improveBtn");
     prompt.showText("");
     place.label("yuanZiNum").showNumber(price);
-    button.show(inlay ? "STR_DOCTOR_IMPROVE_INLAY" : "STR_DOCTOR_IMPROVE_REMOVE");
+    button.show(inlay ? "STR_DOCTOR_IMPROVE_IMPROVE" : "STR_DOCTOR_IMPROVE_REMOVE");
     button->setTag(socket);
     button.setActive(!reset);
     prompt->setVisible(reset);

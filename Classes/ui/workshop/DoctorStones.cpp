@@ -145,6 +145,7 @@ void DoctorCommonUI::ComposeItemToItemScrollViewDoubleCLK() {
 void DoctorCommonUI::autoAddCompose() {
     if (mainLevel_ == 0 || mainQuality_ == 0) return addToastWidget("STR_NEED_CENTER_EQUIP");
     if (composeSelection_.size() >= kOuterPieces) return addToastWidget("STR_EQUIP_FULL");
+    engine::log("m_vComposeUUID.size == %d", static_cast<int>(composeSelection_.size()));
     bool placedAny = false;
     for (size_t card = 0; card < composeList_.size() && composeSelection_.size() < kOuterPieces;) {
         const ItemRef item = composeList_[card];

@@ -304,8 +304,20 @@ TEST_F(BattleTest, TheCopyLeavesTheAttackersWhenItsTimeIsUp) {
     copy.puppetProperties = 0.5f;
     commander->setSkillSlot(0, copy);
     commander->createSkillFromIndex(0, nullptr, commander->getPosition());
-    play("seconds 1");
-    EXPECT_EQ(world().getAttackers().size(), 2u);
+    for (int frame = 0; frame < 60 && world().getAttackers().size() < 2; ++frame) play("frames 1");
+    ASSERT_EQ(world().getAttackers().size(), 2u);
+    // The copy comes down in the middle of one of the eight tiles below the commander's.
+    const GridMap& map = *world().getGridMap();
+    const Vec2 tile = map.pixelToTile(commander->getPosition());
+    for (const TileNode* unit : world().getAttackers()) {
+        if (unit == commander) continue;
+        bool onATile = false;
+        for (int step = 0; step < 8; ++step) {
+            onATile =
+                onATile || unit->getPosition() == map.tileToPixel({tile.x, tile.y - static_cast<float>(step)}, true);
+        }
+        EXPECT_TRUE(onATile);
+    }
     play("seconds 3");
     EXPECT_EQ(world().getAttackers().size(), 1u);
     EXPECT_TRUE(tally().getLostToopUUID().empty());

@@ -6,6 +6,7 @@
 #include "net/data/Match.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/ladder/LadderMainUI.h"
+#include "ui/ladder/LadderRankUI.h"
 #include "ui/ladder/OpponentItemUI.h"
 #include "util/FontName.h"
 
@@ -159,4 +160,38 @@ TEST_F(Ladder, TheProfileStrokesItsCountersAndShowsWornPiecesAtTheirSize) {
         ++worn;
     }
     EXPECT_GT(worn, 0);
+}
+
+TEST_F(Ladder, ALeaguesRankingPagesOnFromTheRowsItHolds) {
+    // The stand-in's leagues are short; from here on only the replies below arrive.
+    game_.stopServer();
+    LadderRankUI* rankings = LadderRankUI::create();
+    MainScene::shareInstance()->getGameUI()->addChild(rankings, 500);
+    rankings->setSubNodeTouchEnable(true);
+    rankings->groupBtnClk(3);
+    play("expect-sent 5303 id: 3 from: 0 to: 25");
+
+    const auto page = [](int league, int rows, int total) {
+        VQNet::GCMatchRankingData reply;
+        reply.set_id(league);
+        reply.set_num(total);
+        VQNet::MatchRankingData& ranking = *reply.add_ranking();
+        for (int row = 0; row < rows; ++row) ranking.add_baseranking()->set_mapname(fmt::format("Rival {}", row));
+        return reply;
+    };
+    deliver(page(3, 25, 60));
+    play("scroll-to RankTable 100 \n expect-sent 5303 id: 3 from: 25 to: 50");
+    // One row more than asked for moves the next request on by it, so that no row comes twice.
+    deliver(page(3, 26, 60));
+    play("scroll-to RankTable 100 \n expect-sent 5303 id: 3 from: 51 to: 76");
+    deliver(page(3, 9, 60));
+    play("scroll-to RankTable 0 \n scroll-to RankTable 100 \n expect-not-sent 5303");
+
+    // Back from another league, the list asks for the rows after those it holds.
+    rankings->groupBtnClk(2);
+    play("expect-sent 5303 id: 2 from: 0 to: 25");
+    deliver(page(2, 0, 0));
+    rankings->groupBtnClk(3);
+    play("expect-sent 5303 id: 3 from: 60 to: 85");
+    rankings->removeFromParent();
 }

@@ -266,6 +266,33 @@ TEST(MilitaryRankProgress, TheBarFillsTowardsTheNextGrade) {
     }
 }
 
+TEST_F(RewardScreens, AGradeOnTheStripsEdgeShowsItsNameWholeOrNotAtAll) {
+    play("tap Bg \n wait RankingScrollview");
+    const auto* strip = find<engine::ScrollView>("RankingScrollview");
+    ASSERT_NE(strip, nullptr);
+    for (const int percent : {0, 37, 61, 100}) {
+        play(fmt::format("scroll-to RankingScrollview {} \n frames 1", percent));
+        const engine::Rect view = strip->getWorldBounds();
+        int whole = 0;
+        for (const auto& item : strip->getInnerContainer()->getChildren()) {
+            const engine::Node* picture = item->getChildByName("ImageView_30");
+            if (!picture) continue;
+            const float place = picture->getWorldBounds().centre().x;
+            for (const char* name : {"RankName", "PrestigeNumber"}) {
+                const engine::Node* label = item->getChildByName(name);
+                ASSERT_NE(label, nullptr);
+                const engine::Rect drawn = label->getWorldBounds();
+                EXPECT_EQ(label->isVisible(), place >= view.minX() && place <= view.maxX()) << percent << name;
+                if (!label->isVisible()) continue;
+                EXPECT_GE(drawn.minX(), view.minX()) << percent << name;
+                EXPECT_LE(drawn.maxX(), view.maxX()) << percent << name;
+                ++whole;
+            }
+        }
+        EXPECT_GE(whole, 6) << percent;
+    }
+}
+
 TEST(RenameLength, NamesAreCountedInBytes) {
     EXPECT_TRUE(RenameUI::isAcceptable("Ada"));
     EXPECT_FALSE(RenameUI::isAcceptable("Al"));

@@ -24,6 +24,8 @@ constexpr int kShopSlots = 6;
 constexpr int kHistoryKept = 30;
 /// A rival's score grows with its level.
 constexpr int kRivalScorePerLevel = 45;
+/// A rival won half as many again in the seasons before this one.
+constexpr int kEarlierSeasonsShare = 2;
 /// A share of the defender's stores goes to a winner.
 
 /// With the world's dice, so that a replay deals the same.
@@ -42,13 +44,35 @@ int seasonOf(Player player) {
     return static_cast<int>(player.now() / (book(player).season_seconds() * kSecond));
 }
 
+/// 0 to 6.
+int leagueOf(Player player, int score) {
+    const auto& leagues = book(player).league();
+    int league = 0;
+    for (int index = 0; index < leagues.size(); ++index) {
+        if (score >= leagues[index].mark()) league = index;
+    }
+    return league;
+}
+
+/// A rival has played the season already: its score came from wins of about an even match's score each, every point
+/// of it earned, and it holds the cups of the leagues that it climbed, as a player who got there would.
+void seedRival(Player player, LadderRecord& record) {
+    const int score = player.get(Property::Level) * kRivalScorePerLevel;
+    const int wins = score / std::max(1, book(player).win_score());
+    record.set_score(score);
+    record.set_wins(wins);
+    record.set_total_wins(wins + wins / kEarlierSeasonsShare);
+    record.set_reward_mark(score);
+    for (int league = 1; league <= leagueOf(player, score); ++league) record.add_cups(league + 1);
+}
+
 /// The player's record, with the day's counts and the season's claims started afresh when their time is up.
 LadderRecord& recordOf(Player player) {
     LadderRecord& record = player.state<LadderRecord>();
     if (!record.begun()) {
         record.set_begun(true);
         record.set_season(seasonOf(player));
-        if (player.isRival()) record.set_score(player.get(Property::Level) * kRivalScorePerLevel);
+        if (player.isRival()) seedRival(player, record);
         record.set_best(record.score());
     }
     if (record.day() != player.world().today()) {
@@ -63,16 +87,6 @@ LadderRecord& recordOf(Player player) {
         record.set_best(record.score());
     }
     return record;
-}
-
-/// 0 to 6.
-int leagueOf(Player player, int score) {
-    const auto& leagues = book(player).league();
-    int league = 0;
-    for (int index = 0; index < leagues.size(); ++index) {
-        if (score >= leagues[index].mark()) league = index;
-    }
-    return league;
 }
 
 int challengesLeft(Player player) {
