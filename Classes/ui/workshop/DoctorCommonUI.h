@@ -204,7 +204,8 @@ private:
     void displayItemAttribute(const ItemInfomation& item);
     void refineBtnClk();
     void refineItem();
-    void sendRefine(bool buyMissing);
+    void sendRefine();
+    void closeRefineDialog();
     void refineItemHandleCallback(const VQNet::GCRefreshItemData& reply);
     void setRefineArmature(bool show);
 
@@ -258,5 +259,5 @@ private:
     // Refine.
     Socket refineSocket_;
     int refinePrice_ = 0;
-    bool refineSent_ = false;
+    engine::Weak<TipDialogUI> refineDialog_;
 };

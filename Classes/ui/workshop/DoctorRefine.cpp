@@ -112,48 +112,56 @@ void DoctorCommonUI::refineBtnClk() {
 
     const ItemRef material = bag().getItemWithTemplateID(item->refreshItem);
     const int have = material ? material->num : 0;
-    if (have >= item->refreshItemCount) return sendRefine(false);
+    if (have >= item->refreshItemCount) return sendRefine();
 
     const bool piece = item->itemType == ItemKind::Equipment;
     const int missing = item->refreshItemCount - have;
-    refinePrice_ = missing * (piece ? kPieceMaterialPrice : kStoneMaterialPrice);
-    TipDialogUI* dialog = confirm("", [this] { refineItem(); });
+    TipDialogUI* dialog = confirm("", {});
     if (!dialog) return;
+    refinePrice_ = missing * (piece ? kPieceMaterialPrice : kStoneMaterialPrice);
     dialog->setContent({text(piece ? "STR_LACK_EQUIP_REFINE_MATERIAL" : "STR_LACK_SPAR_REFINE_MATERIAL"),
                         text("STR_INFO_ACCOUNT_COST"), "wbk/ui/common/ui_icon_starstone.png",
                         std::to_string(refinePrice_), text("STR_HINT_BUY_2"), std::to_string(missing),
                         text(piece ? "STR_BUY_EQUIP_REFINE_MATERIAL" : "STR_BUY_SPAR_REFINE_MATERIAL")},
                        {2}, {3, 5}, {1});
+    // The purchase stays on screen until the refine is answered.
+    dialog->getSureBtn().onTap(Sound::Buy, [this] { refineItem(); });
+    refineDialog_ = dialog;
 }
 
 /// The purchase dialog's OK: the server charges the missing materials in star stones.
 void DoctorCommonUI::refineItem() {
     const int stars = UserData::shareInstance()->getStarNum();
-    if (stars >= refinePrice_) return sendRefine(true);
+    if (stars >= refinePrice_) return sendRefine();
+    closeRefineDialog();
     if (!lackStars_) {
         lackStars_ =
             LackStarStoneUI::open(*host_, refinePrice_ - stars, [this] { openStarStoneStore(host_->getDoctor()); });
     }
 }
 
-void DoctorCommonUI::sendRefine(bool /*buyMissing*/) {
-    if (refineSent_) return;
+void DoctorCommonUI::closeRefineDialog() {
+    if (TipDialogUI* dialog = refineDialog_.get()) dialog->removeFromParent();
+}
+
+void DoctorCommonUI::sendRefine() {
     const ItemRef item = bag().getItemFromMap(refineSocket_.icon->uuid);
     VQNet::CGRefreshItemData request;
     request.set_itemuuid(refineSocket_.icon->uuid);
     if (const ItemRef material = bag().getItemWithTemplateID(item->refreshItem)) {
         request.set_materialuuid(material->itemUUID);
     }
-    refineSent_ = true;
     send(request);
 }
 
 void DoctorCommonUI::refineItemHandleCallback(const VQNet::GCRefreshItemData& reply) {
-    refineSent_ = false;
+    closeRefineDialog();
     const ItemRef item = bag().getItemFromMap(reply.itemuuid());
-    // Only a refine that happened costs atoms, and an item that the bag does not know has nothing to show.
-    if (!reply.issuccess() || item->itemUUID.empty()) return;
+    // An item that the bag does not know has nothing to show.
+    if (item->itemUUID.empty()) return;
     displayItemAttribute(*item);
+    // Only a refine that happened costs atoms.
+    if (!reply.issuccess()) return;
     updataYuanZiNum(-item->refreshAtom);
     setRefineArmature(true);
     refineSocket_.icon->uuid = item->itemUUID;

@@ -402,3 +402,25 @@ TEST_F(Items, ItemCellNamesKeepOneSizeAndBreakOntoASecondLineInsideTheirCell) {
     const float single = lines(*reaver, *reaver->getChildByTag<engine::Label>(1), 18);
     EXPECT_GT(wrapped, 1.5f * single);
 }
+
+TEST_F(Items, ARefineThatBuysItsMissingMaterialsKeepsItsDialogUntilTheAnswer) {
+    ItemData& bag = *GameData::shareInstance()->getAllItemData();
+    const ItemRef piece = bag.getItemWithTemplateID(3301001);
+    ASSERT_TRUE(piece);
+    const ItemRef material = bag.getItemWithTemplateID(piece->refreshItem);
+    const int have = material ? material->num : 0;
+    piece->refreshItemCount = have + 2;
+    UserData::shareInstance()->setStarNum(1000);
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->RefineBtnClk();
+    play("drag Piece3301001 refineItem \n forget \n tap refineBtn \n expect sureBtn");
+    // Two missing materials for a piece of equipment, at 30 star stones each.
+    play("expect-text 60 \n expect-not-sent 5121");
+    // Confirmed, the purchase goes out and its dialog waits for the answer.
+    const engine::Vec2 point = find("sureBtn")->getWorldBounds().centre();
+    engine::touches::begin(0, point);
+    engine::touches::end(0, point);
+    EXPECT_NE(drive::findTarget("sureBtn"), nullptr);
+    play("expect-sent 5121 \n expect-received 5122 \n frames 2 \n expect-no sureBtn");
+}
