@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "EventManager.h"
 #include "GameUI.h"
@@ -337,13 +338,27 @@ TEST_F(BattleTest, AWinWithoutExperienceShowsPlusNothing) {
     }
 }
 
-TEST_F(BattleTest, TheLossesAreHeadedOnlyWhenSomethingWasLost) {
+/// The first node of that name under `root`, depth first.
+const engine::Node* findNamed(const engine::Node& root, std::string_view name) {
+    if (root.getName() == name) return &root;
+    for (const auto& child : root.getChildren()) {
+        if (const engine::Node* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(BattleTest, TheLossesRowHoldsOneIconForEachKindLost) {
     enterRaid();
     for (const bool lost : {false, true}) {
         if (lost) tally().addLostTroop("troop-1001");
         scene_.getGameUI()->setIsSuccess(true);
         scene_.getGameUI()->FightCityShowResult();
-        play(lost ? "expect Loss Troops lost" : "expect-no Loss");
+        // The heading stands either way; a battle that cost nothing leaves the row empty.
+        play("expect Loss Troops lost");
+        const auto* row = dynamic_cast<const engine::ScrollView*>(
+            findNamed(*scene_.getGameUI()->getFightResultUI(), "WinTroopsScrollView"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getInnerContainer()->getWidgets().size(), lost ? 1u : 0u);
         scene_.getGameUI()->closeFightResult();
         play("frames 1");
     }
