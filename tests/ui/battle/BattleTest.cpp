@@ -16,6 +16,7 @@
 #include "data/game/FightData.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
+#include "data/game/UserData.h"
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
@@ -120,6 +121,14 @@ TEST_F(BattleTest, ReturningFromTheViewOrFromTheDeploymentReportsNothing) {
     EXPECT_EQ(scene_.getMainState(), MainState::HomeBase);
     EXPECT_TRUE(sent(MessageId::AttackRadarSearchHuman).empty());
     EXPECT_TRUE(sent(MessageId::FinishAttackRadarSearchHuman).empty());
+}
+
+TEST_F(BattleTest, TheViewCountsThePopulationThatIsStillFree) {
+    UserData& user = *UserData::shareInstance();
+    user.setMaxPersonNum(260);
+    user.setPersonNum(147);
+    enterRaid();
+    play("expect ResourcePanel/PersonNumber 113");
 }
 
 TEST_F(BattleTest, ALanderLandsOnlyOnTheLandingAreaAndStartsTheFight) {
