@@ -1,5 +1,6 @@
 #include "GameUI.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ui/hud/GameMainUI.h"
@@ -27,6 +28,26 @@ void GameUI::setShown(AnyScreenSlot& slot, bool visible, void (GameUI::*add)()) 
 void GameUI::backToHud(AnyScreenSlot& slot) {
     slot.remove();
     setMainLayerVisible(true);
+}
+
+void GameUI::keepHudAwayWhileShown(engine::Node* screen) {
+    if (!screen) return;
+    hudCovers_.emplace_back(screen);
+    watchHudCovers();
+    schedule(&GameUI::watchHudCovers);
+}
+
+void GameUI::watchHudCovers() {
+    std::erase_if(hudCovers_, [](const engine::Weak<engine::Node>& screen) { return !screen; });
+    const bool covered = std::any_of(hudCovers_.begin(), hudCovers_.end(),
+                                     [](const engine::Weak<engine::Node>& screen) { return screen->isVisible(); });
+    if (covered && hud_.isVisible()) {
+        hud_.setVisible(false);
+        hudPutAway_ = true;
+    } else if (!covered && hudPutAway_) {
+        hud_.setVisible(true);
+        hudPutAway_ = false;
+    }
 }
 
 engine::Layer* GameUI::addContainer() {

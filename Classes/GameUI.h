@@ -93,6 +93,10 @@ public:
     GameMainUI* getGameMainUI() const { return hud_; }
     void addMainLayer(bool visible, bool full);
     void setMainLayerVisible(bool visible) { setShown(hud_, visible, &GameUI::addMainCityUI); }
+    /// A screen that fills the window puts the HUD away while it is up: the HUD's bottom row would otherwise show under
+    /// the edge of the screen's frame, cut through its letters. The HUD comes back when the last such screen has gone,
+    /// and stays away when something else brings it back in the meantime.
+    void keepHudAwayWhileShown(engine::Node* screen);
     bool getMainLayerVisible() const { return hud_.isVisible(); }
     void removeMainLayer() { hud_.remove(); }
 
@@ -416,6 +420,7 @@ private:
     void updateChatScreen();
     void moveChatLayerCallback();
     void hideHudBehind(AnyScreenSlot& slot);
+    void watchHudCovers();
     /// False for an object that has nothing to show.
     bool fillObjectPanel(TileNode& object);
     void forgetVanishedObject();
@@ -424,6 +429,8 @@ private:
     engine::Weak<engine::Layer> battleContainer_;
 
     ScreenSlot<GameMainUI> hud_;
+    std::vector<engine::Weak<engine::Node>> hudCovers_;
+    bool hudPutAway_ = false;
     ScreenSlot<MainLoginLayer> login_;
     ScreenSlot<RenameUI> rename_;
     ScreenSlot<SettingUI> setting_;

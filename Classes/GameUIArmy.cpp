@@ -139,13 +139,13 @@ void GameUI::openResearchFromInventory(const std::string& centerUUID, int center
 }
 
 void GameUI::addCommanderMechaLayer() {
-    open(commander_, [this](CommanderMechaUI& screen) {
+    keepHudAwayWhileShown(open(commander_, [this](CommanderMechaUI& screen) {
         screen.initData();
         screen.setMainButton();
         screen.setCommanderPanel();
         screen.setDetailPanel();
         if (commanderEnterType_ == 0) screen.equipCallback();
-    });
+    }));
 }
 
 void GameUI::updateTaiNumberOnCommanderLayer() {
@@ -157,8 +157,8 @@ void GameUI::openCommanderSkillPage() {
 }
 
 void GameUI::openMechaMainUI() {
-    open(mecha_, [](MechaMainUI& screen) {
+    keepHudAwayWhileShown(open(mecha_, [](MechaMainUI& screen) {
         screen.initMechaData();
         screen.setMechaDisplay();
-    });
+    }));
 }

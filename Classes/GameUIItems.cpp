@@ -9,16 +9,16 @@
 #include "ui/workshop/DoctorMainUI.h"
 
 void GameUI::addItemLayer() {
-    open(inventory_, [](ItemUI& inventory) { inventory.initData(); });
+    keepHudAwayWhileShown(open(inventory_, [](ItemUI& inventory) { inventory.initData(); }));
 }
 
 void GameUI::addDoctorLayer() {
-    open(workshop_, [this](DoctorMainUI& workshop) {
+    keepHudAwayWhileShown(open(workshop_, [this](DoctorMainUI& workshop) {
         workshop.SetSubNodeTouchEnable(true);
         for (const char* close : {"CloseBtn", "Button_2301"}) {
             workshop.getLayout().button(close).onTap(Sound::Close, [this] { closeDoctor(); });
         }
-    });
+    }));
 }
 
 void GameUI::openDoctor(std::function<void()> closed) {
@@ -36,12 +36,12 @@ void GameUI::openDoctor(std::function<void()> closed) {
 }
 
 void GameUI::addStoreLayer() {
-    open(store_, [](StoreHouseUI& store) {
+    keepHudAwayWhileShown(open(store_, [](StoreHouseUI& store) {
         store.initData();
         store.updateStarNumber();
         store.setAllItemButton();
         store.addItem(0);
-    });
+    }));
 }
 
 void GameUI::updateStarNumberOnStoreLayer() {
@@ -67,7 +67,7 @@ void GameUI::openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGate
         open->setKeyNum2(reply.mingyunnum());
         return open->setOpenBtnArmature(reply.shikongnum(), reply.mingyunnum());
     }
-    open(starGate_, [&](StarryGateExploreUI& screen) {
+    keepHudAwayWhileShown(open(starGate_, [&](StarryGateExploreUI& screen) {
         screen.setCloseButton([this, closed = std::move(closed)] {
             // Closing removes the screen and this handler with it.
             const std::function<void()> then = closed;
@@ -78,5 +78,5 @@ void GameUI::openStarryGateExplore(Building* gate, const VQNet::GCOpenStarryGate
         screen.setKeyNum2(reply.mingyunnum());
         screen.setStarryGateDelegate(gate);
         screen.loadTextdata();
-    });
+    }));
 }

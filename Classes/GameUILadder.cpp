@@ -11,7 +11,7 @@
 #include "util/GameMath.h"
 
 void GameUI::addLadderLayer() {
-    open(ladder_, [](LadderMainUI& hub) { hub.initData(); });
+    keepHudAwayWhileShown(open(ladder_, [](LadderMainUI& hub) { hub.initData(); }));
 }
 
 void GameUI::searchLadderOpponents() {

@@ -12,7 +12,7 @@
 #include "ui/task/DailyTaskUI.h"
 
 void GameUI::addAchieveLayer() {
-    open(achievements_, [this](AchieveUI& screen) { screen.InitData(humanUUID_); });
+    keepHudAwayWhileShown(open(achievements_, [this](AchieveUI& screen) { screen.InitData(humanUUID_); }));
 }
 
 void GameUI::addContinueLoginUI() {
@@ -20,7 +20,7 @@ void GameUI::addContinueLoginUI() {
 }
 
 void GameUI::openNoticeUI() {
-    open(noticeBoard_, [](NoticeBoardUI& screen) { screen.requestData(); });
+    keepHudAwayWhileShown(open(noticeBoard_, [](NoticeBoardUI& screen) { screen.requestData(); }));
 }
 
 void GameUI::closeNoticeUI() {
@@ -30,11 +30,11 @@ void GameUI::closeNoticeUI() {
 }
 
 void GameUI::openDailyTaskUI() {
-    open(dailyTasks_, [](DailyTaskUI& screen) { screen.requestData(); });
+    keepHudAwayWhileShown(open(dailyTasks_, [](DailyTaskUI& screen) { screen.requestData(); }));
 }
 
 void GameUI::addRankingLayer() {
-    open(ranking_);
+    keepHudAwayWhileShown(open(ranking_));
 }
 
 void GameUI::addWantedUI() {

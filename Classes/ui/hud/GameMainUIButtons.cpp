@@ -275,6 +275,7 @@ void GameMainUI::setMilitaryRankCallback(Widget* /*sender*/, TouchEvent event) {
     screen->setCloseButton();
     screen->setGradeShow(grade.prestige);
     host()->addChild(screen);
+    host()->keepHudAwayWhileShown(screen);
     militaryRank_ = screen;
 }
 

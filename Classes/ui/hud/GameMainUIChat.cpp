@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "data/game/ChatData.h"
 #include "data/game/GameData.h"
 #include "ui/chat/ChatContent.h"
@@ -38,30 +36,18 @@ std::vector<engine::Widget*> piecesOf(const ChatMessage& message) {
     return ChatContent::getWidgetVector(message.content, message.modType);
 }
 
-/// The characters between two emoticons are set as one label, as a line of text would set them: single letters side
-/// by side would stand apart or crowd each other; an emoticon keeps a gap on either side.
+/// One piece a character or an emoticon, in a row: each stands 5 px after the one before it, and the piece that takes
+/// the widths past 300 ends the row.
 void lineUp(const std::vector<engine::Widget*>& pieces, engine::Vec2 start, engine::Node& holder) {
-    engine::Label* run = nullptr;
-    float runStart = 0;
-    float used = 0;
+    int used = 0;
+    float gaps = 0;
     for (engine::Widget* piece : pieces) {
-        auto* character = dynamic_cast<engine::Label*>(piece);
-        if (character && run) {
-            const std::string before = run->getText();
-            run->setText(before + character->getText());
-            used = runStart + std::trunc(run->getContentSize().width);
-            if (used <= kWidestPieces) continue;
-            run->setText(before);
-            return;
-        }
-        const float x = used == 0 ? 0 : used + kPieceGap;
-        used = x + std::trunc(piece->getBoundingBox().size.width);
-        if (used > kWidestPieces) return;
         piece->setAnchorPoint({0, 0.5f});
-        piece->setPosition(start + engine::Vec2(x, 0));
+        piece->setPosition(start + engine::Vec2(gaps + static_cast<float>(used), 0));
+        used += static_cast<int>(piece->getContentSize().width);
+        gaps += kPieceGap;
+        if (used > kWidestPieces) return;
         holder.addChild(piece);
-        run = character;
-        runStart = x;
     }
 }
 

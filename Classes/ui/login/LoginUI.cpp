@@ -167,6 +167,7 @@ void LoginUI::setState(LoginState state) {
     }
     coverParticles_->setVisible(state == LoginState::Cover);
     layout_.widget("LoginBg").setPresent(state == LoginState::Form);
+    layout_.button("ConfirmButton")->setTouchEnabled(state == LoginState::Form);
     clearBoxes();
 }
 
@@ -235,9 +236,11 @@ void LoginUI::SelectServerTouchEvent() {
     SetSubNodeTouchEnable(false);
 }
 
+/// The cover comes back; the form's button waits for the form to open again.
 void LoginUI::openLoginNormalUI() {
     setVisible(true);
     SetSubNodeTouchEnable(true);
+    layout_.button("ConfirmButton")->setTouchEnabled(false);
 }
 
 void LoginUI::playVedioCallback() {

@@ -183,6 +183,7 @@ void SearchPlayerUI::setText() {
 }
 
 void SearchPlayerUI::setLastTime() {
+    layout_.label("SearchNumber")->setFontName(FontName::getTextFont());
     if (CountDownTimer* timer = countdown_) {
         timer->addTime(searchLastTime_);
         return;
@@ -190,11 +191,14 @@ void SearchPlayerUI::setLastTime() {
     auto* timer = CountDownTimer::create();
     timer->setName("SearchCountdown");
     timer->initWithString("", "Arial", 20);
+    // The timer centres its text on itself; anchored at its left, the text starts where the holder stands, after its
+    // caption, however many figures it shows.
     timer->setAnchorPoint({0, 0.5f});
+    timer->getLabel()->setAnchorPoint({0, 0.5f});
     timer->setTime(searchLastTime_);
     timer->setFinishCallBack([this] { layout_.button("ReachButton").setAvailable(true); });
     timer->startTime();
-    layout_.widget("SearchNumber")->addChild(timer);
+    layout_.label("SearchNumber")->addChild(timer);
     countdown_ = timer;
 }
 

@@ -320,7 +320,7 @@ void ShopUI::viewCallback(engine::Widget* sender) {
     const size_t index = static_cast<size_t>(sender->getTag() - kViewButtonTag);
     const engine::Weak<engine::Widget> card = static_cast<engine::Widget*>(front->getParent());
     front->setRotationY(180);
-    front->runAction(act::sequence({act::rotateY(kFlipSeconds, 0, 180), act::call([this, card, index] {
+    front->runAction(act::sequence({act::rotateY(kFlipSeconds, 180, 180), act::call([this, card, index] {
                                         if (card) viewRotationDone(Layout(card.get()), index);
                                     })}));
 }
@@ -343,7 +343,7 @@ void ShopUI::removeViewCallback(engine::Widget* sender) {
     const engine::Weak<engine::Widget> card = static_cast<engine::Widget*>(sender->getParent());
     const size_t index = static_cast<size_t>(sender->getTag());
     sender->setRotationY(180);
-    sender->runAction(act::sequence({act::rotateY(kFlipSeconds, 0, 180), act::call([this, card, index] {
+    sender->runAction(act::sequence({act::rotateY(kFlipSeconds, 180, 180), act::call([this, card, index] {
                                          if (card) removeRotationDone(Layout(card.get()), index);
                                      })}));
 }

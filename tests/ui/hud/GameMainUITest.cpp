@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "GameUI.h"
 #include "MainScene.h"
 #include "TopEffectLayer.h"
 #include "data/game/GameData.h"
@@ -115,6 +116,22 @@ TEST_F(Hud, AnExpandedRowComesBackAfterABuildingMenu) {
     play("expect-no HelpButton \n expect-no mapIcon");
     hud().setBottomWidget(true);
     play("tap HelpButton \n expect-sent 5703");
+}
+
+TEST_F(Hud, AWindowFillingScreenPutsTheHudAwayUntilTheLastOneCloses) {
+    GameUI& host = *MainScene::shareInstance()->getGameUI();
+    play("tap dailyTaskBtn \n wait closeBtn");
+    EXPECT_FALSE(hud().isVisible());
+    host.openLadder();
+    host.setMainLayerVisible(true);  // as a building's menu does when it closes
+    play("frames 1");
+    EXPECT_FALSE(hud().isVisible());
+    host.closeDailyTaskUI();
+    play("frames 1");
+    EXPECT_FALSE(hud().isVisible());
+    host.closeLadder();
+    play("frames 1 \n expect mapIcon");
+    EXPECT_TRUE(hud().isVisible());
 }
 
 TEST_F(Hud, TheIconRowCaptionsShareOneSizeAndStayInsideTheirTiles) {

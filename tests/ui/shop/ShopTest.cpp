@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "GameUI.h"
 #include "MainScene.h"
 #include "core/GridMap.h"
@@ -124,6 +126,14 @@ TEST_F(Shop, TheGridFillsRowsFirstAndPadsTheFirstThreeColumns) {
         EXPECT_EQ(list->getInnerSize().width, each.innerWidth) << each.offers;
         shop->removeFromParent();
     }
+}
+
+TEST_F(Shop, ACardTurnedToItsDescriptionAndBackFacesThePlayerAgain) {
+    play("tap ArmyButton \n wait Offer21 \n tap Offer21/ViewButton \n seconds 1.5 \n expect Offer21/DescribeBg");
+    EXPECT_EQ(std::fmod(find("Offer21/DescribeBg")->getRotationY(), 360.0f), 0);
+    play("tap Offer21/DescribeBg \n seconds 1.5 \n expect Offer21/Bg \n expect-no Offer21/DescribeBg");
+    // A turn that ended half way round would leave the front mirrored.
+    EXPECT_EQ(std::fmod(find("Offer21/Bg")->getRotationY(), 360.0f), 0);
 }
 
 // Nothing opens the strip yet; it shows what it is given, and its button collects.

@@ -58,7 +58,7 @@ TEST_F(ChatWindow, ALineThatFitsIsOneLineAndTheTimeIsOnTheChinaClock) {
     EXPECT_EQ(ChatContentWidget::clockText(16 * 3600 + 5 * 60), "00:05");
 }
 
-TEST_F(ChatWindow, TheHudStripSetsTheTextBetweenEmoticonsAsLinesAndStopsAtItsWidth) {
+TEST_F(ChatWindow, TheHudStripSetsOnePieceACharacterFivePixelsApartAndStopsAtItsWidth) {
     const auto stripPieces = [] {
         MainScene::shareInstance()->getGameMainUI()->setChatText();
         std::vector<engine::Node*> pieces;
@@ -70,24 +70,29 @@ TEST_F(ChatWindow, TheHudStripSetsTheTextBetweenEmoticonsAsLinesAndStopsAtItsWid
         return pieces;
     };
 
-    deliver(line("Pip Halloran", "hi there&&01ok"));
+    deliver(line("Pip Halloran", "hi&&01ok"));
     std::vector<engine::Node*> pieces = stripPieces();
-    ASSERT_EQ(pieces.size(), 3u);
-    auto* before = dynamic_cast<engine::Label*>(pieces[0]);
-    auto* after = dynamic_cast<engine::Label*>(pieces[2]);
-    ASSERT_TRUE(before && after && !dynamic_cast<engine::Label*>(pieces[1]));
-    EXPECT_EQ(before->getText(), "hi there");
-    EXPECT_EQ(after->getText(), "ok");
-    EXPECT_GE(pieces[1]->getBoundingBox().minX(), before->getBoundingBox().maxX() + 4);
+    ASSERT_EQ(pieces.size(), 5u);
+    std::vector<std::string> texts;
+    for (engine::Node* piece : pieces) {
+        auto* label = dynamic_cast<engine::Label*>(piece);
+        texts.push_back(label ? label->getText() : "picture");
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"h", "i", "picture", "o", "k"}));
+    int widths = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_FLOAT_EQ(pieces[i]->getPositionX() - pieces[0]->getPositionX(), 5.0f * i + widths) << i;
+        widths += static_cast<int>(pieces[i]->getContentSize().width);
+    }
 
     deliver(line("Pip Halloran", std::string(80, 'w')));
     pieces = stripPieces();
-    ASSERT_EQ(pieces.size(), 1u);
-    const auto* cut = dynamic_cast<engine::Label*>(pieces[0]);
-    ASSERT_NE(cut, nullptr);
-    EXPECT_LE(cut->getContentSize().width, 300);
-    EXPECT_GT(cut->getContentSize().width, 270);
-    EXPECT_EQ(cut->getText(), std::string(cut->getText().size(), 'w'));
+    ASSERT_GT(pieces.size(), 1u);
+    int shown = 0;
+    for (engine::Node* piece : pieces) shown += static_cast<int>(piece->getContentSize().width);
+    const int next = static_cast<int>(pieces.back()->getContentSize().width);
+    EXPECT_LE(shown, 300);
+    EXPECT_GT(shown + next, 300);
 }
 
 TEST_F(ChatWindow, TheHudStripDropsTheAmpersandsOutsideTheCodes) {
