@@ -98,6 +98,7 @@ void WorkerInfoUI::addWorker() {
     rows->setPosition(80, 80);
     layout_->addChild(rows);
     const float height = model->getInnerSize().height;
+    idleWorkerCount_ = 0;
 
     float width = 0;
     for (size_t index = 0; index < workers_.size(); ++index) {
@@ -128,10 +129,8 @@ Layout WorkerInfoUI::makeWorkerRow(const WorkerInfo& worker) {
     card.widget("TimeBottom")->setVisible(false);
     const ButtonHandle finish = card.button("Button_38");
     if (idle) {
-        card.label("TimeNum")->setVisible(false);
-        card.widget("ImageView_36")->setVisible(false);
-        finish.setActive(false);
-        finish->setEnabled(false);
+        ++idleWorkerCount_;
+        showIdle(card);
         return row;
     }
     addCountdown(row, worker);
@@ -149,25 +148,52 @@ void WorkerInfoUI::addCountdown(const Layout& row, const WorkerInfo& worker) {
     CountDownTimer* countdown = CountDownTimer::create();
     const int64_t total = std::max<int64_t>(worker.buildingBuildTime / 1000, 1);
     countdown->initWithString("", "Arial", kCountdownFontSize);
+    // The timer centres its label on itself, so the label is what starts at the timer.
     countdown->setAnchorPoint({0, 0.5f});
+    countdown->getLabel()->setAnchorPoint({0, 0.5f});
     countdown->setTime(total);
 
     const ImageHandle bar = card.image("ImageView_34");
     const engine::Size full = bar->getContentSize();
+    // The bar shrinks towards its left end, which stays where the layout puts it.
+    bar->setPositionX(bar->getPositionX() - bar->getAnchorPoint().x * full.width);
+    bar->setAnchorPoint({0, bar->getAnchorPoint().y});
     const engine::Weak<CountDownTimer> clock = countdown;
-    countdown->setTimeChangeCallBack([bar, full, total, clock] {
+    const auto showTimeLeft = [bar, full, total, clock] {
         if (!clock) return;
         const float share = std::clamp(static_cast<float>(clock->getLeftTime()) / total, 0.0f, 1.0f);
         bar->setTextureRect({0, 0, full.width * share, full.height});
-    });
-    countdown->setFinishCallBack([card] {
-        card.label("Title").show("STR_WINDOW_IDLE_WORKER");
-        card.image("ImageView_34")->setVisible(false);
-        card.widget("TimeBottom")->setVisible(false);
-        card.label("TimeNum")->setVisible(false);
-    });
+    };
+    countdown->setTimeChangeCallBack(showTimeLeft);
+    const std::string workerUUID = worker.workerUUID;
+    countdown->setFinishCallBack([this, card, workerUUID] { workerFinished(card, workerUUID); });
     card.label("TimeNum")->addChild(countdown);
     countdown->startTime(std::max<int64_t>(timeLeftOf(worker), 0));
+    showTimeLeft();
+}
+
+void WorkerInfoUI::showIdle(const Layout& card) {
+    card.label("Title").show("STR_WINDOW_IDLE_WORKER");
+    card.image("ImageView_34")->setVisible(false);
+    card.widget("TimeBottom")->setVisible(false);
+    card.label("TimeNum")->setVisible(false);
+    card.widget("ImageView_36")->setVisible(false);
+    const ButtonHandle finish = card.button("Button_38");
+    finish.setActive(false);
+    finish->setEnabled(false);
+}
+
+/// The job has run out on the clock, and the builder is free: the whole row says so, with nothing left to finish,
+/// and no question about that job stays open.
+void WorkerInfoUI::workerFinished(const Layout& card, const std::string& workerUUID) {
+    const auto worker = std::ranges::find(workers_, workerUUID, &WorkerInfo::workerUUID);
+    if (worker != workers_.end() && !worker->buildingUUID.empty()) {
+        if (question_ && question_->getButtonTag() == worker - workers_.begin()) question_->removeFromParent();
+        worker->buildingUUID.clear();
+        worker->buildingNameStringId.clear();
+        ++idleWorkerCount_;
+    }
+    showIdle(card);
 }
 
 /// The running countdown, not the figure that the server sent when the panel was filled.
@@ -198,6 +224,7 @@ void WorkerInfoUI::finishBuildingCallback(const WorkerInfo& worker) {
     UpgradeCompletedUI* question = UpgradeCompletedUI::create();
     question->setIsHaveScale(true);
     question->initData(price);
+    question->setIsHaveScale(false);
     question->setButtonTag(static_cast<int>(index));
     const std::string building = worker.buildingUUID;
     question->setButton([this, building, price] { finishBuildingOkCallback(building, price); },

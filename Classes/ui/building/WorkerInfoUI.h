@@ -45,12 +45,16 @@ public:
 
     /// A building is finished, and its builders are idle.
     void refreshWorkerData(const std::string& buildingUUID);
+    /// Idle builders among the rows on show.
+    int getIdleWorkerCount() const { return idleWorkerCount_; }
 
 private:
     void takeListedWorkers();
     int64_t timeLeftOf(const WorkerInfo& worker) const;
     Layout makeWorkerRow(const WorkerInfo& worker);
     void addCountdown(const Layout& row, const WorkerInfo& worker);
+    static void showIdle(const Layout& card);
+    void workerFinished(const Layout& card, const std::string& workerUUID);
     Layout makeBuyRow();
 
     void finishBuildingCallback(const WorkerInfo& worker);
@@ -66,6 +70,7 @@ private:
     int64_t listedAtMs_ = 0;
     int workerCostMoney_ = 0;
     int needLevel_ = 0;
+    int idleWorkerCount_ = 0;
     engine::Weak<BaseCenter> baseCenter_;
     engine::Weak<GameUI> screens_;
     engine::Weak<Building> building_;

@@ -114,6 +114,22 @@ TEST_F(Builders, FinishingNowIsPricedFromTheRunningCountdown) {
     play("tap OkButton \n expect-sent 2970 buildingUUID: \"site\"");
 }
 
+TEST_F(Builders, AJobThatRunsOutTurnsItsWholeRowIdle) {
+    list({builder("a", "site", 0.1f, 30), builder("b", ""), builder("c", "other", 0.1f, 3600)});
+    WorkerInfoUI* panel = WorkerInfoUI::create();
+    MainScene::shareInstance()->addChild(panel, 5);
+    panel->initData();
+    panel->setWorkerCostMoney(100);
+    panel->addWorker();
+    EXPECT_EQ(panel->getIdleWorkerCount(), 1);
+    play("expect WorkerRow0/Button_38 \n expect WorkerRow0/Label_37 \n tap WorkerRow0/Button_38 \n expect Completed");
+
+    game_.skip(31);
+    play("frames 3 \n expect-no Completed \n expect WorkerRow0/Title Idle \n expect-no WorkerRow0/Button_38");
+    play("expect-no WorkerRow0/Label_37 \n expect-no WorkerRow0/TimeNum \n expect WorkerRow2/Button_38");
+    EXPECT_EQ(panel->getIdleWorkerCount(), 2);
+}
+
 TEST_F(Builders, ABoughtBuilderAppearsOnceAndBusyBuildersAreNotDoubled) {
     GridMapRender* world = MainScene::shareInstance()->getMapRender();
     const auto builders = [&] {
