@@ -720,8 +720,25 @@ void CommanderMechaUI::removeCards() {
     if (itemCard_) itemCard_->removeFromParent();
     if (mechaCard_) mechaCard_->removeFromParent();
     if (compareCard_) compareCard_->removeFromParent();
+    showFromUnderCard();
     if (propertyCard_) propertyCard_->removeFromParent();
     if (typeCard_) typeCard_->removeFromParent();
+}
+
+/// The comparison card covers the screen down to just above its lowest row, whose controls would peek out cut in
+/// half; they step aside while the card is open.
+void CommanderMechaUI::hideUnderCard() {
+    if (!underCard_.empty()) return;
+    for (const char* name : {"DressButton", "WuqiIcon", "HujiaIcon", "TaiIcon", "taiNumber"}) {
+        Layout widget = layout_.widget(name);
+        underCard_.emplace_back(name, widget->isVisible());
+        widget->setVisible(false);
+    }
+}
+
+void CommanderMechaUI::showFromUnderCard() {
+    for (const auto& [name, visible] : underCard_) layout_.widget(name)->setVisible(visible);
+    underCard_.clear();
 }
 
 /// A type outside 1 to 4 has no name and no description; the card then carries its caption alone.
@@ -794,7 +811,8 @@ void CommanderMechaUI::moveCallback(const std::string& uuid) {
         card->setEquipPanel(worn->stoneUUID, item->stoneUUID);
         card->setButton(putOn);
         setActionSound(*card, "Button_58", Sound::Equip, putOn);
-        return present(card, compareCard_);
+        present(card, compareCard_);
+        return hideUnderCard();
     }
     removeCards();
     ItemOfEquipUI* card = ItemOfEquipUI::create();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/record/ItemInfomation.h"
@@ -89,6 +90,8 @@ private:
     void moveCallback(const std::string& uuid);
     void viewInformationCallback(const std::string& uuid);
     void removeCards();
+    void hideUnderCard();
+    void showFromUnderCard();
     template <class Card>
     void present(Card* card, engine::Weak<Card>& slot);
     void commanderDressCallback(const std::string& uuid);
@@ -151,6 +154,8 @@ private:
     engine::Weak<ItemOfEquipUI> itemCard_;
     engine::Weak<ItemOfMechaUI> mechaCard_;
     engine::Weak<ItemOfEquipCompareUI> compareCard_;
+    /// The controls hidden under the comparison card, with whether each was shown.
+    std::vector<std::pair<const char*, bool>> underCard_;
     engine::Weak<PropertyDescribeUI> propertyCard_;
     engine::Weak<DescribeWidget> typeCard_;
 };

@@ -297,8 +297,6 @@ void FightResultUI::setLostTroops() {
         width = static_cast<float>(index) * (size.width + 10);
     }
     row->setInnerSize({width, row->getInnerSize().height});
-    // A battle that cost nothing has no losses to head.
-    layout_.label("Loss").setActive(index > 0);
 
     const int lostPopulation = fight.getLostPopulationTotalNum();
     fight.removeDieSoldier();

@@ -257,7 +257,7 @@ void FightingUI::setOwnResources() {
     panel.label("CrystalNumber").showNumber(user.getCrystalUserNum());
     panel.label("GasNumber").showNumber(user.getGasUserNum());
     panel.label("PowerNumber").showNumber(user.getEnergyNum());
-    panel.label("PersonNumber").showNumber(user.getPersonNum());
+    panel.label("PersonNumber").showNumber(user.getRemainPerson());
     panel.label("StarNumber").showNumber(user.getStarNum());
     const auto gauge = [&panel](const char* name, int64_t value, int64_t most) {
         if (value > most) return;
@@ -266,7 +266,7 @@ void FightingUI::setOwnResources() {
     gauge("CrystalTop", user.getCrystalUserNum(), user.getMaxCrystalNum());
     gauge("GasTop", user.getGasUserNum(), user.getMaxGasNum());
     gauge("EnergyTop", user.getEnergyNum(), user.getMaxEnergyNum());
-    gauge("PersonTop", user.getPersonNum(), user.getMaxPersonNum());
+    gauge("PersonTop", user.getRemainPerson(), user.getMaxPersonNum());
 }
 
 // ---- The phases ----

@@ -140,10 +140,14 @@ void FightingUI::setTroops() {
     const float iconWidth = commanderHead_ ? commanderHead_->getContentSize().width : 84;
     const auto slots = static_cast<float>(ownAircraft_.size() + ownLanders_.size() + 1);
     const float width = kBarSpacing * iconWidth * slots;
+    engine::log("width:%f interval_x:%f columnMax:%d commanderNum:%d landerMax:%d", iconWidth, kBarSpacing * iconWidth,
+                static_cast<int>(ownAircraft_.size()), 1, static_cast<int>(ownLanders_.size()));
     if (width < kNarrowestBar) bar->setContentSize({width, bar->getContentSize().height});
     bar->setInnerSize({width, bar->getContentSize().height});
     bar->onScroll([this](engine::ScrollView::Event) { scrollviewCallback(); });
-    engine::log("totalWidth:%f", width);
+    engine::log("totalWidth:%f ScroolView contentsize:(%f, %f) innercontainersize:(%f, %f)", width,
+                bar->getContentSize().width, bar->getContentSize().height, bar->getInnerSize().width,
+                bar->getInnerSize().height);
 }
 
 void FightingUI::addCommanderHead() {
@@ -225,7 +229,8 @@ void FightingUI::setOwnAircrftData() {
     army.getTroopTypeSet(types);
     for (const int type : types) {
         const PlayerEnum kind = GameData::getPlayerEnumFromType(static_cast<uint32_t>(type));
-        if (kind <= PlayerEnum::MILKY_WAY_BATTLESHIP && kind >= PlayerEnum::HORNETS_FIGHTER) {
+        // Every kind after the ground ones flies; a type that names no kind has no place on the bar.
+        if (kind >= PlayerEnum::HORNETS_FIGHTER && kind != PlayerEnum::NONE) {
             localTroopData troop;
             army.getLocalTroop(type, troop);
             if (troop.count > 0) ownAircraft_.push_back(troop);

@@ -211,6 +211,7 @@ void GameMainUI::setPresentCallback(Widget* sender, TouchEvent event) {
     popup->setCloseButton([this] { closePresentCallback(); });
     popup->setDischargeButton([this] { rechargeCallback(); });
     host()->addChild(popup);
+    host()->keepHudAwayWhileShown(popup);
     firstRecharge_ = popup;
 }
 
@@ -294,5 +295,6 @@ void GameMainUI::openActivityHandleCallback(const VQNet::GCOpenActivityPannelDat
     screen->setAllButton();
     screen->addLogionItem();
     host()->addChild(screen);
+    host()->keepHudAwayWhileShown(screen);
     activity_ = screen;
 }

@@ -123,6 +123,8 @@ void PropertyDescribeUI::addProperty() {
     constexpr float kStep = 54;
     constexpr float kFontSize = 24;
     constexpr float kExplanationX = 150;
+    constexpr float kNameSize = 20;
+    constexpr float kNameWidth = kExplanationX - 20;
     const ScrollHandle scroll = layout_.scroll("ScrollView_24");
     scroll->setDirection(engine::ScrollView::Direction::Vertical);
     scroll->setTouchEnabled(true);
@@ -131,10 +133,13 @@ void PropertyDescribeUI::addProperty() {
     engine::Node& inner = *scroll->getInnerContainer();
     for (size_t i = 0; i < nameStringID.size(); ++i) {
         const float row = static_cast<float>(i) * kStep;
-        // A long name shrinks rather than run into its explanation.
-        ItemLook::addLabel(inner, text(nameStringID[i]), true, kFontSize, {0, 0.5f}, {10, top - 24 - row},
-                           engine::colors::yellow)
-            ->setMaxWidth(kExplanationX - 26);
+        // Every name in one size, so the column reads evenly; a name too long for it takes two lines.
+        engine::Label* name = ItemLook::addLabel(inner, text(nameStringID[i]), true, kNameSize, {0, 0.5f},
+                                                 {10, top - 24 - row}, engine::colors::yellow);
+        if (name->getContentSize().width > kNameWidth) {
+            name->setAlignment(engine::Align::Left);
+            name->setTextArea({kNameWidth, 0});
+        }
         // Under the texts of its row.
         ItemLook::addImage(inner, "wbk/ui/common/ui_pic_bg01.png", {0, 0.5f}, {30, top - 36 - row}, -1)->setScale(0.5f);
         ItemLook::addLabel(inner, text(describeStringID[i]), false, kFontSize, {0, 0.5f},

@@ -9,6 +9,7 @@ using engine::Vec2;
 namespace {
 
 constexpr float kLineStep = 130;
+constexpr float kBurstScale = 0.65f;
 
 Vec2 iconOffset(GetItemKind kind) {
     switch (kind) {
@@ -70,8 +71,10 @@ engine::Widget* GetItemUI::getCloseButton() const {
 
 void GetItemUI::setCloseButton(std::function<void()> close) {
     const ButtonHandle button = layout_.button("Button_27");
-    // The burst plays about the button, behind its face, so that its title stays readable.
+    // The burst plays about the button, behind its face, so that its title stays readable; at two thirds of its size
+    // it ends inside the dialog instead of flaring over the screen below.
     if (engine::Armature* chest = EffectFactory::shareInstance()->getItemGetArmature()) {
+        chest->setScale(kBurstScale);
         button->addChild(chest, -1);
     }
     button.onTap(Sound::Close, std::move(close));

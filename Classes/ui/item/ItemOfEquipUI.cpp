@@ -162,6 +162,21 @@ void ItemOfEquipUI::setTenOpenButton(Handler handler) {
     dispatch.onTap(Sound::Selected, std::move(handler));
     dispatch->setPositionY(dispatch->getPositionY() + kTenOpenLift);
     dispatch.show("STR_BUTTON_TEN_OPEN");
+    stackUseUnderTenOpen(*dispatch);
+}
+
+// Use Ten is a second way of using the prop, not a dismantle: it takes the use button's face, and the two stand as
+// one column beside a description narrowed to leave them room.
+void ItemOfEquipUI::stackUseUnderTenOpen(engine::Button& tenOpen) {
+    constexpr float kStackGap = 12;
+    const ButtonHandle use = layout_.button("UseButton");
+    tenOpen.loadTextures(use->getNormalFile(), use->getNormalFile());
+    tenOpen.setContentSize(use->getContentSize());
+    use->setPosition({tenOpen.getPositionX(), tenOpen.getPositionY() - tenOpen.getContentSize().height - kStackGap});
+    const LabelHandle describe = layout_.label("Label_42");
+    const float room =
+        tenOpen.getPositionX() - tenOpen.getContentSize().width / 2 - kStackGap - describe->getPositionX();
+    describe->setTextArea({room, describe->getContentSize().height});
 }
 
 void ItemOfEquipUI::setComposeDescribe() {

@@ -1,6 +1,7 @@
 #include "ui/item/ItemUI.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -92,6 +93,25 @@ void OpenBagSpaceUI::setText(int price) {
     cost.showNumber(price);
     if (UserData::shareInstance()->getStarNum() < price) cost->setColor(engine::colors::red);
     layout_.label("LastLabel").show("STR_HINT_IS_OPEN");
+    setQuestionOnOneLine();
+}
+
+// The question reads as one sentence: its first words, the star stone, the price and its last words, centred as a row
+// on the first label's line above the OK button, whatever the width of the price.
+void OpenBagSpaceUI::setQuestionOnOneLine() {
+    constexpr float kGap = 6;
+    const std::array<engine::Widget*, 4> parts{layout_.label("FirstLabel"), layout_.widget("Stone"),
+                                               layout_.label("CostNumber"), layout_.label("LastLabel")};
+    float width = kGap * static_cast<float>(parts.size() - 1);
+    for (const engine::Widget* part : parts) width += part->getContentSize().width * part->getScaleX();
+    const engine::Widget* first = parts.front();
+    float x = layout_.button("OkButton")->getPositionX() - width / 2;
+    const float y = first->getPositionY();
+    for (engine::Widget* part : parts) {
+        part->setAnchorPoint({0, 0.5f});
+        part->setPosition({x, y});
+        x += part->getContentSize().width * part->getScaleX() + kGap;
+    }
 }
 
 bool ItemUI::init() {

@@ -34,6 +34,8 @@ public:
     void setText(int price);
 
 private:
+    void setQuestionOnOneLine();
+
     int buttonTag_ = 0;
 };
 

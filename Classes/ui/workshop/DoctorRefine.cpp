@@ -29,6 +29,8 @@ void DoctorCommonUI::LoadDoctorRefinePanel() {
     layout_.button("refineBtn").show("STR_REFINE");
     layout_.button("refineBtn").onTap(Sound::Selected, [this] { refineBtnClk(); });
     layout_.label("refineCost").show("STR_REFINE_COST");
+    // The cost line stands only with the costs of a placed piece beside it.
+    layout_.label("refineCost")->setVisible(false);
     layout_.widget("refineCostBg1")->setVisible(false);
     layout_.widget("refineCostBg2")->setVisible(false);
 }
@@ -41,6 +43,7 @@ void DoctorCommonUI::putUpRefineItem(const ItemRef& item, int index) {
     setDocSpr(refineSocket_, item->itemType == ItemKind::Spar ? 2.5f : 2.0f);
     setQualityImg(refineSocket_, item->quality, true);
     displayItemAttribute(*item);
+    layout_.label("refineCost")->setVisible(true);
     layout_.widget("refineCostBg1")->setVisible(true);
     layout_.widget("refineCostBg2")->setVisible(true);
     layout_.label("refineCostNum1").showNumber(item->refreshAtom);
@@ -65,6 +68,7 @@ void DoctorCommonUI::putDownRefineItem() {
     refineSocket_.icon->uuid.clear();
     setQualityImg(refineSocket_, 0, false);
     layout_.widget("refineInfoBg")->removeAllChildren();
+    layout_.label("refineCost")->setVisible(false);
     layout_.widget("refineCostBg1")->setVisible(false);
     layout_.widget("refineCostBg2")->setVisible(false);
     cardCounts_.clear();

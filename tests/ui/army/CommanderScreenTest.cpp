@@ -213,6 +213,14 @@ TEST_F(CommanderScreen, EveryDetailLineLiesInsideItsList) {
     for (const engine::Node* line : lines) EXPECT_GE(line->getPosition().y, 0);
 }
 
+TEST_F(CommanderScreen, TheRowUnderTheComparisonCardStepsAsideAndComesBackWhenItCloses) {
+    play("tap EquipButton \n expect DressButton \n tap GridPiece0 \n expect Button_58");
+    play("expect-no DressButton \n expect-no taiNumber");
+    play("tap-at 20 20 \n expect-no Button_58 \n expect DressButton \n expect taiNumber");
+    // Putting the piece on closes the card as well.
+    play("tap GridPiece0 \n tap Button_58 \n expect-received 4403 \n expect-no Button_58 \n expect DressButton");
+}
+
 class MechaSkills : public GameTest {};
 
 /// Right after login nothing has filled the property totals yet; the mecha screen's skills fill them first.

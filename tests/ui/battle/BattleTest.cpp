@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "EventManager.h"
 #include "GameUI.h"
@@ -15,6 +16,7 @@
 #include "data/game/FightData.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
+#include "data/game/UserData.h"
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
@@ -119,6 +121,14 @@ TEST_F(BattleTest, ReturningFromTheViewOrFromTheDeploymentReportsNothing) {
     EXPECT_EQ(scene_.getMainState(), MainState::HomeBase);
     EXPECT_TRUE(sent(MessageId::AttackRadarSearchHuman).empty());
     EXPECT_TRUE(sent(MessageId::FinishAttackRadarSearchHuman).empty());
+}
+
+TEST_F(BattleTest, TheViewCountsThePopulationThatIsStillFree) {
+    UserData& user = *UserData::shareInstance();
+    user.setMaxPersonNum(260);
+    user.setPersonNum(147);
+    enterRaid();
+    play("expect ResourcePanel/PersonNumber 113");
 }
 
 TEST_F(BattleTest, ALanderLandsOnlyOnTheLandingAreaAndStartsTheFight) {
@@ -337,13 +347,27 @@ TEST_F(BattleTest, AWinWithoutExperienceShowsPlusNothing) {
     }
 }
 
-TEST_F(BattleTest, TheLossesAreHeadedOnlyWhenSomethingWasLost) {
+/// The first node of that name under `root`, depth first.
+const engine::Node* findNamed(const engine::Node& root, std::string_view name) {
+    if (root.getName() == name) return &root;
+    for (const auto& child : root.getChildren()) {
+        if (const engine::Node* found = findNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(BattleTest, TheLossesRowHoldsOneIconForEachKindLost) {
     enterRaid();
     for (const bool lost : {false, true}) {
         if (lost) tally().addLostTroop("troop-1001");
         scene_.getGameUI()->setIsSuccess(true);
         scene_.getGameUI()->FightCityShowResult();
-        play(lost ? "expect Loss Troops lost" : "expect-no Loss");
+        // The heading stands either way; a battle that cost nothing leaves the row empty.
+        play("expect Loss Troops lost");
+        const auto* row = dynamic_cast<const engine::ScrollView*>(
+            findNamed(*scene_.getGameUI()->getFightResultUI(), "WinTroopsScrollView"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getInnerContainer()->getWidgets().size(), lost ? 1u : 0u);
         scene_.getGameUI()->closeFightResult();
         play("frames 1");
     }
