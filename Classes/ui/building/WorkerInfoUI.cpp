@@ -6,6 +6,7 @@
 #include <set>
 
 #include "GameUI.h"
+#include "MainGameLayer.h"
 #include "MainScene.h"
 #include "TopEffectLayer.h"
 #include "core/EffectFactory.h"
@@ -196,6 +197,15 @@ void WorkerInfoUI::workerFinished(const Layout& card, const std::string& workerU
     showIdle(card);
 }
 
+/// The building's own countdown reckons the work left, which more builders make longer than the time until it ends;
+/// the server charges that, as the building's menu shows. Without the building, the row's own time is all there is.
+int64_t WorkerInfoUI::workLeftOf(const WorkerInfo& worker) const {
+    const MainGameLayer* base = MainScene::shareInstance()->getMainGameLayer();
+    const Building* building = base ? base->findBuilding(worker.buildingUUID) : nullptr;
+    const int64_t workLeft = building ? building->getLeftTime() : 0;
+    return workLeft > 0 ? workLeft : timeLeftOf(worker);
+}
+
 /// The running countdown, not the figure that the server sent when the panel was filled.
 int64_t WorkerInfoUI::timeLeftOf(const WorkerInfo& worker) const {
     const int64_t elapsed = (engine::nowMs() - listedAtMs_) / 1000;
@@ -220,7 +230,7 @@ Layout WorkerInfoUI::makeBuyRow() {
 void WorkerInfoUI::finishBuildingCallback(const WorkerInfo& worker) {
     if (question_) return;
     const auto index = std::ranges::find(workers_, worker.workerUUID, &WorkerInfo::workerUUID) - workers_.begin();
-    const int64_t price = Formula::shareInstance()->getResultStar(timeLeftOf(worker));
+    const int64_t price = Formula::shareInstance()->getResultStar(workLeftOf(worker));
     UpgradeCompletedUI* question = UpgradeCompletedUI::create();
     question->setIsHaveScale(true);
     question->initData(price);

@@ -51,6 +51,8 @@ public:
 private:
     void takeListedWorkers();
     int64_t timeLeftOf(const WorkerInfo& worker) const;
+    /// What finishing the builder's job now is priced by.
+    int64_t workLeftOf(const WorkerInfo& worker) const;
     Layout makeWorkerRow(const WorkerInfo& worker);
     void addCountdown(const Layout& row, const WorkerInfo& worker);
     static void showIdle(const Layout& card);
