@@ -1069,6 +1069,7 @@ void CommanderMechaUI::showMechaLevel(int level) {
 void CommanderMechaUI::setIntensifyPanel(const ItemInfomation& mecha, int titanium, int commanderLevel) {
     const char* numberFont = FontName::getNumberFont();
     layout_.label("Title").show("STR_INDENSTIY_MECHA");
+    layout_.label("Title")->setOutline({0, 0, 0}, 1);
     layout_.label("IntensifyNeed").show("STR_INDENSTIY_NEED");
     LabelHandle caption = layout_.label("CommanderLevel");
     caption.show("STR_COMMANDER_LEVEL");
