@@ -163,7 +163,7 @@ TEST_F(Builders, TooFewStarStonesForABuilderOpenTheShortage) {
     play("tap BuyWorkerItem/Button \n expect-not-sent 3703 \n expect-text 240 star stones");
 }
 
-TEST_F(Builders, TheirPanelHidesACelebrationThatStillRunsToItsEnd) {
+TEST_F(Builders, TheirPanelHidesCelebrationsThatStillRunToTheirEnd) {
     list({builder("a", "")});
     bool celebrated = false;
     GlobalUtils::AddUpgradeEffect(2, [&celebrated] { celebrated = true; });
@@ -179,6 +179,17 @@ TEST_F(Builders, TheirPanelHidesACelebrationThatStillRunsToItsEnd) {
     panel->addWorker();
     EXPECT_EQ(shown(), 0);
     EXPECT_FALSE(celebrated);
+
+    // One that starts while the panel stands, as when a job runs out with the rows on show, is hidden as well.
+    bool lateCelebrated = false;
+    GlobalUtils::AddUpgradeEffect(3, [&lateCelebrated] { lateCelebrated = true; });
+    EXPECT_EQ(shown(), 0);
     play("seconds 3");
     EXPECT_TRUE(celebrated);
+    EXPECT_TRUE(lateCelebrated);
+
+    // Once the panel is gone, celebrations show again.
+    panel->removeFromParent();
+    GlobalUtils::AddUpgradeEffect(2);
+    EXPECT_GT(shown(), 0);
 }
