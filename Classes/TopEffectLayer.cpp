@@ -37,7 +37,6 @@ bool TopEffectLayer::init() {
 
 void TopEffectLayer::AddEffect(engine::Armature* effect, bool removeAtEnd, std::function<void()> onComplete) {
     addChild(effect);
-    if (isCovered()) effect->setVisible(false);
     if (!removeAtEnd) return;
 
     effect->setMovementListener([effect, onComplete = std::move(onComplete)](engine::MovementEvent event, auto&) {
@@ -47,16 +46,10 @@ void TopEffectLayer::AddEffect(engine::Armature* effect, bool removeAtEnd, std::
     });
 }
 
-void TopEffectLayer::hideCelebrationsWhile(engine::Node* panel) {
-    cover_ = panel;
+void TopEffectLayer::hideCelebrations() {
     for (const auto& child : getChildren()) {
         if (child->getTag() != kBannerTag) child->setVisible(false);
     }
-}
-
-bool TopEffectLayer::isCovered() const {
-    const engine::Node* panel = cover_.get();
-    return panel && panel->isRunning();
 }
 
 void TopEffectLayer::showScrollText(int index) {

@@ -21,9 +21,9 @@ public:
     void AddEffect(engine::Armature* effect, bool removeAtEnd, std::function<void()> onComplete = {});
     void AddSprite(engine::Node* node) { addChild(node); }
     void RemoveEffect(engine::Node* node) { removeChild(node); }
-    /// Hides the celebrations on show, and those that start while `panel` stands, so that the panel is not drawn
-    /// over. They still run to their end, and their completions still follow; the notice banner stays.
-    void hideCelebrationsWhile(engine::Node* panel);
+    /// Hides the celebrations on show, so that a panel opened while one plays is not drawn over. They still run to
+    /// their end, and their completions still follow; the notice banner stays.
+    void hideCelebrations();
 
     /// Shows the first running notice from that index on, unless a banner is up.
     void showScrollText(int index);
@@ -36,9 +36,5 @@ private:
     void checkIsShow();
     void calculateTime();
 
-    bool isCovered() const;
-
     int rollCycleMinutes_ = 0;
-    /// The panel that celebrations must not be drawn over, while it stands.
-    engine::Weak<engine::Node> cover_;
 };

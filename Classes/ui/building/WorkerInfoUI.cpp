@@ -50,9 +50,8 @@ void WorkerInfoUI::initData() {
     loadFrame("wbk/ui/ui_workerInfomation.json", Frame::Dimmed);
     layout_.image("Background")->addChild(EffectFactory::shareInstance()->getSpecialBgArmature());
     takeListedWorkers();
-    // A building finished a moment ago, or one that finishes while the rows are on show, celebrates with a banner
-    // that would lie across them.
-    if (TopEffectLayer* effects = MainScene::shareInstance()->getTopEffectLayer()) effects->hideCelebrationsWhile(this);
+    // A building finished a moment ago may still be celebrating; its banner would lie across the rows.
+    if (TopEffectLayer* effects = MainScene::shareInstance()->getTopEffectLayer()) effects->hideCelebrations();
 }
 
 void WorkerInfoUI::takeListedWorkers() {

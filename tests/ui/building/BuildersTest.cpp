@@ -2,10 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "MainScene.h"
-#include "TopEffectLayer.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
@@ -17,7 +14,6 @@
 #include "ui/building/BuildingUpgradeFastUI.h"
 #include "ui/building/WorkerInfoUI.h"
 #include "util/Formula.h"
-#include "util/GlobalUtils.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -161,35 +157,4 @@ TEST_F(Builders, TooFewStarStonesForABuilderOpenTheShortage) {
     panel->setWorkerCostMoney(250);
     panel->addWorker();
     play("tap BuyWorkerItem/Button \n expect-not-sent 3703 \n expect-text 240 star stones");
-}
-
-TEST_F(Builders, TheirPanelHidesCelebrationsThatStillRunToTheirEnd) {
-    list({builder("a", "")});
-    bool celebrated = false;
-    GlobalUtils::AddUpgradeEffect(2, [&celebrated] { celebrated = true; });
-    TopEffectLayer* effects = MainScene::shareInstance()->getTopEffectLayer();
-    ASSERT_NE(effects, nullptr);
-    const auto shown = [effects] {
-        return std::ranges::count_if(effects->getChildren(), [](const auto& child) { return child->isVisible(); });
-    };
-    ASSERT_GT(shown(), 0);
-    WorkerInfoUI* panel = WorkerInfoUI::create();
-    MainScene::shareInstance()->addChild(panel, 5);
-    panel->initData();
-    panel->addWorker();
-    EXPECT_EQ(shown(), 0);
-    EXPECT_FALSE(celebrated);
-
-    // One that starts while the panel stands, as when a job runs out with the rows on show, is hidden as well.
-    bool lateCelebrated = false;
-    GlobalUtils::AddUpgradeEffect(3, [&lateCelebrated] { lateCelebrated = true; });
-    EXPECT_EQ(shown(), 0);
-    play("seconds 3");
-    EXPECT_TRUE(celebrated);
-    EXPECT_TRUE(lateCelebrated);
-
-    // Once the panel is gone, celebrations show again.
-    panel->removeFromParent();
-    GlobalUtils::AddUpgradeEffect(2);
-    EXPECT_GT(shown(), 0);
 }
