@@ -46,12 +46,6 @@ void TopEffectLayer::AddEffect(engine::Armature* effect, bool removeAtEnd, std::
     });
 }
 
-void TopEffectLayer::hideCelebrations() {
-    for (const auto& child : getChildren()) {
-        if (child->getTag() != kBannerTag) child->setVisible(false);
-    }
-}
-
 void TopEffectLayer::showScrollText(int index) {
     if (getChildByTag(kBannerTag)) return;
 

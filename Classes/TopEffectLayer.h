@@ -21,9 +21,6 @@ public:
     void AddEffect(engine::Armature* effect, bool removeAtEnd, std::function<void()> onComplete = {});
     void AddSprite(engine::Node* node) { addChild(node); }
     void RemoveEffect(engine::Node* node) { removeChild(node); }
-    /// Hides the celebrations on show, so that a panel opened while one plays is not drawn over. They still run to
-    /// their end, and their completions still follow; the notice banner stays.
-    void hideCelebrations();
 
     /// Shows the first running notice from that index on, unless a banner is up.
     void showScrollText(int index);

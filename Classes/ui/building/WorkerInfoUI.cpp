@@ -8,7 +8,6 @@
 #include "GameUI.h"
 #include "MainGameLayer.h"
 #include "MainScene.h"
-#include "TopEffectLayer.h"
 #include "core/EffectFactory.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
@@ -50,8 +49,6 @@ void WorkerInfoUI::initData() {
     loadFrame("wbk/ui/ui_workerInfomation.json", Frame::Dimmed);
     layout_.image("Background")->addChild(EffectFactory::shareInstance()->getSpecialBgArmature());
     takeListedWorkers();
-    // A building finished a moment ago may still be celebrating; its banner would lie across the rows.
-    if (TopEffectLayer* effects = MainScene::shareInstance()->getTopEffectLayer()) effects->hideCelebrations();
 }
 
 void WorkerInfoUI::takeListedWorkers() {
