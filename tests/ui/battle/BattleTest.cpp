@@ -17,12 +17,16 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
+#include "engine/anim/Armature.h"
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
 #include "tile/bullet/Bullet.h"
 #include "tile/bullet/BulletManager.h"
 #include "tile/unit/Commander.h"
+#include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/battle/FightResultUI.h"
 #include "ui/battle/FightingUI.h"
 
@@ -242,6 +246,48 @@ TEST_F(BattleTest, MultishotReadsOneOrTwoNumbersAndFiresNothingWithout) {
     }
 }
 
+// Only the opening battle's group of the tutorial adds energy to a shot: not the prologue, not a later group, and not
+// a tutorial that has no current step.
+TEST_F(BattleTest, OnlyTheOpeningBattleAddsEnergyToAShot) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    commander->setAttackMp(140);
+    const float plain = commander->energyPerShot();
+    struct Case {
+        TutorialStep step;
+        float bonus;
+    };
+    for (const Case& each :
+         {Case{TutorialStep::LandCommander, 20}, Case{TutorialStep::ArriveHome, 20}, Case{TutorialStep::Prologue, 0},
+          Case{TutorialStep::WatchRaid, 0}, Case{TutorialStep::None, 0}}) {
+        UserData::shareInstance()->setIsFinishTutorial(false);
+        TutorialController::shareInstance()->setGroupInfo(each.step);
+        EXPECT_FLOAT_EQ(commander->energyPerShot() - plain, each.bonus) << static_cast<int>(each.step);
+    }
+    UserData::shareInstance()->setIsFinishTutorial(true);
+    EXPECT_FLOAT_EQ(commander->energyPerShot(), plain);
+}
+
+// The ring that shows a skill's reach is as wide as that skill's casting distance, also when it was last shown for
+// another one.
+TEST_F(BattleTest, TheSkillRingTakesTheReachOfTheSkillItShows) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    for (const auto& [slot, distance] : {std::pair{0, 2}, std::pair{1, 5}, std::pair{0, 2}}) {
+        MechaSkill aimed = skill(4113001 + slot, 0);
+        aimed.castingDistance = distance;
+        commander->setSkillSlot(slot, aimed);
+        commander->addSkillRange(slot);
+        std::vector<const engine::Armature*> rings;
+        for (const auto& child : commander->getChildren()) {
+            const auto* armature = dynamic_cast<const engine::Armature*>(child.get());
+            if (armature && armature->getArmatureName() == "UI_Battle_01") rings.push_back(armature);
+        }
+        ASSERT_EQ(rings.size(), 1u);
+        EXPECT_NEAR(rings.front()->getBoundingBox().size.width, static_cast<float>(distance) * 120, 0.5f) << slot;
+    }
+}
+
 TEST_F(BattleTest, ABulletWithoutItsFlyingEffectWaitsAndOneAtTheDeadNeverFlies) {
     enterRaid();
     Commander* commander = addCommander(landingPoint());
@@ -436,6 +482,22 @@ TEST_F(BattleTest, TheNextItemIsNeverTheCommandersUnlessAskedFor) {
 namespace {
 
 using OpeningBattle = GameTest;
+
+// Taps on the overlay while the mecha comes down cannot move the tutorial on; the landing does.
+TEST_F(OpeningBattle, TheMechaLandsBeforeTheTutorialMovesOn) {
+    play("login new");
+    play("seconds 20");
+    play("tap-guide");
+    play("seconds 3");
+    play("tap-guide");
+    TutorialController& tutorial = *TutorialController::shareInstance();
+    ASSERT_EQ(currentTutorialStep(), TutorialStep::LandCommander);
+    EXPECT_TRUE(tutorial.curTutorialAction()->getForceLock());
+
+    play("seconds 6");
+    EXPECT_EQ(currentTutorialStep(), TutorialStep::EnergyHint);
+    EXPECT_FALSE(tutorial.tutorialAction(TutorialStep::LandCommander)->getForceLock());
+}
 
 TEST_F(OpeningBattle, TheCameraShowsTheWholeMapThenZoomsInOnTheCitadel) {
     play("login new");
