@@ -288,6 +288,25 @@ TEST_F(BattleTest, TheSkillRingTakesTheReachOfTheSkillItShows) {
     }
 }
 
+// The quick shot holds the commander to its end, so the commander stands until the run after the one that takes the
+// shot off.
+TEST_F(BattleTest, TheQuickShotHoldsTheCommanderUntilItIsTakenOff) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    MechaSkill quick = skill(4140001, 0);
+    quick.skillDelay = 0.5f;
+    commander->setSkillSlot(0, quick);
+    commander->createSkillFromIndex(0, commander, {});
+    ASSERT_EQ(commander->getRunningSkills().size(), 1u);
+    EXPECT_TRUE(commander->getStopEffect());
+
+    for (int frame = 0; frame < 120 && !commander->getRunningSkills().empty(); ++frame) play("frames 1");
+    ASSERT_TRUE(commander->getRunningSkills().empty());
+    EXPECT_TRUE(commander->getStopEffect());
+    play("seconds 0.3");
+    EXPECT_FALSE(commander->getStopEffect());
+}
+
 TEST_F(BattleTest, ABulletWithoutItsFlyingEffectWaitsAndOneAtTheDeadNeverFlies) {
     enterRaid();
     Commander* commander = addCommander(landingPoint());
