@@ -1,6 +1,8 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "ServerTest.h"
 #include "balance/Catalog.h"
@@ -58,6 +60,34 @@ TEST_F(RobustnessTest, ServerListSurvivesGameFrames) {
         httplib::Client(options_.address, standin::kServerListPort).Get("/auth_server/gamelist?platform=6");
     ASSERT_TRUE(list);
     EXPECT_THAT(list->body, HasSubstr(fmt::format(R"("host":"{}")", options_.address)));
+}
+
+TEST_F(RobustnessTest, SlowClientsOfTheServerListHoldUpNobodyAndAreCutOff) {
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    const auto began = Clock::now();
+    const std::vector<WireClient*> slow = {&connect(standin::kServerListPort), &connect(standin::kServerListPort)};
+    for (WireClient* client : slow) client->sendBytes("GET /auth_server/gamelist HTTP/1.1\r\n");
+    auto ordinary = std::async(std::launch::async, [this] {
+        httplib::Client list(options_.address, standin::kServerListPort);
+        list.set_read_timeout(5s);
+        const bool served = static_cast<bool>(list.Get("/auth_server/gamelist?platform=6"));
+        return std::pair{served, Clock::now()};
+    });
+
+    // A header line each half second, for as long as the server listens, up to five seconds.
+    const auto open = [&slow] {
+        return std::ranges::count_if(slow, [](WireClient* client) { return !client->isClosed(); });
+    };
+    while (open() > 0 && Clock::now() - began < 5s) {
+        std::this_thread::sleep_for(500ms);
+        for (WireClient* client : slow) client->sendBytes("X-Trickle: 1\r\n");
+    }
+    const auto [served, at] = ordinary.get();
+    EXPECT_TRUE(served);
+    EXPECT_LT(at - began, 1s) << "the ordinary request waited for the slow ones";
+    EXPECT_EQ(open(), 0) << "the slow ones were never cut off";
+    EXPECT_LT(Clock::now() - began, 4s);
 }
 
 TEST_F(RobustnessTest, DamagedSaveIsReportedAndLeftAlone) {
