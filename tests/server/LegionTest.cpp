@@ -180,6 +180,7 @@ TEST_F(LegionTest, RefreshesAreFreeOnceADayAndAResetFollowsAFullBoardForStarSton
     }
     ada.ask<CGRefreshLegionTaskData>();
     EXPECT_NE(ada.refusal(), "") << "no task is waiting";
+    EXPECT_EQ(ada.got<GCRefreshLegionTaskData>().legiontasks_size(), 6) << "the board waits for its answer";
 
     const int beforeReset = ada.property(Property::Stars);
     ada.ask<CGResetLegionTaskData>();

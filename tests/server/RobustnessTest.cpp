@@ -6,15 +6,19 @@
 
 #include "ServerTest.h"
 #include "balance/Catalog.h"
+#include "net/data/Item.pb.h"
+#include "net/data/Mecha.pb.h"
 #include "net/data/Store.pb.h"
 #include "server/transport/Frame.h"
 
 namespace {
 
 using namespace VQNet;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 using RobustnessTest = ServerTest;
 
@@ -90,6 +94,34 @@ TEST_F(RobustnessTest, SlowClientsOfTheServerListHoldUpNobodyAndAreCutOff) {
     EXPECT_LT(Clock::now() - began, 4s);
 }
 
+TEST_F(RobustnessTest, ARefusalIsAnsweredWhereTheScreenWaitsForTheReply) {
+    WireClient& client = veteran();
+    std::string mecha;
+    const auto bag = client.got<GCAllItemData>();
+    for (const ItemInfoData& item : bag.iteminfodata()) {
+        if (item.itemdetailtype() == 5 && item.isindress()) mecha = item.itemuuid();
+    }
+    const std::string centre = client.building(balance::BASE_CENTER).buildinguuid();
+
+    // An upgrade asked for twice: the second is refused, and the upgrade panel comes again as it stands.
+    client.ask<CGUpgradeBuildingData>(fmt::format("buildingUUID: '{}'", centre));
+    client.ask<CGUpgradeBuildingData>(fmt::format("buildingUUID: '{}'", centre));
+    EXPECT_NE(client.refusal(), "");
+    EXPECT_EQ(client.got<GCOpenUpgradeBaseCenterPanelData>().commonbuildinginfodata().buildinguuid(), centre);
+
+    // A mecha improved until the materials run out: the refusal brings the panel, and no gain.
+    ASSERT_FALSE(mecha.empty());
+    int attempts = 0;
+    do {
+        client.ask<CGMechaImproveData>(fmt::format("itemUUID: '{}'", mecha));
+    } while (client.refusal().empty() && ++attempts < 50);
+    ASSERT_NE(client.refusal(), "");
+    const auto answer = client.got<GCMechaImproveData>();
+    EXPECT_TRUE(answer.has_panel());
+    EXPECT_EQ(answer.growth(), 0);
+    EXPECT_EQ(answer.stats(), 0);
+}
+
 TEST_F(RobustnessTest, DamagedSaveIsReportedAndLeftAlone) {
     stop();
     const auto size = std::filesystem::file_size(saveFile());
@@ -106,7 +138,8 @@ TEST_F(RobustnessTest, ChangeThatCannotBeSavedIsNotAcknowledged) {
     const std::string obstacle = saveFile().string() + ".new";
     std::filesystem::create_directory(obstacle);
     client.ask<CGUpgradeBuildingData>(center);
-    EXPECT_THAT(client.ids(), ElementsAre(2002));
+    EXPECT_EQ(client.ids().front(), 2002);
+    EXPECT_THAT(client.ids(), Not(Contains(2944)));
 
     std::filesystem::remove(obstacle);
     client.ask<CGUpgradeBuildingData>(center);

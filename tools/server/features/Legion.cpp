@@ -652,6 +652,18 @@ void refreshTasks(Player player, const VQNet::CGRefreshLegionTaskData&) {
     player.send(reply);
 }
 
+/// The board waits for a refresh's answer; a refused one is answered with the board as it stands.
+void answerRefusedRefresh(Player player, const VQNet::CGRefreshLegionTaskData&) {
+    LegionRecord& legion = ownLegion(player);
+    fillBoard(legion);
+    settle(player, legion);
+    VQNet::GCRefreshLegionTaskData reply;
+    describeBoard(player, legion, reply);
+    reply.set_freetimes(freeRefreshesLeft(boardCounters(player)));
+    reply.set_costnum(kRefreshPrice);
+    player.send(reply);
+}
+
 /// Once every task is rewarded, a new board of waiting tasks.
 void resetTasks(Player player, const VQNet::CGResetLegionTaskData&) {
     LegionRecord& legion = ownLegion(player);
@@ -800,7 +812,7 @@ void defineLegion(Rules& rules) {
     rules.on(runTask);
     rules.on(finishTask);
     rules.on(rewardTask);
-    rules.on(refreshTasks);
+    rules.on(refreshTasks).orAnswer(answerRefusedRefresh);
     rules.on(resetTasks);
 }
 
