@@ -209,4 +209,38 @@ TEST_F(SkillTest, TheBombersCarryTheirRunAndTheirPlace) {
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
 }
 
+/// An arc bullet that can be moved by hand.
+class ArcProbe : public ArcBullet {
+public:
+    using ArcBullet::ArcBullet;
+    void step(Vec2 by) { moveEffect(getPosition() + by); }
+};
+
+TEST_F(SkillTest, AnArcMissileTurnsByTheSignedAngleFromTheLeftLessAQuarterTurn) {
+    Soldier* target = addSoldier(OBJECT_CAMP_DEFENDER, "target");
+    auto* bullet = engine::make<ArcProbe>(*commander_, target, kArcBulletId);
+    ASSERT_NE(bullet, nullptr);
+    ASSERT_EQ(bullet->getBulletType(), static_cast<int>(BulletType::Arc));
+    bullet->addEffectArmature(&world(), PlayerFactory::shareInstance()->createBulletArmature(bullet->getEffectName()),
+                              1);
+    ASSERT_NE(bullet->getEffectArmature(), nullptr);
+
+    // From (-1, 0) to (1, 1) is -135 degrees, so the rotation is -225, a clockwise turn of 135: a nose drawn upright
+    // points along (1, -1).
+    bullet->step({1, 1});
+    const float rotation = bullet->getEffectArmature()->getRotation();
+    EXPECT_FLOAT_EQ(rotation, -225);
+    const float radians = engine::toRadians(rotation);
+    const Vec2 nose{std::sin(radians), std::cos(radians)};
+    EXPECT_NEAR(nose.x, std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(nose.y, -std::sqrt(0.5f), 1e-5f);
+
+    // A step along either axis alone turns nothing.
+    bullet->getEffectArmature()->setRotation(7);
+    bullet->step({0, 1});
+    bullet->step({1, 0});
+    EXPECT_FLOAT_EQ(bullet->getEffectArmature()->getRotation(), 7);
+    bullet->removeBullet();
+}
+
 }  // namespace
