@@ -243,4 +243,26 @@ TEST_F(SkillTest, AnArcMissileTurnsByTheSignedAngleFromTheLeftLessAQuarterTurn) 
     bullet->removeBullet();
 }
 
+TEST_F(SkillTest, TheCommanderHeadSelectsTheCommanderAlsoOnceItHasLanded) {
+    FightingUI& hud = *scene_.getGameUI()->getFightingUI();
+    FightController& controller = *FightController::shareInstance();
+    hud.attackCallback();
+    FightItem* commander = controller.findItemWithTag(FightItemTag::Commander);
+    FightItem* order = controller.findItemWithTag(FightItemTag::CommanderOrder);
+    ASSERT_TRUE(commander && order);
+
+    for (const bool landed : {false, true}) {
+        commander->isLanding = landed;
+        controller.unselectAll();
+        play("tap CommanderHead");
+        EXPECT_TRUE(commander->isSelected) << landed;
+        EXPECT_FALSE(order->isSelected) << landed;
+    }
+    commander->isDisabled = true;
+    controller.unselectAll();
+    play("tap CommanderHead");
+    EXPECT_FALSE(commander->isSelected);
+    EXPECT_FALSE(order->isSelected);
+}
+
 }  // namespace
