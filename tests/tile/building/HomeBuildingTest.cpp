@@ -3,7 +3,9 @@
 #include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "engine/scene/Menu.h"
+#include "engine/ui/Controls.h"
 #include "tests/support/GameTest.h"
+#include "tile/building/BaseCenter.h"
 #include "tile/building/Building.h"
 #include "ui/shop/CreateBuildingUI.h"
 
@@ -11,7 +13,12 @@ using engine::Vec2;
 
 namespace {
 
-using Placement = GameTest;
+/// The veteran's home base.
+class HomeBuilding : public GameTest {
+protected:
+    void SetUp() override { play("login veteran"); }
+    GridMapRender& world() { return *MainScene::shareInstance()->getMapRender(); }
+};
 
 const CreateBuildingUI* createPanelOf(const Building& building) {
     for (const auto& child : building.getChildren()) {
@@ -20,9 +27,7 @@ const CreateBuildingUI* createPanelOf(const Building& building) {
     return nullptr;
 }
 
-TEST_F(Placement, TheBuyButtonsStandOverTheFootprintAndATroopBuildingSetsThemCloser) {
-    play("login veteran");
-    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+TEST_F(HomeBuilding, TheBuyButtonsStandOverTheFootprintAndATroopBuildingSetsThemCloser) {
     // The buttons' place from the middle of the footprint, in shares of its box.
     const std::pair<BuildingEum, Vec2> cases[] = {
         {BuildingEum::BUNKER, {0.25f, 1}},
@@ -30,7 +35,7 @@ TEST_F(Placement, TheBuyButtonsStandOverTheFootprintAndATroopBuildingSetsThemClo
         {BuildingEum::BARRACKS, {0.18f, 0.8f}},
     };
     for (const auto& [kind, share] : cases) {
-        Building* building = world.getBuilding(kind);
+        Building* building = world().getBuilding(kind);
         ASSERT_NE(building, nullptr) << static_cast<int>(kind);
         building->addCreateUI();
         const CreateBuildingUI* panel = createPanelOf(*building);
@@ -42,6 +47,19 @@ TEST_F(Placement, TheBuyButtonsStandOverTheFootprintAndATroopBuildingSetsThemClo
         EXPECT_EQ(panel->getCancelItem()->getPosition(), Vec2(-offset.x, offset.y)) << static_cast<int>(kind);
         building->removeCreateUI();
     }
+}
+
+TEST_F(HomeBuilding, TheIdleBuildersBadgeStaysOverTheRestingTimerWhileAnUpgradeRuns) {
+    auto* centre = dynamic_cast<BaseCenter*>(world().getBuilding(BuildingEum::BASCE_CENTER));
+    ASSERT_NE(centre, nullptr);
+    const engine::ImageView* badge = centre->getIdleWorkerBadge();
+    ASSERT_NE(badge, nullptr);
+    centre->startTimerUpgrade(600, 600, 600);
+    centre->setState(BuildingState::Upgrading);
+    const float resting = badge->getPositionY();
+    centre->openBuildingUI();
+    EXPECT_FLOAT_EQ(badge->getPositionY(), resting);
+    centre->closeBuildingUI(false);
 }
 
 }  // namespace
