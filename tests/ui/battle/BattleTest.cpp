@@ -205,6 +205,44 @@ TEST_F(BattleTest, ADeadUnitTakesNoFurtherHitsAndGivesOneReward) {
     EXPECT_EQ(rewards, 1);
 }
 
+// A soldier's wound: its defence against its level first, then the attacker's bonus, its own reduction and the share of
+// its hit points that the attacker drains.
+TEST_F(BattleTest, ASoldiersWoundWeighsDefenceLevelAndBothSidesModifiers) {
+    enterRaid();
+    struct Case {
+        const char* what;
+        int defense;
+        int level;
+        float addDamage;
+        float reduceDamage;
+        float reduceHp;
+        int lost;
+    };
+    const Case cases[] = {
+        {"bare", 0, 1, 0, 0, 0, 100},
+        {"defence 20 at level 3", 20, 3, 0, 0, 0, 83},  // 100 - 100 x 20 x 0.05 / (1 + 1 + 4)
+        {"defence 20 at level 4", 20, 4, 0, 0, 0, 85},  // the level counts in halves
+        {"attacker's bonus", 0, 1, 0.5f, 0, 0, 150},
+        {"own reduction", 0, 1, 0, 0.25f, 0, 75},
+        {"drain of a hundredth", 0, 1, 0, 0, 0.01f, 110},  // of its 1000 hit points
+        {"defence, then bonus", 20, 3, 0.5f, 0, 0, 124},
+    };
+    Soldier* attacker = addSoldier(OBJECT_CAMP_ATTACKER, landingPoint(), "shooter");
+    int index = 0;
+    for (const Case& each : cases) {
+        Soldier* target =
+            addSoldier(OBJECT_CAMP_DEFENDER, landingPoint() + Vec2(40, 0), "target" + std::to_string(index++));
+        target->setBaseHp(1000);
+        target->setBaseDefense(each.defense);
+        target->setLevel(each.level);
+        target->setReduceDamage(each.reduceDamage);
+        attacker->setAddDamage(each.addDamage);
+        attacker->setReduceHp(each.reduceHp);
+        target->hurt(attacker->getObjectUID(), 100);
+        EXPECT_EQ(1000 - target->getBaseHp(), each.lost) << each.what;
+    }
+}
+
 TEST_F(BattleTest, OnlyASkillThatExistsIsCastAndPaidFor) {
     enterRaid();
     Commander* commander = addCommander(landingPoint());
