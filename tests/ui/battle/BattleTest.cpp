@@ -243,6 +243,34 @@ TEST_F(BattleTest, ASoldiersWoundWeighsDefenceLevelAndBothSidesModifiers) {
     }
 }
 
+// The commander's energy: a share of each wound and a fraction a second carried over, never above its maximum.
+TEST_F(BattleTest, TheCommanderEarnsEnergyByWoundsAndByTime) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    Soldier* enemy = addSoldier(OBJECT_CAMP_DEFENDER, landingPoint() + Vec2(40, 0), "enemy");
+    commander->setDodge(0);
+    commander->setBaseDefense(0);
+    commander->setReduceDamage(0);
+    commander->setBaseHp(1000);
+    commander->setHurtMp(10);
+    commander->setAddMp(0.5f);
+    commander->setBaseMp(0);
+    commander->hurt(enemy->getObjectUID(), 50);
+    EXPECT_FLOAT_EQ(commander->getBaseMp(), 5.5f);
+    commander->setBaseMp(199);
+    commander->hurt(enemy->getObjectUID(), 50);
+    EXPECT_FLOAT_EQ(commander->getBaseMp(), 200);
+
+    commander->setRecoverMp(0.4f);
+    commander->setBaseMp(0);
+    std::vector<float> energy;
+    for (int second = 0; second < 5; ++second) {
+        commander->mpAndHpRecover(1);
+        energy.push_back(commander->getBaseMp());
+    }
+    EXPECT_EQ(energy, (std::vector<float>{0, 0, 1, 1, 2}));
+}
+
 TEST_F(BattleTest, OnlyASkillThatExistsIsCastAndPaidFor) {
     enterRaid();
     Commander* commander = addCommander(landingPoint());
