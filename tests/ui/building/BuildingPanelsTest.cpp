@@ -123,6 +123,7 @@ TEST_F(BuildingPanels, TheInformationPanelShowsBonusesOnlyAboveZero) {
     panel->setEnergyLabel(0);
     panel->setImage(13, "idle_01");
     panel->setPanel("STR_HINT_ENERGY_DESCRIBE");
+    panel->setAttackRangeNum("4");
     panel->setMakePanel();
     play("seconds 1 \n shot panel-information.png");
     const Layout layout = panel->getLayout();
@@ -130,6 +131,9 @@ TEST_F(BuildingPanels, TheInformationPanelShowsBonusesOnlyAboveZero) {
     EXPECT_EQ(row(layout, "PersonNum"), "40+6");
     EXPECT_EQ(layout.label("LevelNum")->getText(), "4");
     EXPECT_FALSE(layout.image("energyIcon")->isVisible());
+    // The unit's text begins with its blank: "4 tiles", not "4  tiles".
+    ASSERT_EQ(text("STR_POPUP_GRID").front(), ' ');
+    EXPECT_EQ(layout.label("AttackDistanceNumber")->getText(), "4" + text("STR_POPUP_GRID"));
 }
 
 TEST_F(BuildingPanels, AnEmptyLanderShowsFourEmptySlots) {
