@@ -53,8 +53,12 @@ void BuildingInfoUI::setPatrolAirplaneImage(std::string_view path, engine::Vec2 
 }
 
 void BuildingInfoUI::setPanel(std::string_view descriptionTextId) {
+    setPanelText(text(descriptionTextId));
+}
+
+void BuildingInfoUI::setPanelText(std::string_view description) {
     layout_.label("Describe").show("STR_POPUP_DETAILED_INFORMATION");
-    layout_.label("Label_167").show(descriptionTextId);
+    layout_.label("Label_167").showText(description);
 }
 
 void BuildingInfoUI::setEnergyLabel(int energy) {

@@ -196,6 +196,24 @@ TEST_F(BuildingPanels, APatrolBaseWithoutAircraftOpensNoAircraft) {
     EXPECT_EQ(find("BuildingInfo"), nullptr);
 }
 
+// An aircraft's own card shows the description that the base's panel was given, which is a finished text already.
+TEST_F(BuildingPanels, AnAircraftsCardShowsTheBasesDescriptionAsItStands) {
+    AttackBuildingUI* panel = shown(AttackBuildingUI::create());
+    panel->setCurrentOperateType(Mode::PatrolInformation);
+    panel->initData();
+    TroopInfo aircraft;
+    aircraft.stringID = "STR_BUILDING_PATROL_AIRCRAFT";
+    aircraft.level = 2;
+    panel->setPatrolVertor({aircraft});
+    panel->setDescribleLabelText(text("STR_BUILDING_18_DESC"));
+    panel->setPatrolAircraftPanel();
+    play("tap viewButton \n expect BuildingInfo");
+    const auto* description = find<engine::Label>("BuildingInfo/Label_167");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->getText(), text("STR_BUILDING_18_DESC"));
+    play("shot panel-aircraft.png");
+}
+
 TEST_F(BuildingPanels, TheLevelCardCapsTheCommandersLevel) {
     for (const auto& [level, limit] : std::vector<std::pair<int, std::string>>{{50, "60"}, {90, "100"}, {95, "100"}}) {
         play(fmt::format("deliver 2404 property {{ key: 1000 value: {} }}", level));
