@@ -13,6 +13,7 @@
 #include "net/data/Common.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/army/CommanderMechaUI.h"
+#include "ui/item/ItemOfEquipCompareUI.h"
 
 namespace {
 
@@ -219,6 +220,29 @@ TEST_F(CommanderScreen, TheRowUnderTheComparisonCardStepsAsideAndComesBackWhenIt
     play("tap-at 20 20 \n expect-no Button_58 \n expect DressButton \n expect taiNumber");
     // Putting the piece on closes the card as well.
     play("tap GridPiece0 \n tap Button_58 \n expect-received 4403 \n expect-no Button_58 \n expect DressButton");
+}
+
+// The card stands on a clear layer: the screen around it is not darkened, while the card's backing hides what lies
+// under it.
+TEST_F(CommanderScreen, TheComparisonCardLeavesTheScreenAroundItUndimmed) {
+    play("tap EquipButton \n tap GridPiece0 \n expect Button_58");
+    const ItemOfEquipCompareUI* card = nullptr;
+    for (engine::Node* node = find("Button_58"); node && !card; node = node->getParent()) {
+        card = dynamic_cast<const ItemOfEquipCompareUI*>(node);
+    }
+    ASSERT_NE(card, nullptr);
+    std::vector<const engine::Node*> nodes{card};
+    while (!nodes.empty()) {
+        const engine::Node* node = nodes.back();
+        nodes.pop_back();
+        if (const auto* layer = dynamic_cast<const engine::ColorLayer*>(node)) {
+            EXPECT_EQ(layer->getFill().a, 0) << "a shaded layer on the card";
+        }
+        for (const engine::Node* child : node->getChildren()) nodes.push_back(child);
+    }
+    EXPECT_EQ(card->getLayout().image("Backing")->getOpacity(), 255);
+    // The commander's panel, whose edges would show above and below the card, steps aside meanwhile.
+    play("expect-no CommanderPanel \n tap-at 20 20 \n expect-no Button_58 \n expect CommanderPanel");
 }
 
 class MechaSkills : public GameTest {};
