@@ -11,7 +11,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "net/data/Common.pb.h"
+#include "net/data/Mecha.pb.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/HeardSounds.h"
 #include "ui/army/CommanderMechaUI.h"
 #include "ui/item/ItemOfEquipCompareUI.h"
 
@@ -243,6 +245,52 @@ TEST_F(CommanderScreen, TheComparisonCardLeavesTheScreenAroundItUndimmed) {
     EXPECT_EQ(card->getLayout().image("Backing")->getOpacity(), 255);
     // The commander's panel, whose edges would show above and below the card, steps aside meanwhile.
     play("expect-no CommanderPanel \n tap-at 20 20 \n expect-no Button_58 \n expect CommanderPanel");
+}
+
+class MechaScreen : public GameTest {
+protected:
+    MechaScreen() {
+        play("login veteran \n tap MOVETO \n seconds 1 \n tap MechaButton \n expect MechaHead0");
+        play("tap improveBtn \n expect-received 4018 \n forget");
+    }
+
+    static VQNet::GCMechaGrowthPanelData panel(float rate, float bonus) {
+        VQNet::GCMechaGrowthPanelData growth;
+        growth.set_successrate(rate);
+        growth.set_fixrate(bonus);
+        growth.set_blesslimit(10);
+        return growth;
+    }
+    static std::string shown(std::string_view label) {
+        return find<engine::Label>(fmt::format("Panel_improve/{}", label))->getText();
+    }
+};
+
+// Certainty shows once the rate and one blessing's bonus pass it, whatever the blessings already bought add up to.
+TEST_F(MechaScreen, ABlessingShowsTheRateAsCertainOnlyWhenOneMoreBonusPassesIt) {
+    struct Case {
+        float rate, bonus;
+        int blessings;
+        std::string base, added;
+    };
+    for (const Case& each : std::vector<Case>{
+             {0.5f, 0.1f, 2, "50%", "(+20%)"}, {0.5f, 0.3f, 2, "50%", "(+60%)"}, {0.95f, 0.1f, 1, "100%", "(+10%)"}}) {
+        deliver(panel(each.rate, each.bonus));
+        VQNet::GCMechaBlessData blessed;
+        blessed.set_issuccess(true);
+        *blessed.mutable_panel() = panel(each.rate, each.bonus);
+        for (int k = 0; k < each.blessings; ++k) deliver(blessed);
+        EXPECT_EQ(shown("rateBase"), each.base) << each.rate << " + " << each.bonus;
+        EXPECT_EQ(shown("rateAdd"), each.added) << each.rate << " + " << each.bonus;
+    }
+}
+
+TEST_F(MechaScreen, ConfirmingABlessingSoundsLikeBuying) {
+    HeardSounds heard;
+    play("tap blessBtn \n expect sureBtn");
+    heard.clear();
+    play("tap sureBtn \n expect-sent 4021");
+    EXPECT_THAT(heard.get(), ElementsAre("General_Buy.wav"));
 }
 
 class MechaSkills : public GameTest {};
