@@ -8,6 +8,7 @@
 #include "data/record/MechaRecords.h"
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "net/data/Common.pb.h"
@@ -291,6 +292,16 @@ TEST_F(MechaScreen, ConfirmingABlessingSoundsLikeBuying) {
     heard.clear();
     play("tap sureBtn \n expect-sent 4021");
     EXPECT_THAT(heard.get(), ElementsAre("General_Buy.wav"));
+}
+
+// The result and a skill's card close on a touch anywhere in the window, also in the margins that a 1136-wide window
+// leaves beside the design's 960.
+TEST_F(MechaScreen, ItsPopupsCloseOnATouchInTheWindowsMargins) {
+    ASSERT_GT(engine::windowSize().width, 960 * engine::windowSize().height / 640);
+    play("tap improveButton \n expect-received 4020 \n seconds 2 \n expect content");
+    play("tap-at 2 320 \n expect-no content");
+    play("tap skillBtn \n tap skillItem1/skillIcon \n expect describe");
+    play(fmt::format("tap-at {} 100 \n expect-no describe", engine::windowSize().width - 2));
 }
 
 class MechaSkills : public GameTest {};
