@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <regex>
 #include <set>
 
@@ -64,6 +65,23 @@ Rect boundsOf(const std::array<Vec2, 4>& corners) {
 bool within(const Rect& inner, const Rect& outer, float slack) {
     return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
            inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
+}
+
+/// Relative luminance of an sRGB colour, as WCAG 2 defines it.
+float luminance(const uint8_t* rgb) {
+    static const std::array<float, 256> kLinear = [] {
+        std::array<float, 256> linear{};
+        for (size_t c = 0; c < linear.size(); ++c) {
+            const float s = static_cast<float>(c) / 255;
+            linear[c] = s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+        }
+        return linear;
+    }();
+    return 0.2126f * kLinear[rgb[0]] + 0.7152f * kLinear[rgb[1]] + 0.0722f * kLinear[rgb[2]];
+}
+
+float contrast(float one, float other) {
+    return (std::max(one, other) + 0.05f) / (std::min(one, other) + 0.05f);
 }
 
 /// The screen or popup that a node belongs to: a screen of the game, or a layer that takes touches for itself, such
@@ -170,6 +188,11 @@ class Opacity {
 public:
     /// Outside the window too, with `beyondWindow`.
     float at(const Quad& quad, Vec2 point, bool beyondWindow = false) {
+        return quad.trace->alpha * coverage(quad, point, beyondWindow);
+    }
+
+    /// How much of a point the quad's picture covers, whatever its tint: the ink of a glyph.
+    float coverage(const Quad& quad, Vec2 point, bool beyondWindow = false) {
         if (!(beyondWindow ? quad.bounds.intersected(quad.trace->clip) : quad.shown).contains(point)) return 0;
         const auto& corners = quad.trace->corners;
         const Vec2 across = corners[1] - corners[0];
@@ -181,11 +204,11 @@ public:
         const float v = (across.x * offset.y - across.y * offset.x) / determinant;
         if (u < 0 || u > 1 || v < 0 || v > 1) return 0;
         const engine::Bitmap* pixels = pixelsOf(*quad.trace->texture);
-        if (!pixels || pixels->width == 0 || pixels->height == 0) return quad.trace->alpha;
+        if (!pixels || pixels->width == 0 || pixels->height == 0) return 1;
         const Rect& source = quad.trace->source;
         const int x = std::clamp(static_cast<int>(source.minX() + u * source.size.width), 0, pixels->width - 1);
         const int y = std::clamp(static_cast<int>(source.minY() + (1 - v) * source.size.height), 0, pixels->height - 1);
-        return quad.trace->alpha * pixels->pixels[(static_cast<size_t>(y) * pixels->width + x) * 4 + 3] / 255;
+        return pixels->pixels[(static_cast<size_t>(y) * pixels->width + x) * 4 + 3] / 255.0f;
     }
 
 private:
@@ -215,7 +238,8 @@ struct Drawing {
 
 class Inspection {
 public:
-    explicit Inspection(const engine::Canvas& canvas) : window_({}, canvas.getWindowSize()) {
+    Inspection(const engine::Canvas& canvas, const engine::Bitmap* frame)
+        : window_({}, canvas.getWindowSize()), frame_(fitsWindow(frame) ? frame : nullptr) {
         const auto& traces = canvas.getTraces();
         quads_.reserve(traces.size());
         for (size_t i = 0; i < traces.size(); ++i) {
@@ -229,7 +253,7 @@ public:
         findBlockers();
     }
 
-    std::vector<std::string> run() {
+    Findings run() {
         for (const Text& text : texts_) checkRawId(text);
         checkTextsMeet();
         for (const Text& text : texts_) {
@@ -243,7 +267,13 @@ public:
             checkInsideWindow(drawing);
             checkControlHidden(drawing);
         }
-        return std::move(findings_);
+        for (const Text& text : texts_) {
+            if (covered_.contains(text.node)) continue;
+            checkPartlyHidden(text);
+            // Texts printed on each other are found already, and read as badly.
+            if (frame_ && isFront(text.node) && !overlapping_.contains(text.node)) checkContrast(text);
+        }
+        return {std::move(findings_), std::move(reading_)};
     }
 
 private:
@@ -325,10 +355,11 @@ private:
             std::ranges::count_if(blockers_, [&](const Node* blocker) { return isBehind(node, blocker); }));
     }
 
-    void report(const Node* screen, std::string finding) {
+    void report(const Node* screen, std::string finding, std::vector<std::string>& into) {
         std::string line = fmt::format("{}: {}", screenName(screen), finding);
-        if (std::ranges::find(findings_, line) == findings_.end()) findings_.push_back(std::move(line));
+        if (std::ranges::find(into, line) == into.end()) into.push_back(std::move(line));
     }
+    void report(const Node* screen, std::string finding) { report(screen, std::move(finding), findings_); }
 
     void checkRawId(const Text& text) {
         static const std::regex kTextId("STR_[A-Z0-9_]+");
@@ -348,9 +379,13 @@ private:
                 const Text& one = texts_[i];
                 const Text& other = texts_[j];
                 if (one.screen != other.screen || depthOf(one.node) != depthOf(other.node)) continue;
+                // Two texts that go by themselves, such as the figures flying off one target, pass each other.
+                if (isPassing(one.node) && isPassing(other.node)) continue;
                 // No layout means glyphs printed on glyphs, so no mark excuses it.
                 if (!glyphsMeet(one, other)) continue;
                 report(one.screen, fmt::format("{} and {} overlap", describe(*one.node), describe(*other.node)));
+                overlapping_.insert(one.node);
+                overlapping_.insert(other.node);
             }
         }
     }
@@ -461,6 +496,7 @@ private:
         for (const auto& [cover, hidden] : hiddenBy) {
             if (total > 0 && hidden / total >= kCoveredText) {
                 report(text.screen, fmt::format("{} is covered by {}", describe(*text.node), describe(*cover)));
+                covered_.insert(text.node);
             }
         }
     }
@@ -576,6 +612,7 @@ private:
             });
             if (!meet) continue;
             report(text.screen, fmt::format("{} and {} overlap", describe(*text.node), describe(*other.node)));
+            overlapping_.insert(text.node);
         }
     }
 
@@ -610,7 +647,208 @@ private:
         return hidden;
     }
 
+    bool fitsWindow(const engine::Bitmap* frame) const {
+        return frame && frame->width == static_cast<int>(window_.size.width) &&
+               frame->height == static_cast<int>(window_.size.height) &&
+               frame->pixels.size() == static_cast<size_t>(frame->width) * frame->height * 4;
+    }
+
+    /// A text of which something opaque drawn later hides a part and leaves a part showing, whatever its layer: a
+    /// name sliced by the edge of a panel over it, or the tabs of a screen cut in half by a popup. What lies wholly
+    /// behind something is no finding, and nor are the rows that a scrolling list cuts at its edges, under its frame.
+    void checkPartlyHidden(const Text& text) {
+        constexpr float kListEdge = 12;
+        std::optional<Rect> list;
+        for (const Node* at = text.node->getParent(); at; at = at->getParent()) {
+            if (dynamic_cast<const engine::ScrollView*>(at)) {
+                const Rect view = at->getWorldBounds();
+                list = Rect({view.minX() + kListEdge, view.minY() + kListEdge},
+                            {std::max(0.0f, view.size.width - 2 * kListEdge),
+                             std::max(0.0f, view.size.height - 2 * kListEdge)});
+                break;
+            }
+        }
+        size_t first = text.glyphs.front()->index;
+        for (const Quad* glyph : text.glyphs) first = std::min(first, glyph->index);
+        std::vector<Quad> covers;
+        for (const Quad& cover : coversAfter(first, text.ink)) {
+            if (cover.trace->text || isWithin(cover.drawer, text.node) || isPassing(cover.drawer) ||
+                meant(text.node, cover.drawer)) {
+                continue;
+            }
+            covers.push_back(cover);
+        }
+        if (covers.empty()) return;
+        int ink = 0;
+        std::map<const Node*, int> hiddenBy;
+        for (const Quad* glyph : text.glyphs) {
+            forEachPixel(glyph->shown, [&](Vec2 point) {
+                if (list && !list->contains(point)) return;
+                if (opacity_.coverage(*glyph, point) < 0.5f) return;
+                ++ink;
+                for (const Quad& cover : covers) {
+                    if (cover.index > glyph->index && opacity_.at(cover, point) >= kOpaque) {
+                        ++hiddenBy[cover.drawer];
+                        break;
+                    }
+                }
+            });
+        }
+        int hidden = 0;
+        const Node* most = nullptr;
+        for (const auto& [cover, count] : hiddenBy) {
+            hidden += count;
+            if (!most || count > hiddenBy[most]) most = cover;
+        }
+        constexpr float kMostHidden = 0.95f;
+        const float share = ink > 0 ? static_cast<float>(hidden) / static_cast<float>(ink) : 0;
+        if (share < kCoveredText || share > kMostHidden) return;
+        report(text.screen,
+               fmt::format("{} is partly hidden by {} ({:.0f} % of its glyphs)", describe(*text.node), describe(*most),
+                           100 * share),
+               reading_);
+    }
+
+    /// Calls `visit` at the centre of each window pixel whose centre lies in the rectangle.
+    template <class Visit>
+    static void forEachPixel(const Rect& where, Visit visit) {
+        const int left = static_cast<int>(std::ceil(where.minX() - 0.5f));
+        const int bottom = static_cast<int>(std::ceil(where.minY() - 0.5f));
+        for (int y = bottom; static_cast<float>(y) + 0.5f < where.maxY(); ++y) {
+            for (int x = left; static_cast<float>(x) + 0.5f < where.maxX(); ++x) {
+                visit(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            }
+        }
+    }
+
+    /// A text's fill against the pixels that border its strokes, as the frame shows them: the fill's median, and each
+    /// pixel just outside the strokes' ink, which is its outline where it draws one. A busy picture under a text
+    /// fails it as a pale one does, unless a plate, a shade or an outline carries it.
+    void checkContrast(const Text& text) {
+        const auto* label = dynamic_cast<const engine::Label*>(text.node);
+        if (!label && !dynamic_cast<const engine::Button*>(text.node)) return;
+        const std::vector<const Quad*> fill = fillOf(text, label);
+        if (fill.empty()) return;
+        // A text that fades as it goes is read while it stands.
+        if (fill.front()->trace->alpha < 0.9f && isPassing(text.node)) return;
+
+        constexpr int kMargin = 2;
+        const Rect inked = text.ink.intersected(window_);
+        const int left = std::max(0, static_cast<int>(std::floor(inked.minX())) - kMargin);
+        const int bottom = std::max(0, static_cast<int>(std::floor(inked.minY())) - kMargin);
+        const int right = std::min(frame_->width, static_cast<int>(std::ceil(inked.maxX())) + kMargin);
+        const int top = std::min(frame_->height, static_cast<int>(std::ceil(inked.maxY())) + kMargin);
+        const int width = right - left;
+        const int height = top - bottom;
+        if (width <= 2 || height <= 2) return;
+        std::vector<float> ink(static_cast<size_t>(width) * height, 0);
+        const auto cell = [&](int x, int y) -> float& {
+            return ink[static_cast<size_t>(y - bottom) * width + x - left];
+        };
+        for (const Quad* glyph : fill) {
+            const Rect within =
+                glyph->shown.intersected(Rect({float(left), float(bottom)}, {float(width), float(height)}));
+            forEachPixel(within, [&](Vec2 point) {
+                float& at = cell(static_cast<int>(point.x), static_cast<int>(point.y));
+                at = std::max(at, opacity_.coverage(*glyph, point));
+            });
+        }
+        // What something opaque drawn later hides is no part of the text as the player sees it.
+        size_t last = 0;
+        for (const Quad* glyph : text.glyphs) last = std::max(last, glyph->index);
+        const auto covers = coversAfter(last, inked);
+        const auto hidden = [&](Vec2 point) {
+            return std::ranges::any_of(
+                covers, [&](const Quad& cover) { return !cover.trace->text && opacity_.at(cover, point) >= kOpaque; });
+        };
+
+        constexpr float kSolid = 0.9f;
+        constexpr float kStroke = 0.3f;
+        constexpr float kClear = 0.05f;
+        std::vector<float> fills;
+        std::vector<float> borders;
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) {
+                const float at = cell(x, y);
+                const Vec2 point(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                if (at >= kSolid) {
+                    if (!hidden(point)) fills.push_back(luminanceAt(x, y));
+                    continue;
+                }
+                if (at > kClear || !text.glyphs.front()->trace->clip.contains(point)) continue;
+                bool touches = false;
+                for (int dy = -1; dy <= 1 && !touches; ++dy) {
+                    for (int dx = -1; dx <= 1 && !touches; ++dx) {
+                        const int nx = x + dx;
+                        const int ny = y + dy;
+                        touches = nx >= left && nx < right && ny >= bottom && ny < top && cell(nx, ny) >= kStroke;
+                    }
+                }
+                if (touches && !hidden(point)) borders.push_back(luminanceAt(x, y));
+            }
+        }
+        constexpr size_t kFewest = 6;
+        if (fills.size() < kFewest || borders.size() < kFewest) return;
+        std::ranges::nth_element(fills, fills.begin() + static_cast<std::ptrdiff_t>(fills.size() / 2));
+        const float fillLuminance = fills[fills.size() / 2];
+
+        constexpr float kLargeText = 24;
+        const float needed = sizeOf(text, label) < kLargeText ? 4.5f : 3.0f;
+        const auto enough =
+            std::ranges::count_if(borders, [&](float border) { return contrast(fillLuminance, border) >= needed; });
+        const float share = static_cast<float>(enough) / static_cast<float>(borders.size());
+        constexpr float kEnough = 0.9f;
+        if (share >= kEnough) return;
+        std::ranges::nth_element(borders, borders.begin() + static_cast<std::ptrdiff_t>(borders.size() / 2));
+        report(text.screen,
+               fmt::format("{} is hard to read: {:.0f} % of what borders its strokes stands {}:1 from its fill, "
+                           "typically {:.1f}:1",
+                           describe(*text.node), 100 * share, needed,
+                           contrast(fillLuminance, borders[borders.size() / 2])),
+               reading_);
+    }
+
+    /// A text's own glyphs, without the outline that it draws under them first, one grown glyph for each.
+    static std::vector<const Quad*> fillOf(const Text& text, const engine::Label* label) {
+        const std::vector<const Quad*>& glyphs = text.glyphs;
+        const size_t half = glyphs.size() / 2;
+        const bool outlined =
+            glyphs.size() % 2 == 0 && half > 0 && std::ranges::all_of(std::views::iota(size_t{0}, half), [&](size_t i) {
+                const Rect& grown = glyphs[i]->bounds;
+                const Rect& own = glyphs[i + half]->bounds;
+                return within(own, grown, 1) && area(grown) > area(own);
+            });
+        if (outlined) return {glyphs.begin() + static_cast<std::ptrdiff_t>(half), glyphs.end()};
+        // A label that means an outline and lost some of it to the window's edge is not judged.
+        if (label && label->getStyle().outlineWidth > 0) return {};
+        return glyphs;
+    }
+
+    /// The size of a text's letters in window pixels: its font's, scaled as it is drawn, or for a button's title,
+    /// whose style is its own, the tallest glyph's height over the share of the em that ascenders take.
+    static float sizeOf(const Text& text, const engine::Label* label) {
+        if (label) {
+            const engine::Affine world = label->getWorldTransform();
+            return label->getStyle().fontSize * std::sqrt(std::abs(world.a * world.d - world.b * world.c));
+        }
+        constexpr float kAscender = 0.72f;
+        float tallest = 0;
+        for (const Quad* glyph : text.glyphs) tallest = std::max(tallest, glyph->bounds.size.height);
+        return tallest / kAscender;
+    }
+
+    /// Relative luminance of the frame's pixel, counted from the window's lower left corner.
+    float luminanceAt(int x, int y) const {
+        const uint8_t* rgb = &frame_->pixels[(static_cast<size_t>(frame_->height - 1 - y) * frame_->width + x) * 4];
+        return luminance(rgb);
+    }
+
     Rect window_;
+    const engine::Bitmap* frame_;
+    /// The texts already found covered, or printed on another.
+    std::set<const Node*> covered_;
+    std::set<const Node*> overlapping_;
+    std::vector<std::string> reading_;
     std::vector<Quad> quads_;
     std::vector<Text> texts_;
     std::map<const Node*, Drawing> drawings_;
@@ -627,8 +865,12 @@ private:
 
 }  // namespace
 
+Findings inspectFrame(const engine::Bitmap* frame) {
+    return Inspection(engine::Director::instance().record(true), frame).run();
+}
+
 std::vector<std::string> checkLayout() {
-    return Inspection(engine::Director::instance().record(true)).run();
+    return inspectFrame(nullptr).layout;
 }
 
 }  // namespace drive
