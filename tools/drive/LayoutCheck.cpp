@@ -657,6 +657,8 @@ private:
     /// name sliced by the edge of a panel over it, or the tabs of a screen cut in half by a popup. What lies wholly
     /// behind something is no finding, and nor are the rows that a scrolling list cuts at its edges, under its frame.
     void checkPartlyHidden(const Text& text) {
+        // The map's names go under the HUD as the map scrolls, as a list's rows go under its frame.
+        if (!text.screen) return;
         constexpr float kListEdge = 12;
         std::optional<Rect> list;
         for (const Node* at = text.node->getParent(); at; at = at->getParent()) {
@@ -732,7 +734,7 @@ private:
         // A text that fades as it goes is read while it stands.
         if (fill.front()->trace->alpha < 0.9f && isPassing(text.node)) return;
 
-        constexpr int kMargin = 2;
+        constexpr int kMargin = 3;
         const Rect inked = text.ink.intersected(window_);
         const int left = std::max(0, static_cast<int>(std::floor(inked.minX())) - kMargin);
         const int bottom = std::max(0, static_cast<int>(std::floor(inked.minY())) - kMargin);
@@ -741,16 +743,20 @@ private:
         const int width = right - left;
         const int height = top - bottom;
         if (width <= 2 || height <= 2) return;
-        std::vector<float> ink(static_cast<size_t>(width) * height, 0);
-        const auto cell = [&](int x, int y) -> float& {
+        const Rect grid({static_cast<float>(left), static_cast<float>(bottom)},
+                        {static_cast<float>(width), static_cast<float>(height)});
+        // The ink of the fill and of the outline at each pixel of the grid.
+        std::vector<float> fillInk(static_cast<size_t>(width) * height, 0);
+        std::vector<float> outlineInk(fillInk.size(), 0);
+        const auto at = [&](std::vector<float>& ink, int x, int y) -> float& {
             return ink[static_cast<size_t>(y - bottom) * width + x - left];
         };
-        for (const Quad* glyph : fill) {
-            const Rect within =
-                glyph->shown.intersected(Rect({float(left), float(bottom)}, {float(width), float(height)}));
-            forEachPixel(within, [&](Vec2 point) {
-                float& at = cell(static_cast<int>(point.x), static_cast<int>(point.y));
-                at = std::max(at, opacity_.coverage(*glyph, point));
+        const bool outlined = fill.size() < text.glyphs.size();
+        for (const Quad* glyph : text.glyphs) {
+            std::vector<float>& ink = std::ranges::find(fill, glyph) != fill.end() ? fillInk : outlineInk;
+            forEachPixel(glyph->shown.intersected(grid), [&](Vec2 point) {
+                float& cell = at(ink, static_cast<int>(point.x), static_cast<int>(point.y));
+                cell = std::max(cell, opacity_.coverage(*glyph, point));
             });
         }
         // What something opaque drawn later hides is no part of the text as the player sees it.
@@ -765,46 +771,58 @@ private:
         constexpr float kSolid = 0.9f;
         constexpr float kStroke = 0.3f;
         constexpr float kClear = 0.05f;
+        const auto nearStroke = [&](int x, int y, int distance) {
+            for (int ny = std::max(bottom, y - distance); ny <= std::min(top - 1, y + distance); ++ny) {
+                for (int nx = std::max(left, x - distance); nx <= std::min(right - 1, x + distance); ++nx) {
+                    if (at(fillInk, nx, ny) >= kStroke) return true;
+                }
+            }
+            return false;
+        };
+        // An outline borders the strokes where it is solid. Without one, the ring a pixel out from the strokes is
+        // what they stand on; the pixels that touch them still hold some of their antialiased ink.
+        const auto borders = [&](int x, int y) {
+            if (outlined) return at(outlineInk, x, y) >= 0.5f && nearStroke(x, y, 2);
+            return !nearStroke(x, y, 1) && nearStroke(x, y, 2);
+        };
         std::vector<float> fills;
-        std::vector<float> borders;
+        std::vector<float> border;
+        const Rect& clip = text.glyphs.front()->trace->clip;
         for (int y = bottom; y < top; ++y) {
             for (int x = left; x < right; ++x) {
-                const float at = cell(x, y);
+                const float ink = at(fillInk, x, y);
                 const Vec2 point(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                if (at >= kSolid) {
+                if (ink >= kSolid) {
                     if (!hidden(point)) fills.push_back(luminanceAt(x, y));
-                    continue;
+                } else if (ink <= kClear && clip.contains(point) && borders(x, y) && !hidden(point)) {
+                    border.push_back(luminanceAt(x, y));
                 }
-                if (at > kClear || !text.glyphs.front()->trace->clip.contains(point)) continue;
-                bool touches = false;
-                for (int dy = -1; dy <= 1 && !touches; ++dy) {
-                    for (int dx = -1; dx <= 1 && !touches; ++dx) {
-                        const int nx = x + dx;
-                        const int ny = y + dy;
-                        touches = nx >= left && nx < right && ny >= bottom && ny < top && cell(nx, ny) >= kStroke;
-                    }
-                }
-                if (touches && !hidden(point)) borders.push_back(luminanceAt(x, y));
             }
         }
         constexpr size_t kFewest = 6;
-        if (fills.size() < kFewest || borders.size() < kFewest) return;
-        std::ranges::nth_element(fills, fills.begin() + static_cast<std::ptrdiff_t>(fills.size() / 2));
-        const float fillLuminance = fills[fills.size() / 2];
+        if (fills.size() < kFewest || border.size() < kFewest) return;
+        // Small strokes keep few pixels of pure fill, and filtering blends the rest with what lies under them: the
+        // fill is the colour of the pixels that stand furthest from the border's.
+        std::ranges::sort(fills);
+        std::ranges::nth_element(border, border.begin() + static_cast<std::ptrdiff_t>(border.size() / 2));
+        const float typical = border[border.size() / 2];
+        constexpr float kPurest = 0.8f;
+        const auto percentile = [&](float share) {
+            return fills[static_cast<size_t>(share * static_cast<float>(fills.size() - 1))];
+        };
+        const float fillLuminance = fills[fills.size() / 2] >= typical ? percentile(kPurest) : percentile(1 - kPurest);
 
         constexpr float kLargeText = 24;
         const float needed = sizeOf(text, label) < kLargeText ? 4.5f : 3.0f;
-        const auto enough =
-            std::ranges::count_if(borders, [&](float border) { return contrast(fillLuminance, border) >= needed; });
-        const float share = static_cast<float>(enough) / static_cast<float>(borders.size());
+        const auto enough = std::ranges::count_if(
+            border, [&](float luminance) { return contrast(fillLuminance, luminance) >= needed; });
+        const float share = static_cast<float>(enough) / static_cast<float>(border.size());
         constexpr float kEnough = 0.9f;
         if (share >= kEnough) return;
-        std::ranges::nth_element(borders, borders.begin() + static_cast<std::ptrdiff_t>(borders.size() / 2));
         report(text.screen,
                fmt::format("{} is hard to read: {:.0f} % of what borders its strokes stands {}:1 from its fill, "
                            "typically {:.1f}:1",
-                           describe(*text.node), 100 * share, needed,
-                           contrast(fillLuminance, borders[borders.size() / 2])),
+                           describe(*text.node), 100 * share, needed, contrast(fillLuminance, typical)),
                reading_);
     }
 
