@@ -193,6 +193,15 @@ public:
 
     /// How much of a point the quad's picture covers, whatever its tint: the ink of a glyph.
     float coverage(const Quad& quad, Vec2 point, bool beyondWindow = false) {
+        return sample(quad, point, beyondWindow, false);
+    }
+
+    /// The ink of a glyph at a point as the screen filters it, blending the four texels around it: where this is
+    /// nothing, the pixel shows only what lies under the glyph.
+    float ink(const Quad& quad, Vec2 point) { return sample(quad, point, false, true); }
+
+private:
+    float sample(const Quad& quad, Vec2 point, bool beyondWindow, bool filtered) {
         if (!(beyondWindow ? quad.bounds.intersected(quad.trace->clip) : quad.shown).contains(point)) return 0;
         const auto& corners = quad.trace->corners;
         const Vec2 across = corners[1] - corners[0];
@@ -206,12 +215,24 @@ public:
         const engine::Bitmap* pixels = pixelsOf(*quad.trace->texture);
         if (!pixels || pixels->width == 0 || pixels->height == 0) return 1;
         const Rect& source = quad.trace->source;
-        const int x = std::clamp(static_cast<int>(source.minX() + u * source.size.width), 0, pixels->width - 1);
-        const int y = std::clamp(static_cast<int>(source.minY() + (1 - v) * source.size.height), 0, pixels->height - 1);
-        return pixels->pixels[(static_cast<size_t>(y) * pixels->width + x) * 4 + 3] / 255.0f;
+        const float sx = source.minX() + u * source.size.width;
+        const float sy = source.minY() + (1 - v) * source.size.height;
+        const auto alpha = [&](int x, int y) {
+            x = std::clamp(x, 0, pixels->width - 1);
+            y = std::clamp(y, 0, pixels->height - 1);
+            return pixels->pixels[(static_cast<size_t>(y) * pixels->width + x) * 4 + 3] / 255.0f;
+        };
+        if (!filtered) return alpha(static_cast<int>(sx), static_cast<int>(sy));
+        const float fx = sx - 0.5f;
+        const float fy = sy - 0.5f;
+        const int x0 = static_cast<int>(std::floor(fx));
+        const int y0 = static_cast<int>(std::floor(fy));
+        const float wx = fx - static_cast<float>(x0);
+        const float wy = fy - static_cast<float>(y0);
+        return (alpha(x0, y0) * (1 - wx) + alpha(x0 + 1, y0) * wx) * (1 - wy) +
+               (alpha(x0, y0 + 1) * (1 - wx) + alpha(x0 + 1, y0 + 1) * wx) * wy;
     }
 
-private:
     const engine::Bitmap* pixelsOf(const engine::Texture& texture) {
         auto found = pixels_.find(&texture);
         if (found == pixels_.end()) found = pixels_.emplace(&texture, texture.makePixels()).first;
@@ -756,7 +777,7 @@ private:
             std::vector<float>& ink = std::ranges::find(fill, glyph) != fill.end() ? fillInk : outlineInk;
             forEachPixel(glyph->shown.intersected(grid), [&](Vec2 point) {
                 float& cell = at(ink, static_cast<int>(point.x), static_cast<int>(point.y));
-                cell = std::max(cell, opacity_.coverage(*glyph, point));
+                cell = std::max(cell, opacity_.ink(*glyph, point));
             });
         }
         // What something opaque drawn later hides is no part of the text as the player sees it.
@@ -770,7 +791,7 @@ private:
 
         constexpr float kSolid = 0.9f;
         constexpr float kStroke = 0.3f;
-        constexpr float kClear = 0.05f;
+        constexpr float kClear = 0.02f;
         const auto nearStroke = [&](int x, int y, int distance) {
             for (int ny = std::max(bottom, y - distance); ny <= std::min(top - 1, y + distance); ++ny) {
                 for (int nx = std::max(left, x - distance); nx <= std::min(right - 1, x + distance); ++nx) {
@@ -779,11 +800,11 @@ private:
             }
             return false;
         };
-        // An outline borders the strokes where it is solid. Without one, the ring a pixel out from the strokes is
-        // what they stand on; the pixels that touch them still hold some of their antialiased ink.
+        // An outline borders the strokes where it is solid; without one, the pixels that touch the strokes and hold
+        // none of their filtered ink.
         const auto borders = [&](int x, int y) {
             if (outlined) return at(outlineInk, x, y) >= 0.5f && nearStroke(x, y, 2);
-            return !nearStroke(x, y, 1) && nearStroke(x, y, 2);
+            return nearStroke(x, y, 1);
         };
         std::vector<float> fills;
         std::vector<float> border;
