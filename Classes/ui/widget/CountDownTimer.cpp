@@ -39,17 +39,19 @@ std::string clockText(int64_t seconds) {
 }  // namespace
 
 void showCountdownText(const LabelHandle& label, std::string_view serverText) {
+    constexpr const char* kCountdown = "countdown";
     if (!label.exists()) return;
+    // A new time replaces the count of the old one.
+    label->unschedule(kCountdown);
     const std::optional<int64_t> left = secondsOf(serverText);
     if (!left) {
-        label->unschedule("countdown");
         label.showNumber(serverText);
         return;
     }
     const int64_t dueMs = engine::nowMs() + *left * 1000;
     const auto show = [label, dueMs] { label.showNumber(clockText((dueMs - engine::nowMs() + 999) / 1000)); };
     show();
-    label->schedule("countdown", 1.0f, show);
+    label->schedule(kCountdown, 1.0f, show);
 }
 
 void CountDownTimer::initWithString(std::string_view text, std::string_view /*fontName*/, float fontSize) {
