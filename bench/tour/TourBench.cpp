@@ -70,10 +70,13 @@ public:
 
     void update(float) override {
         const bool draws = ++frames_ % drawEvery_ == 0;
+        const Clock::time_point made = Clock::now();
         const engine::Canvas* canvas = draws ? &engine::Director::instance().record() : nullptr;
         if (canvas) engine::Renderer::instance().prepare(*canvas);
-        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - last_).count();
-        longest_ = std::max(longest_, milliseconds);
+        const Clock::time_point prepared = Clock::now();
+        if (const double frame = millisecondsBetween(last_, prepared); frame > longest_.frame) {
+            longest_ = {frame, millisecondsBetween(made, prepared)};
+        }
         if (canvas) {
             engine::Renderer::instance().submit(*canvas);
             // What swapping the buffers does at the end of a device's frame.
@@ -82,22 +85,33 @@ public:
         last_ = Clock::now();
     }
 
+    struct Longest {
+        double frame = 0;
+        /// Of which recording the frame and making its pictures.
+        double pictures = 0;
+    };
+
     /// The longest frame since the last call.
-    double takeLongest() {
+    Longest takeLongest() {
         last_ = Clock::now();
-        return std::exchange(longest_, 0);
+        return std::exchange(longest_, {});
     }
 
 private:
+    static double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    }
+
     int drawEvery_;
     int frames_ = 0;
     Clock::time_point last_ = Clock::now();
-    double longest_ = 0;
+    Longest longest_;
 };
 
 struct Open {
     std::string screen;
     double milliseconds;
+    double pictures;
 };
 
 void printPictures(std::string_view where) {
@@ -193,6 +207,7 @@ int main(int argc, char** argv) {
     }
     fmt::print("at start: resident {:.0f} MB\n", residentMegabytes());
     drive::OffscreenContext context(options.size);
+    fmt::print("with a graphics context: resident {:.0f} MB\n", residentMegabytes());
     drive::Game game(options);
     if (budgetMegabytes > 0) engine::Texture::setBudget(static_cast<size_t>(budgetMegabytes * kMegabyte));
     fmt::print("the game and its stand-in made: resident {:.0f} MB\n", residentMegabytes());
@@ -212,7 +227,8 @@ int main(int argc, char** argv) {
                 continue;
             }
             const std::string screen(words.substr(5));
-            opens.push_back({screen, timer->takeLongest()});
+            const FrameTimer::Longest longest = timer->takeLongest();
+            opens.push_back({screen, longest.frame, longest.pictures});
             if (const double resident = residentMegabytes(); resident > highest.second) highest = {screen, resident};
             if (opens.size() == 1 || screen == until) printPictures(screen);
             if (screen == until) break;
@@ -233,7 +249,8 @@ int main(int argc, char** argv) {
         "each shot):\n",
         opens.size(), options.size.width, options.size.height, peak);
     for (size_t i = 0; i < opens.size() && std::cmp_less(i, slowest); ++i) {
-        fmt::print("  {:7.1f} ms  {}\n", opens[i].milliseconds, opens[i].screen);
+        fmt::print("  {:7.1f} ms  {} (pictures {:.1f} ms)\n", opens[i].milliseconds, opens[i].screen,
+                   opens[i].pictures);
     }
 
     bool failed = false;

@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -134,8 +137,25 @@ Surface::~Surface() {
     Renderer::instance().discard(*this);
 }
 
+namespace {
+
+/// A software renderer keeps each texture in this process's heap. Under glibc's sliding threshold most of them land in
+/// the main heap, whose freed room is rarely given back; a fixed threshold maps each large block apart, so that a
+/// deleted texture's memory is returned at once.
+void returnLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace
+
 Renderer& Renderer::instance() {
-    static auto* renderer = new Renderer();
+    static auto* renderer = [] {
+        returnLargeBlocksAtOnce();
+        return new Renderer();
+    }();
     return *renderer;
 }
 
