@@ -179,7 +179,7 @@ public:
     void openMechaMainUI();
     void closeMechaMainUI() { mecha_.remove(); }
 
-    // The screens of the troop buildings, opened through the menus' functions below.
+    // The screens of the troop buildings and the research centre, which their menus open with the server's answers.
     SoldiersMakeUI* getSoldiersMakeUI() const { return production_; }
     void closeSoldiersMakeUI() {
         production_.remove();
