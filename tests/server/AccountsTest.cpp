@@ -49,6 +49,23 @@ TEST_F(AccountsTest, GuestIsFoundAgainByDeviceOrPassportAndUnseatsTheOlderConnec
     EXPECT_EQ(logIn(guest.passport(), ""), "");
 }
 
+TEST_F(AccountsTest, AGuestNeedsADeviceIdNoLongerThanAPassword) {
+    const auto guestLogin = [this](const std::string& device) {
+        WireClient& client = connect();
+        client.ask<CGPlayerLoginData>(fmt::format("quick: true deviceId: '{}'", device));
+        return client.got<GCPlayerLoginData>();
+    };
+    newcomer("phone");
+    const auto saved = std::filesystem::file_size(saveFile());
+    for (const std::string& device : {std::string(), std::string(65, 'd'), std::string(250 << 10, 'd')}) {
+        const auto refused = guestLogin(device);
+        EXPECT_FALSE(refused.success()) << device.size() << " bytes";
+        EXPECT_EQ(refused.passport(), "");
+        EXPECT_EQ(std::filesystem::file_size(saveFile()), saved) << device.size() << " bytes";
+    }
+    EXPECT_TRUE(guestLogin(std::string(64, 'd')).success());
+}
+
 TEST_F(AccountsTest, BoundAccountNeedsItsPasswordWhichIsNeverKeptInTheClear) {
     WireClient& client = newcomer("phone");
     const std::string nickname = client.got<GCPlayerLoginData>().username();
@@ -87,6 +104,34 @@ TEST_F(AccountsTest, TutorialProgressNeverGoesBack) {
     client.ask<CGFinishTutorialGroupData>("finishGroupIdx: 5 finishGroupSubIdx: -1");
     client.ask<CGFinishTutorialGroupData>("finishGroupIdx: 2 finishGroupSubIdx: 2");
     EXPECT_EQ(newcomer().property(Property::TutorialGroup), 5);
+}
+
+TEST_F(AccountsTest, EveryReportOfTheReachedGroupOrBeyondIsConfirmedAndAnEarlierOneIsNot) {
+    WireClient& client = newcomer();
+    /// The group that the push after the report confirms; -1 without one.
+    const auto confirmation = [&] {
+        if (std::ranges::count(client.ids(), static_cast<int>(MessageId::CharacterProperties)) == 0) return -1;
+        const auto push = client.got<GCCharacterPropertiesData>();
+        for (const auto& pair : push.property()) {
+            if (pair.key() == static_cast<int>(Property::TutorialGroup)) return pair.value();
+        }
+        return -1;
+    };
+    const struct {
+        const char* report;
+        int confirmed;
+    } reports[] = {
+        {"finishGroupIdx: 3 finishGroupSubIdx: -1", 3},   // forward
+        {"finishGroupIdx: 3 finishGroupSubIdx: 2", 3},    // a step within the reached group
+        {"finishGroupIdx: 3 finishGroupSubIdx: 2", 3},    // the same report again, as after a lost push
+        {"finishGroupIdx: 2 finishGroupSubIdx: -1", -1},  // backward
+        {"finishGroupIdx: 4 finishGroupSubIdx: -1", 4},
+    };
+    for (const auto& [report, confirmed] : reports) {
+        client.ask<CGFinishTutorialGroupData>(report);
+        EXPECT_EQ(confirmation(), confirmed) << report;
+    }
+    EXPECT_EQ(newcomer().property(Property::TutorialGroup), 4);
 }
 
 }  // namespace

@@ -1,17 +1,25 @@
 #include "ServerTest.h"
+
+#include <fstream>
+
+#include "balance/Catalog.h"
 #include "net/data/Achievement.pb.h"
 #include "net/data/Activity.pb.h"
+#include "net/data/Building.pb.h"
 #include "net/data/DayTask.pb.h"
 #include "net/data/Notice.pb.h"
 #include "net/data/Ranking.pb.h"
+#include "net/data/Stage.pb.h"
 #include "net/data/Wanted.pb.h"
 
 namespace {
 
 using namespace VQNet;
 using standin::Property;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using ProgressTest = ServerTest;
 
@@ -108,6 +116,63 @@ TEST_F(ProgressTest, RankingsComeInSlicesWithEveryTotal) {
     EXPECT_EQ(slice.reputation(0).index(), 4);
     client.ask<CGOpenRankingPannelData>("rankingType: 0 from: 100000 to: -5");
     EXPECT_EQ(client.got<GCOpenRankingPannelData>().leveranking_size(), 0);
+}
+
+TEST_F(ProgressTest, ARefusedSweepEndsTheWaitAndLeavesTheTicketsAsTheyWere) {
+    WireClient& client = veteran();
+    client.ask<CGOpenStageMapData>();
+    const int tickets = client.got<GCOpenStageMapData>().raidsnum();
+    ASSERT_GT(tickets, 0);
+    client.ask<CGFinishRaidsData>("mapId: 7");
+    EXPECT_EQ(client.refusal(), "Win this stage once before you sweep it.");
+    EXPECT_THAT(client.ids(), ElementsAre(2002, 4611, 4612));
+    EXPECT_EQ(client.got<GCFinishRaidsData>().gain().crystal(), 0);
+    EXPECT_EQ(client.got<GCBuyRaidsData>().raidsnum(), tickets);
+
+    client.ask<CGFinishRaidsData>("mapId: 2");
+    EXPECT_GT(client.got<GCFinishRaidsData>().gain().crystal(), 0);
+    client.ask<CGOpenStageMapData>();
+    EXPECT_EQ(client.got<GCOpenStageMapData>().raidsnum(), tickets - 1);
+}
+
+/// The bounty board's opening is celebrated on the star map, where its button belongs, not where the level is reached.
+TEST_F(ProgressTest, TheBountyBoardsOpeningIsToldOnceOnTheStarMap) {
+    // A board that opens at level 2, which a newcomer reaches with the Command Spire's first upgrade.
+    const std::filesystem::path content = options_.dataFolder / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(SOURCE_DIR "/content/balance", content / "balance", std::filesystem::copy_options::recursive);
+    std::ofstream(content / "balance/features/bounty.txtpb", std::ios::app) << "unlock_level: 2\n";
+    options_.contentFolder = content;
+    stop();
+    start();
+
+    WireClient& client = newcomer();
+    ASSERT_EQ(client.property(Property::Level), 1);
+    const std::string center = fmt::format("buildingUUID: '{}'", client.building(balance::BASE_CENTER).buildinguuid());
+    client.ask<CGUpgradeBuildingData>(center);
+    client.ask<CGFinishBuildingData>(center);
+    client.ask<CGReceiveAchivementData>("id: 1001");
+    ASSERT_GE(client.property(Property::Level), 2);
+    EXPECT_EQ(client.property(Property::BountyUnlocked), 1);
+    EXPECT_THAT(client.ids(), Not(Contains(5601)));
+
+    client.ask<CGOpenStageMapData>();
+    EXPECT_THAT(client.ids(), ElementsAre(4602, 5601));
+    EXPECT_TRUE(client.got<GCUnlockWantedData>().unlock());
+    client.ask<CGOpenStageMapData>();
+    EXPECT_THAT(client.ids(), ElementsAre(4602));
+}
+
+TEST_F(ProgressTest, BountyTargetsAreNearThePlayersLevel) {
+    WireClient& client = veteran();
+    const int level = client.property(Property::Level);
+    client.ask<CGOpenWantedPanelData>();
+    std::vector<int> levels = {client.got<GCOpenWantedPanelData>().wanted().level()};
+    for (int refresh = 0; refresh < 8; ++refresh) {
+        client.ask<CGRefreshWantedData>();
+        levels.push_back(client.got<GCRefreshWantedData>().wanted().level());
+    }
+    for (const int target : levels) EXPECT_LE(std::abs(target - level), 3) << "a level-" << level << " player";
 }
 
 TEST_F(ProgressTest, BountyChallengesAreBoughtUpToTheLimit) {

@@ -497,10 +497,8 @@ public:
                 gun->stopShoot();
             }
         }
-        if (static_cast<float>(elapsedMs()) >= record_.skillDelay * 1000) {
-            holding_ = false;
-            complete_ = true;
-        }
+        // It holds the commander until it is taken off: the commander stands until the run after that.
+        if (static_cast<float>(elapsedMs()) >= record_.skillDelay * 1000) complete_ = true;
     }
 
 private:

@@ -136,7 +136,7 @@ public:
 
     /// The first hit out of invisibility ends it, with a strong blow.
     void hitWhileInvisible(const std::string& enemyId);
-    /// The energy that one normal shot earns.
+    /// The energy that one normal shot earns, its bonuses included.
     float energyPerShot() const;
 
 protected:

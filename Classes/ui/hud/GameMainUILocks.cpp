@@ -158,6 +158,8 @@ void GameMainUI::wantedTouchCallback() {
 void GameMainUI::openWantedPanelCallback(const VQNet::GCOpenWantedPanelData& reply) {
     if (WantedData* bounty = GameData::shareInstance()->getWantedData()) bounty->updateWantedItem(reply.wanted());
     MainScene::shareInstance()->stopLoginLoading();
+    // The board covers the map as every screen does: a building left selected would draw its bar over the board.
+    resetMap();
     host()->openWantedUI();
     if (WantedUI* bounty = host()->getWantedUI()) bounty->updateWantedContent();
 }

@@ -3,6 +3,7 @@
 
 #include "net/data/Stage.pb.h"
 #include "server/core/Rules.h"
+#include "server/features/BountyUnlock.h"
 #include "server/features/Stages.pb.h"
 #include "server/services/Bag.h"
 #include "server/services/Base.h"
@@ -118,6 +119,7 @@ void openMap(Player player, const VQNet::CGOpenStageMapData& /*request*/) {
     reply.set_raidsprice(stages.ticket_price());
     reply.set_raidslevel(stages.sweep_level());
     player.send(reply);
+    celebrateBountyUnlock(player);
 }
 
 void describeStageBase(Player player, const StageLine& stage, VQNet::GCStageDetailInfoData& reply) {
@@ -208,6 +210,15 @@ void sweep(Player player, const VQNet::CGFinishRaidsData& request) {
     player.send(reply);
 }
 
+/// A refused sweep still ends the client's wait: an empty result closes the stage's popup, and the tickets as they
+/// stand follow, since the client counts one off for any result and takes the count from this.
+void answerRefusedSweep(Player player, const VQNet::CGFinishRaidsData& /*request*/) {
+    player.send(VQNet::GCFinishRaidsData());
+    VQNet::GCBuyRaidsData tickets;
+    tickets.set_raidsnum(player.state<Campaign>().tickets());
+    player.send(tickets);
+}
+
 void buyTickets(Player player, const VQNet::CGBuyRaidsData& /*request*/) {
     charge(player, starStones(book(player).ticket_price()));
     Campaign& campaign = player.state<Campaign>();
@@ -240,7 +251,7 @@ void defineStages(Rules& rules) {
     rules.on(openMap);
     rules.on(stageDetail);
     rules.on(changeRival);
-    rules.on(sweep);
+    rules.on(sweep).orAnswer(answerRefusedSweep);
     rules.on(buyTickets);
     rules.onDeed(winStage);
     rules.onStart(startCampaign);
