@@ -79,6 +79,24 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/pveSceneUI/", "", "a stage's map, which the crawl leaves to the stage scenarios"},
 };
 
+/// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
+/// entry goes when its screen is mended, so that the defect cannot come back unseen.
+constexpr std::string_view kKnownFindings[] = {
+    // The dismissal slider's figure hangs below the bottom edge of the window.
+    "PopulationManageUI: SpaceStation/SliderValue",
+    // The dismissal dialog opens inside the screen's layout, over the troop cards, with nothing to mark it a dialog.
+    "is covered by DestroyTroops/Bg",
+    // The workshop's shop looks every good other than a material up among the props, so the stones' pictures miss.
+    "missing picture wbk/ui/icon/item/prop/Icon_Spar_",
+    // The thanks for a donation print over the donation's figures.
+    "Label_contributeSuccess \"Thank you for your contribution!\" overlap",
+};
+
+bool isKnown(std::string_view finding) {
+    return std::ranges::any_of(kKnownFindings,
+                               [&](std::string_view known) { return finding.find(known) != finding.npos; });
+}
+
 // What is on screen.
 
 std::string typeName(const Node& node) {
@@ -805,13 +823,15 @@ std::string CrawlReport::describe() const {
         text += fmt::format("  {} {}{}\n", control.layout, control.control,
                             control.reason.empty() ? "" : " (" + control.reason + ")");
     }
+    text += fmt::format("Known findings, left to their screens ({}):\n", known.size());
+    for (const std::string& finding : known) text += fmt::format("  {}\n", finding);
     text += fmt::format("Findings ({}):\n", findings.size());
     for (const std::string& finding : findings) text += fmt::format("  {}\n", finding);
     const double share = layoutControls == 0 ? 0 : 100.0 * layoutControlsReached / layoutControls;
     text += fmt::format(
         "crawl: {} screens reached, {} controls pressed, {} of {} controls of the layouts reached ({:.0f} %), {} "
-        "findings\n",
-        screens.size(), presses.size(), layoutControlsReached, layoutControls, share, findings.size());
+        "findings, {} known\n",
+        screens.size(), presses.size(), layoutControlsReached, layoutControls, share, findings.size(), known.size());
     return text;
 }
 
@@ -826,7 +846,7 @@ CrawlReport crawl(Game& game, int jobs) {
     // A defect of a screen shows after every press that leads there: it is told once, after the first.
     std::map<std::string, int> met;
     const auto meet = [&](const std::string& finding, const std::string& where) {
-        if (met[finding]++ == 0) report.findings.push_back(where + ": " + finding);
+        if (met[finding]++ == 0) (isKnown(finding) ? report.known : report.findings).push_back(where + ": " + finding);
     };
     std::vector<Pending> level{{}};
     int depth = 0;

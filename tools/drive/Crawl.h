@@ -25,6 +25,8 @@ struct CrawlReport {
     std::vector<std::string> screens;
     std::vector<Press> presses;
     std::vector<std::string> findings;
+    /// Findings that the crawl knows of and does not fail on.
+    std::vector<std::string> known;
     std::vector<Unreached> unreached;
     int layoutControls = 0;
     int layoutControlsReached = 0;
