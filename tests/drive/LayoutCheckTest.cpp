@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "ui/BaseUI.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/LayoutCheck.h"
+#include "util/GlobalUtils.h"
 
 using engine::Vec2;
 
@@ -36,7 +38,7 @@ public:
         order->setTouchListener([](engine::Widget*, engine::TouchEvent) {});
         face = engine::Panel::create({150, 52});
         face->setName("OrderFace");
-        face->setFill({60, 120, 200});
+        face->setFill({40, 80, 160});
         face->setZOrder(-1);
         order->addChild(face);
         face->setPosition(-order->getContentSize().centre());
@@ -79,6 +81,34 @@ public:
 
     /// A layer over the card that takes no touch, as the effects and toasts over the screens are.
     engine::Node* addOverlay();
+
+    /// A busy picture under the hint: narrow stripes, pale and mid blue, as an item's art or a building would be.
+    void addArtUnderHint() {
+        const engine::Rect under = hint->getBoundingBox();
+        constexpr float kStripe = 6;
+        for (float x = under.minX() - 10; x < under.maxX() + 10; x += 2 * kStripe) {
+            engine::Panel* pale = engine::Panel::create({kStripe, under.size.height + 20});
+            pale->setFill({235, 225, 200});
+            pale->setPosition({x, under.minY() - 10});
+            panel->addChild(pale, 1);
+            engine::Panel* blue = engine::Panel::create({kStripe, under.size.height + 20});
+            blue->setFill({90, 120, 160});
+            blue->setPosition({x + kStripe, under.minY() - 10});
+            panel->addChild(blue, 1);
+        }
+        hint->setZOrder(2);
+    }
+
+    /// A plain plate under the hint.
+    void addPlateUnderHint(engine::Color fill) {
+        const engine::Rect under = hint->getBoundingBox();
+        engine::Panel* plate = engine::Panel::create({under.size.width + 12, under.size.height + 8});
+        plate->setName("HintPlate");
+        plate->setFill(fill);
+        plate->setPosition(under.origin - Vec2(6, 4));
+        panel->addChild(plate, 1);
+        hint->setZOrder(2);
+    }
 
     engine::Panel* panel = nullptr;
     engine::Label* title = nullptr;
@@ -133,7 +163,8 @@ protected:
         return options;
     }
 
-    /// A fresh card, changed by `change`, after a frame; and what the check finds on it.
+    /// A fresh card, changed by `change`, after a frame; and what the check, with the rules of reading, finds on
+    /// it.
     std::string findingsOn(const std::function<void(Card&)>& change) {
         engine::Scene* scene = engine::Scene::create();
         card_ = engine::make<Card>();
@@ -141,9 +172,29 @@ protected:
         engine::Director::instance().runScene(scene);
         game_.frames(2);
         change(*card_);
+        const drive::Findings findings = drive::inspectFrame(&game_.drawFrame());
         std::string all;
-        for (const std::string& finding : drive::checkLayout()) all += finding + "\n";
+        for (const std::string& finding : findings.layout) all += finding + "\n";
+        for (const std::string& finding : findings.reading) all += finding + "\n";
         return all;
+    }
+
+    struct Case {
+        const char* what;
+        std::function<void(Card&)> change;
+        /// Empty for a card that must pass.
+        std::string expected;
+    };
+
+    void expectFindings(std::span<const Case> cases) {
+        for (const Case& test : cases) {
+            const std::string found = findingsOn(test.change);
+            if (test.expected.empty()) {
+                EXPECT_EQ(found, "") << test.what;
+            } else {
+                EXPECT_NE(found.find(test.expected), std::string::npos) << test.what << ": found\n" << found;
+            }
+        }
     }
 
     drive::Game game_;
@@ -151,12 +202,6 @@ protected:
 };
 
 TEST_F(LayoutCheck, FindsWhatThePlayerWouldSeeAndOnlyThat) {
-    struct Case {
-        const char* what;
-        std::function<void(Card&)> change;
-        /// Empty for a card that must pass.
-        std::string expected;
-    };
     const Case cases[] = {
         {"clean", [](Card&) {}, ""},
         {"texts that meet",
@@ -272,14 +317,141 @@ TEST_F(LayoutCheck, FindsWhatThePlayerWouldSeeAndOnlyThat) {
          },
          "Card/OrderButton \"Order\" is hidden by Card/Block"},
     };
-    for (const Case& test : cases) {
-        const std::string found = findingsOn(test.change);
-        if (test.expected.empty()) {
-            EXPECT_EQ(found, "") << test.what;
-        } else {
-            EXPECT_NE(found.find(test.expected), std::string::npos) << test.what << ": found\n" << found;
-        }
+    expectFindings(cases);
+}
+
+TEST_F(LayoutCheck, ReadsEachTextAgainstWhatBordersItsStrokes) {
+    const std::string hardToRead = "Card/Hint \"Pick a crate\" is hard to read";
+    const Case cases[] = {
+        {"white on a pale picture",
+         [](Card& card) {
+             card.addPlateUnderHint({225, 220, 205});
+         },
+         hardToRead},
+        {"white on busy art", [](Card& card) { card.addArtUnderHint(); }, hardToRead},
+        {"white on a dark plate over busy art",
+         [](Card& card) {
+             card.addArtUnderHint();
+             card.addPlateUnderHint({25, 30, 45});
+         },
+         ""},
+        {"white outlined in black on busy art",
+         [](Card& card) {
+             card.addArtUnderHint();
+             card.hint->setOutline(engine::colors::black, 2);
+         },
+         ""},
+        {"cyan on orange",
+         [](Card& card) {
+             card.addPlateUnderHint({240, 140, 20});
+             card.hint->setColor({0, 255, 255});
+         },
+         hardToRead},
+        {"white on mid grey, small",
+         [](Card& card) {
+             card.addPlateUnderHint({130, 130, 130});
+         },
+         hardToRead},
+        {"white on mid grey, large enough for 3:1",
+         [](Card& card) {
+             card.hint->setFontSize(30);
+             card.addPlateUnderHint({130, 130, 130});
+         },
+         ""},
+        {"a dark title on the dark card",
+         [](Card& card) {
+             card.title->setColor({70, 70, 90});
+         },
+         "Card/Title \"Supplies\" is hard to read"},
+        {"a pale flash over a text, while it stands",
+         [](Card& card) {
+             const engine::Size text = card.hint->getContentSize();
+             auto* flash = engine::Panel::create({text.width + 20, text.height + 20});
+             flash->setFill({255, 250, 230, 150});
+             flash->setPosition(card.hint->getBoundingBox().origin - Vec2(10, 10));
+             passing(*flash);
+             card.panel->addChild(flash, 5);
+         },
+         hardToRead},
+    };
+    expectFindings(cases);
+}
+
+/// A strip of the screen below the card, as the chat line of the window's foot is.
+class Strip : public BaseUI {
+public:
+    bool init() override {
+        if (!BaseUI::init()) return false;
+        line = engine::Label::create();
+        line->setName("ChatLine");
+        line->setText("Warden: anyone for a raid?");
+        getTouchGroup()->addChild(line);
+        return true;
     }
+    engine::Label* line = nullptr;
+};
+
+TEST_F(LayoutCheck, FindsATextThatSomethingPartlyHides) {
+    const auto stripAt = [](Card& card, float fromCardFoot) {
+        auto* strip = engine::make<Strip>();
+        card.getParent()->addChild(strip, -1);
+        const engine::Rect under = card.panel->getWorldBounds();
+        strip->line->setPosition({under.centre().x, under.minY() + fromCardFoot});
+        return strip;
+    };
+    const std::string sliced = "Strip: ChatLine \"Warden: anyone for a raid?\" is partly hidden by Card";
+    const Case cases[] = {
+        {"a line of the screen below, sliced by the card's foot", [&](Card& card) { stripAt(card, 0); }, sliced},
+        {"a line of the screen below, wholly under the card", [&](Card& card) { stripAt(card, 60); }, ""},
+        {"a line of the screen below, clear of the card", [&](Card& card) { stripAt(card, -40); }, ""},
+        {"a line sliced by a card that means to lie over it",
+         [&](Card& card) {
+             stripAt(card, 0);
+             card.panel->setMeantOverlaps({"ChatLine"});
+         },
+         ""},
+        {"a line sliced by a card that goes by itself",
+         [&](Card& card) {
+             stripAt(card, 0);
+             passing(*card.panel);
+         },
+         ""},
+        {"a row of the screen below cut at the edge of its list, under the list's frame",
+         [&](Card& card) {
+             Strip* strip = stripAt(card, -200);
+             auto* list = engine::ScrollView::create({300, 120});
+             list->setPosition({20, 20});
+             strip->line->removeFromParent();
+             strip->line->setPosition({150, 4});
+             list->addChild(strip->line);
+             strip->getTouchGroup()->addChild(list);
+             engine::Panel* frame = engine::Panel::create({300, 6});
+             frame->setName("ListFrame");
+             frame->setFill({20, 20, 30});
+             frame->setPosition({20, 20});
+             strip->getTouchGroup()->addChild(frame);
+         },
+         ""},
+    };
+    expectFindings(cases);
+}
+
+TEST_F(LayoutCheck, LetsFiguresFlyingOffOneTargetPassEachOther) {
+    const auto twoFigures = [](Card& card, bool flying) {
+        engine::Node* target = engine::Node::create();
+        target->setPosition({100, 100});
+        card.getParent()->addChild(target, -1);
+        for (int i = 0; i < 2; ++i) {
+            GlobalUtils::AddFlyingString(target, "68", {static_cast<float>(4 * i), 0}, nullptr,
+                                         "wbk/ui/common/ui_pic_dx1.png", 1);
+            if (!flying) target->getChildren().back()->stopAllActions();
+        }
+    };
+    const Case cases[] = {
+        {"two figures in flight", [&](Card& card) { twoFigures(card, true); }, ""},
+        {"two figures that stay", [&](Card& card) { twoFigures(card, false); }, "overlap"},
+    };
+    expectFindings(cases);
 }
 
 TEST_F(LayoutCheck, FailsTheScenarioInStrictMode) {

@@ -123,6 +123,7 @@ void Game::play(std::string_view script) {
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
+        ++linesRun_;
         try {
             runLine(*this, line);
             Director::instance().record();
@@ -132,14 +133,22 @@ void Game::play(std::string_view script) {
         }
     }
     if (layoutFindings_ > 0) fmt::print(stderr, "layout: {} findings in all\n", layoutFindings_);
+    if (legibilityFindings_ > 0) fmt::print(stderr, "legibility: {} findings in all\n", legibilityFindings_);
 }
 
 void Game::checkLayout(std::string_view where) {
-    const std::vector<std::string> findings = drive::checkLayout();
-    for (const std::string& finding : findings) fmt::print(stderr, "layout: {}: {}\n", where, finding);
-    layoutFindings_ += static_cast<int>(findings.size());
-    if (options_.strictLayout && !findings.empty()) {
-        throw Failure(fmt::format("the layout has {} findings, the first: {}", findings.size(), findings.front()));
+    const Findings findings = inspectFrame(&drawFrame());
+    for (const std::string& finding : findings.layout) fmt::print(stderr, "layout: {}: {}\n", where, finding);
+    for (const std::string& finding : findings.reading) fmt::print(stderr, "legibility: {}: {}\n", where, finding);
+    layoutFindings_ += static_cast<int>(findings.layout.size());
+    legibilityFindings_ += static_cast<int>(findings.reading.size());
+    if (options_.strictLayout && !findings.layout.empty()) {
+        throw Failure(
+            fmt::format("the layout has {} findings, the first: {}", findings.layout.size(), findings.layout.front()));
+    }
+    if (options_.strictLegibility && !findings.reading.empty()) {
+        throw Failure(fmt::format("the texts have {} findings of legibility, the first: {}", findings.reading.size(),
+                                  findings.reading.front()));
     }
 }
 
@@ -201,15 +210,22 @@ void Game::drag(engine::Vec2 from, engine::Vec2 to, double duration) {
 }
 
 void Game::shoot(const fs::path& file) {
-    if (!context_) context_ = std::make_unique<OffscreenContext>(options_.size);
-    Director::instance().draw();
+    const engine::Bitmap& frame = drawFrame();
     const fs::path target =
         engine::files::packagedFolderBesideProgram().parent_path() / "shots" / options_.shots / file;
     std::error_code ignored;
     fs::create_directories(target.parent_path(), ignored);
-    if (!engine::writePng(target, engine::Renderer::instance().readPixels(options_.size))) {
-        throw Failure("cannot write " + target.string());
-    }
+    if (!engine::writePng(target, frame)) throw Failure("cannot write " + target.string());
+}
+
+const engine::Bitmap& Game::drawFrame() {
+    // A line may change the scene without a frame, so only the check of the shot just taken reuses it.
+    if (frame_ && frameDrawnAt_ == std::pair(frameCount_, linesRun_)) return *frame_;
+    if (!context_) context_ = std::make_unique<OffscreenContext>(options_.size);
+    Director::instance().draw();
+    frame_ = std::make_unique<engine::Bitmap>(engine::Renderer::instance().readPixels(options_.size));
+    frameDrawnAt_ = {frameCount_, linesRun_};
+    return *frame_;
 }
 
 standin::Server& Game::server() {

@@ -8,11 +8,16 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Geometry.h"
 
 class AppDelegate;
+
+namespace engine {
+struct Bitmap;
+}
 
 namespace google::protobuf {
 class Message;
@@ -43,6 +48,8 @@ struct Options {
     std::string shots;
     /// Layout findings fail the line that met them, rather than only being printed and counted.
     bool strictLayout = false;
+    /// So do the findings of the rules of reading: contrast, and texts partly hidden.
+    bool strictLegibility = false;
 };
 
 /// The real game without a window, on a simulated clock, talking to its server over loopback sockets. The game is made
@@ -77,10 +84,13 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, double duration = 0.4);
     /// Draws the scene and writes it below `shots/` in the build folder, or to an absolute path.
     void shoot(const std::filesystem::path& file);
+    /// The scene drawn now, origin top left.
+    const engine::Bitmap& drawFrame();
     /// Checks the layout of what is drawn now and prints each finding as a "layout:" line on standard error, after
-    /// `where`; in strict mode they fail.
+    /// `where`, and each of the rules of reading as a "legibility:" line; in strict mode they fail.
     void checkLayout(std::string_view where);
     int layoutFindings() const { return layoutFindings_; }
+    int legibilityFindings() const { return legibilityFindings_; }
 
     /// What has passed since a script last checked or forgot it.
     std::deque<Traffic>& sent() { return sent_; }
@@ -116,7 +126,11 @@ private:
     std::deque<Traffic> received_;
     std::map<int, std::unique_ptr<google::protobuf::Message>> latestReplies_;
     int64_t frameCount_ = 0;
+    std::unique_ptr<engine::Bitmap> frame_;
+    std::pair<int64_t, int64_t> frameDrawnAt_{-1, -1};
+    int64_t linesRun_ = 0;
     int layoutFindings_ = 0;
+    int legibilityFindings_ = 0;
     bool isolated_ = false;
     bool veterans_ = false;
 };

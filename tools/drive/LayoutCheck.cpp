@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <regex>
 #include <set>
 
@@ -64,6 +65,23 @@ Rect boundsOf(const std::array<Vec2, 4>& corners) {
 bool within(const Rect& inner, const Rect& outer, float slack) {
     return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
            inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
+}
+
+/// Relative luminance of an sRGB colour, as WCAG 2 defines it.
+float luminance(const uint8_t* rgb) {
+    static const std::array<float, 256> kLinear = [] {
+        std::array<float, 256> linear{};
+        for (size_t c = 0; c < linear.size(); ++c) {
+            const float s = static_cast<float>(c) / 255;
+            linear[c] = s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+        }
+        return linear;
+    }();
+    return 0.2126f * kLinear[rgb[0]] + 0.7152f * kLinear[rgb[1]] + 0.0722f * kLinear[rgb[2]];
+}
+
+float contrast(float one, float other) {
+    return (std::max(one, other) + 0.05f) / (std::min(one, other) + 0.05f);
 }
 
 /// The screen or popup that a node belongs to: a screen of the game, or a layer that takes touches for itself, such
@@ -170,6 +188,20 @@ class Opacity {
 public:
     /// Outside the window too, with `beyondWindow`.
     float at(const Quad& quad, Vec2 point, bool beyondWindow = false) {
+        return quad.trace->alpha * coverage(quad, point, beyondWindow);
+    }
+
+    /// How much of a point the quad's picture covers, whatever its tint: the ink of a glyph.
+    float coverage(const Quad& quad, Vec2 point, bool beyondWindow = false) {
+        return sample(quad, point, beyondWindow, false);
+    }
+
+    /// The ink of a glyph at a point as the screen filters it, blending the four texels around it: where this is
+    /// nothing, the pixel shows only what lies under the glyph.
+    float ink(const Quad& quad, Vec2 point) { return sample(quad, point, false, true); }
+
+private:
+    float sample(const Quad& quad, Vec2 point, bool beyondWindow, bool filtered) {
         if (!(beyondWindow ? quad.bounds.intersected(quad.trace->clip) : quad.shown).contains(point)) return 0;
         const auto& corners = quad.trace->corners;
         const Vec2 across = corners[1] - corners[0];
@@ -181,14 +213,26 @@ public:
         const float v = (across.x * offset.y - across.y * offset.x) / determinant;
         if (u < 0 || u > 1 || v < 0 || v > 1) return 0;
         const engine::Bitmap* pixels = pixelsOf(*quad.trace->texture);
-        if (!pixels || pixels->width == 0 || pixels->height == 0) return quad.trace->alpha;
+        if (!pixels || pixels->width == 0 || pixels->height == 0) return 1;
         const Rect& source = quad.trace->source;
-        const int x = std::clamp(static_cast<int>(source.minX() + u * source.size.width), 0, pixels->width - 1);
-        const int y = std::clamp(static_cast<int>(source.minY() + (1 - v) * source.size.height), 0, pixels->height - 1);
-        return quad.trace->alpha * pixels->pixels[(static_cast<size_t>(y) * pixels->width + x) * 4 + 3] / 255;
+        const float sx = source.minX() + u * source.size.width;
+        const float sy = source.minY() + (1 - v) * source.size.height;
+        const auto alpha = [&](int x, int y) {
+            x = std::clamp(x, 0, pixels->width - 1);
+            y = std::clamp(y, 0, pixels->height - 1);
+            return pixels->pixels[(static_cast<size_t>(y) * pixels->width + x) * 4 + 3] / 255.0f;
+        };
+        if (!filtered) return alpha(static_cast<int>(sx), static_cast<int>(sy));
+        const float fx = sx - 0.5f;
+        const float fy = sy - 0.5f;
+        const int x0 = static_cast<int>(std::floor(fx));
+        const int y0 = static_cast<int>(std::floor(fy));
+        const float wx = fx - static_cast<float>(x0);
+        const float wy = fy - static_cast<float>(y0);
+        return (alpha(x0, y0) * (1 - wx) + alpha(x0 + 1, y0) * wx) * (1 - wy) +
+               (alpha(x0, y0 + 1) * (1 - wx) + alpha(x0 + 1, y0 + 1) * wx) * wy;
     }
 
-private:
     const engine::Bitmap* pixelsOf(const engine::Texture& texture) {
         auto found = pixels_.find(&texture);
         if (found == pixels_.end()) found = pixels_.emplace(&texture, texture.makePixels()).first;
@@ -215,7 +259,8 @@ struct Drawing {
 
 class Inspection {
 public:
-    explicit Inspection(const engine::Canvas& canvas) : window_({}, canvas.getWindowSize()) {
+    Inspection(const engine::Canvas& canvas, const engine::Bitmap* frame)
+        : window_({}, canvas.getWindowSize()), frame_(fitsWindow(frame) ? frame : nullptr) {
         const auto& traces = canvas.getTraces();
         quads_.reserve(traces.size());
         for (size_t i = 0; i < traces.size(); ++i) {
@@ -229,7 +274,7 @@ public:
         findBlockers();
     }
 
-    std::vector<std::string> run() {
+    Findings run() {
         for (const Text& text : texts_) checkRawId(text);
         checkTextsMeet();
         for (const Text& text : texts_) {
@@ -243,7 +288,13 @@ public:
             checkInsideWindow(drawing);
             checkControlHidden(drawing);
         }
-        return std::move(findings_);
+        for (const Text& text : texts_) {
+            if (covered_.contains(text.node)) continue;
+            checkPartlyHidden(text);
+            // Texts printed on each other are found already, and read as badly.
+            if (frame_ && isFront(text.node) && !overlapping_.contains(text.node)) checkContrast(text);
+        }
+        return {std::move(findings_), std::move(reading_)};
     }
 
 private:
@@ -325,10 +376,11 @@ private:
             std::ranges::count_if(blockers_, [&](const Node* blocker) { return isBehind(node, blocker); }));
     }
 
-    void report(const Node* screen, std::string finding) {
+    void report(const Node* screen, std::string finding, std::vector<std::string>& into) {
         std::string line = fmt::format("{}: {}", screenName(screen), finding);
-        if (std::ranges::find(findings_, line) == findings_.end()) findings_.push_back(std::move(line));
+        if (std::ranges::find(into, line) == into.end()) into.push_back(std::move(line));
     }
+    void report(const Node* screen, std::string finding) { report(screen, std::move(finding), findings_); }
 
     void checkRawId(const Text& text) {
         static const std::regex kTextId("STR_[A-Z0-9_]+");
@@ -348,9 +400,13 @@ private:
                 const Text& one = texts_[i];
                 const Text& other = texts_[j];
                 if (one.screen != other.screen || depthOf(one.node) != depthOf(other.node)) continue;
+                // Two texts that go by themselves, such as the figures flying off one target, pass each other.
+                if (isPassing(one.node) && isPassing(other.node)) continue;
                 // No layout means glyphs printed on glyphs, so no mark excuses it.
                 if (!glyphsMeet(one, other)) continue;
                 report(one.screen, fmt::format("{} and {} overlap", describe(*one.node), describe(*other.node)));
+                overlapping_.insert(one.node);
+                overlapping_.insert(other.node);
             }
         }
     }
@@ -461,6 +517,7 @@ private:
         for (const auto& [cover, hidden] : hiddenBy) {
             if (total > 0 && hidden / total >= kCoveredText) {
                 report(text.screen, fmt::format("{} is covered by {}", describe(*text.node), describe(*cover)));
+                covered_.insert(text.node);
             }
         }
     }
@@ -576,6 +633,7 @@ private:
             });
             if (!meet) continue;
             report(text.screen, fmt::format("{} and {} overlap", describe(*text.node), describe(*other.node)));
+            overlapping_.insert(text.node);
         }
     }
 
@@ -610,7 +668,226 @@ private:
         return hidden;
     }
 
+    bool fitsWindow(const engine::Bitmap* frame) const {
+        return frame && frame->width == static_cast<int>(window_.size.width) &&
+               frame->height == static_cast<int>(window_.size.height) &&
+               frame->pixels.size() == static_cast<size_t>(frame->width) * frame->height * 4;
+    }
+
+    /// A text of which something opaque drawn later hides a part and leaves a part showing, whatever its layer: a
+    /// name sliced by the edge of a panel over it, or the tabs of a screen cut in half by a popup. What lies wholly
+    /// behind something is no finding, and nor are the rows that a scrolling list cuts at its edges, under its frame.
+    void checkPartlyHidden(const Text& text) {
+        // The map's names go under the HUD as the map scrolls, as a list's rows go under its frame.
+        if (!text.screen) return;
+        constexpr float kListEdge = 12;
+        std::optional<Rect> list;
+        for (const Node* at = text.node->getParent(); at; at = at->getParent()) {
+            if (dynamic_cast<const engine::ScrollView*>(at)) {
+                const Rect view = at->getWorldBounds();
+                list = Rect({view.minX() + kListEdge, view.minY() + kListEdge},
+                            {std::max(0.0f, view.size.width - 2 * kListEdge),
+                             std::max(0.0f, view.size.height - 2 * kListEdge)});
+                break;
+            }
+        }
+        size_t first = text.glyphs.front()->index;
+        for (const Quad* glyph : text.glyphs) first = std::min(first, glyph->index);
+        std::vector<Quad> covers;
+        for (const Quad& cover : coversAfter(first, text.ink)) {
+            if (cover.trace->text || isWithin(cover.drawer, text.node) || isPassing(cover.drawer) ||
+                meant(text.node, cover.drawer)) {
+                continue;
+            }
+            covers.push_back(cover);
+        }
+        if (covers.empty()) return;
+        int ink = 0;
+        std::map<const Node*, int> hiddenBy;
+        for (const Quad* glyph : text.glyphs) {
+            forEachPixel(glyph->shown, [&](Vec2 point) {
+                if (list && !list->contains(point)) return;
+                if (opacity_.coverage(*glyph, point) < 0.5f) return;
+                ++ink;
+                for (const Quad& cover : covers) {
+                    if (cover.index > glyph->index && opacity_.at(cover, point) >= kOpaque) {
+                        ++hiddenBy[cover.drawer];
+                        break;
+                    }
+                }
+            });
+        }
+        int hidden = 0;
+        const Node* most = nullptr;
+        for (const auto& [cover, count] : hiddenBy) {
+            hidden += count;
+            if (!most || count > hiddenBy[most]) most = cover;
+        }
+        constexpr float kMostHidden = 0.95f;
+        const float share = ink > 0 ? static_cast<float>(hidden) / static_cast<float>(ink) : 0;
+        if (share < kCoveredText || share > kMostHidden) return;
+        report(text.screen,
+               fmt::format("{} is partly hidden by {} ({:.0f} % of its glyphs)", describe(*text.node), describe(*most),
+                           100 * share),
+               reading_);
+    }
+
+    /// Calls `visit` at the centre of each window pixel whose centre lies in the rectangle.
+    template <class Visit>
+    static void forEachPixel(const Rect& where, Visit visit) {
+        const int left = static_cast<int>(std::ceil(where.minX() - 0.5f));
+        const int bottom = static_cast<int>(std::ceil(where.minY() - 0.5f));
+        for (int y = bottom; static_cast<float>(y) + 0.5f < where.maxY(); ++y) {
+            for (int x = left; static_cast<float>(x) + 0.5f < where.maxX(); ++x) {
+                visit(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            }
+        }
+    }
+
+    /// A text's fill against the pixels that border its strokes, as the frame shows them: the fill's median, and each
+    /// pixel just outside the strokes' ink, which is its outline where it draws one. A busy picture under a text
+    /// fails it as a pale one does, unless a plate, a shade or an outline carries it.
+    void checkContrast(const Text& text) {
+        const auto* label = dynamic_cast<const engine::Label*>(text.node);
+        if (!label && !dynamic_cast<const engine::Button*>(text.node)) return;
+        const std::vector<const Quad*> fill = fillOf(text, label);
+        if (fill.empty()) return;
+        // A text that fades as it goes is read while it stands.
+        if (fill.front()->trace->alpha < 0.9f && isPassing(text.node)) return;
+
+        constexpr int kMargin = 3;
+        const Rect inked = text.ink.intersected(window_);
+        const int left = std::max(0, static_cast<int>(std::floor(inked.minX())) - kMargin);
+        const int bottom = std::max(0, static_cast<int>(std::floor(inked.minY())) - kMargin);
+        const int right = std::min(frame_->width, static_cast<int>(std::ceil(inked.maxX())) + kMargin);
+        const int top = std::min(frame_->height, static_cast<int>(std::ceil(inked.maxY())) + kMargin);
+        const int width = right - left;
+        const int height = top - bottom;
+        if (width <= 2 || height <= 2) return;
+        const Rect grid({static_cast<float>(left), static_cast<float>(bottom)},
+                        {static_cast<float>(width), static_cast<float>(height)});
+        // The ink of the fill and of the outline at each pixel of the grid.
+        std::vector<float> fillInk(static_cast<size_t>(width) * height, 0);
+        std::vector<float> outlineInk(fillInk.size(), 0);
+        const auto at = [&](std::vector<float>& ink, int x, int y) -> float& {
+            return ink[static_cast<size_t>(y - bottom) * width + x - left];
+        };
+        const bool outlined = fill.size() < text.glyphs.size();
+        for (const Quad* glyph : text.glyphs) {
+            std::vector<float>& ink = std::ranges::find(fill, glyph) != fill.end() ? fillInk : outlineInk;
+            forEachPixel(glyph->shown.intersected(grid), [&](Vec2 point) {
+                float& cell = at(ink, static_cast<int>(point.x), static_cast<int>(point.y));
+                cell = std::max(cell, opacity_.ink(*glyph, point));
+            });
+        }
+        // What something opaque drawn later hides is no part of the text as the player sees it.
+        size_t last = 0;
+        for (const Quad* glyph : text.glyphs) last = std::max(last, glyph->index);
+        const auto covers = coversAfter(last, inked);
+        const auto hidden = [&](Vec2 point) {
+            return std::ranges::any_of(
+                covers, [&](const Quad& cover) { return !cover.trace->text && opacity_.at(cover, point) >= kOpaque; });
+        };
+
+        constexpr float kSolid = 0.9f;
+        constexpr float kStroke = 0.3f;
+        constexpr float kClear = 0.02f;
+        const auto nearStroke = [&](int x, int y, int distance) {
+            for (int ny = std::max(bottom, y - distance); ny <= std::min(top - 1, y + distance); ++ny) {
+                for (int nx = std::max(left, x - distance); nx <= std::min(right - 1, x + distance); ++nx) {
+                    if (at(fillInk, nx, ny) >= kStroke) return true;
+                }
+            }
+            return false;
+        };
+        // An outline borders the strokes where it is solid; without one, the pixels that touch the strokes and hold
+        // none of their filtered ink.
+        const auto borders = [&](int x, int y) {
+            if (outlined) return at(outlineInk, x, y) >= 0.5f && nearStroke(x, y, 2);
+            return nearStroke(x, y, 1);
+        };
+        std::vector<float> fills;
+        std::vector<float> border;
+        const Rect& clip = text.glyphs.front()->trace->clip;
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) {
+                const float ink = at(fillInk, x, y);
+                const Vec2 point(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                if (ink >= kSolid) {
+                    if (!hidden(point)) fills.push_back(luminanceAt(x, y));
+                } else if (ink <= kClear && clip.contains(point) && borders(x, y) && !hidden(point)) {
+                    border.push_back(luminanceAt(x, y));
+                }
+            }
+        }
+        constexpr size_t kFewest = 6;
+        if (fills.size() < kFewest || border.size() < kFewest) return;
+        // Small strokes keep few pixels of pure fill, and filtering blends the rest with what lies under them: the
+        // fill is the colour of the pixels that stand furthest from the border's.
+        std::ranges::sort(fills);
+        std::ranges::nth_element(border, border.begin() + static_cast<std::ptrdiff_t>(border.size() / 2));
+        const float typical = border[border.size() / 2];
+        constexpr float kPurest = 0.8f;
+        const auto percentile = [&](float share) {
+            return fills[static_cast<size_t>(share * static_cast<float>(fills.size() - 1))];
+        };
+        const float fillLuminance = fills[fills.size() / 2] >= typical ? percentile(kPurest) : percentile(1 - kPurest);
+
+        constexpr float kLargeText = 24;
+        const float needed = sizeOf(text, label) < kLargeText ? 4.5f : 3.0f;
+        const auto enough = std::ranges::count_if(
+            border, [&](float luminance) { return contrast(fillLuminance, luminance) >= needed; });
+        const float share = static_cast<float>(enough) / static_cast<float>(border.size());
+        constexpr float kEnough = 0.9f;
+        if (share >= kEnough) return;
+        report(text.screen,
+               fmt::format("{} is hard to read: {:.0f} % of what borders its strokes stands {}:1 from its fill, "
+                           "typically {:.1f}:1",
+                           describe(*text.node), 100 * share, needed, contrast(fillLuminance, typical)),
+               reading_);
+    }
+
+    /// A text's own glyphs, without the outline that it draws under them first, one grown glyph for each.
+    static std::vector<const Quad*> fillOf(const Text& text, const engine::Label* label) {
+        const std::vector<const Quad*>& glyphs = text.glyphs;
+        const size_t half = glyphs.size() / 2;
+        const bool outlined =
+            glyphs.size() % 2 == 0 && half > 0 && std::ranges::all_of(std::views::iota(size_t{0}, half), [&](size_t i) {
+                const Rect& grown = glyphs[i]->bounds;
+                const Rect& own = glyphs[i + half]->bounds;
+                return within(own, grown, 1) && area(grown) > area(own);
+            });
+        if (outlined) return {glyphs.begin() + static_cast<std::ptrdiff_t>(half), glyphs.end()};
+        // A label that means an outline and lost some of it to the window's edge is not judged.
+        if (label && label->getStyle().outlineWidth > 0) return {};
+        return glyphs;
+    }
+
+    /// The size of a text's letters in window pixels: its font's, scaled as it is drawn, or for a button's title,
+    /// whose style is its own, the tallest glyph's height over the share of the em that ascenders take.
+    static float sizeOf(const Text& text, const engine::Label* label) {
+        if (label) {
+            const engine::Affine world = label->getWorldTransform();
+            return label->getStyle().fontSize * std::sqrt(std::abs(world.a * world.d - world.b * world.c));
+        }
+        constexpr float kAscender = 0.72f;
+        float tallest = 0;
+        for (const Quad* glyph : text.glyphs) tallest = std::max(tallest, glyph->bounds.size.height);
+        return tallest / kAscender;
+    }
+
+    /// Relative luminance of the frame's pixel, counted from the window's lower left corner.
+    float luminanceAt(int x, int y) const {
+        const uint8_t* rgb = &frame_->pixels[(static_cast<size_t>(frame_->height - 1 - y) * frame_->width + x) * 4];
+        return luminance(rgb);
+    }
+
     Rect window_;
+    const engine::Bitmap* frame_;
+    /// The texts already found covered, or printed on another.
+    std::set<const Node*> covered_;
+    std::set<const Node*> overlapping_;
+    std::vector<std::string> reading_;
     std::vector<Quad> quads_;
     std::vector<Text> texts_;
     std::map<const Node*, Drawing> drawings_;
@@ -627,8 +904,12 @@ private:
 
 }  // namespace
 
+Findings inspectFrame(const engine::Bitmap* frame) {
+    return Inspection(engine::Director::instance().record(true), frame).run();
+}
+
 std::vector<std::string> checkLayout() {
-    return Inspection(engine::Director::instance().record(true)).run();
+    return inspectFrame(nullptr).layout;
 }
 
 }  // namespace drive

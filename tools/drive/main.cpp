@@ -45,6 +45,11 @@ int main(int argc, char** argv) {
                  "Fail at the first layout finding of a shot or check-layout; without it they are printed as "
                  "\"layout:\" lines and counted")
         ->envname("STELLOWARDE_STRICT_LAYOUT");
+    app.add_flag("--strict-legibility", options.strictLegibility,
+                 "Fail also at the first finding of the rules of reading: a text whose fill does not stand out from "
+                 "what borders its strokes, or that something drawn later partly hides; without it they are printed "
+                 "as \"legibility:\" lines and counted")
+        ->envname("STELLOWARDE_STRICT_LEGIBILITY");
     app.add_flag("--verbose", verbose, "Print the game's log");
     app.add_option("script", script, "A script file, or - for standard input")->required();
     app.footer(drive::describeCommands());
