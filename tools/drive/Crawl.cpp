@@ -76,7 +76,10 @@ struct Reason {
 };
 
 constexpr Reason kUnreachable[] = {
-    {"wbk/ui/pveSceneUI/", "", "a stage's map, which the crawl leaves to the stage scenarios"},
+    {"wbk/ui/ui_mainUI.json", "PingjiaIcon", "the game asks for no rating, so the rating icon never shows"},
+    {"wbk/ui/ui_mainUI.json", "Panel/Button_1403", "a frame whose button, the Store, takes every tap on its middle"},
+    {"wbk/ui/ui_mainUI.json", "Panel/Button_1351", "a frame whose button, Build, takes every tap on its middle"},
+    {"wbk/ui/ui_mainUI.json", "ItemsPanel/ImageView_104", "a frame whose bar takes every tap on its middle"},
 };
 
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
@@ -88,6 +91,8 @@ constexpr std::string_view kKnownFindings[] = {
     "is covered by DestroyTroops/Bg",
     // The workshop's shop looks every good other than a material up among the props, so the stones' pictures miss.
     "missing picture wbk/ui/icon/item/prop/Icon_Spar_",
+    // The mail form that a ladder player's card opens is scaled twice in the large window, and runs off it.
+    "EmailSendUI: MailCompose/SendFrame",
     // The thanks for a donation print over the donation's figures.
     "Label_contributeSuccess \"Thank you for your contribution!\" overlap",
 };
@@ -341,17 +346,26 @@ bool reveal(const Node& node) {
     return scrolled;
 }
 
-/// Whether a finger put on the control now would press it. The copy that asks goes no further, so what the press
-/// sets off does not matter.
+/// Whether a finger put on the control now would press it. The finger goes down in a copy of the copy, since what it
+/// sets off (a card that closes at any touch, say) would change what the next control is asked about.
 bool takesAPress(const Node& control) {
     if (control.isRetired()) return false;
-    reveal(control);
-    const Vec2 point = control.getWorldBounds().centre();
-    if (!engine::Rect({}, engine::windowSize()).contains(point)) return false;
-    touches::begin(0, point);
-    const bool taken = tookThePress(control);
-    touches::cancel(0);
-    return taken;
+    std::fflush(nullptr);
+    const pid_t probe = fork();
+    if (probe < 0) throw Failure("cannot fork");
+    if (probe == 0) {
+        reveal(control);
+        const Vec2 point = control.getWorldBounds().centre();
+        bool taken = false;
+        if (engine::Rect({}, engine::windowSize()).contains(point)) {
+            touches::begin(0, point);
+            taken = tookThePress(control);
+        }
+        _exit(taken ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(probe, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
 Pressed pressAt(Game& game, const Node& control, Vec2 point) {
