@@ -53,6 +53,8 @@ public:
     /// Asks with the text of a text id, or a finished text. Every button closes the dialog, and OK then calls
     /// `confirmed`. Yields the new dialog, to which rich content can be added after a blank text, or null.
     TipDialogUI* confirm(std::string_view textId, std::function<void()> confirmed);
+    /// The same with the sound that OK plays when it is touched.
+    TipDialogUI* confirm(std::string_view textId, Sound okSound, std::function<void()> confirmed);
     /// Asks likewise whether to spend star stones. A price that the player cannot pay is red, but `confirmed` is called
     /// all the same.
     UseStarDialog* confirmStarUse(UseStarType type, int price, std::function<void()> confirmed, int secondAmount = 0);
@@ -80,7 +82,7 @@ protected:
 
 private:
     void adoptParentSpace();
-    void addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed);
+    void addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed, Sound sound = Sound::Action);
 
     engine::Size originSize_;
     engine::Size targetSize_;

@@ -46,6 +46,10 @@ void BaseUI::replaceToast(std::string_view textId) {
 }
 
 TipDialogUI* BaseUI::confirm(std::string_view textId, std::function<void()> confirmed) {
+    return confirm(textId, Sound::Action, std::move(confirmed));
+}
+
+TipDialogUI* BaseUI::confirm(std::string_view textId, Sound okSound, std::function<void()> confirmed) {
     if (tipDialog_) return nullptr;
     TipDialogUI* dialog = TipDialogUI::create();
     tipDialog_ = dialog;
@@ -53,7 +57,7 @@ TipDialogUI* BaseUI::confirm(std::string_view textId, std::function<void()> conf
     for (const ButtonHandle& cancel : {dialog->getCloseBtn(), dialog->getCloseSmallBtn()}) {
         cancel.onTap(Sound::Close, [dialog] { dialog->removeFromParent(); });
     }
-    addDialog(dialog, dialog->getSureBtn(), std::move(confirmed));
+    addDialog(dialog, dialog->getSureBtn(), std::move(confirmed), okSound);
     return dialog;
 }
 
@@ -69,8 +73,8 @@ UseStarDialog* BaseUI::confirmStarUse(UseStarType type, int price, std::function
     return dialog;
 }
 
-void BaseUI::addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed) {
-    sure.onTap(Sound::Action, [dialog, confirmed = std::move(confirmed)] {
+void BaseUI::addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed, Sound sound) {
+    sure.onTap(sound, [dialog, confirmed = std::move(confirmed)] {
         dialog->removeFromParent();
         if (confirmed) confirmed();
     });

@@ -72,6 +72,9 @@ void TableView::showCell(int index) {
     cell->setPosition(isVertical() ? Vec2(0, top - cellSize_.height * (index + 1)) : Vec2(cellSize_.width * index, 0));
     cell->setTouchEnabled(true);
     cell->setTouchListener([this, cell, index](Widget*, TouchEvent event) {
+        if (const auto highlighted = highlighted_; highlighted && event != TouchEvent::Moved) {
+            highlighted(*cell, index, event == TouchEvent::Pressed);
+        }
         if (const auto touched = touched_; touched && event == TouchEvent::Released) touched(*cell, index);
     });
     scroll_->addChild(cell);

@@ -30,6 +30,10 @@ public:
 
     /// A tap on a cell that none of its widgets took.
     void onCellTouched(std::function<void(Panel& cell, int index)> callback) { touched_ = std::move(callback); }
+    /// A finger came down on a cell (true), or lifted, slid off into a drag or was cancelled (false).
+    void onCellHighlighted(std::function<void(Panel& cell, int index, bool highlighted)> callback) {
+        highlighted_ = std::move(callback);
+    }
     /// Also fires for offsets set by code.
     void onScroll(std::function<void()> callback) { scrolled_ = std::move(callback); }
 
@@ -54,6 +58,7 @@ private:
     std::map<int, Ref<Panel>> cells_;
     std::vector<Ref<Panel>> spareCells_;
     std::function<void(Panel&, int)> touched_;
+    std::function<void(Panel&, int, bool)> highlighted_;
     std::function<void()> scrolled_;
 };
 

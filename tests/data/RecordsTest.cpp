@@ -14,6 +14,7 @@
 #include "data/table/TableReader.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "net/data/Common.pb.h"
 
 namespace {
 
@@ -29,6 +30,116 @@ TEST(BuildingRecord, AFootprintNeedsTwoNumbers) {
         record.grid = grid;
         EXPECT_EQ(record.getGridSize(), size) << '"' << grid << '"';
     }
+}
+
+// A reach is the maximum alone, or the minimum and maximum; a pair with one number keeps the last good reading.
+TEST(BuildingRecord, AnAttackRangeIsOneNumberOrAPair) {
+    struct Case {
+        const char* range;
+        int min;  ///< what getMinAttackRange answers
+        int max;  ///< what getMaxAttackRange then answers
+        int keptMin;
+        int keptMax;
+    };
+    const Case cases[] = {
+        {"12", 0, 12, 0, 12},
+        {"2;9", 2, 9, 2, 9},
+        {"15;", 0, 0, 7, 8},  // malformed: both answer 0 and the reading stays
+        {"", 0, 0, 0, 0},     // read as the number 0 for the minimum
+    };
+    for (const Case& each : cases) {
+        CommonBuildingDetailInfo record;
+        record.minAttackRange = 7;
+        record.maxAttackRange = 8;
+        record.attackRange = each.range;
+        EXPECT_EQ(record.getMinAttackRange(), each.min) << '"' << each.range << '"';
+        EXPECT_EQ(record.getMaxAttackRange(), each.max) << '"' << each.range << '"';
+        EXPECT_EQ(record.minAttackRange, each.keptMin) << '"' << each.range << '"';
+        EXPECT_EQ(record.maxAttackRange, each.keptMax) << '"' << each.range << '"';
+    }
+
+    // An empty text leaves a maximum alone.
+    CommonBuildingDetailInfo record;
+    record.maxAttackRange = 8;
+    EXPECT_EQ(record.getMaxAttackRange(), 8);
+}
+
+TEST(BuildingRecord, AFillFromTheWireReplacesItsListsAndKeepsTheLowBitsOfTheLander) {
+    CommonBuildingDetailInfo record;
+    EXPECT_EQ(record.type, 2);
+    EXPECT_EQ(record.levelFloor, 4);
+
+    VQNet::CommonBuildingDetailInfoData wire;
+    wire.set_landerindex((int64_t{1} << 32) + 7);
+    wire.set_grid("3;3");
+    wire.set_attackrange("2;9");
+    wire.add_troops()->set_uuid("t1");
+    wire.add_troopinfodata()->set_trooptype(4);
+    wire.add_levelinfo(5);
+    record.fill(wire);
+    record.fill(wire);
+    EXPECT_EQ(record.landerIndex, 7);
+    EXPECT_EQ(record.gridSize, engine::Size(3, 3));
+    EXPECT_EQ(record.minAttackRange, 2);
+    EXPECT_EQ(record.maxAttackRange, 9);
+    EXPECT_EQ(record.expNumber, 30);
+    EXPECT_EQ(record.troops.size(), 1u);
+    EXPECT_EQ(record.troopInfoData.size(), 1u);
+    EXPECT_EQ(record.levelInfo.size(), 1u);
+}
+
+TEST(TroopRecord, AFillFromTheWireKeepsWhatTheServerDoesNotSend) {
+    TroopInfo troop;
+    EXPECT_TRUE(troop.isOpen);
+    EXPECT_EQ(troop.genusType, -1);
+    troop.buildingType = 9;
+    troop.buildingUUID = "barracks";
+
+    VQNet::TroopInfoData wire;
+    wire.set_x(3);
+    wire.set_y(7);
+    wire.set_buildingtype(5);
+    wire.add_science()->set_scienceid(1);
+    wire.add_science()->set_scienceid(2);
+    troop.fill(wire);
+    wire.clear_science();
+    wire.add_science()->set_scienceid(3);
+    troop.fill(wire);
+    EXPECT_FLOAT_EQ(troop.X, 3);
+    EXPECT_FLOAT_EQ(troop.Y, 7);
+    EXPECT_EQ(troop.buildingType, 9);
+    EXPECT_EQ(troop.buildingUUID, "barracks");
+    ASSERT_EQ(troop.science.size(), 1u);
+    EXPECT_EQ(troop.science.front().scienceId, 3);
+}
+
+TEST(TroopRecord, TemplatesGroupsAndTheirOrder) {
+    PlayerData player;
+    player.addTroopTemplateToMap({.id = 11, .troopType = 1});
+    player.addTroopTemplateToMap({.id = 12, .troopType = 1});
+    EXPECT_EQ(player.getTroopTemplateFromMap(1).id, 11);  // the first template of a type stays
+
+    // A troop of a type without a template still becomes a record with its own four fields.
+    TroopInfo unknown;
+    unknown.id = 99;
+    EXPECT_TRUE(player.getTroopInfoFromMap({.uuid = "u", .type = 5, .position = 2, .buildingUUID = "b"}, unknown));
+    EXPECT_EQ(unknown.id, 99);
+    EXPECT_EQ(unknown.UUID, "u");
+    EXPECT_EQ(unknown.position, 2);
+    EXPECT_EQ(unknown.buildingUUID, "b");
+
+    const std::vector<TroopInfo> troops = {{.UUID = "a", .troopType = 1, .position = 1},
+                                           {.UUID = "b", .troopType = 2, .position = 5},
+                                           {.UUID = "c", .troopType = 1, .position = 3}};
+    localTroopData group;
+    PlayerData::getLocalTroop(troops, 1, group);
+    EXPECT_EQ(group.count, 2);
+    EXPECT_EQ(group.uuids, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(group.position, 3);
+
+    localTroopData same = group;
+    EXPECT_FALSE(local_troop_small_than_second2(group, same));
+    EXPECT_FALSE(local_troop_small_than_second2(same, group));
 }
 
 TEST(TableRow, AShortRowIsReportedOnceUnlessItsTableIsReadQuietly) {

@@ -93,6 +93,17 @@ TEST_F(WidgetTest, ATableReusesCellsAndMayBeReloadedInItsTouchCallback) {
     EXPECT_LE(cells.size(), 5u);
 }
 
+TEST_F(WidgetTest, ATableLightsACellWhileItIsPressedAndNotWhenADragTakesTheTouch) {
+    TableView* table = add(TableView::create({100, 100}, {100, 25}, {[] { return 8; }, [](Panel&, int) {}}));
+    table->onCellHighlighted(
+        [&](Panel&, int index, bool lit) { calls_.push_back(fmt::format("{} {}", index, lit ? "lit" : "dark")); });
+    table->onCellTouched([&](Panel&, int index) { calls_.push_back(std::to_string(index)); });
+    table->reloadData();
+    tap({50, 90});
+    drag({50, 40}, {50, 80});
+    EXPECT_THAT(calls(), ElementsAre("0 lit", "0 dark", "0", "2 lit", "2 dark"));
+}
+
 TEST_F(WidgetTest, ATextFieldCountsCharactersAndReportsOnlyTyping) {
     auto* field =
         static_cast<TextField*>(load(R"({"type": "textField", "at": [50, 50], "size": [80, 30], "maxLength": 3})"));

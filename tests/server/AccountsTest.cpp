@@ -49,6 +49,23 @@ TEST_F(AccountsTest, GuestIsFoundAgainByDeviceOrPassportAndUnseatsTheOlderConnec
     EXPECT_EQ(logIn(guest.passport(), ""), "");
 }
 
+TEST_F(AccountsTest, AGuestNeedsADeviceIdNoLongerThanAPassword) {
+    const auto guestLogin = [this](const std::string& device) {
+        WireClient& client = connect();
+        client.ask<CGPlayerLoginData>(fmt::format("quick: true deviceId: '{}'", device));
+        return client.got<GCPlayerLoginData>();
+    };
+    newcomer("phone");
+    const auto saved = std::filesystem::file_size(saveFile());
+    for (const std::string& device : {std::string(), std::string(65, 'd'), std::string(250 << 10, 'd')}) {
+        const auto refused = guestLogin(device);
+        EXPECT_FALSE(refused.success()) << device.size() << " bytes";
+        EXPECT_EQ(refused.passport(), "");
+        EXPECT_EQ(std::filesystem::file_size(saveFile()), saved) << device.size() << " bytes";
+    }
+    EXPECT_TRUE(guestLogin(std::string(64, 'd')).success());
+}
+
 TEST_F(AccountsTest, BoundAccountNeedsItsPasswordWhichIsNeverKeptInTheClear) {
     WireClient& client = newcomer("phone");
     const std::string nickname = client.got<GCPlayerLoginData>().username();

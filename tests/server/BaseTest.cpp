@@ -82,7 +82,8 @@ TEST_F(BaseTest, MissingResourcesAreBoughtWithStarStonesUntilThoseRunOut) {
     while (client.refusal().empty()) client.ask<CGStoreBuyData>("type: 5 id: 302");
     client.ask<CGUpgradeBuildingData>(naming(radar));
     EXPECT_EQ(client.refusal(), "Not enough star stones.");
-    EXPECT_THAT(client.ids(), ElementsAre(2002));
+    // The menu waits for an answer: the upgrade panel again, as it stands.
+    EXPECT_THAT(client.ids(), ElementsAre(2002, static_cast<int>(messageIdOf<GCOpenUpgradeRadarPanelData>)));
 }
 
 TEST_F(BaseTest, PlacesThatAreTakenOrOutsideAreRefused) {

@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 #include "net/data/Legion.pb.h"
+#include "net/data/Player.pb.h"
 #include "net/data/Troops.pb.h"
 
 namespace {
@@ -76,6 +77,74 @@ TEST_F(LegionTest, OfficersFireLowerMembersAndMatesAnswerACallForTroopsOnce) {
     EXPECT_EQ(ada.got<GCViewLegionData>().legionmemberinfodata_size(), 1);
 }
 
+TEST_F(LegionTest, TheLegatusHandsTheLegionOverAndBecomesAMember) {
+    WireClient& ada = veteran("ada-phone");
+    const std::string adaName = ada.got<GCPlayerLoginData>().username();
+    WireClient& bob = veteran("bob-phone");
+    const std::string bobName = bob.got<GCPlayerLoginData>().username();
+    bob.ask<CGApplyLegionData>(fmt::format("legionUUID: '{}'", found(ada, "Twin Suns")));
+    const auto members = [&ada] {
+        ada.ask<CGViewLegionData>();
+        const auto view = ada.got<GCViewLegionData>();
+        std::map<std::string, std::pair<int64_t, int>> byName;
+        for (const auto& member : view.legionmemberinfodata()) {
+            byName[member.name()] = {member.humanuuid(), member.position()};
+        }
+        return byName;
+    };
+    const int64_t adaId = members()[adaName].first;
+    const int64_t bobId = members()[bobName].first;
+
+    bob.ask<CGChangeLegionPositionData>(fmt::format("humanUUID: {} position: 1", bobId));
+    EXPECT_NE(bob.refusal(), "") << "only the legatus hands the legion over";
+    ada.ask<CGChangeLegionPositionData>(fmt::format("humanUUID: {} position: 1", bobId));
+    const auto handedOver = ada.got<GCChangeLegionPositionData>();
+    EXPECT_EQ(handedOver.humanuuid(), bobId);
+    EXPECT_EQ(handedOver.position(), 1);
+    EXPECT_EQ(ada.property(Property::MayMailLegion), 0);
+    bob.receive();
+    EXPECT_EQ(bob.property(Property::MayMailLegion), 1);
+    EXPECT_EQ(members()[adaName].second, 5);
+    EXPECT_EQ(members()[bobName].second, 1);
+
+    // The former legatus has no say any more, and the new one appoints.
+    ada.ask<CGChangeLegionPositionData>(fmt::format("humanUUID: {} position: 1", bobId));
+    EXPECT_NE(ada.refusal(), "");
+    bob.ask<CGChangeLegionPositionData>(fmt::format("humanUUID: {} position: 2", adaId));
+    EXPECT_EQ(bob.got<GCChangeLegionPositionData>().position(), 2);
+}
+
+TEST_F(LegionTest, AContributionTakesAndGivesWhatTheRowOnTheScreenSays) {
+    WireClient& ada = veteran("ada-phone");
+    // The screen's row: the one before the first whose key reaches the player's level.
+    const auto rows = ada.got<GCAllLegionTemplatesData>().contributetemplates();
+    const int level = ada.property(Property::Level);
+    const auto reaching = std::ranges::find_if(rows, [level](const auto& row) { return row.level() >= level; });
+    ASSERT_TRUE(reaching != rows.begin() && reaching != rows.end());
+    const LegionContributeTemplateData shown = *std::prev(reaching);
+    WireClient& bob = veteran("bob-phone");
+    ASSERT_EQ(bob.property(Property::Level), level);
+    const std::string legion = found(ada, "Twin Suns");
+    bob.ask<CGApplyLegionData>(fmt::format("legionUUID: '{}'", legion));
+    const auto funds = [&ada] {
+        ada.ask<CGViewLegionData>();
+        return ada.got<GCViewLegionData>().legioninfodata().money();
+    };
+    const int crystal = ada.property(Property::Crystal);
+    const int fundsBefore = funds();
+    ada.ask<CGLegionContributeData>("type: 1");
+    EXPECT_FALSE(ada.got<GCLegionContributeData>().cancontribute());
+    EXPECT_EQ(ada.property(Property::Crystal), crystal - shown.crystal());
+    EXPECT_EQ(funds(), fundsBefore + shown.money());
+    ada.ask<CGLegionContributeData>("type: 2");
+    EXPECT_NE(ada.refusal(), "") << "once a day, whichever way";
+
+    const int stars = bob.property(Property::Stars);
+    bob.ask<CGLegionContributeData>("type: 2");
+    EXPECT_EQ(bob.property(Property::Stars), stars - shown.diamond());
+    EXPECT_EQ(funds(), fundsBefore + shown.money() + shown.money2());
+}
+
 TEST_F(LegionTest, RefreshesAreFreeOnceADayAndAResetFollowsAFullBoardForStarStones) {
     WireClient& ada = veteran("ada-phone");
     found(ada, "Twin Suns");
@@ -111,6 +180,7 @@ TEST_F(LegionTest, RefreshesAreFreeOnceADayAndAResetFollowsAFullBoardForStarSton
     }
     ada.ask<CGRefreshLegionTaskData>();
     EXPECT_NE(ada.refusal(), "") << "no task is waiting";
+    EXPECT_EQ(ada.got<GCRefreshLegionTaskData>().legiontasks_size(), 6) << "the board waits for its answer";
 
     const int beforeReset = ada.property(Property::Stars);
     ada.ask<CGResetLegionTaskData>();

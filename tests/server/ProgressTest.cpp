@@ -4,6 +4,7 @@
 #include "net/data/DayTask.pb.h"
 #include "net/data/Notice.pb.h"
 #include "net/data/Ranking.pb.h"
+#include "net/data/Stage.pb.h"
 #include "net/data/Wanted.pb.h"
 
 namespace {
@@ -108,6 +109,35 @@ TEST_F(ProgressTest, RankingsComeInSlicesWithEveryTotal) {
     EXPECT_EQ(slice.reputation(0).index(), 4);
     client.ask<CGOpenRankingPannelData>("rankingType: 0 from: 100000 to: -5");
     EXPECT_EQ(client.got<GCOpenRankingPannelData>().leveranking_size(), 0);
+}
+
+TEST_F(ProgressTest, ARefusedSweepEndsTheWaitAndLeavesTheTicketsAsTheyWere) {
+    WireClient& client = veteran();
+    client.ask<CGOpenStageMapData>();
+    const int tickets = client.got<GCOpenStageMapData>().raidsnum();
+    ASSERT_GT(tickets, 0);
+    client.ask<CGFinishRaidsData>("mapId: 7");
+    EXPECT_EQ(client.refusal(), "Win this stage once before you sweep it.");
+    EXPECT_THAT(client.ids(), ElementsAre(2002, 4611, 4612));
+    EXPECT_EQ(client.got<GCFinishRaidsData>().gain().crystal(), 0);
+    EXPECT_EQ(client.got<GCBuyRaidsData>().raidsnum(), tickets);
+
+    client.ask<CGFinishRaidsData>("mapId: 2");
+    EXPECT_GT(client.got<GCFinishRaidsData>().gain().crystal(), 0);
+    client.ask<CGOpenStageMapData>();
+    EXPECT_EQ(client.got<GCOpenStageMapData>().raidsnum(), tickets - 1);
+}
+
+TEST_F(ProgressTest, BountyTargetsAreNearThePlayersLevel) {
+    WireClient& client = veteran();
+    const int level = client.property(Property::Level);
+    client.ask<CGOpenWantedPanelData>();
+    std::vector<int> levels = {client.got<GCOpenWantedPanelData>().wanted().level()};
+    for (int refresh = 0; refresh < 8; ++refresh) {
+        client.ask<CGRefreshWantedData>();
+        levels.push_back(client.got<GCRefreshWantedData>().wanted().level());
+    }
+    for (const int target : levels) EXPECT_LE(std::abs(target - level), 3) << "a level-" << level << " player";
 }
 
 TEST_F(ProgressTest, BountyChallengesAreBoughtUpToTheLimit) {

@@ -121,6 +121,15 @@ TEST_F(SocialTest, SystemMailIsClaimedBeforeItGoesAndAtomsCount) {
     EXPECT_EQ(ada.client.got<GCOpenMailPannelData>().mails_size(), 1);
 }
 
+TEST_F(SocialTest, ANewcomersReportsBeginEmptyAndAVeteransHoldItsPast) {
+    for (const auto& [client, reports] : {std::pair{&newcomer(), 0}, std::pair{&veteran(), 1}}) {
+        for (const int mailType : {2, 3}) {
+            client->ask<CGOpenMailPannelData>(fmt::format("mailType: {}", mailType));
+            EXPECT_EQ(client->got<GCOpenMailPannelData>().mails_size(), reports) << "mail type " << mailType;
+        }
+    }
+}
+
 TEST_F(SocialTest, ListsPagesOfTenAndFreeLegionsTakeMembersAtOnce) {
     Someone ada = join("ada-phone");
     ada.client.ask<CGShowLegionsData>("page: 1");

@@ -46,8 +46,12 @@ std::vector<Vec2> MountSoldierController::addSoldierPathList(const Player& soldi
     const Vec2 top = onLane(door.x, topLeft_, topRight_);
     engine::log("buttonPoint:(%f, %f) topPoint:(%f, %f) landerPoint:(%f, %f) landerDoorPoint:(%f, %f)", bottom.x,
                 bottom.y, top.x, top.y, landerPoint.x, landerPoint.y, door.x, door.y);
-    return {soldier.getPosition(), render->tileToPixel(bottom), render->tileToPixel(top),
-            render->tileToPixel(landerPoint), render->tileToPixel(door)};
+    const std::vector<Vec2> path = {soldier.getPosition(), render->tileToPixel(bottom), render->tileToPixel(top),
+                                    render->tileToPixel(landerPoint), render->tileToPixel(door)};
+    engine::log(
+        "buttonPixelPoint:(%f, %f) topPixelPoint:(%f, %f) landerPixelPoint:(%f, %f) landerDoorPixelPoint:(%f, %f)",
+        path[1].x, path[1].y, path[2].x, path[2].y, path[3].x, path[3].y, path[4].x, path[4].y);
+    return path;
 }
 
 void MountSoldierController::sendSoldierToLander(Player* soldier, const Building* lander) {

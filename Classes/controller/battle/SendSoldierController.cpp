@@ -17,7 +17,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "tile/unit/Commander.h"
+#include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/battle/FightingUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
@@ -56,6 +59,11 @@ const GuideLoad& guideLoad(int number) {
     return number >= 1 && number <= 4 ? loads.at(static_cast<size_t>(number - 1)) : none;
 }
 
+/// While the commander comes down, a tap on the tutorial's overlay must not move the opening battle on.
+void lockTutorialStep(bool locked) {
+    if (TutorialAction* step = TutorialController::shareInstance()->curTutorialAction()) step->setForceLock(locked);
+}
+
 }  // namespace
 
 void SoldierSender::takeMapWorld() {
@@ -76,7 +84,6 @@ Player* SoldierSender::landUnit(int troopType, const std::string& uuid, Vec2 poi
     unit->initData();
     unit->setState(UnitState::SearchTarget);
     tally().addSendTroop(uuid);
-    engine::log("type:%d UUID:%s position:(%f, %f)", troopType, uuid, point.x, point.y);
     return unit;
 }
 
@@ -190,11 +197,13 @@ void LanderSender::dropNext() {
     if (unitIndex_ >= troop.count) return;
     const std::string uuid =
         static_cast<size_t>(unitIndex_) < troop.uuids.size() ? troop.uuids[static_cast<size_t>(unitIndex_)] : "";
-    if (Player* unit = landUnit(troop.troopType, uuid, dropPoint()); unit && isTutorialAt(TutorialStep::LandersDrop)) {
+    const Vec2 point = dropPoint();
+    if (Player* unit = landUnit(troop.troopType, uuid, point); unit && isTutorialAt(TutorialStep::LandersDrop)) {
         constexpr int kGuideHp = 1'000'000;
         unit->setBaseHp(kGuideHp);
         unit->setMaxHp(kGuideHp);
     }
+    engine::log("type:%d idx:%d UUID:%s position:(%f, %f)", troop.troopType, unitIndex_, uuid, point.x, point.y);
     if (++unitIndex_ >= troop.count) {
         ++troopEntry_;
         unitIndex_ = 0;
@@ -260,6 +269,7 @@ void CommanderSender::send(Vec2 point) {
     render->addAttacker(commander);
     commander->initData();
     postEvent(VarnokEventType::CommanderSent, 0);
+    if (isTutorialAt(TutorialStep::LandCommander)) lockTutorialStep(true);
     // Without a craft there is nothing to wait for.
     if (!craft_) onCraftMovement(engine::MovementEvent::Complete);
 }
@@ -270,6 +280,7 @@ void CommanderSender::onCraftMovement(engine::MovementEvent event) {
         craft->setMovementListener(nullptr);
         craft->play("land_02");
     }
+    if (isTutorialAt(TutorialStep::LandCommander)) lockTutorialStep(false);
     Commander* commander = commander_;
     if (!commander || commander->getIsDie()) return;
 
@@ -285,6 +296,7 @@ void CommanderSender::onCraftMovement(engine::MovementEvent event) {
         commander->setBaseHp(kGuideHp);
         commander->setMaxHp(kGuideHp);
         completeTutorialStep(currentTutorialStep());
+        if (TutorialView* view = tutorialView()) view->showArrow(false);
         if (isTutorialAt(TutorialStep::FightStage)) UserData::shareInstance()->setGuideMapMoveLock(false);
     }
 }

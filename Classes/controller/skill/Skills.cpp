@@ -20,8 +20,12 @@ namespace {
 
 constexpr int kShieldTag = 10005;
 constexpr int kMarkTag = 10004;
+constexpr int kShieldBarDepth = 10;
+/// Pixels between the HP bar and the shield's gauge under it.
+constexpr float kShieldBarDrop = 10;
 
-/// An aura: each second the value is taken back from last second's targets and given to those now in range.
+/// An aura: each second the value is taken back from last second's targets and given to those now in range. It first
+/// acts when the first whole second has passed, not at the cast.
 class AuraSkill : public SkillBase {
 public:
     AuraSkill(bool friends, Sound sound) : friends_(friends), sound_(sound) {}
@@ -30,7 +34,6 @@ public:
         SkillBase::StartSkill();
         GlobalUtils::playEffect(sound_);
         showEffects();
-        reapply();
     }
     void UpDate(float dt) override {
         SkillBase::UpDate(dt);
@@ -169,14 +172,16 @@ public:
     Skill16() : HealSkill(true, Sound::Button) {}
 };
 
-/// A shield that soaks damage until it breaks or the time is up (4103001).
+/// A shield that soaks damage until it breaks or the time is up (4103001). Its own green gauge, under the
+/// commander's HP bar, shows what is left of it.
 class Skill3 : public SkillBase {
 public:
     void StartSkill() override {
         SkillBase::StartSkill();
         GlobalUtils::playEffect(Sound::SkillShield);
         Commander& commander = *owner();
-        commander.setAttachHp(static_cast<int>(scaled(record_.absorbDamage)));
+        const auto shield = static_cast<int>(scaled(record_.absorbDamage));
+        commander.setAttachHp(shield);
         if (engine::files::isPlainName(record_.impactEffect2)) {
             DrawUtils::loadPngEffectArmature("wbk/effect/", record_.impactEffect2);
             auto* armature = engine::Armature::create(record_.impactEffect2);
@@ -184,11 +189,16 @@ public:
             armature->setTag(kShieldTag);
             commander.addChild(armature);
         }
-        if (HPUI* bar = commander.getHpUI()) bar->setVisible(true);
+        HPUI& gauge = shieldBar(commander);
+        gauge.setTotalHP(shield);
+        gauge.updateAttachHp(shield);
+        gauge.setVisible(true);
     }
     void UpDate(float dt) override {
         SkillBase::UpDate(dt);
-        if (owner()->getAttachHp() > 0) return;
+        const int left = owner()->getAttachHp();
+        if (HPUI* gauge = owner()->getShieldBar()) gauge->updateAttachHp(left);
+        if (left > 0) return;
         started_ = false;
         complete_ = true;
         StopSkill();
@@ -197,8 +207,19 @@ public:
         Commander& commander = *owner();
         commander.removeChildByTag(kShieldTag);
         commander.setAttachHp(0);
-        if (HPUI* bar = commander.getHpUI()) bar->setVisible(false);
+        if (HPUI* gauge = commander.getShieldBar()) gauge->setVisible(false);
         SkillBase::StopSkill();
+    }
+
+private:
+    static HPUI& shieldBar(Commander& commander) {
+        if (HPUI* gauge = commander.getShieldBar()) return *gauge;
+        HPUI* gauge = HPUI::create();
+        commander.addChild(gauge, kShieldBarDepth);
+        gauge->setHP("wbk/ui/common/ui_pic_hp_green_bg1.png", "wbk/ui/common/ui_pic_hp_green1.png");
+        gauge->setPosition(commander.getCurHpPoint() - Vec2(0, kShieldBarDrop));
+        commander.setShieldBar(gauge);
+        return *gauge;
     }
 };
 
@@ -236,7 +257,8 @@ public:
     }
     void UpDate(float dt) override {
         SkillBase::UpDate(dt);
-        if (copy_.getEvenIfRetired() || static_cast<float>(elapsedMs()) < record_.releaseTime * 1000) return;
+        // One copy a cast: one that falls early stays fallen.
+        if (made_ || static_cast<float>(elapsedMs()) < record_.releaseTime * 1000) return;
         makeCopy();
     }
     void StopSkill() override {
@@ -278,9 +300,11 @@ private:
         copy->setMainState(ObjectMainState::Fighting);
         copy->setState(UnitState::SearchTarget);
         copy_ = copy;
+        made_ = true;
     }
 
     engine::Weak<Commander> copy_;
+    bool made_ = false;
 };
 
 /// A strong shot at a marked target after the delay (4111001).
@@ -379,15 +403,17 @@ public:
         GridMapRender* world = owner()->getMapRender();
         if (!world) return;
         constexpr std::array<Vec2, 3> kOffsets = {Vec2{-120, 20}, Vec2{0, 0}, Vec2{120, -20}};
-        for (const Vec2 offset : kOffsets) {
+        for (int index = 0; index < static_cast<int>(kOffsets.size()); ++index) {
             ReplicationPlane* plane = ReplicationPlane::create(world);
             if (!plane) continue;
+            const Vec2 offset = kOffsets[static_cast<size_t>(index)];
             const Vec2 start = point_ + Vec2(1000, 800) + offset;
             plane->setBaseSpeed(400);
             plane->setCampType(OBJECT_CAMP_NONE);
             plane->setPosition(start);
             plane->setStartPoint(start);
             plane->setEndPoint(point_ + offset);
+            plane->setSkill(record_, index);
             plane->addAnimation();
             planes_.emplace_back(plane);
         }
@@ -471,10 +497,8 @@ public:
                 gun->stopShoot();
             }
         }
-        if (static_cast<float>(elapsedMs()) >= record_.skillDelay * 1000) {
-            holding_ = false;
-            complete_ = true;
-        }
+        // It holds the commander until it is taken off: the commander stands until the run after that.
+        if (static_cast<float>(elapsedMs()) >= record_.skillDelay * 1000) complete_ = true;
     }
 
 private:

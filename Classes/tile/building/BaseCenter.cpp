@@ -63,7 +63,8 @@ void BaseCenter::setUnlockBuildingInfoVector(std::vector<UnlockBuildingInfo> unl
 
 void BaseCenter::openBuildingUI() {
     StandardBuilding::openBuildingUI();
-    placeBadge(getState() == BuildingState::Upgrading ? badgeAboveTimer() : badgeAboveName());
+    // During an upgrade the badge keeps its place over the timer's place at rest.
+    if (getState() != BuildingState::Upgrading) placeBadge(badgeAboveName());
     if (isTutorialAt(TutorialStep::PickBaseCenter)) advanceTutorial();
 }
 

@@ -32,6 +32,7 @@ public:
 
     void addIdleWorkerNotice();
     void updateIdleWorkerNotice();
+    const engine::ImageView* getIdleWorkerBadge() const { return badge_.get(); }
     /// Plays the armature's next movement once.
     void tick(float dt);
 

@@ -191,13 +191,12 @@ void Building::setArrowHintVisible(bool visible) {
 }
 
 void Building::addCreateUI() {
+    // Over the building's own art, which would otherwise cover the buttons.
     constexpr int kCreatePanelZ = 50;
-    constexpr float kLift = 40;
     if (createPanel_) return;
     CreateBuildingUI* panel = CreateBuildingUI::create();
-    const float width = getSize().width * gridMap_->getTileWidth();
-    panel->setMenuOffset({width / 4, 0});
-    panel->setPosition(0, kLift);
+    panel->setPosition(footprintMiddle());
+    panel->setMenuOffset(getCreateMenuOffset());
     addChild(panel, kCreatePanelZ);
     createPanel_ = panel;
 }

@@ -18,6 +18,11 @@ float bearing(Vec2 from, Vec2 to) {
     return static_cast<float>(GameMath::PointPointToAngle(from, to));
 }
 
+/// The angle that turns `from` onto `to`, in radians, counter-clockwise positive, from -pi to pi.
+float signedAngle(Vec2 from, Vec2 to) {
+    return std::atan2(from.x * to.y - from.y * to.x, from.dot(to));
+}
+
 }  // namespace
 
 Bullet* Bullet::create(TileNode& attacker, TileNode* target, uint32_t bulletId) {
@@ -47,9 +52,11 @@ void ArcBullet::playShootEffect() {
     if (armature_) armature_->setVisible(false);
 }
 
+/// Turned by the signed angle from the left to its step, less a quarter turn: a step of (1, 1) turns it 135 degrees
+/// clockwise, so that a picture drawn nose up points along (1, -1).
 void ArcBullet::moveEffect(Vec2 next) {
     if (const Vec2 step = next - getPosition(); step.x != 0 && step.y != 0) {
-        armature_->setRotation(90 - engine::toDegrees(step.angle()));
+        armature_->setRotation(engine::toDegrees(signedAngle(Vec2(-1, 0), step)) - 90);
         const Vec2 flown = armature_->getPosition() - startPoint_;
         if (std::abs(flown.x) > kLauncherClearance || std::abs(flown.y) > kLauncherClearance)
             armature_->setVisible(true);

@@ -37,7 +37,7 @@ constexpr int kSkillRangeDepth = -1;
 constexpr float kSkillRangePixels = 120;
 constexpr float kTipFontSize = 30;
 constexpr float kTipY = 80;
-/// An attacking commander of the opening battle earns this much more energy a shot.
+/// A commander of the opening battle earns this much more energy a shot.
 constexpr float kTutorialShotMp = 20;
 
 /// Skill kinds by what they are aimed at.
@@ -184,7 +184,9 @@ void Commander::mpAndHpRecover(float /*dt*/) {
 float Commander::energyPerShot() const {
     const auto attack = static_cast<float>(GetAttack());
     const float divisor = attack <= attackMp_ ? attackMp_ : attack * 0.25f * attackMp_ / (attackMp_ - 1) + attackMp_;
-    return divisor > 0 ? attack / divisor : 0;
+    const float gain = (divisor > 0 ? attack / divisor : 0) + addMp_;
+    // The opening battle lets the commander reach its first skill in a few shots.
+    return isTutorialInGroup(TutorialGroup::OpeningBattle) ? gain + kTutorialShotMp : gain;
 }
 
 int Commander::GetDefense() const {
@@ -420,11 +422,7 @@ void Commander::onFrameEvent() {
     if (getMainState() != ObjectMainState::Fighting || getState() != UnitState::Attack) return;
 
     bulletManager_->shootBullet();
-    float gain = energyPerShot() + addMp_;
-    if (isTutorialRunning() && static_cast<int>(currentTutorialStep()) <= static_cast<int>(TutorialStep::ArriveHome)) {
-        gain += kTutorialShotMp;
-    }
-    setBaseMp(std::min(baseMp_ + gain, static_cast<float>(maxMp_)));
+    setBaseMp(std::min(baseMp_ + energyPerShot(), static_cast<float>(maxMp_)));
     setBaseHp(std::min(getBaseHp() + addHpOnHit_, getMaxHp()));
     if (getIsInvisible()) hitWhileInvisible(getEnemyID());
 }
@@ -602,7 +600,8 @@ void Commander::addSkillRange(int slot) {
         skillRange_ = ring;
     }
     engine::Armature* ring = skillRange_;
-    const float width = ring->getBoundingBox().size.width;
+    // Measured unscaled, so that a ring shown again for another skill takes that skill's distance.
+    const float width = ring->getLocalBounds().size.width;
     if (width > 0) ring->setScale(static_cast<float>(skill->castingDistance) * kSkillRangePixels / width);
 }
 

@@ -49,6 +49,9 @@ public:
     /// Once a second: the recovery of energy and hit points.
     void mpAndHpRecover(float dt);
     engine::Vec2 getCurHpPoint() const { return hpPoint_; }
+    /// The gauge of the shield skill, under the HP bar; null until the first shield.
+    HPUI* getShieldBar() const { return shieldBar_; }
+    void setShieldBar(HPUI* bar) { shieldBar_ = bar; }
 
     // Orders.
     /// Walks to a point, or attacks or approaches an object.
@@ -133,7 +136,7 @@ public:
 
     /// The first hit out of invisibility ends it, with a strong blow.
     void hitWhileInvisible(const std::string& enemyId);
-    /// The energy that one normal shot earns.
+    /// The energy that one normal shot earns, its bonuses included.
     float energyPerShot() const;
 
 protected:
@@ -199,4 +202,5 @@ private:
     AllAnimationType animationType_ = AllAnimationType::Commander;
     engine::Weak<engine::Armature> skillRange_;
     engine::Ref<engine::Label> skillTip_;
+    HPUI* shieldBar_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/record/MechaRecords.h"
 #include "tile/TileNode.h"
 
 /// A bomber of the bombing run. It adds itself to the map, sets off once its animation has loaded, and drops three
@@ -14,6 +15,15 @@ public:
 
     void setStartPoint(engine::Vec2 point) { start_ = point; }
     void setEndPoint(engine::Vec2 point) { end_ = point; }
+    /// The bombing run that sent the plane, and its place, from 0, among the run's planes.
+    void setSkill(const MechaSkill& record, int index) {
+        skill_ = record;
+        index_ = index;
+    }
+    const MechaSkill& getSkill() const { return skill_; }
+    int getIndex() const { return index_; }
+    engine::Vec2 getStartPoint() const { return start_; }
+    engine::Vec2 getEndPoint() const { return end_; }
     void addAnimation();
     void asyncJsonCompleted(const std::string& description) override;
     bool isFinished() const { return finished_; }
@@ -31,4 +41,6 @@ private:
     float duration_ = 0;
     float elapsed_ = 0;
     bool finished_ = false;
+    MechaSkill skill_;
+    int index_ = 0;
 };

@@ -726,10 +726,11 @@ void CommanderMechaUI::removeCards() {
 }
 
 /// The comparison card covers the screen down to just above its lowest row, whose controls would peek out cut in
-/// half; they step aside while the card is open.
+/// half, and stands on a clear backdrop, so the commander's panel would show its edges above and below the card as if
+/// they were part of it; they step aside while the card is open.
 void CommanderMechaUI::hideUnderCard() {
     if (!underCard_.empty()) return;
-    for (const char* name : {"DressButton", "WuqiIcon", "HujiaIcon", "TaiIcon", "taiNumber"}) {
+    for (const char* name : {"DressButton", "WuqiIcon", "HujiaIcon", "TaiIcon", "taiNumber", "CommanderPanel"}) {
         Layout widget = layout_.widget(name);
         underCard_.emplace_back(name, widget->isVisible());
         widget->setVisible(false);

@@ -1,5 +1,7 @@
 #include "ui/army/MechaImproveResultUI.h"
 
+#include "util/GlobalUtils.h"
+
 bool MechaImproveResultUI::init() {
     makeModal();
     dimBackground();
@@ -17,6 +19,9 @@ void MechaImproveResultUI::setResultType(int outcome) {
     layout_.label("content").show(contents[outcome]);
 }
 
-void MechaImproveResultUI::setRemoveCallback(std::function<void()> removed) {
-    layout_.button("Touch").onTap(Sound::Close, std::move(removed));
+bool MechaImproveResultUI::handleTouchBegan(const engine::Touch& /*touch*/) {
+    GlobalUtils::playEffect(Sound::Close);
+    // The opener removes the popup in it, so it is the last thing done here.
+    if (const auto removed = removed_) removed();
+    return true;
 }

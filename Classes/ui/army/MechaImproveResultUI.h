@@ -13,8 +13,12 @@ public:
     bool init() override;
 
     void setResultType(int outcome);
-    void setRemoveCallback(std::function<void()> removed);
+    /// What any touch does; without one a touch does nothing.
+    void setRemoveCallback(std::function<void()> removed) { removed_ = std::move(removed); }
+    /// Anywhere in the window, margins included, a touch closes the popup as it begins.
+    bool handleTouchBegan(const engine::Touch& touch) override;
 
 private:
     Layout layout_;
+    std::function<void()> removed_;
 };

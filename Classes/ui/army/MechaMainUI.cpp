@@ -446,7 +446,7 @@ void MechaMainUI::improveTapped() {
 
 void MechaMainUI::blessTapped() {
     if (blessCount_ >= blessLimit_) return showTip("STR_BLESS_USEUP");
-    TipDialogUI* dialog = confirm("", [this] {
+    TipDialogUI* dialog = confirm("", Sound::Buy, [this] {
         const int64_t stars = UserData::shareInstance()->getStarNum();
         if (stars >= blessCost_) return sendBlessMsg();
         LackStarStoneUI::open(*this, blessCost_ - stars, [this] {
@@ -552,7 +552,8 @@ void MechaMainUI::setMechaImprove(const VQNet::GCMechaGrowthPanelData& panel, bo
     page.label("rateAdd").showText("");
     if (afterBless) {
         blessBonus_ += panel.fixrate();
-        if (panel.successrate() + blessBonus_ > 1) page.label("rateBase").showNumber("100%");
+        // The rate shows as certain once one more blessing would take it past certainty.
+        if (panel.successrate() + panel.fixrate() > 1) page.label("rateBase").showNumber("100%");
         page.label("rateAdd").showNumber(fmt::format("(+{:.0f}%)", blessBonus_ * 100));
     }
     page.bar("LoadingBarBack")->setPercent(0);

@@ -8,6 +8,7 @@
 #include "data/table/TextReader.h"
 #include "engine/ui/Label.h"
 #include "util/FontName.h"
+#include "util/GlobalUtils.h"
 
 namespace {
 
@@ -38,8 +39,11 @@ void MechaSkillDetailUI::loadSkillData(const SkillProperty& skill) {
     addEffectLines(*layout_.widget("effect"), skill);
 }
 
-void MechaSkillDetailUI::setRemoveCallback(std::function<void()> removed) {
-    layout_.button("Touch").onTap(Sound::Close, std::move(removed));
+bool MechaSkillDetailUI::handleTouchBegan(const engine::Touch& /*touch*/) {
+    GlobalUtils::playEffect(Sound::Close);
+    // The opener removes the popup in it, so it is the last thing done here.
+    if (const auto removed = removed_) removed();
+    return true;
 }
 
 void MechaSkillDetailUI::addEffectLines(engine::Node& container, const SkillProperty& skill) {

@@ -13,11 +13,15 @@ public:
     bool init() override;
 
     void loadSkillData(const SkillProperty& skill);
-    void setRemoveCallback(std::function<void()> removed);
+    /// What any touch does; without one a touch does nothing.
+    void setRemoveCallback(std::function<void()> removed) { removed_ = std::move(removed); }
+    /// Anywhere in the window, margins included, a touch closes the popup as it begins.
+    bool handleTouchBegan(const engine::Touch& touch) override;
 
     /// The effect lines of a skill, a row each, under `container`; shared with the mecha screen's skill page.
     static void addEffectLines(engine::Node& container, const SkillProperty& skill);
 
 private:
     Layout layout_;
+    std::function<void()> removed_;
 };

@@ -372,8 +372,8 @@ void FightingUI::touchMechaCallback() {
         setFocusEffect(false);
         return controller().unselectAll();
     }
+    // Also once the commander has landed: a tap on the map then orders it (the controller's commander item).
     FightItem* item = controller().findItemWithTag(FightItemTag::Commander);
-    if (item && item->isLanding) item = controller().findItemWithTag(FightItemTag::CommanderOrder);
     if (!item || item->isDisabled) return;
     selectAndMark(item, commanderHead_);
     engine::log("item selected");

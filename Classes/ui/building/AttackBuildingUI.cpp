@@ -328,7 +328,8 @@ void AttackBuildingUI::viewPatrolInfoCallback(size_t index) {
     info->setAttackRangeNum(std::to_string(aircraft.range));
     info->setGoalType(aircraft.attackTypes);
     info->setMakePanel();
-    info->setPanel(describleLabelText_);
+    // The description was looked up when this panel got it.
+    info->setPanelText(describleLabelText_);
     info->setPatrolAirplaneImage(kPatrolPicture, kPatrolAnchor);
     info->setCloseButton([this] { uncover(); });
     coverWith(info);

@@ -53,8 +53,12 @@ void BuildingInfoUI::setPatrolAirplaneImage(std::string_view path, engine::Vec2 
 }
 
 void BuildingInfoUI::setPanel(std::string_view descriptionTextId) {
+    setPanelText(text(descriptionTextId));
+}
+
+void BuildingInfoUI::setPanelText(std::string_view description) {
     layout_.label("Describe").show("STR_POPUP_DETAILED_INFORMATION");
-    layout_.label("Label_167").show(descriptionTextId);
+    layout_.label("Label_167").showText(description);
 }
 
 void BuildingInfoUI::setEnergyLabel(int energy) {
@@ -78,7 +82,8 @@ void BuildingInfoUI::setMakePanel() {
     panel.label("AttackDistance").show("STR_POPUP_ATTACK_RANGE");
     panel.label("GoalType").show("STR_POPUP_TARGET_TYPE");
     panel.label("attackSpeedNum").showText(fmt::format("{:.1f}{}", attackSpeedNum_, text("STR_HINT_SECONDS")));
-    panel.label("AttackDistanceNumber").showText(fmt::format("{} {}", attackRangeNum_, text("STR_POPUP_GRID")));
+    // The unit's text brings its own blank.
+    panel.label("AttackDistanceNumber").showText(attackRangeNum_ + text("STR_POPUP_GRID"));
     // Any type but ground or air alone reads as both.
     const std::string_view targets = targetsTextId(goalType_);
     panel.label("GoalTypeNumber")

@@ -47,6 +47,8 @@ public:
     void setImage(int buildingTypeId, std::string_view movement);
     void setPatrolAirplaneImage(std::string_view path, engine::Vec2 anchor);
     void setPanel(std::string_view descriptionTextId);
+    /// The same with a description that is a finished text already.
+    void setPanelText(std::string_view description);
     void setEnergyLabel(int energy);
     /// Hides row C.
     void setWorkerTextUnVisible();

@@ -16,9 +16,8 @@ const ItemOfEquipCompareUI::Names ItemOfEquipCompareUI::kCandidate{"ItemBg",    
                                                                    "currentLevel", "Label_53", "Label_52"};
 
 void ItemOfEquipCompareUI::initData() {
-    // The card is smaller than the commander screen under it; the screen's buttons along its lower edge would peek out
-    // below the card as if they were part of it, so the screen is dimmed behind the card.
-    dimBackground();
+    // Like the single item card, the comparison stands on a clear backdrop: the commander screen stays in sight around
+    // it, and only the card's own backing is opaque.
     layout_ = loadLayout("wbk/ui/ui_itemOfEquipCompare.json");
     keepOpenOver("ImageView_23", 1.0f, 0.5f, true);
     const int language = UserData::shareInstance()->getLanguageAllType();

@@ -129,7 +129,8 @@ void TenOpenItemUI::revealReward() {
     }
     const GetItemData& line = list[nextReward_];
     const engine::Size cell = engine::ImageView::create(line.frame)->getContentSize();
-    const auto k = static_cast<float>(nextReward_ % kPerLine);
+    // Everything after the first line goes on the second, one column further each.
+    const auto k = static_cast<float>(nextReward_ < kPerLine ? nextReward_ : nextReward_ - kPerLine);
     const float y = nextReward_ < kPerLine ? 10 : 10 - (cell.height + 20);
     if (nextReward_ == kPerLine) {
         ItemLook::addImage(*row, "wbk/ui/common/ui_pic_jk.png", {0, 0}, {0, -row->getContentSize().height - 10}, -1);

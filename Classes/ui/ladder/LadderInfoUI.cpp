@@ -235,11 +235,11 @@ void LadderInfoUI::setCommanderPanel(int exp, int expMax, int level) {
     figure->setVisible(false);
     figure->setOpacity(0);
     figure.onTap([this] { viewDifferentArmature(); });
-    showFigure(level);
+    showFigure();
     setCommanderIcon();
 }
 
-void LadderInfoUI::showFigure(int level) {
+void LadderInfoUI::showFigure() {
     const ImageHandle stage = layout_.image("XiaoGuoBG");
     if (engine::Node* old = stage->getChildByTag(kFigureTag)) old->removeFromParent();
     engine::Armature* figure = nullptr;
@@ -252,7 +252,8 @@ void LadderInfoUI::showFigure(int level) {
         figure->setPosition(kMechaFigureAt.contains(item.templateId) ? engine::Vec2{20, -150} : engine::Vec2{0, -130});
     }
     if (!figure) {
-        figure = factory->createCommanderBgArmature(level);
+        // The large figure has one look for every level.
+        figure = factory->createCommanderBgArmature(1);
         if (!figure) return;
         figure->play("idle_01");
         figure->setPosition({0, -150});

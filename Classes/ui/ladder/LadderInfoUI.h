@@ -52,7 +52,8 @@ public:
 private:
     void selfMatchInfoHandle(const VQNet::GCPersonalInfoData& reply);
     void setCommanderIcon();
-    void showFigure(int level);
+    /// The worn mecha, or the large commander figure when none is worn.
+    void showFigure();
     /// The frame of a worn piece's quality; another quality keeps the button's picture.
     void setDressEquipQualityImg(const ButtonHandle& button, int quality, bool mecha);
     /// An armour or weapon kind's icon, tagged with the kind, which explains the kind when tapped.

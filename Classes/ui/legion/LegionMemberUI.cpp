@@ -6,6 +6,7 @@
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/ui/TableView.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr int kLegatus = 1;
+/// Where a cell keeps its row.
+constexpr int kRowTag = 456;
+constexpr engine::Size kTableSize{824, 320};
 constexpr int kMember = 5;
 
 LegionData& store() {
@@ -25,9 +29,19 @@ LegionData& store() {
 
 bool LegionMemberUI::init() {
     layout_ = loadCentred("wbk/ui/ui_legionMemberUI.json");
-    loadMemberPanel();
+    table_ = engine::TableView::create(
+        kTableSize, LegionMemberItemUI::kSize,
+        {[this] { return rows_; }, [this](engine::Panel& cell, int index) { tableCellAtIndex(cell, index); }});
+    table_->setName("MemberTable");
+    table_->setPosition(layout_->convertToNodeSpace(layout_.widget("ScrollView")->convertToWorldSpace({})));
+    layout_->addChild(table_);
+    table_->onCellTouched([this](engine::Panel&, int index) { tableCellTouched(index); });
+    table_->onCellHighlighted([](engine::Panel& cell, int, bool lit) {
+        if (auto* row = dynamic_cast<LegionMemberItemUI*>(cell.getChildByTag(kRowTag))) row->setHighlighted(lit);
+    });
     onReply(MessageId::ChangeLegionPositionReply, this, &LegionMemberUI::changePositionHandleCallback);
     onReply(MessageId::FireLegionReply, this, &LegionMemberUI::fireMemberHandleCallback);
+    loadMemberPanel();
     return true;
 }
 
@@ -49,20 +63,25 @@ void LegionMemberUI::mailBtnClk(const std::string& name) {
 }
 
 void LegionMemberUI::fillTableView() {
-    engine::ListView* list = layout_.list("MemberList");
-    list->removeAllItems();
     const auto& viewed = store().getViewLegionMsg();
     if (viewed.empty()) return;
-    int index = 0;
-    for (const LegionMemberInfoData& member : viewed.front().members) {
-        LegionMemberItemUI* item = LegionMemberItemUI::create();
-        item->setName(fmt::format("MemberRow{}", index++));
-        item->FillData(member);
-        item->setHighlighted(index - 1 == selected_);
-        const Layout row(item);
-        row.onTap(Sound::Selected, [this, member, at = index - 1] { tableCellTouched(at, member); });
-        list->addItem(row);
+    rows_ = static_cast<int>(viewed.front().members.size());
+    table_->reloadData();
+}
+
+void LegionMemberUI::tableCellAtIndex(engine::Panel& cell, int index) {
+    const LegionMemberInfoData* member = getLegionMemberInfoData(index);
+    if (!member) return;
+    auto* row = dynamic_cast<LegionMemberItemUI*>(cell.getChildByTag(kRowTag));
+    if (!row) {
+        row = LegionMemberItemUI::create();
+        row->setTag(kRowTag);
+        row->setPosition({1, 0});
+        cell.addChild(row);
     }
+    row->setName(fmt::format("MemberRow{}", index));
+    row->setHighlighted(false);
+    row->FillData(*member);
 }
 
 const LegionMemberInfoData* LegionMemberUI::getLegionMemberInfoData(int index) {
@@ -76,14 +95,11 @@ const LegionMemberInfoData* LegionMemberUI::getCurMemberInfoData() const {
 }
 
 /// The touched row becomes the selected one; a member other than the player gets the menu.
-void LegionMemberUI::tableCellTouched(int row, const LegionMemberInfoData& member) {
+void LegionMemberUI::tableCellTouched(int row) {
     selected_ = row;
-    engine::ListView* list = layout_.list("MemberList");
-    for (int index = 0; index < list->getItemCount(); ++index) {
-        if (auto* item = dynamic_cast<LegionMemberItemUI*>(list->getItem(index))) item->setHighlighted(index == row);
-    }
-    if (member.name == UserData::shareInstance()->getNickName()) return;
-    addManagerMenu(member);
+    const LegionMemberInfoData* member = getLegionMemberInfoData(row);
+    if (!member || member->name == UserData::shareInstance()->getNickName()) return;
+    addManagerMenu(*member);
 }
 
 void LegionMemberUI::addManagerMenu(const LegionMemberInfoData& member) {
@@ -136,7 +152,7 @@ void LegionMemberUI::changePositionHandleCallback(const VQNet::GCChangeLegionPos
     const bool handedOver = reply.position() == kLegatus && own && own->position == kLegatus;
     store().updateMemberPosition(reply.humanuuid(), reply.position());
     if (handedOver) store().updataSelfPosition(kMember);
-    fillTableView();
+    table_->reloadData();
 }
 
 void LegionMemberUI::fireMemberHandleCallback(const VQNet::GCFireLegionData& reply) {

@@ -5,6 +5,10 @@
 #include "ui/legion/LegionPage.h"
 
 struct LegionMemberInfoData;
+namespace engine {
+class Panel;
+class TableView;
+}  // namespace engine
 namespace VQNet {
 class GCChangeLegionPositionData;
 class GCFireLegionData;
@@ -36,13 +40,17 @@ private:
     void giveUpLegatus(int64_t member);
     void TipConfirmBtnClk(int64_t member);
     void sendPosition(int64_t member, int position);
-    void tableCellTouched(int row, const LegionMemberInfoData& member);
+    /// Fills a cell with member `index`, reusing the row that it holds.
+    void tableCellAtIndex(engine::Panel& cell, int index);
+    void tableCellTouched(int row);
     /// Asks the hub for the menu on a member.
     void addManagerMenu(const LegionMemberInfoData& member);
     void changePositionHandleCallback(const VQNet::GCChangeLegionPositionData& reply);
     void fireMemberHandleCallback(const VQNet::GCFireLegionData& reply);
 
     Layout layout_;
-    /// The row touched last, which stays lit.
+    engine::Weak<engine::TableView> table_;
+    int rows_ = 0;
+    /// The row touched last.
     int selected_ = -1;
 };

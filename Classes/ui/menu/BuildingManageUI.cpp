@@ -316,13 +316,13 @@ void BuildingManageUI::upgradeCallback() {
         return;
     }
     const auto request = requestFor<VQNet::CGOpenUpgradeBuildingPanelData>(record().buildingUUID);
-    if (kind_.unguardedRequests) {
+    if (kind_.unguardedRequests || kind_.repeatsUpgradePanel) {
+        // The gate is neither asked nor closed, so the menu's other requests go out meanwhile.
         onReply(*kind_.upgradePanel, this, &BuildingManageUI::openUpgradeHandleCallback);
         send(MessageId::OpenUpgradeBuildingPanel, request);
         MainScene::shareInstance()->startLoginLoading();
         return;
     }
-    if (kind_.repeatsUpgradePanel) canSend_ = true;
     sendWaiting(MessageId::OpenUpgradeBuildingPanel, request, *kind_.upgradePanel,
                 &BuildingManageUI::openUpgradeHandleCallback);
 }
@@ -330,7 +330,11 @@ void BuildingManageUI::upgradeCallback() {
 void BuildingManageUI::openUpgradeHandleCallback(const Message& reply) {
     if (!building_ || isForeign(reply)) return;
     takeRecordOf(reply);
-    kind_.unguardedRequests ? MainScene::shareInstance()->stopLoginLoading() : replyArrived();
+    if (kind_.unguardedRequests || kind_.repeatsUpgradePanel) {
+        MainScene::shareInstance()->stopLoginLoading();
+    } else {
+        replyArrived();
+    }
     takeKindValues(reply);
     showUpgradePanel(reply);
     UserData::shareInstance()->setUpgradeAddEnergy(GameMath::subtractSaturated(record().energyNext, record().energy));

@@ -339,7 +339,8 @@ void ScreenMenuUI::addExtraButtons() {
 }
 
 void ScreenMenuUI::extraCallback() {
-    if (!building_ || !canSend_ || !powered()) return;
+    // An unpowered building says so even while a request waits.
+    if (!building_ || !powered() || !canSend_) return;
     GameUI* screens = screensOf(building_.get());
     if (!screens) return;
     openScreen(*screens, reopenerOf(building_.get()));
@@ -580,18 +581,22 @@ void InterfaceLocationUI::takeKindValues(const Message& reply) {
     hall->setSpaceMax(replyFields::integer(reply, "spaceMax"));
 }
 
+bool InterfaceLocationUI::init() {
+    if (!ScreenMenuUI::init()) return false;
+    // Answered once: the first legion list opens the hub, and a fresh menu listens again.
+    onReply(MessageId::ShowLegionsReply, this, &InterfaceLocationUI::showLegionsDataHandleCallback);
+    return true;
+}
+
 void InterfaceLocationUI::openScreen(GameUI& /*screens*/, std::function<void()> /*reopen*/) {
     VQNet::CGShowLegionsData request;
     request.set_page(0);
-    sendWaiting(
-        MessageId::ShowLegions, request, MessageId::ShowLegionsReply,
-        static_cast<void (BuildingManageUI::*)(const Message&)>(&InterfaceLocationUI::showLegionsDataHandleCallback));
+    if (sendGuarded(MessageId::ShowLegions, request)) MainScene::shareInstance()->startLoginLoading();
 }
 
-void InterfaceLocationUI::showLegionsDataHandleCallback(const Message& reply) {
+void InterfaceLocationUI::showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& legions) {
     offReply(MessageId::ShowLegionsReply, this);
     replyArrived();
-    const auto& legions = static_cast<const VQNet::GCShowLegionsData&>(reply);
     GameData::shareInstance()->setLegionData(legions);
     if (!building_) return;
     legionEnterCallback(legions.exittime());

@@ -12,6 +12,9 @@ class GarrisonTroopsUI;
 class ToastWidget;
 class TroopsBuildingUpgradeUI;
 class WorkerInfoUI;
+namespace VQNet {
+class GCShowLegionsData;
+}
 
 /// The menu of a kind, with its bar; null for the kinds without one.
 BuildingManageUI* createBuildingMenu(Building* building, BuildingEum kind);
@@ -276,6 +279,7 @@ private:
 class InterfaceLocationUI : public ScreenMenuUI {
 public:
     explicit InterfaceLocationUI(Building* building);
+    bool init() override;
     /// The Legion button: the legion hub.
     void legionCallback() { extraCallback(); }
     void showLegionsEmailHandleCallback();
@@ -291,7 +295,7 @@ protected:
     void takeKindValues(const Message& reply) override;
 
 private:
-    void showLegionsDataHandleCallback(const Message& reply);
+    void showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& legions);
     /// Opens the legion hub; its close buttons open a fresh menu and clear the legion store.
     void legionEnterCallback(int64_t exitTime);
     /// Opens the mail to the whole legion.

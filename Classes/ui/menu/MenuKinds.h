@@ -59,7 +59,7 @@ struct MenuKind {
     unsigned gates = UpgradeGate::Family;
     /// Whether an upgrade of this kind takes more energy; what was counted is given back on a cancel.
     bool upgradeUsesEnergy = true;
-    /// Whether a second upgrade-panel request may go out before the first is answered.
+    /// The upgrade-panel request goes out on every press, and neither waits for the menu's gate nor closes it.
     bool repeatsUpgradePanel = false;
     /// The upgrade-panel, builder-panel and upgrade requests go out on every press, also while another waits; the
     /// upgrade closes its panel at once rather than wait for the answer.

@@ -8,11 +8,15 @@
 #include "data/record/MechaRecords.h"
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "net/data/Common.pb.h"
+#include "net/data/Mecha.pb.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/HeardSounds.h"
 #include "ui/army/CommanderMechaUI.h"
+#include "ui/item/ItemOfEquipCompareUI.h"
 
 namespace {
 
@@ -219,6 +223,85 @@ TEST_F(CommanderScreen, TheRowUnderTheComparisonCardStepsAsideAndComesBackWhenIt
     play("tap-at 20 20 \n expect-no Button_58 \n expect DressButton \n expect taiNumber");
     // Putting the piece on closes the card as well.
     play("tap GridPiece0 \n tap Button_58 \n expect-received 4403 \n expect-no Button_58 \n expect DressButton");
+}
+
+// The card stands on a clear layer: the screen around it is not darkened, while the card's backing hides what lies
+// under it.
+TEST_F(CommanderScreen, TheComparisonCardLeavesTheScreenAroundItUndimmed) {
+    play("tap EquipButton \n tap GridPiece0 \n expect Button_58");
+    const ItemOfEquipCompareUI* card = nullptr;
+    for (engine::Node* node = find("Button_58"); node && !card; node = node->getParent()) {
+        card = dynamic_cast<const ItemOfEquipCompareUI*>(node);
+    }
+    ASSERT_NE(card, nullptr);
+    std::vector<const engine::Node*> nodes{card};
+    while (!nodes.empty()) {
+        const engine::Node* node = nodes.back();
+        nodes.pop_back();
+        if (const auto* layer = dynamic_cast<const engine::ColorLayer*>(node)) {
+            EXPECT_EQ(layer->getFill().a, 0) << "a shaded layer on the card";
+        }
+        for (const engine::Node* child : node->getChildren()) nodes.push_back(child);
+    }
+    EXPECT_EQ(card->getLayout().image("Backing")->getOpacity(), 255);
+    // The commander's panel, whose edges would show above and below the card, steps aside meanwhile.
+    play("expect-no CommanderPanel \n tap-at 20 20 \n expect-no Button_58 \n expect CommanderPanel");
+}
+
+class MechaScreen : public GameTest {
+protected:
+    MechaScreen() {
+        play("login veteran \n tap MOVETO \n seconds 1 \n tap MechaButton \n expect MechaHead0");
+        play("tap improveBtn \n expect-received 4018 \n forget");
+    }
+
+    static VQNet::GCMechaGrowthPanelData panel(float rate, float bonus) {
+        VQNet::GCMechaGrowthPanelData growth;
+        growth.set_successrate(rate);
+        growth.set_fixrate(bonus);
+        growth.set_blesslimit(10);
+        return growth;
+    }
+    static std::string shown(std::string_view label) {
+        return find<engine::Label>(fmt::format("Panel_improve/{}", label))->getText();
+    }
+};
+
+// Certainty shows once the rate and one blessing's bonus pass it, whatever the blessings already bought add up to.
+TEST_F(MechaScreen, ABlessingShowsTheRateAsCertainOnlyWhenOneMoreBonusPassesIt) {
+    struct Case {
+        float rate, bonus;
+        int blessings;
+        std::string base, added;
+    };
+    for (const Case& each : std::vector<Case>{
+             {0.5f, 0.1f, 2, "50%", "(+20%)"}, {0.5f, 0.3f, 2, "50%", "(+60%)"}, {0.95f, 0.1f, 1, "100%", "(+10%)"}}) {
+        deliver(panel(each.rate, each.bonus));
+        VQNet::GCMechaBlessData blessed;
+        blessed.set_issuccess(true);
+        *blessed.mutable_panel() = panel(each.rate, each.bonus);
+        for (int k = 0; k < each.blessings; ++k) deliver(blessed);
+        EXPECT_EQ(shown("rateBase"), each.base) << each.rate << " + " << each.bonus;
+        EXPECT_EQ(shown("rateAdd"), each.added) << each.rate << " + " << each.bonus;
+    }
+}
+
+TEST_F(MechaScreen, ConfirmingABlessingSoundsLikeBuying) {
+    HeardSounds heard;
+    play("tap blessBtn \n expect sureBtn");
+    heard.clear();
+    play("tap sureBtn \n expect-sent 4021");
+    EXPECT_THAT(heard.get(), ElementsAre("General_Buy.wav"));
+}
+
+// The result and a skill's card close on a touch anywhere in the window, also in the margins that a 1136-wide window
+// leaves beside the design's 960.
+TEST_F(MechaScreen, ItsPopupsCloseOnATouchInTheWindowsMargins) {
+    ASSERT_GT(engine::windowSize().width, 960 * engine::windowSize().height / 640);
+    play("tap improveButton \n expect-received 4020 \n seconds 2 \n expect content");
+    play("tap-at 2 320 \n expect-no content");
+    play("tap skillBtn \n tap skillItem1/skillIcon \n expect describe");
+    play(fmt::format("tap-at {} 100 \n expect-no describe", engine::windowSize().width - 2));
 }
 
 class MechaSkills : public GameTest {};

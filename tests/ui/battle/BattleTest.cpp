@@ -17,12 +17,16 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
+#include "engine/anim/Armature.h"
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
 #include "tile/bullet/Bullet.h"
 #include "tile/bullet/BulletManager.h"
 #include "tile/unit/Commander.h"
+#include "tutorial/TutorialAction.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/battle/FightResultUI.h"
 #include "ui/battle/FightingUI.h"
 
@@ -201,6 +205,72 @@ TEST_F(BattleTest, ADeadUnitTakesNoFurtherHitsAndGivesOneReward) {
     EXPECT_EQ(rewards, 1);
 }
 
+// A soldier's wound: its defence against its level first, then the attacker's bonus, its own reduction and the share of
+// its hit points that the attacker drains.
+TEST_F(BattleTest, ASoldiersWoundWeighsDefenceLevelAndBothSidesModifiers) {
+    enterRaid();
+    struct Case {
+        const char* what;
+        int defense;
+        int level;
+        float addDamage;
+        float reduceDamage;
+        float reduceHp;
+        int lost;
+    };
+    const Case cases[] = {
+        {"bare", 0, 1, 0, 0, 0, 100},
+        {"defence 20 at level 3", 20, 3, 0, 0, 0, 83},  // 100 - 100 x 20 x 0.05 / (1 + 1 + 4)
+        {"defence 20 at level 4", 20, 4, 0, 0, 0, 85},  // the level counts in halves
+        {"attacker's bonus", 0, 1, 0.5f, 0, 0, 150},
+        {"own reduction", 0, 1, 0, 0.25f, 0, 75},
+        {"drain of a hundredth", 0, 1, 0, 0, 0.01f, 110},  // of its 1000 hit points
+        {"defence, then bonus", 20, 3, 0.5f, 0, 0, 124},
+    };
+    Soldier* attacker = addSoldier(OBJECT_CAMP_ATTACKER, landingPoint(), "shooter");
+    int index = 0;
+    for (const Case& each : cases) {
+        Soldier* target =
+            addSoldier(OBJECT_CAMP_DEFENDER, landingPoint() + Vec2(40, 0), "target" + std::to_string(index++));
+        target->setBaseHp(1000);
+        target->setBaseDefense(each.defense);
+        target->setLevel(each.level);
+        target->setReduceDamage(each.reduceDamage);
+        attacker->setAddDamage(each.addDamage);
+        attacker->setReduceHp(each.reduceHp);
+        target->hurt(attacker->getObjectUID(), 100);
+        EXPECT_EQ(1000 - target->getBaseHp(), each.lost) << each.what;
+    }
+}
+
+// The commander's energy: a share of each wound and a fraction a second carried over, never above its maximum.
+TEST_F(BattleTest, TheCommanderEarnsEnergyByWoundsAndByTime) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    Soldier* enemy = addSoldier(OBJECT_CAMP_DEFENDER, landingPoint() + Vec2(40, 0), "enemy");
+    commander->setDodge(0);
+    commander->setBaseDefense(0);
+    commander->setReduceDamage(0);
+    commander->setBaseHp(1000);
+    commander->setHurtMp(10);
+    commander->setAddMp(0.5f);
+    commander->setBaseMp(0);
+    commander->hurt(enemy->getObjectUID(), 50);
+    EXPECT_FLOAT_EQ(commander->getBaseMp(), 5.5f);
+    commander->setBaseMp(199);
+    commander->hurt(enemy->getObjectUID(), 50);
+    EXPECT_FLOAT_EQ(commander->getBaseMp(), 200);
+
+    commander->setRecoverMp(0.4f);
+    commander->setBaseMp(0);
+    std::vector<float> energy;
+    for (int second = 0; second < 5; ++second) {
+        commander->mpAndHpRecover(1);
+        energy.push_back(commander->getBaseMp());
+    }
+    EXPECT_EQ(energy, (std::vector<float>{0, 0, 1, 1, 2}));
+}
+
 TEST_F(BattleTest, OnlyASkillThatExistsIsCastAndPaidFor) {
     enterRaid();
     Commander* commander = addCommander(landingPoint());
@@ -240,6 +310,67 @@ TEST_F(BattleTest, MultishotReadsOneOrTwoNumbersAndFiresNothingWithout) {
         commander->fireMultishot();
         EXPECT_EQ(world().getAttackerBullets().size() - before, shots) << numbers;
     }
+}
+
+// Only the opening battle's group of the tutorial adds energy to a shot: not the prologue, not a later group, and not
+// a tutorial that has no current step.
+TEST_F(BattleTest, OnlyTheOpeningBattleAddsEnergyToAShot) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    commander->setAttackMp(140);
+    const float plain = commander->energyPerShot();
+    struct Case {
+        TutorialStep step;
+        float bonus;
+    };
+    for (const Case& each :
+         {Case{TutorialStep::LandCommander, 20}, Case{TutorialStep::ArriveHome, 20}, Case{TutorialStep::Prologue, 0},
+          Case{TutorialStep::WatchRaid, 0}, Case{TutorialStep::None, 0}}) {
+        UserData::shareInstance()->setIsFinishTutorial(false);
+        TutorialController::shareInstance()->setGroupInfo(each.step);
+        EXPECT_FLOAT_EQ(commander->energyPerShot() - plain, each.bonus) << static_cast<int>(each.step);
+    }
+    UserData::shareInstance()->setIsFinishTutorial(true);
+    EXPECT_FLOAT_EQ(commander->energyPerShot(), plain);
+}
+
+// The ring that shows a skill's reach is as wide as that skill's casting distance, also when it was last shown for
+// another one.
+TEST_F(BattleTest, TheSkillRingTakesTheReachOfTheSkillItShows) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    for (const auto& [slot, distance] : {std::pair{0, 2}, std::pair{1, 5}, std::pair{0, 2}}) {
+        MechaSkill aimed = skill(4113001 + slot, 0);
+        aimed.castingDistance = distance;
+        commander->setSkillSlot(slot, aimed);
+        commander->addSkillRange(slot);
+        std::vector<const engine::Armature*> rings;
+        for (const auto& child : commander->getChildren()) {
+            const auto* armature = dynamic_cast<const engine::Armature*>(child.get());
+            if (armature && armature->getArmatureName() == "UI_Battle_01") rings.push_back(armature);
+        }
+        ASSERT_EQ(rings.size(), 1u);
+        EXPECT_NEAR(rings.front()->getBoundingBox().size.width, static_cast<float>(distance) * 120, 0.5f) << slot;
+    }
+}
+
+// The quick shot holds the commander to its end, so the commander stands until the run after the one that takes the
+// shot off.
+TEST_F(BattleTest, TheQuickShotHoldsTheCommanderUntilItIsTakenOff) {
+    enterRaid();
+    Commander* commander = addCommander(landingPoint());
+    MechaSkill quick = skill(4140001, 0);
+    quick.skillDelay = 0.5f;
+    commander->setSkillSlot(0, quick);
+    commander->createSkillFromIndex(0, commander, {});
+    ASSERT_EQ(commander->getRunningSkills().size(), 1u);
+    EXPECT_TRUE(commander->getStopEffect());
+
+    for (int frame = 0; frame < 120 && !commander->getRunningSkills().empty(); ++frame) play("frames 1");
+    ASSERT_TRUE(commander->getRunningSkills().empty());
+    EXPECT_TRUE(commander->getStopEffect());
+    play("seconds 0.3");
+    EXPECT_FALSE(commander->getStopEffect());
 }
 
 TEST_F(BattleTest, ABulletWithoutItsFlyingEffectWaitsAndOneAtTheDeadNeverFlies) {
@@ -436,6 +567,22 @@ TEST_F(BattleTest, TheNextItemIsNeverTheCommandersUnlessAskedFor) {
 namespace {
 
 using OpeningBattle = GameTest;
+
+// Taps on the overlay while the mecha comes down cannot move the tutorial on; the landing does.
+TEST_F(OpeningBattle, TheMechaLandsBeforeTheTutorialMovesOn) {
+    play("login new");
+    play("seconds 20");
+    play("tap-guide");
+    play("seconds 3");
+    play("tap-guide");
+    TutorialController& tutorial = *TutorialController::shareInstance();
+    ASSERT_EQ(currentTutorialStep(), TutorialStep::LandCommander);
+    EXPECT_TRUE(tutorial.curTutorialAction()->getForceLock());
+
+    play("seconds 6");
+    EXPECT_EQ(currentTutorialStep(), TutorialStep::EnergyHint);
+    EXPECT_FALSE(tutorial.tutorialAction(TutorialStep::LandCommander)->getForceLock());
+}
 
 TEST_F(OpeningBattle, TheCameraShowsTheWholeMapThenZoomsInOnTheCitadel) {
     play("login new");

@@ -123,6 +123,7 @@ TEST_F(BuildingPanels, TheInformationPanelShowsBonusesOnlyAboveZero) {
     panel->setEnergyLabel(0);
     panel->setImage(13, "idle_01");
     panel->setPanel("STR_HINT_ENERGY_DESCRIBE");
+    panel->setAttackRangeNum("4");
     panel->setMakePanel();
     play("seconds 1 \n shot panel-information.png");
     const Layout layout = panel->getLayout();
@@ -130,6 +131,9 @@ TEST_F(BuildingPanels, TheInformationPanelShowsBonusesOnlyAboveZero) {
     EXPECT_EQ(row(layout, "PersonNum"), "40+6");
     EXPECT_EQ(layout.label("LevelNum")->getText(), "4");
     EXPECT_FALSE(layout.image("energyIcon")->isVisible());
+    // The unit's text begins with its blank: "4 tiles", not "4  tiles".
+    ASSERT_EQ(text("STR_POPUP_GRID").front(), ' ');
+    EXPECT_EQ(layout.label("AttackDistanceNumber")->getText(), "4" + text("STR_POPUP_GRID"));
 }
 
 TEST_F(BuildingPanels, AnEmptyLanderShowsFourEmptySlots) {
@@ -190,6 +194,24 @@ TEST_F(BuildingPanels, APatrolBaseWithoutAircraftOpensNoAircraft) {
     play("tap Panel_PatrolAircraftUpgrade/ViewButton");
     EXPECT_TRUE(panel->getLayout()->isVisible());
     EXPECT_EQ(find("BuildingInfo"), nullptr);
+}
+
+// An aircraft's own card shows the description that the base's panel was given, which is a finished text already.
+TEST_F(BuildingPanels, AnAircraftsCardShowsTheBasesDescriptionAsItStands) {
+    AttackBuildingUI* panel = shown(AttackBuildingUI::create());
+    panel->setCurrentOperateType(Mode::PatrolInformation);
+    panel->initData();
+    TroopInfo aircraft;
+    aircraft.stringID = "STR_BUILDING_PATROL_AIRCRAFT";
+    aircraft.level = 2;
+    panel->setPatrolVertor({aircraft});
+    panel->setDescribleLabelText(text("STR_BUILDING_18_DESC"));
+    panel->setPatrolAircraftPanel();
+    play("tap viewButton \n expect BuildingInfo");
+    const auto* description = find<engine::Label>("BuildingInfo/Label_167");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->getText(), text("STR_BUILDING_18_DESC"));
+    play("shot panel-aircraft.png");
 }
 
 TEST_F(BuildingPanels, TheLevelCardCapsTheCommandersLevel) {

@@ -17,6 +17,7 @@
 #include "ui/item/ItemUI.h"
 #include "ui/item/KeyUI.h"
 #include "ui/item/StarryGateUI.h"
+#include "ui/item/TenOpenItemUI.h"
 #include "ui/store/StoreHouseUI.h"
 #include "ui/workshop/DoctorDocUI.h"
 #include "ui/workshop/DoctorMainUI.h"
@@ -423,4 +424,36 @@ TEST_F(Items, ARefineThatBuysItsMissingMaterialsKeepsItsDialogUntilTheAnswer) {
     engine::touches::end(0, point);
     EXPECT_NE(drive::findTarget("sureBtn"), nullptr);
     play("expect-sent 5121 \n expect-received 5122 \n frames 2 \n expect-no sureBtn");
+}
+
+// Past the first four, the gains of a row run on along its second line, nine of them side by side.
+TEST_F(Items, TheRevealPutsEveryGainOfALongRowInAPlaceOfItsOwn) {
+    GetItemData gain;
+    gain.frame = "wbk/ui/common/ui_pic_kuang.png";
+    gain.icon = "wbk/ui/common/ui_icon_starstone.png";
+    gain.kind = GetItemKind::Resource;
+    gain.count = 1;
+    TenOpenItemUI* popup = TenOpenItemUI::create();
+    popup->setAllItemVector({std::vector<GetItemData>(9, gain)});
+    popup->initData();
+    MainScene::shareInstance()->addChild(popup, 5);
+    // The row comes after a step, and each gain a step later; the whole list replaces them at the end.
+    play("seconds 2.6 \n shot ten-open-nine.png");
+    const auto* row =
+        dynamic_cast<engine::Node*>(popup->getLayout().scroll("ScrollView_26")->getInnerContainer()->getChildByTag(0));
+    ASSERT_NE(row, nullptr);
+    std::vector<engine::Vec2> places;
+    for (const engine::Node* child : row->getChildren()) {
+        const auto* frame = dynamic_cast<const engine::ImageView*>(child);
+        if (frame && frame->getPosition().x >= 180) places.push_back(frame->getPosition());
+    }
+    ASSERT_EQ(places.size(), 9u);
+    std::ranges::sort(places, {}, [](engine::Vec2 at) { return std::pair(-at.y, at.x); });
+    const float step = places[1].x - places[0].x;
+    for (size_t k = 0; k < places.size(); ++k) {
+        const size_t column = k < 4 ? k : k - 4;
+        EXPECT_FLOAT_EQ(places[k].x, 180 + static_cast<float>(column) * step) << "gain " << k + 1;
+        EXPECT_EQ(places[k].y, k < 4 ? places[0].y : places[4].y) << "gain " << k + 1;
+    }
+    EXPECT_LT(places[4].y, places[0].y);
 }

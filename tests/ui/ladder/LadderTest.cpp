@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 #include "GameUI.h"
 #include "MainScene.h"
+#include "engine/anim/Armature.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "net/data/Match.pb.h"
 #include "tests/support/GameTest.h"
+#include "ui/ladder/LadderInfoUI.h"
 #include "ui/ladder/LadderMainUI.h"
 #include "ui/ladder/LadderRankUI.h"
 #include "ui/ladder/OpponentItemUI.h"
@@ -160,6 +162,24 @@ TEST_F(Ladder, TheProfileStrokesItsCountersAndShowsWornPiecesAtTheirSize) {
         ++worn;
     }
     EXPECT_GT(worn, 0);
+}
+
+// Without a mecha the card shows the large commander, whose look is the same at every level.
+TEST_F(Ladder, ACommanderWithoutAMechaStandsOnTheCardAtEveryLevel) {
+    play("tap SelfInfoBtn \n expect-received 5310");
+    auto* stage = find<engine::ImageView>("XiaoGuoBG");
+    ASSERT_NE(stage, nullptr);
+    LadderInfoUI* card = nullptr;
+    for (engine::Node* node = stage; node && !card; node = node->getParent()) card = dynamic_cast<LadderInfoUI*>(node);
+    ASSERT_NE(card, nullptr);
+    card->setItemDeque({});
+    for (const int level : {1, 12}) {
+        card->setCommanderPanel(0, 100, level);
+        play("frames 1");
+        const auto* figure = dynamic_cast<engine::Armature*>(stage->getChildByTag(0));
+        ASSERT_NE(figure, nullptr) << "level " << level;
+        EXPECT_FALSE(figure->getBoundingBox().size.empty()) << "level " << level;
+    }
 }
 
 TEST_F(Ladder, ALeaguesRankingPagesOnFromTheRowsItHolds) {

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "GameUI.h"
 #include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "net/data/Building.pb.h"
+#include "net/data/Legion.pb.h"
 #include "net/data/Resource.pb.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
@@ -813,4 +815,64 @@ TEST_F(BuildingMenus, AnUpgradePanelsReplyIsKeptByItsBuilding) {
     answer();
     EXPECT_GT(hall->getSpace(), 0u);
     hall->closeBuildingUI(false);
+}
+
+// The legion building's upgrade panel goes out on every press and leaves the menu's gate alone: the legion list, the
+// mail and the builders are not held up by it, and its answer does not open the gate for a list still on its way.
+TEST_F(BuildingMenus, TheLegionHallsUpgradePanelNeitherWaitsForNorOpensTheGate) {
+    Building* hall = firstOf(BuildingEum::INTERFACE_LOCATION);
+    ASSERT_TRUE(hall);
+    hall->getCommonBuildingDetailInfo().energyState = EnergyState::Powered;
+    auto* menu = dynamic_cast<InterfaceLocationUI*>(open(*hall));
+    ASSERT_TRUE(menu);
+    menu->upgradeCallback();
+    menu->upgradeCallback();
+    EXPECT_EQ(sent(MessageId::OpenUpgradeBuildingPanel).size(), 2u) << "sent on every press";
+    EXPECT_TRUE(menu->getCanSend());
+    menu->legionCallback();
+    EXPECT_EQ(sent(MessageId::ShowLegions).size(), 1u) << "the legion list goes out while the panel waits";
+    EXPECT_FALSE(menu->getCanSend());
+
+    // An upgrade panel arriving while the list is on its way keeps the gate shut.
+    VQNet::GCOpenUpgradeInterfaceLocationPanelData panel;
+    VQNet::CommonBuildingDetailInfoData& record = *panel.mutable_commonbuildinginfodata();
+    record.set_buildinguuid(hall->getCommonBuildingDetailInfo().buildingUUID);
+    record.set_level(hall->getCommonBuildingDetailInfo().level);
+    record.set_energystate(EnergyState::Powered);
+    // Handed over at once, before the frame in which the server's own answers arrive.
+    VQNet::MessageManager::shareInstance()->deliver(MessageId::OpenUpgradeInterfaceLocationPanel, panel);
+    EXPECT_FALSE(menu->getCanSend());
+    menu->legionCallback();
+    EXPECT_EQ(sent(MessageId::ShowLegions).size(), 1u) << "one list at a time";
+}
+
+// The menu listens for the legion list from the moment it is made, and for one list only.
+TEST_F(BuildingMenus, TheLegionHallOpensTheHubOnTheFirstLegionListItHears) {
+    Building* hall = firstOf(BuildingEum::INTERFACE_LOCATION);
+    ASSERT_TRUE(open(*hall));
+    GameUI& screens = *MainScene::shareInstance()->getGameUI();
+    ASSERT_FALSE(screens.getLegionEnterUI());
+    deliver(VQNet::GCShowLegionsData());
+    EXPECT_TRUE(screens.getLegionEnterUI());
+}
+
+// Research, Explore and Legion ask for power before they look at the gate, so an unpowered building says why even
+// while an answer is awaited.
+TEST_F(BuildingMenus, AnUnpoweredBuildingSaysSoWhileARequestWaits) {
+    for (const BuildingEum kind : {BuildingEum::RESEARCH_CENTER, BuildingEum::INTERFACE_LOCATION}) {
+        Building* building = firstOf(kind);
+        auto* menu = dynamic_cast<ScreenMenuUI*>(open(*building));
+        ASSERT_TRUE(menu) << static_cast<int>(kind);
+        menu->enterCallback();
+        ASSERT_FALSE(menu->getCanSend());
+        building->getCommonBuildingDetailInfo().energyState = EnergyState::SwitchedOff;
+        menu->extraCallback();
+        EXPECT_TRUE(find("text:" + text("STR_BUILDING_LACK_RESOURCE"))) << static_cast<int>(kind);
+        building->getCommonBuildingDetailInfo().energyState = EnergyState::Powered;
+        answer();
+        building->closeBuildingUI(false);
+        for (int frame = 0; frame < 600 && find("text:" + text("STR_BUILDING_LACK_RESOURCE")); ++frame) {
+            play("frames 1");
+        }
+    }
 }

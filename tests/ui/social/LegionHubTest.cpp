@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "GameUI.h"
 #include "MainScene.h"
@@ -9,8 +10,11 @@
 #include "data/record/RewardRecords.h"
 #include "engine/anim/Armature.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Touch.h"
+#include "engine/ui/TableView.h"
 #include "net/data/Legion.pb.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/HeardSounds.h"
 #include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionItemUI.h"
@@ -104,6 +108,27 @@ TEST_F(LegionHub, FoundsALegionWithABadgeThenApprovesAndPromotes) {
         expect-received 4718 position: 3
         expect MemberRow1/BusinessInfoLbl Diplomat
     )");
+}
+
+// The members stand in a table of eight rows; a row lights while a finger is on it, silently, and goes dark again.
+TEST_F(LegionHub, TheMembersTableLightsTheRowUnderTheFinger) {
+    openHub();
+    play("wait LegionRow0 \n tap LegionRow0 \n wait JoinBtn \n tap JoinBtn \n wait MembersBtn");
+    play("tap MembersBtn \n wait MemberRow1");
+    const auto* table = find<engine::TableView>("MemberTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getContentSize(), engine::Size(824, 320));
+    const auto* row = find<engine::Widget>("MemberRow1");
+    const auto* background = find<engine::ImageView>("MemberRow1/ItemBgImg");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getFile(), "wbk/ui/common/ui_pic_bg01.png");
+    const engine::Vec2 middle = row->convertToWorldSpace(row->getContentSize().centre());
+    HeardSounds heard;
+    engine::touches::begin(1, middle);
+    EXPECT_EQ(background->getFile(), "wbk/ui/common/ui_pic_bg02.png");
+    engine::touches::end(1, middle);
+    EXPECT_EQ(background->getFile(), "wbk/ui/common/ui_pic_bg01.png");
+    EXPECT_THAT(heard.get(), testing::IsEmpty());
 }
 
 TEST_F(LegionHub, ARejoinCooldownKeepsTheJoinButtonGreyUntilItsCountdownEnds) {

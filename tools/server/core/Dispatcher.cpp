@@ -39,10 +39,10 @@ void Dispatcher::onFrame(ConnectionId connection, MessageId id, std::string_view
         transact([&] { handler->run(world_, connection, body); });
     } catch (const Refusal& refusal) {
         world_.log(fmt::format("request {} refused: {}", number, refusal.what()));
-        turnDown(connection, id, refusal.what());
+        turnDown(connection, *handler, refusal.what(), body);
     } catch (const std::exception& error) {
         world_.log(fmt::format("request {} failed: {}", number, error.what()));
-        turnDown(connection, id, "The server could not do that.");
+        turnDown(connection, *handler, "The server could not do that.", body);
     }
 }
 
@@ -70,13 +70,20 @@ void Dispatcher::deliver() {
     for (const ConnectionId connection : std::exchange(outbox.toClose, {})) port_.close(connection);
 }
 
-void Dispatcher::turnDown(ConnectionId connection, MessageId id, const std::string& tip) {
+void Dispatcher::turnDown(ConnectionId connection, const Rules::Handler& handler, const std::string& tip,
+                          std::string_view body) {
     VQNet::GCSystemMessageData message;
     message.set_showtype(0);
     message.set_content(tip);
     Visitor(world_, connection).send(message);
     deliver();
-    port_.send(connection, allRules().findHandler(id)->refusalFrame);
+    port_.send(connection, handler.refusalFrame);
+    if (!handler.refusalAnswer) return;
+    try {
+        transact([&] { handler.refusalAnswer(world_, connection, body); });
+    } catch (const std::exception& error) {
+        world_.log(fmt::format("a refusal could not be answered: {}", error.what()));
+    }
 }
 
 }  // namespace standin

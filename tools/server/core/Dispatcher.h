@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/Rules.h"
 #include "server/core/World.h"
 #include "server/transport/GamePort.h"
 
@@ -20,7 +21,9 @@ private:
     /// Passes on what `change` or the save throws, after undoing the change.
     void transact(const std::function<void()>& change);
     void deliver();
-    void turnDown(ConnectionId connection, MessageId id, const std::string& tip);
+    /// Tells the player why, and sends what ends the client's wait for the reply.
+    void turnDown(ConnectionId connection, const Rules::Handler& handler, const std::string& tip,
+                  std::string_view body);
 
     World& world_;
     GamePort& port_;

@@ -33,7 +33,7 @@ Player Rules::playerOn(World& world, ConnectionId connection) {
 }
 
 Rules::Handler& Rules::add(MessageId id, decltype(Handler::run) run) {
-    const auto [entry, added] = handlers_.emplace(id, Handler{std::move(run), {}});
+    const auto [entry, added] = handlers_.emplace(id, Handler{std::move(run), {}, {}});
     if (!added) throw std::logic_error(fmt::format("request {} has two handlers", static_cast<int>(id)));
     return entry->second;
 }

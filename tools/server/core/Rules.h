@@ -24,8 +24,18 @@ public:
             refusalFrame = encodeFrame(messageIdOf<Reply>, reply.SerializePartialAsString());
         }
 
+        /// When the request is refused, runs `answer` on it as a request of its own, for a screen that waits for a
+        /// reply that only the state as it stands can give. What `answer` refuses goes unanswered.
+        template <class Request>
+        void orAnswer(void (*answer)(Player, const Request&)) {
+            refusalAnswer = [answer](World& world, ConnectionId connection, std::string_view body) {
+                answer(playerOn(world, connection), parse<Request>(body));
+            };
+        }
+
         std::function<void(World&, ConnectionId, std::string_view body)> run;
         std::string refusalFrame;
+        std::function<void(World&, ConnectionId, std::string_view body)> refusalAnswer;
     };
 
     /// Handles a logged-in player's request; the parameter's type tells which.

@@ -13,6 +13,7 @@ constexpr int kServerId = 1;
 /// The client takes a longer account name for a guest's.
 constexpr size_t kMaxPassportBytes = 16;
 constexpr size_t kMaxPasswordBytes = 64;
+constexpr size_t kMaxDeviceBytes = kMaxPasswordBytes;
 constexpr size_t kMinNameBytes = 3;
 constexpr size_t kMaxNameBytes = 20;
 constexpr int kWrongAccount = 2;
@@ -64,9 +65,11 @@ Account& openAccount(World& world) {
     return account;
 }
 
+/// A guest is known by the device alone, so one without a device id would be a new account at every login.
 Account& guestAccount(World& world, const std::string& device) {
-    Account* known = device.empty() ? nullptr : findRow(allAccounts(world), &Account::device, device);
-    if (known) return *known;
+    require(!device.empty(), "This device cannot sign in as a guest.");
+    require(device.size() <= kMaxDeviceBytes, "This device cannot sign in as a guest.");
+    if (Account* known = findRow(allAccounts(world), &Account::device, device)) return *known;
 
     Account& account = openAccount(world);
     account.set_guest(true);

@@ -1,4 +1,6 @@
 // The bounty: one rival at a time to beat, for prestige and titanium; a few challenges a day, more for star stones.
+#include <ranges>
+
 #include "net/data/Wanted.pb.h"
 #include "server/core/Rules.h"
 #include "server/features/Bounty.pb.h"
@@ -17,11 +19,16 @@ const BountyBook& book(Player player) {
     return player.world().content<BountyBook>("bounty");
 }
 
-/// Names a new target among the rivals, none of them the player's own base.
+/// Names a new target among the rivals nearest the player's level, none of them the player's own base.
 void pickTarget(Player player) {
     std::vector<Player> rivals = player.world().rivals();
     std::erase(rivals, player);
     require(!rivals.empty(), "There is nobody to hunt.");
+    const int level = player.get(Property::Level);
+    const auto distance = [level](Player rival) { return std::abs(rival.get(Property::Level) - level); };
+    const int nearest = std::ranges::min(rivals | std::views::transform(distance));
+    const int spread = std::max(nearest, book(player).level_spread());
+    std::erase_if(rivals, [&](Player rival) { return distance(rival) > spread; });
     Bounty& bounty = player.state<Bounty>();
     bounty.set_target(player.world().pick(rivals).id());
     bounty.set_stars(player.world().random(1, kMaxStars));

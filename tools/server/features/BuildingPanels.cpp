@@ -9,6 +9,7 @@
 #include "server/core/Rules.h"
 #include "server/services/Army.h"
 #include "server/services/Base.h"
+#include "server/services/Panels.h"
 #include "server/services/Workers.h"
 
 namespace standin {
@@ -242,6 +243,10 @@ void openBuilders(Player player, const VQNet::CGOpenSpeedUpUpgradeBuildingPanelD
 }
 
 }  // namespace
+
+void sendUpgradePanel(Player player, const std::string& buildingUuid) {
+    sendPanel(player, buildingUuid, &PanelReplies::upgrade);
+}
 
 void defineBuildingPanels(Rules& rules) {
     rules.on(openInformation);

@@ -5,6 +5,7 @@
 #include "server/services/Army.h"
 #include "server/services/Base.h"
 #include "server/services/Grounds.h"
+#include "server/services/Panels.h"
 #include "server/services/Shop.h"
 #include "server/services/Wallet.h"
 #include "server/services/Workers.h"
@@ -144,6 +145,12 @@ void upgrade(Player player, const VQNet::CGUpgradeBuildingData& request) {
     assignBuilder(player, builder, building);
 }
 
+/// The menu waits for an upgrade's answer with the upgrade panel open; a refused upgrade shows the panel again as it
+/// stands, beside the refusal's tip.
+void answerRefusedUpgrade(Player player, const VQNet::CGUpgradeBuildingData& request) {
+    sendUpgradePanel(player, request.buildinguuid());
+}
+
 void cancel(Player player, const VQNet::CGCancelUpgradeBuildingData& request) {
     Building& site = ownSite(player, request.buildinguuid());
     const bool isNew = site.level() == 0;
@@ -208,7 +215,7 @@ void changeCrew(Player player, const VQNet::CGHireWorkerData& request) {
 
 void defineConstruction(Rules& rules) {
     rules.on(build).orReply<VQNet::GCBuildBuildingData>();
-    rules.on(upgrade);
+    rules.on(upgrade).orAnswer(answerRefusedUpgrade);
     rules.on(cancel);
     rules.on(finishNow);
     rules.on(changeCrew);

@@ -31,8 +31,10 @@ constexpr int kTasks = 6;
 constexpr int kFreeRefreshes = 1;  // a day
 constexpr int kRefreshPrice = 20;  // star stones
 constexpr int kResetsADay = 3;
-constexpr int kResetPrice = 50;    // star stones
-constexpr int kLongestCall = 100;  // characters
+constexpr int kResetPrice = 50;        // star stones
+constexpr int kLongestCall = 100;      // characters
+constexpr int kContributionStep = 10;  // player levels
+constexpr int kContributionKeys = 10;
 enum ContributionType { kWithCrystal = 1, kWithStars = 2 };
 enum TaskState { kTaskWaiting = 0, kTaskRunning = 1, kTaskDone = 2, kTaskRewarded = 3 };
 
@@ -241,20 +243,28 @@ void approve(Player player, const VQNet::CGAgreeApplyLegionData& request) {
     player.send(reply);
 }
 
+void givePosition(Player player, LegionMember& member, int position) {
+    member.set_position(position);
+    if (const auto holder = player.world().findPlayer(member.player())) {
+        holder->set(Property::MayMailLegion, position <= kDiplomat ? 1 : 0);
+    }
+}
+
+/// The legatus may hand the legion over, and becomes a member; anyone else appoints below their own position.
 void changePosition(Player player, const VQNet::CGChangeLegionPositionData& request) {
     LegionRecord& legion = ownLegion(player);
-    const LegionMember& own = ownMembership(player, legion);
-    require(request.position() >= kAdjutant && request.position() <= kMember, "There is no such position.");
-    require(own.position() < request.position(), "Your position does not allow that.");
+    LegionMember& own = ownMembership(player, legion);
+    require(request.position() >= kLegatus && request.position() <= kMember, "There is no such position.");
+    const bool handOver = request.position() == kLegatus;
+    require(handOver ? own.position() == kLegatus : own.position() < request.position(),
+            "Your position does not allow that.");
     LegionMember* target = nullptr;
     for (LegionMember& member : *legion.mutable_members()) {
         if (member.player() == request.humanuuid()) target = &member;
     }
     require(target != nullptr && target->position() > own.position(), "Your position does not allow that.");
-    target->set_position(request.position());
-    if (const auto promoted = player.world().findPlayer(target->player())) {
-        promoted->set(Property::MayMailLegion, request.position() <= kDiplomat ? 1 : 0);
-    }
+    givePosition(player, *target, request.position());
+    if (handOver) givePosition(player, own, kMember);
 
     VQNet::GCChangeLegionPositionData reply;
     reply.set_humanuuid(request.humanuuid());
@@ -357,8 +367,34 @@ void leaveLegion(Player player, const VQNet::CGExitLegionData&) {
     player.send(reply);
 }
 
-int contributionFor(int level) {
-    return 100 + 20 * level;
+using ContributionRow = VQNet::LegionContributeTemplateData;
+
+/// The rows are keyed from below the lowest player level to above the highest, so that every level finds one.
+std::vector<ContributionRow> contributionRows() {
+    std::vector<ContributionRow> rows;
+    for (int key = 0; key <= kContributionKeys * kContributionStep; key += kContributionStep) {
+        const int funds = 100 + 20 * key;
+        ContributionRow& row = rows.emplace_back();
+        row.set_level(key);
+        row.set_crystal(funds * 10);
+        row.set_diamond(10);
+        row.set_count(1);
+        row.set_money(funds);
+        row.set_contribution(funds);
+        row.set_money2(funds * 2);
+        row.set_contribution2(funds * 2);
+    }
+    return rows;
+}
+
+/// The row that the contribution screen shows a player of this level: the one before the first whose key reaches
+/// the level. What is taken and given is that row's, so that the screen's figures are the ones that count.
+ContributionRow contributionRowFor(int level) {
+    const std::vector<ContributionRow> rows = contributionRows();
+    const auto reaching =
+        std::ranges::find_if(rows, [level](const ContributionRow& row) { return row.level() >= level; });
+    require(level > 0 && reaching != rows.begin() && reaching != rows.end(), "No contribution is open to your level.");
+    return *std::prev(reaching);
 }
 
 void contribute(Player player, const VQNet::CGLegionContributeData& request) {
@@ -366,17 +402,18 @@ void contribute(Player player, const VQNet::CGLegionContributeData& request) {
     LegionMember& member = ownMembership(player, legion);
     Allegiance& ties = player.state<Allegiance>();
     require(ties.contributed_on() != player.world().today(), "You have contributed today.");
-    const int level = player.get(Property::Level);
-    if (request.type() == kWithStars) {
-        charge(player, starStones(10));
+    const ContributionRow row = contributionRowFor(player.get(Property::Level));
+    const bool withStars = request.type() == kWithStars;
+    if (withStars) {
+        charge(player, starStones(row.diamond()));
     } else {
         Goods price;
-        price.set_crystal(contributionFor(level) * 10);
+        price.set_crystal(row.crystal());
         charge(player, price);
     }
     ties.set_contributed_on(player.world().today());
-    member.set_contributed(member.contributed() + contributionFor(level));
-    legion.mutable_info()->set_money(legion.info().money() + contributionFor(level));
+    member.set_contributed(member.contributed() + (withStars ? row.contribution2() : row.contribution()));
+    legion.mutable_info()->set_money(legion.info().money() + (withStars ? row.money2() : row.money()));
     player.record(Deed::ContributedToLegion);
 
     VQNet::GCLegionContributeData reply;
@@ -615,6 +652,18 @@ void refreshTasks(Player player, const VQNet::CGRefreshLegionTaskData&) {
     player.send(reply);
 }
 
+/// The board waits for a refresh's answer; a refused one is answered with the board as it stands.
+void answerRefusedRefresh(Player player, const VQNet::CGRefreshLegionTaskData&) {
+    LegionRecord& legion = ownLegion(player);
+    fillBoard(legion);
+    settle(player, legion);
+    VQNet::GCRefreshLegionTaskData reply;
+    describeBoard(player, legion, reply);
+    reply.set_freetimes(freeRefreshesLeft(boardCounters(player)));
+    reply.set_costnum(kRefreshPrice);
+    player.send(reply);
+}
+
 /// Once every task is rewarded, a new board of waiting tasks.
 void resetTasks(Player player, const VQNet::CGResetLegionTaskData&) {
     LegionRecord& legion = ownLegion(player);
@@ -711,18 +760,7 @@ void pushTemplates(Player player) {
         row.set_costmoney(500 * level);
     }
     describePositions(push);
-    // Keys from below the lowest player level to above the highest, so that every level finds its row.
-    for (int level = 0; level <= 100; level += 10) {
-        VQNet::LegionContributeTemplateData& row = *push.add_contributetemplates();
-        row.set_level(level);
-        row.set_crystal(contributionFor(level) * 10);
-        row.set_diamond(10);
-        row.set_count(1);
-        row.set_money(contributionFor(level));
-        row.set_contribution(contributionFor(level));
-        row.set_money2(contributionFor(level) * 2);
-        row.set_contribution2(contributionFor(level) * 2);
-    }
+    for (const ContributionRow& row : contributionRows()) *push.add_contributetemplates() = row;
     for (int level = 1; level <= kGiftLevels; ++level) {
         VQNet::LegionGiftTemplateData& row = *push.add_gifttemplates();
         row.set_commanderlevel(level);
@@ -774,7 +812,7 @@ void defineLegion(Rules& rules) {
     rules.on(runTask);
     rules.on(finishTask);
     rules.on(rewardTask);
-    rules.on(refreshTasks);
+    rules.on(refreshTasks).orAnswer(answerRefusedRefresh);
     rules.on(resetTasks);
 }
 

@@ -176,8 +176,10 @@ void deleteMail(Player player, const VQNet::CGDeleteMailData& request) {
     player.send(reply);
 }
 
-/// A report of a rival's raid that the base held, and one of a raid of the player's that came home with spoils.
-void fileReports(Player player) {
+/// A veteran's past: a report of a rival's raid that the base held, and one of a raid of the veteran's that came home
+/// with spoils. A newcomer's logs begin empty, as the opening story has it.
+void fileReports(Player player, const balance::Start& start) {
+    if (start.kind() != balance::Start::VETERAN) return;
     const std::vector<Player> rivals = player.world().rivals();
     if (rivals.empty()) return;
     const Player raider = rivals.front();
@@ -224,7 +226,6 @@ void welcome(Player player) {
     atoms.set_content("The workshop sets these atoms aside for you.");
     atoms.set_atom(30);
 
-    fileReports(player);
     notify(player, kNoticeSystem);
 }
 
@@ -237,6 +238,7 @@ void defineMail(Rules& rules) {
     rules.on(readMail);
     rules.on(receiveReward).orReply<VQNet::GCReceiveRewardData>();
     rules.on(deleteMail).orReply<VQNet::GCDeleteMailData>();
+    rules.onStart(fileReports);
     rules.onLogin(welcome);
 }
 

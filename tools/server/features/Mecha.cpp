@@ -202,6 +202,14 @@ void openWornUpgrade(Player player, const VQNet::CGPutEquipToUpgradePanelData& r
 }
 
 /// The client raises the level itself, so the item is not pushed again.
+/// The screen waits for an improvement's answer; a refused one is answered with the growth panel as it stands and no
+/// gain.
+void answerRefusedImprove(Player player, const VQNet::CGMechaImproveData& request) {
+    VQNet::GCMechaImproveData reply;
+    *reply.mutable_panel() = describeGrowth(player, ownMecha(player, request.itemuuid()));
+    player.send(reply);
+}
+
 void intensifyWorn(Player player, const VQNet::CGUpgradeEquipData& request) {
     const BagItem& mecha = ownMecha(player, request.itemuuid());
     require(mecha.level() < kMaxLevel, "That mecha is at its highest level.");
@@ -229,7 +237,7 @@ void defineMecha(Rules& rules) {
     rules.on(intensify).orReply<VQNet::GCMechaUpgradeData>();
     rules.on(openGrowth);
     rules.on(bless).orReply<VQNet::GCMechaBlessData>();
-    rules.on(improve);
+    rules.on(improve).orAnswer(answerRefusedImprove);
     rules.on(advance).orReply<VQNet::GCMechaAdvanceData>();
     // The screen waits for this reply before it lets the player leave for the Skill tab.
     rules.on(openWornUpgrade).orReply<VQNet::GCPutEquipToUpgradePanelData>();

@@ -208,6 +208,15 @@ void sweep(Player player, const VQNet::CGFinishRaidsData& request) {
     player.send(reply);
 }
 
+/// A refused sweep still ends the client's wait: an empty result closes the stage's popup, and the tickets as they
+/// stand follow, since the client counts one off for any result and takes the count from this.
+void answerRefusedSweep(Player player, const VQNet::CGFinishRaidsData& /*request*/) {
+    player.send(VQNet::GCFinishRaidsData());
+    VQNet::GCBuyRaidsData tickets;
+    tickets.set_raidsnum(player.state<Campaign>().tickets());
+    player.send(tickets);
+}
+
 void buyTickets(Player player, const VQNet::CGBuyRaidsData& /*request*/) {
     charge(player, starStones(book(player).ticket_price()));
     Campaign& campaign = player.state<Campaign>();
@@ -240,7 +249,7 @@ void defineStages(Rules& rules) {
     rules.on(openMap);
     rules.on(stageDetail);
     rules.on(changeRival);
-    rules.on(sweep);
+    rules.on(sweep).orAnswer(answerRefusedSweep);
     rules.on(buyTickets);
     rules.onDeed(winStage);
     rules.onStart(startCampaign);

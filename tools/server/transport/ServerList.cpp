@@ -1,43 +1,114 @@
 #include "server/transport/ServerList.h"
 
-#include <httplib.h>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/read_until.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/streambuf.hpp>
+#include <asio/write.hpp>
+#include <istream>
+#include <thread>
 
 #include "server/Server.h"
 
 namespace standin {
 namespace {
 
+using asio::ip::tcp;
 using namespace std::chrono_literals;
 
 constexpr int kStateQuick = 1;
-constexpr int kThreads = 2;
+/// From the connection to the last byte written. The list is a few dozen bytes, asked for once a start.
+constexpr auto kExchangeTime = 2s;
+constexpr size_t kMaxHeadBytes = 8 << 10;
+constexpr std::string_view kListPath = "/auth_server/gamelist";
+
+std::string response(std::string_view status, std::string_view type, std::string_view body) {
+    return fmt::format("HTTP/1.1 {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+                       type, body.size(), body);
+}
+
+/// One connection: the request's head is read, the answer written, and the connection closed, all before the deadline.
+class Exchange : public std::enable_shared_from_this<Exchange> {
+public:
+    Exchange(tcp::socket socket, const std::string& list)
+        : socket_(std::move(socket)), deadline_(socket_.get_executor()), head_(kMaxHeadBytes), list_(list) {}
+
+    void start() {
+        deadline_.expires_after(kExchangeTime);
+        deadline_.async_wait([self = shared_from_this()](const asio::error_code& error) {
+            if (!error) self->close();
+        });
+        asio::async_read_until(socket_, head_, "\r\n\r\n",
+                               [self = shared_from_this()](const asio::error_code& error, size_t /*bytes*/) {
+                                   error ? self->close() : self->answer();
+                               });
+    }
+
+private:
+    void answer() {
+        std::istream head(&head_);
+        std::string method, target;
+        head >> method >> target;
+        const std::string_view path = std::string_view(target).substr(0, target.find('?'));
+        if (method != "GET") {
+            answer_ = response("405 Method Not Allowed", "text/plain", "");
+        } else if (path != kListPath) {
+            answer_ = response("404 Not Found", "text/plain", "");
+        } else {
+            answer_ = response("200 OK", "application/json", list_);
+        }
+        asio::async_write(socket_, asio::buffer(answer_),
+                          [self = shared_from_this()](const asio::error_code&, size_t) { self->close(); });
+    }
+
+    void close() {
+        asio::error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+        deadline_.cancel();
+    }
+
+    tcp::socket socket_;
+    asio::steady_timer deadline_;
+    asio::streambuf head_;
+    const std::string& list_;
+    std::string answer_;
+};
 
 }  // namespace
 
-ServerList::ServerList(const std::string& address) : http_(std::make_unique<httplib::Server>()) {
-    const std::string list =
-        fmt::format(R"({{"gamelist":[{{"name":"Frontier","host":"{}","state":{}}}]}})", address, kStateQuick);
-    http_->Get("/auth_server/gamelist", [list](const httplib::Request&, httplib::Response& response) {
-        response.set_content(list, "application/json");
-    });
+struct ServerList::Service {
+    explicit Service(const std::string& address)
+        : list(fmt::format(R"({{"gamelist":[{{"name":"Frontier","host":"{}","state":{}}}]}})", address, kStateQuick)),
+          acceptor(context, tcp::endpoint(asio::ip::make_address_v4(address), kServerListPort)) {}
 
-    // A client with no server chosen sends its game frames here, and must not hold a thread for long.
-    http_->set_read_timeout(1s);
-    http_->set_keep_alive_timeout(1);
-    http_->set_keep_alive_max_count(1);
-    http_->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
-
-    if (!http_->bind_to_port(address, kServerListPort)) {
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, kServerListPort));
+    void acceptNext() {
+        acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
+            if (!error) std::make_shared<Exchange>(std::move(socket), list)->start();
+            if (error != asio::error::operation_aborted) acceptNext();
+        });
     }
-    listening_ = std::async(std::launch::async, [this] { http_->listen_after_bind(); });
+
+    const std::string list;
+    asio::io_context context;
+    tcp::acceptor acceptor;
+    std::thread thread;
+};
+
+ServerList::ServerList(const std::string& address) {
+    try {
+        service_ = std::make_unique<Service>(address);
+    } catch (const asio::system_error& error) {
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, kServerListPort, error.what()));
+    }
+    service_->acceptNext();
+    service_->thread = std::thread([service = service_.get()] { service->context.run(); });
 }
 
 ServerList::~ServerList() {
-    // stop() does nothing until the listening thread has got going.
-    while (!http_->is_running() && listening_.wait_for(1ms) != std::future_status::ready) continue;
-    http_->stop();
-    listening_.wait();
+    service_->context.stop();
+    service_->thread.join();
 }
 
 }  // namespace standin

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace standin {
 
-/// Serves the list of game servers, which names this one alone, over HTTP from threads of its own.
+/// Serves the list of game servers, which names this one alone, over HTTP from a thread of its own. Every exchange,
+/// from the connection to the last byte of the answer, has a few seconds at most, and a slow one holds up no other.
 class ServerList {
 public:
     /// Throws std::runtime_error if the port cannot be opened.
@@ -18,8 +14,8 @@ public:
     ~ServerList();
 
 private:
-    std::unique_ptr<httplib::Server> http_;
-    std::future<void> listening_;
+    struct Service;
+    std::unique_ptr<Service> service_;
 };
 
 }  // namespace standin
