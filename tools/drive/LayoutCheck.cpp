@@ -559,7 +559,14 @@ private:
         constexpr float kStep = 2;
         int points = 0;
         std::map<const Node*, int> hiddenBy;
-        const auto covers = coversAfter(last, face);
+        // Whether a quad may hide the control does not change from point to point.
+        std::vector<Quad> covers;
+        for (const Quad& cover : coversAfter(last, face)) {
+            if (!isWithin(cover.drawer, widget) && countsAsCover(cover.drawer, widget) &&
+                !meant(widget, cover.drawer)) {
+                covers.push_back(cover);
+            }
+        }
         for (float y = face.minY() + kStep / 2; y < face.maxY(); y += kStep) {
             for (float x = face.minX() + kStep / 2; x < face.maxX(); x += kStep) {
                 // Only what the control shows of itself can be hidden: an invisible hotspot has nothing to lose.
@@ -569,10 +576,6 @@ private:
                 if (!seen) continue;
                 ++points;
                 for (const Quad& cover : covers) {
-                    if (isWithin(cover.drawer, widget) || !countsAsCover(cover.drawer, widget) ||
-                        meant(widget, cover.drawer)) {
-                        continue;
-                    }
                     if (opacity_.at(cover, {x, y}) >= kOpaque) {
                         ++hiddenBy[cover.drawer];
                         break;
