@@ -747,9 +747,9 @@ private:
         }
     }
 
-    /// A text's fill against the pixels that border its strokes, as the frame shows them: the fill's median, and each
-    /// pixel just outside the strokes' ink, which is its outline where it draws one. A busy picture under a text
-    /// fails it as a pale one does, unless a plate, a shade or an outline carries it.
+    /// A text's fill against the pixels that border its strokes, as the frame shows them: the fill's purest colour,
+    /// and each pixel just outside the strokes' ink, which is its outline where it draws one. A busy picture under a
+    /// text fails it as a pale one does, unless a plate, a shade or an outline carries it.
     void checkContrast(const Text& text) {
         const auto* label = dynamic_cast<const engine::Label*>(text.node);
         if (!label && !dynamic_cast<const engine::Button*>(text.node)) return;
