@@ -536,11 +536,16 @@ std::unique_ptr<standin::ServerList> listenApart(Game& game) {
 
 /// The game's own files, copied, so that what one copy stores no other reads; and a folder for the stand-in's save
 /// (see `SeparateSaves`).
-fs::path takeOwnFiles(Game& game) {
-    // The stand-in makes sure that each save reaches the disk, which a folder in memory makes quick.
+/// The folder of a copy's own files. The stand-in makes sure that each save reaches the disk, which a folder in memory
+/// makes quick.
+fs::path filesOfCopy(Game& game, pid_t copy) {
     const fs::path memory = "/dev/shm";
     const fs::path base = access(memory.c_str(), W_OK) == 0 ? memory : game.dataFolder();
-    const fs::path own = base / fmt::format("stellowarde-crawl-{}", getpid());
+    return base / fmt::format("stellowarde-crawl-{}", copy);
+}
+
+fs::path takeOwnFiles(Game& game) {
+    const fs::path own = filesOfCopy(game, getpid());
     fs::create_directories(own / "server");
     for (const auto& entry : fs::directory_iterator(game.dataFolder())) {
         if (entry.is_regular_file()) fs::copy_file(entry.path(), own / entry.path().filename());
@@ -709,6 +714,8 @@ std::vector<std::string> runCopies(Game& game, const std::vector<Path>& paths, i
             }
             std::error_code ignored;
             fs::remove(copy.log, ignored);
+            // A copy that crashed left its files behind.
+            fs::remove_all(filesOfCopy(game, copy.process), ignored);
             return true;
         });
     }
