@@ -48,11 +48,36 @@ private:
     std::string id_;
 };
 
+/// What a pack holds, from the number that ends its product id: "stellowarde.starstones.120" holds 120 star stones.
+std::string packName(const std::string& productId) {
+    const std::string count = productId.substr(productId.find_last_of('.') + 1);
+    return count.empty() ? productId : fmt::format("{} star stones", count);
+}
+
 class SandboxBilling : public BillingService {
 public:
+    explicit SandboxBilling(Checkout checkout) : checkout_(std::move(checkout)) {}
+
     void startPurchase(const std::string& productId, const std::string&) override {
+        const std::string pack = packName(productId);
+        const std::string question = fmt::format("Buy {}?\n\nThis is the sandbox store: no money is taken.", pack);
+        engine::log("billing: asks \"%s\"", question);
+        if (checkout_.confirm && !checkout_.confirm(question)) {
+            engine::log("billing: %s not bought", pack);
+            reportFailure();
+            return;
+        }
         reportSuccess(fmt::format("sandbox:{}:{}", productId, randomToken()), "sandbox");
+        tell(fmt::format("{} bought. They reach your account as soon as the server has checked the purchase.", pack));
     }
+
+private:
+    void tell(const std::string& message) const {
+        engine::log("billing: tells \"%s\"", message);
+        if (checkout_.tell) checkout_.tell(message);
+    }
+
+    Checkout checkout_;
 };
 
 class LoggedAnalytics : public AnalyticsService {
@@ -80,9 +105,10 @@ private:
 
 }  // namespace
 
-void installLocalServices(std::function<void(const std::string&)> openUrl) {
-    hostServices() = {std::make_unique<LocalDevice>(std::move(openUrl)), std::make_unique<SandboxBilling>(),
-                      std::make_unique<LoggedAnalytics>(), std::make_unique<LoggedSharing>()};
+void installLocalServices(std::function<void(const std::string&)> openUrl, Checkout checkout) {
+    hostServices() = {std::make_unique<LocalDevice>(std::move(openUrl)),
+                      std::make_unique<SandboxBilling>(std::move(checkout)), std::make_unique<LoggedAnalytics>(),
+                      std::make_unique<LoggedSharing>()};
 }
 
 }  // namespace desktop

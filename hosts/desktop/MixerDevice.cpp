@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
+#include <string>
 
 namespace desktop {
 namespace {
@@ -55,15 +59,47 @@ private:
     std::array<int, kChannels> effectOnChannel_{};
 };
 
-}  // namespace
+/// Keeps standard error shut for as long as it lives. The sound libraries under the mixer print a page of their
+/// own complaints while they look for a device that is not there; the one line that matters is ours.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
 
-std::unique_ptr<engine::audio::Device> openMixerDevice() {
+private:
+    int saved_;
+};
+
+/// Empty when the device is open, else why not.
+std::string openAudio() {
     constexpr int kSampleRate = 44100;
     constexpr int kStereo = 2;
     constexpr int kBufferSamples = 1024;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) return nullptr;
-    return std::make_unique<MixerDevice>();
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return {};
+    std::string why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return why.empty() ? "unknown" : why;
+}
+
+}  // namespace
+
+std::unique_ptr<engine::audio::Device> openMixerDevice() {
+    const std::string why = openAudio();
+    if (why.empty()) return std::make_unique<MixerDevice>();
+    fmt::print(stderr, "stellowarde: no sound device ({}); playing on without sound\n", why);
+    return nullptr;
 }
 
 }  // namespace desktop

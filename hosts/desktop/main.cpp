@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -30,6 +31,37 @@ struct Options {
     bool verbose = false;
 };
 
+/// The sandbox store's purchase sheet: a question with Buy and Cancel, and a note when it is done. Where the desktop
+/// can show no dialog, the purchase goes through as the sandbox's always did and the note is printed instead.
+desktop::Checkout askInDialogs() {
+    constexpr int kBuy = 1;
+    constexpr int kCancel = 0;
+    auto confirm = [](const std::string& question) {
+        const std::array<SDL_MessageBoxButtonData, 2> buttons{{
+            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "Cancel"},
+            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kBuy, "Buy"},
+        }};
+        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
+                                     SDL_GL_GetCurrentWindow(),
+                                     "Store",
+                                     question.c_str(),
+                                     static_cast<int>(buttons.size()),
+                                     buttons.data(),
+                                     nullptr};
+        int pressed = kCancel;
+        if (SDL_ShowMessageBox(&box, &pressed) == 0) return pressed == kBuy;
+        fmt::print(stderr, "stellowarde: the store cannot ask ({}), so it sells\n", SDL_GetError());
+        return true;
+    };
+    auto tell = [](const std::string& message) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Store", message.c_str(), SDL_GL_GetCurrentWindow()) !=
+            0) {
+            fmt::print(stderr, "stellowarde: {}\n", message);
+        }
+    };
+    return {confirm, tell};
+}
+
 void runFrames(desktop::Window& window, desktop::Input& input) {
     using Steady = std::chrono::steady_clock;
     engine::Director& director = engine::Director::instance();
@@ -49,7 +81,7 @@ void play(const Options& options) {
     desktop::Window window(options.size, options.fullscreen);
     engine::files::setWritableFolder(options.data);
     engine::audio::setDevice(desktop::openMixerDevice());
-    desktop::installLocalServices([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    desktop::installLocalServices([](const std::string& url) { SDL_OpenURL(url.c_str()); }, askInDialogs());
     VQNet::Socket::setDefaultHost(options.server);
     engine::Director::instance().setWindowSize(window.size());
 

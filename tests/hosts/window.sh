@@ -40,4 +40,10 @@ click 955 524 4
 grep -q 'receive data type:2305' "$data/game.log" || fail "Start did not log in"
 shot base
 (($(difference login base) > 100000)) || fail "the base was not drawn"
+# No sound device here: one line says so, and nothing of the sound libraries' own reaches the terminal.
+if grep -q 'no sound device' "$data/game.log"; then
+    (($(grep -c 'no sound device' "$data/game.log") == 1)) || fail "the missing sound device was told more than once"
+    ! grep -q '^ALSA lib' "$data/game.log" || fail "the sound libraries printed their complaints"
+fi
+
 echo "window: typed, logged in and drew the base"

@@ -2,11 +2,24 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace balance {
 namespace {
 
 TextIds idsOf(std::string_view family, int number) {
     return {fmt::format("STR_{}_{}_NAME", family, number), fmt::format("STR_{}_{}_DESC", family, number)};
+}
+
+/// A troop's description ends with where it is trained, so that the card of a troop still locked says what unlocks it.
+std::string describe(const Book& book, const Troop& troop) {
+    if (!troop.has_factory()) return troop.description();
+    for (const Building& kind : book.building()) {
+        if (kind.type() != troop.factory()) continue;
+        return fmt::format("{} Needs a {} of level {}.", troop.description(), kind.name(),
+                           std::max(troop.factory_level(), 1));
+    }
+    return troop.description();
 }
 
 }  // namespace
@@ -47,7 +60,10 @@ std::map<std::string, std::string> texts(const Book& book) {
         all[ids.description] = thing.description();
     };
     for (const Building& kind : book.building()) add(kind);
-    for (const Troop& troop : book.troop()) add(troop);
+    for (const Troop& troop : book.troop()) {
+        add(troop);
+        all[textIds(troop).description] = describe(book, troop);
+    }
     for (const Research& line : book.research()) add(line);
     for (const Item& item : book.item()) add(item);
     add(book.commander());

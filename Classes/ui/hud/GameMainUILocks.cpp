@@ -158,6 +158,8 @@ void GameMainUI::wantedTouchCallback() {
 void GameMainUI::openWantedPanelCallback(const VQNet::GCOpenWantedPanelData& reply) {
     if (WantedData* bounty = GameData::shareInstance()->getWantedData()) bounty->updateWantedItem(reply.wanted());
     MainScene::shareInstance()->stopLoginLoading();
+    // The board covers the map as every screen does: a building left selected would draw its bar over the board.
+    resetMap();
     host()->openWantedUI();
     if (WantedUI* bounty = host()->getWantedUI()) bounty->updateWantedContent();
 }
@@ -165,8 +167,11 @@ void GameMainUI::openWantedPanelCallback(const VQNet::GCOpenWantedPanelData& rep
 void GameMainUI::unlockWantedCallback(const VQNet::GCUnlockWantedData& push) {
     if (!push.unlock()) return;
     engine::log("###Unlock wanted###");
+    // The button stands in for the achievements button, which only the stage map hides: at home it would lie over
+    // it, so there the unlock is only remembered, and the stage map shows the button.
+    UserData::shareInstance()->setIsWantedUnlock(true);
     GlobalUtils::playUnlockWantedEffect([hud = engine::Weak<GameMainUI>(this)] {
-        if (hud) hud->setWantedButtonIsEnable(true);
+        if (hud) hud->setWantedButtonIsEnable(MainScene::shareInstance()->getSubState() == SubState::StageHud);
     });
 }
 

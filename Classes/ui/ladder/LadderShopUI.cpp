@@ -1,4 +1,5 @@
 #include "ui/ladder/LadderShopUI.h"
+#include "ui/widget/CountDownTimer.h"
 
 #include "GameUI.h"
 #include "MainScene.h"
@@ -86,7 +87,7 @@ void LadderShopUI::openShopHandle(const VQNet::GCOpenMatchStoreData& reply) {
 }
 
 void LadderShopUI::setSellItemInfo(const std::vector<MatchStoreSaleData>& offers, const std::string& time) {
-    layout_.label("refreshTime").showNumber(time);
+    showCountdownText(layout_.label("refreshTime"), time);
     records_.assign(offers.begin(), offers.begin() + std::min<size_t>(offers.size(), kSlots));
     for (int slot = 0; slot < kSlots; ++slot) {
         const Layout frame = layout_.widget(fmt::format("ShopBtn{}", slot + 1));

@@ -794,6 +794,8 @@ void BuildingManageUI::showCombinedPanel(const Message& reply, bool information)
         if (!powered) warnSwitchedOff(*panel);
     } else {
         if (kind_.look == CombinedLook::Attack) panel->setAttackInfoPanel(false);
+        // The upgrade view shows the details box too; left unfilled it would stand empty.
+        panel->setInformationPanel();
         panel->setUpgradeCostCrystal(building.costCrystal);
         panel->setUpgradeCostGas(building.costGas);
         panel->setUpgradeCostTime(building.levelTime);

@@ -1,4 +1,5 @@
 #include "ui/workshop/DoctorDocUI.h"
+#include "ui/widget/CountDownTimer.h"
 
 #include <fmt/format.h>
 
@@ -79,7 +80,7 @@ void DoctorDocUI::SetSellItemInfo(const google::protobuf::RepeatedPtrField<VQNet
                                   const std::string& refreshTime) {
     const LabelHandle time = layout_.label("RefreshTimeInfoLbl");
     time->setColor(kRefreshTimeColour);
-    time.showNumber(refreshTime);
+    showCountdownText(time, refreshTime);
 
     goods_.clear();
     for (const auto& wire : goods) {
