@@ -63,11 +63,12 @@ std::string iconOf(const ItemInfomation& item) {
     return ItemData::getItemIconPath(item.icon, item.itemType);
 }
 
-/// Shrinks or grows a picture to fill most of a box.
+/// Shrinks or grows a socket's picture to the quality tile that lies under it, inside the socket's frame.
 void fitInto(engine::Node& picture, engine::Size box) {
+    constexpr float kTileShare = 0.62f;
     const engine::Size size = picture.getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
-    picture.setScale(0.8f * std::min(box.width / size.width, box.height / size.height));
+    picture.setScale(kTileShare * std::min(box.width / size.width, box.height / size.height));
 }
 
 }  // namespace
