@@ -380,6 +380,12 @@ void MechaMainUI::setMechaAttribute(const ItemInfomation& mecha) {
     if (mecha.attackType == "0") page.label("goalTypeInfo").show("STR_POPUP_GROUND_UNITS");
     if (mecha.attackType == "1") page.label("goalTypeInfo").show("STR_POPUP_AIR_UNITS");
     if (mecha.attackType == "0;1") page.label("goalTypeInfo").show("STR_POPUP_GROUND_AIR_UNITS");
+    // The targets follow their caption, as every figure above them does.
+    LabelHandle caption = page.label("goalType");
+    LabelHandle targets = page.label("goalTypeInfo");
+    const float left = caption->getPosition().x - caption->getAnchorPoint().x * caption->getContentSize().width;
+    targets->setAnchorPoint({0, targets->getAnchorPoint().y});
+    targets->setPosition({left + caption->getContentSize().width + 8, targets->getPosition().y});
 }
 
 void MechaMainUI::setMechaSkill(const ItemInfomation& mecha) {
