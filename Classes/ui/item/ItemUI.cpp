@@ -455,8 +455,7 @@ void ItemUI::materialItemUserCallback() {
     for (Building* centre : world->getBuildinges(BuildingEum::RESEARCH_CENTER)) {
         const CommonBuildingDetailInfo& record = centre->getCommonBuildingDetailInfo();
         // The research screen's close closes the inventory too.
-        return host_->openResearchUI(
-            record.buildingUUID, record.level, [this] { closeCallback(); }, true);
+        return host_->openResearchFromInventory(record.buildingUUID, record.level, [this] { closeCallback(); });
     }
 }
 
