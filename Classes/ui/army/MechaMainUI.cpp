@@ -226,6 +226,9 @@ void MechaMainUI::select(int index) {
             mark = EffectFactory::load("UI_Panel_04");
             mark->setTag(kSelectionTag);
             mark->setPosition({icon->getContentSize().width / 2, icon->getContentSize().height / 2});
+            // No larger than the head, so that the list's edges never cut the frame of the first or last one.
+            const float box = std::max(mark->getContentSize().width, mark->getContentSize().height);
+            if (box > icon->getContentSize().width) mark->setScale(icon->getContentSize().width / box);
             icon->addChild(mark, 10);
         }
         mark->setVisible(true);
