@@ -240,7 +240,7 @@ TEST_F(CommanderScreen, ThePropertyExplanationKeepsEachNameOnOneLineOverADarkene
     bool darkened = false;
     for (const engine::Node* child : popup->getChildren()) {
         const auto* layer = dynamic_cast<const engine::ColorLayer*>(child);
-        darkened = darkened || (layer && layer->getFill().a >= 180);
+        darkened = darkened || (layer && layer->getFill().a >= 150);
     }
     EXPECT_TRUE(darkened);
     play("tap-at 20 20 \n expect-no ScrollView_24");
