@@ -179,7 +179,7 @@ public:
     void openMechaMainUI();
     void closeMechaMainUI() { mecha_.remove(); }
 
-    // The screens of the troop buildings, opened through the menus' functions below.
+    // The screens of the troop buildings and the research centre, which their menus open with the server's answers.
     SoldiersMakeUI* getSoldiersMakeUI() const { return production_; }
     void closeSoldiersMakeUI() {
         production_.remove();
@@ -191,22 +191,13 @@ public:
     PopulationManageUI* getPopulationManageUI() const { return population_; }
     void closePopulationManageUI();
     ResearchCenterResearchUI* getResearchUI() const { return research_; }
-    /// Over the inventory, with the research list that it asked for.
-    void openResearchFromInventory(const std::string& centerUUID, int centerLevel,
-                                   const VQNet::GCClickHomeResearchCenterData& reply);
     void closeResearchUI() {
         research_.remove();
         afterArmyScreen();
     }
-    // The same screens asked for by a building's uuid: the request goes out here, and the screen opens on its reply.
-    // `close` runs once the screen has gone.
-    void openSoldiersMakeUI(const std::string& buildingUUID, std::function<void()> close = {});
-    void openMountTroopsUI(const std::string& landerUUID, std::function<void()> close = {});
-    void openPopulationManageUI(const std::string& stationUUID, std::string stationName,
-                                std::function<void()> close = {});
-    /// From the research centre's menu, or (`fromInventory`) over the inventory.
-    void openResearchUI(const std::string& centerUUID, int centerLevel, std::function<void()> close = {},
-                        bool fromInventory = false);
+    /// The research screen over the inventory, asked for by the research centre's uuid: the request goes out here,
+    /// and the screen opens on its reply. `close` runs once the screen has gone.
+    void openResearchFromInventory(const std::string& centerUUID, int centerLevel, std::function<void()> close);
 
     // Items.
     ItemUI* getItemUI() const { return inventory_; }
@@ -381,11 +372,16 @@ public:
     void setObjectUIVisible(bool visible);
     void clearViewObject() { setObjectUIVisible(false); }
 
-    // The screens that a building's menu opens with the server's answer; the menu closes behind them.
-    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply);
-    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply);
-    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply);
-    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply);
+    // The screens that a building's menu opens with the server's answer; the menu closes behind them, and `close`
+    // runs once the screen has gone.
+    void openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply,
+                          std::function<void()> close = {});
+    void openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply,
+                         std::function<void()> close = {});
+    void openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& reply,
+                              std::function<void()> close = {});
+    void openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply,
+                      std::function<void()> close = {});
 
     /// The mail to the whole legion, from the legion building's menu, which closes behind it. Its close buttons and a
     /// delivered mail end in `closeLegion`.
@@ -485,6 +481,9 @@ private:
     int64_t humanUUID_ = 0;
     bool isSuccess_ = false;
     int stageMapMode_ = 0;
+    /// Over the inventory, with the research list that it asked for.
+    void showResearchOverInventory(const std::string& centerUUID, int centerLevel,
+                                   const VQNet::GCClickHomeResearchCenterData& reply);
     /// Runs what the opener of the last army screen asked to run when it goes.
     void afterArmyScreen() {
         if (auto close = std::exchange(armyScreenClosed_, {})) close();

@@ -38,7 +38,9 @@ void keepHudInert(GameUI& host) {
 
 }  // namespace
 
-void GameUI::openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply) {
+void GameUI::openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply,
+                              std::function<void()> close) {
+    armyScreenClosed_ = std::move(close);
     putMenuAway(factory);
     keepHudInert(*this);
     production_.remove();
@@ -50,7 +52,9 @@ void GameUI::openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsP
     });
 }
 
-void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply) {
+void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply,
+                             std::function<void()> close) {
+    armyScreenClosed_ = std::move(close);
     putMenuAway(lander);
     keepHudInert(*this);
     loading_.remove();
@@ -78,7 +82,9 @@ void GameUI::closeMountTroopsUI() {
     afterArmyScreen();
 }
 
-void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& /*reply*/) {
+void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulationManagerPanelData& /*reply*/,
+                                  std::function<void()> close) {
+    armyScreenClosed_ = std::move(close);
     putMenuAway(station);
     keepHudInert(*this);
     population_.remove();
@@ -100,8 +106,10 @@ void GameUI::closePopulationManageUI() {
     afterArmyScreen();
 }
 
-void GameUI::openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply) {
+void GameUI::openResearch(Building* centre, const VQNet::GCClickHomeResearchCenterData& reply,
+                          std::function<void()> close) {
     if (!centre) return;
+    armyScreenClosed_ = std::move(close);
     putMenuAway(centre);
     keepHudInert(*this);
     const CommonBuildingDetailInfo& record = centre->getCommonBuildingDetailInfo();
@@ -122,7 +130,7 @@ void GameUI::openResearch(Building* centre, const VQNet::GCClickHomeResearchCent
     });
 }
 
-void GameUI::openResearchFromInventory(const std::string& centerUUID, int centerLevel,
+void GameUI::showResearchOverInventory(const std::string& centerUUID, int centerLevel,
                                        const VQNet::GCClickHomeResearchCenterData& reply) {
     storeResearch(reply);
     research_.remove();

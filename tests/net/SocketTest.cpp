@@ -187,4 +187,36 @@ TEST_F(SocketTest, WritingToAPeerThatHasGoneRaisesNoSignal) {
     EXPECT_EQ(losses_.size(), 1u);
 }
 
+TEST_F(SocketTest, AReplyThatDoesNotParseIsDroppedAndTheNextOneStillArrives) {
+    VQNet::GCChatMsgData line;
+    line.set_content("half read");
+    const std::string whole = line.SerializePartialAsString();
+    const std::string malformed[] = {
+        whole.substr(0, whole.size() - 3),  // a text cut short
+        whole + "\x08\x80",                 // a number that never ends
+        whole + "\x0f",                     // a field of no wire type
+    };
+    connect();
+    for (const std::string& body : malformed) {
+        peer_.write(NetDataTranslater::createSendData(MessageId::ChatMsgReply, body) + chatFrame("next"));
+        poll();
+    }
+    EXPECT_EQ(lines_, (std::vector<std::string>{"next", "next", "next"}));
+    EXPECT_TRUE(socket().isConnected());
+    EXPECT_TRUE(losses_.empty());
+}
+
+TEST_F(SocketTest, AFailedSendLosesTheConnectionWithoutWaitingForARead) {
+    connect();
+    peer_.hangUp();
+    // Only writes: the peer's reset must be noticed by the write that fails on it, not by a later read.
+    for (int i = 0; i < 200 && socket().isConnected(); ++i) {
+        socket().sendData(chatFrame("anyone there?"));
+        ::usleep(1000);
+    }
+    EventManager::shareInstance()->cycle();
+    EXPECT_FALSE(socket().isConnected());
+    EXPECT_EQ(losses_, std::vector<int>{0});
+}
+
 }  // namespace

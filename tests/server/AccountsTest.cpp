@@ -106,4 +106,32 @@ TEST_F(AccountsTest, TutorialProgressNeverGoesBack) {
     EXPECT_EQ(newcomer().property(Property::TutorialGroup), 5);
 }
 
+TEST_F(AccountsTest, EveryReportOfTheReachedGroupOrBeyondIsConfirmedAndAnEarlierOneIsNot) {
+    WireClient& client = newcomer();
+    /// The group that the push after the report confirms; -1 without one.
+    const auto confirmation = [&] {
+        if (std::ranges::count(client.ids(), static_cast<int>(MessageId::CharacterProperties)) == 0) return -1;
+        const auto push = client.got<GCCharacterPropertiesData>();
+        for (const auto& pair : push.property()) {
+            if (pair.key() == static_cast<int>(Property::TutorialGroup)) return pair.value();
+        }
+        return -1;
+    };
+    const struct {
+        const char* report;
+        int confirmed;
+    } reports[] = {
+        {"finishGroupIdx: 3 finishGroupSubIdx: -1", 3},   // forward
+        {"finishGroupIdx: 3 finishGroupSubIdx: 2", 3},    // a step within the reached group
+        {"finishGroupIdx: 3 finishGroupSubIdx: 2", 3},    // the same report again, as after a lost push
+        {"finishGroupIdx: 2 finishGroupSubIdx: -1", -1},  // backward
+        {"finishGroupIdx: 4 finishGroupSubIdx: -1", 4},
+    };
+    for (const auto& [report, confirmed] : reports) {
+        client.ask<CGFinishTutorialGroupData>(report);
+        EXPECT_EQ(confirmation(), confirmed) << report;
+    }
+    EXPECT_EQ(newcomer().property(Property::TutorialGroup), 4);
+}
+
 }  // namespace

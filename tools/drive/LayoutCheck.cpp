@@ -17,6 +17,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TableView.h"
@@ -571,7 +572,7 @@ private:
         constexpr float kStep = 2;
         int points = 0;
         std::map<const Node*, int> hiddenBy;
-        // Whether a cover counts against the control is the same at every point, so it is settled once.
+        // Whether a quad may hide the control does not change from point to point.
         std::vector<Quad> covers;
         for (const Quad& cover : coversAfter(last, face)) {
             if (!isWithin(cover.drawer, widget) && countsAsCover(cover.drawer, widget) &&
@@ -708,6 +709,7 @@ private:
         }
         size_t first = text.glyphs.front()->index;
         for (const Quad* glyph : text.glyphs) first = std::min(first, glyph->index);
+        if (isSetAside(first)) return;
         std::vector<Quad> covers;
         for (const Quad& cover : coversAfter(first, text.ink)) {
             if (cover.trace->text || isWithin(cover.drawer, text.node) || isPassing(cover.drawer) ||
@@ -747,6 +749,17 @@ private:
                reading_);
     }
 
+    /// Whether a screen's dim, a colour layer over the whole window, is drawn after the quad: what lies under it is
+    /// set aside behind a popup, and a popup's frame over it cuts nothing that the player still reads.
+    bool isSetAside(size_t index) const {
+        constexpr float kDim = 0.55f;
+        const auto first = std::ranges::upper_bound(quads_, index, {}, &Quad::index);
+        return std::any_of(first, quads_.end(), [&](const Quad& quad) {
+            return quad.trace->alpha >= kDim && !quad.trace->additive && !quad.trace->text &&
+                   area(quad.shown) >= 0.99f * area(window_) && dynamic_cast<const engine::ColorLayer*>(quad.drawer);
+        });
+    }
+
     /// Calls `visit` at the centre of each window pixel whose centre lies in the rectangle.
     template <class Visit>
     static void forEachPixel(const Rect& where, Visit visit) {
@@ -759,9 +772,9 @@ private:
         }
     }
 
-    /// A text's fill against the pixels that border its strokes, as the frame shows them: the fill's median, and each
-    /// pixel just outside the strokes' ink, which is its outline where it draws one. A busy picture under a text
-    /// fails it as a pale one does, unless a plate, a shade or an outline carries it.
+    /// A text's fill against the pixels that border its strokes, as the frame shows them: the fill's purest colour,
+    /// and each pixel just outside the strokes' ink, which is its outline where it draws one. A busy picture under a
+    /// text fails it as a pale one does, unless a plate, a shade or an outline carries it.
     void checkContrast(const Text& text) {
         const auto* label = dynamic_cast<const engine::Label*>(text.node);
         if (!label && !dynamic_cast<const engine::Button*>(text.node)) return;

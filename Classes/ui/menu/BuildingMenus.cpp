@@ -341,9 +341,23 @@ void ScreenMenuUI::addExtraButtons() {
 void ScreenMenuUI::extraCallback() {
     // An unpowered building says so even while a request waits.
     if (!building_ || !powered() || !canSend_) return;
-    GameUI* screens = screensOf(building_.get());
-    if (!screens) return;
-    openScreen(*screens, reopenerOf(building_.get()));
+    askForScreen();
+}
+
+GameUI* ScreenMenuUI::screens() const {
+    return screensOf(building_.get());
+}
+
+void ScreenMenuUI::closeBehindScreen() {
+    if (const engine::Ref<Building> building = building_.get()) building->closeBuildingUI(false);
+}
+
+const std::string& ScreenMenuUI::buildingUUID() const {
+    return record().buildingUUID;
+}
+
+std::function<void()> ScreenMenuUI::afterScreen() const {
+    return reopenerOf(building_.get());
 }
 
 TroopsBuildingUpgradeUI* TroopsMenuUI::getTroopsBuildingUpgradeUI() const {
@@ -376,19 +390,38 @@ void TroopsMenuUI::showUpgradePanel(const Message& reply) {
     finishUpgradePanel(*panel);
 }
 
+void TroopsMenuUI::askForScreen() {
+    askWith<VQNet::CGOpenBuildTroopsPanelData>(MessageId::OpenBuildTroopsPanel, MessageId::OpenBuildTroopsPanelReply,
+                                               &TroopsMenuUI::soldierMakeHandleCallback);
+}
+
+void TroopsMenuUI::soldierMakeHandleCallback(const Message& message) {
+    const auto& reply = static_cast<const VQNet::GCOpenBuildTroopsPanelData&>(message);
+    if (isForeign(reply.buildinguuid())) return;
+    replyArrived();
+    auto* troops = dynamic_cast<TroopsBuilding*>(building_.get());
+    if (!troops) return;
+    TroopPanelData& data = troops->getPanelData();
+    data.troops.clear();
+    for (const VQNet::TroopInfoData& troop : reply.troopinfodata()) data.troops.push_back(TroopInfo::fromWire(troop));
+    engine::log("fjiosfaj%d", static_cast<int>(data.troops.size()));
+    data.queue.clear();
+    for (const auto& entry : reply.buildtroopdata()) data.queue.push_back(SimpleTroopInfo::fromWire(entry));
+    engine::log("skdajfosajf%d", static_cast<int>(data.queue.size()));
+    troops->setSoldierMoveManager();
+    if (GameUI* host = screens()) host->openSoldiersMake(troops, reply, afterScreen());
+    closeBehindScreen();
+}
+
 BarracksUI::BarracksUI(Building* building)
     : TroopsMenuUI(building, BuildingEum::BARRACKS,
                    {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png", TutorialStep::OpenBarracks}) {}
 
-void BarracksUI::openScreen(GameUI& screens, std::function<void()> reopen) {
-    auto closed = [reopen = std::move(reopen), barracks = engine::Weak<Building>(building_)] {
+std::function<void()> BarracksUI::afterScreen() const {
+    return [reopen = TroopsMenuUI::afterScreen(), barracks = engine::Weak<Building>(building_)] {
         if (barracks && leaveClosedForTutorial(*barracks)) return;
         if (reopen) reopen();
     };
-    // The screen host asks the server; the indicator waits with it.
-    MainScene::shareInstance()->startLoginLoading();
-    screens.openSoldiersMakeUI(record().buildingUUID, std::move(closed));
-    building_->closeBuildingUI(false);
 }
 
 void BarracksUI::closeCallback() {
@@ -409,27 +442,32 @@ bool BarracksUI::leaveClosedForTutorial(Building& barracks) {
 SpacecraftCenterUI::SpacecraftCenterUI(Building* building)
     : TroopsMenuUI(building, BuildingEum::SPACE_CRAFT_CENTER, {"STR_BUTTON_MAKE", "wbk/ui/common/ui_icon_make.png"}) {}
 
-void SpacecraftCenterUI::openScreen(GameUI& screens, std::function<void()> reopen) {
-    // The screen host asks the server; the indicator waits with it.
-    MainScene::shareInstance()->startLoginLoading();
-    screens.openSoldiersMakeUI(record().buildingUUID, std::move(reopen));
-    building_->closeBuildingUI(false);
-}
-
 LanderUI::LanderUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::LANDER,
                    {"STR_BUTTON_MOUNT", "wbk/ui/common/ui_icon_mount.png", TutorialStep::OpenLander}) {}
 
-void LanderUI::openScreen(GameUI& screens, std::function<void()> reopen) {
+void LanderUI::askForScreen() {
+    askWith<VQNet::CGOpenLoadingSpaceButtonData>(MessageId::OpenLoadingSpaceButton,
+                                                 MessageId::OpenLoadingSpaceButtonReply,
+                                                 &LanderUI::mountTroopsHandleCallback);
+}
+
+std::function<void()> LanderUI::afterScreen() const {
     // Once the tutorial's troops are aboard, it goes on to its next step instead of showing this menu again.
-    auto closed = [reopen = std::move(reopen)] {
+    return [reopen = ScreenMenuUI::afterScreen()] {
         if (isTutorialAt(TutorialStep::LoadTroops)) return TutorialController::shareInstance()->excuteNextTutorial();
         if (reopen) reopen();
     };
-    // The screen host asks the server; the indicator waits with it.
-    MainScene::shareInstance()->startLoginLoading();
-    screens.openMountTroopsUI(record().buildingUUID, std::move(closed));
-    building_->closeBuildingUI(false);
+}
+
+void LanderUI::mountTroopsHandleCallback(const Message& message) {
+    replyArrived();
+    if (!building_) return;
+    if (GameUI* host = screens()) {
+        host->openMountTroops(building_.get(), static_cast<const VQNet::GCOpenLoadingSpaceButtonData&>(message),
+                              afterScreen());
+    }
+    closeBehindScreen();
 }
 
 void LanderUI::dropCancelledConstruction() {
@@ -460,11 +498,18 @@ SpaceStationUI::SpaceStationUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::SPACE_STATION,
                    {"STR_POPUP_POPULATION_MANAGEMENT", "wbk/ui/common/ui_icon_population.png"}) {}
 
-void SpaceStationUI::openScreen(GameUI& screens, std::function<void()> reopen) {
-    // The screen host asks the server; the indicator waits with it.
-    MainScene::shareInstance()->startLoginLoading();
-    screens.openPopulationManageUI(record().buildingUUID, record().namestringID, std::move(reopen));
-    building_->closeBuildingUI(false);
+void SpaceStationUI::askForScreen() {
+    askWith<VQNet::CGOpenPopulationManagerPanelData>(MessageId::OpenPopulationManagerPanel,
+                                                     MessageId::OpenPopulationManagerPanelReply,
+                                                     &SpaceStationUI::populationManageHandleCallback);
+}
+
+void SpaceStationUI::populationManageHandleCallback(const Message& message) {
+    const auto& reply = static_cast<const VQNet::GCOpenPopulationManagerPanelData&>(message);
+    if (isForeign(reply.buildinguuid())) return;
+    replyArrived();
+    if (GameUI* host = screens()) host->openPopulationManage(building_.get(), reply, afterScreen());
+    closeBehindScreen();
 }
 
 ResearchCenterUI::ResearchCenterUI(Building* building)
@@ -486,21 +531,29 @@ void ResearchCenterUI::addCombinedExtras(AttackBuildingUI& panel, bool informati
     if (!information) panel.setSkillPanel();
 }
 
-void ResearchCenterUI::openScreen(GameUI& screens, std::function<void()> reopen) {
-    // The screen host asks the server; the indicator waits with it.
-    MainScene::shareInstance()->startLoginLoading();
-    screens.openResearchUI(record().buildingUUID, record().level, std::move(reopen));
-    building_->closeBuildingUI(false);
+void ResearchCenterUI::askForScreen() {
+    askWith<VQNet::CGClickHomeResearchCenterData>(MessageId::ClickHomeResearchCenter,
+                                                  MessageId::ClickHomeResearchCenterReply,
+                                                  &ResearchCenterUI::researchHandleCallback);
+}
+
+void ResearchCenterUI::researchHandleCallback(const Message& message) {
+    replyArrived();
+    if (!building_) return;
+    // The screen host keeps the sciences in the player store, which the screen reads.
+    if (GameUI* host = screens()) {
+        host->openResearch(building_.get(), static_cast<const VQNet::GCClickHomeResearchCenterData&>(message),
+                           afterScreen());
+    }
+    closeBehindScreen();
 }
 
 StarryGateUI::StarryGateUI(Building* building)
     : ScreenMenuUI(building, BuildingEum::STARRYGATE, {"STR_BUTTON_EXPLORE", "wbk/ui/common/ui_icon_discover.png"}) {}
 
-void StarryGateUI::openScreen(GameUI& /*screens*/, std::function<void()> /*reopen*/) {
-    VQNet::CGOpenStarryGateData request;
-    request.set_buildinguuid(record().buildingUUID);
-    sendWaiting(MessageId::OpenStarryGate, request, MessageId::OpenStarryGateReply,
-                static_cast<void (BuildingManageUI::*)(const Message&)>(&StarryGateUI::exploreHandleCallback));
+void StarryGateUI::askForScreen() {
+    askWith<VQNet::CGOpenStarryGateData>(MessageId::OpenStarryGate, MessageId::OpenStarryGateReply,
+                                         &StarryGateUI::exploreHandleCallback);
 }
 
 bool StarryGateUI::powered() {
@@ -588,7 +641,7 @@ bool InterfaceLocationUI::init() {
     return true;
 }
 
-void InterfaceLocationUI::openScreen(GameUI& /*screens*/, std::function<void()> /*reopen*/) {
+void InterfaceLocationUI::askForScreen() {
     VQNet::CGShowLegionsData request;
     request.set_page(0);
     if (sendGuarded(MessageId::ShowLegions, request)) MainScene::shareInstance()->startLoginLoading();

@@ -155,8 +155,9 @@ private:
     engine::Weak<EnergyManageUI> energyManageUI_;
 };
 
-/// A menu with one extra button that opens a screen of the screen host, which needs the building powered. The menu
-/// closes behind the screen, and a fresh one opens when the screen closes.
+/// A menu with one extra button that asks the server for a screen of the screen host, which needs the building powered.
+/// The request waits with the menu's other requests, and its answer opens the screen; the menu closes behind the
+/// screen, and a fresh one opens when the screen closes.
 class ScreenMenuUI : public BuildingManageUI {
 public:
     /// What the button is.
@@ -172,10 +173,24 @@ public:
 
 protected:
     void addExtraButtons() override;
-    /// Asks the screen host for the screen; `reopen` brings the menu back.
-    virtual void openScreen(GameUI& screens, std::function<void()> reopen) = 0;
+    /// Sends the screen's request; its answer opens the screen.
+    virtual void askForScreen() = 0;
     /// Whether the building is powered; says so when it is not.
     virtual bool powered() { return requirePower(); }
+    /// The host of the building's screens; null once the building is gone.
+    GameUI* screens() const;
+    /// What the screen's closing ends in: a fresh menu of the building.
+    virtual std::function<void()> afterScreen() const;
+    /// The screen is up: the building's menu closes behind it, and the HUD shows again under the screen.
+    void closeBehindScreen();
+    const std::string& buildingUUID() const;
+    /// Sends the request with the building's uuid, waiting with the menu's others; `handler` takes the answer.
+    template <class Request, class Menu>
+    void askWith(MessageId id, MessageId reply, void (Menu::*handler)(const Message&)) {
+        Request request;
+        request.set_buildinguuid(buildingUUID());
+        sendWaiting(id, request, reply, static_cast<void (BuildingManageUI::*)(const Message&)>(handler));
+    }
 
 private:
     Extra extra_;
@@ -193,6 +208,11 @@ public:
 
 protected:
     void showUpgradePanel(const Message& reply) override;
+    void askForScreen() override;
+
+private:
+    /// The building keeps what it can produce and its queue, and its troops wander its yard.
+    void soldierMakeHandleCallback(const Message& reply);
 };
 
 class BarracksUI : public TroopsMenuUI {
@@ -201,7 +221,7 @@ public:
     void closeCallback() override;
 
 protected:
-    void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    std::function<void()> afterScreen() const override;
 
 private:
     /// While the tutorial points from the finished troops to the lander, a closed barracks menu stays closed and
@@ -212,9 +232,6 @@ private:
 class SpacecraftCenterUI : public TroopsMenuUI {
 public:
     explicit SpacecraftCenterUI(Building* building);
-
-protected:
-    void openScreen(GameUI& screens, std::function<void()> reopen) override;
 };
 
 class LanderUI : public ScreenMenuUI {
@@ -224,9 +241,13 @@ public:
     void mountTroopsCallback() { extraCallback(); }
 
 protected:
-    void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    void askForScreen() override;
+    std::function<void()> afterScreen() const override;
     /// Also frees the lander's pad.
     void dropCancelledConstruction() override;
+
+private:
+    void mountTroopsHandleCallback(const Message& reply);
 };
 
 class SpaceStationUI : public ScreenMenuUI {
@@ -236,7 +257,10 @@ public:
     void populationManageCallback() { extraCallback(); }
 
 protected:
-    void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    void askForScreen() override;
+
+private:
+    void populationManageHandleCallback(const Message& reply);
 };
 
 class ResearchCenterUI : public ScreenMenuUI {
@@ -246,10 +270,13 @@ public:
     void researchCallback() { extraCallback(); }
 
 protected:
-    void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    void askForScreen() override;
     /// The upgrade-panel reply brings the player's sciences, which the upgrade view lists.
     void takeKindValues(const Message& reply) override;
     void addCombinedExtras(AttackBuildingUI& panel, bool information) override;
+
+private:
+    void researchHandleCallback(const Message& reply);
 };
 
 /// Also asks for the gate's keys, and opens the exploration with them.
@@ -260,7 +287,7 @@ public:
     void exploreCallback() { extraCallback(); }
 
 protected:
-    void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    void askForScreen() override;
     /// A switched-off gate says so in a toast, and while it shows the button does nothing.
     bool powered() override;
     /// A gate that the base centre is too low for says so in a toast too.
@@ -290,7 +317,7 @@ public:
 
 protected:
     void addExtraButtons() override;
-    void openScreen(GameUI& screens, std::function<void()> reopen) override;
+    void askForScreen() override;
     /// The hall's room for troops, which its panels show.
     void takeKindValues(const Message& reply) override;
 

@@ -512,6 +512,7 @@ TEST_F(BattleTest, AStopBuffFreezesItsTargetsForItsLifetime) {
     enterRaid();
     // The balance's first buff stops for two seconds.
     const MechaBuff stop = store_.getAllItemData()->getBuffVector().at(0);
+    ASSERT_EQ(stop.id, 4201001);
     ASSERT_NE(stop.stagnation, 0);
     ASSERT_EQ(stop.duration, 2);
 

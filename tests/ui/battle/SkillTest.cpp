@@ -8,6 +8,7 @@
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
+#include "data/game/ItemData.h"
 #include "engine/anim/Armature.h"
 #include "tests/support/GameTest.h"
 #include "tile/bullet/BulletKinds.h"
@@ -123,6 +124,47 @@ TEST_F(SkillTest, AnAuraFirstActsWhenTheFirstWholeSecondHasPassed) {
     EXPECT_EQ(enemy->getAttachAttack(), 5);
     play("seconds 1");
     EXPECT_EQ(enemy->getBaseHp(), 100'000 - 80);
+}
+
+TEST_F(SkillTest, TheBlastStunsAndTheFieldBurnsTheEnemiesAtTheSkillPointButNoFriend) {
+    // The balance's own records, as the server sent them: the skills name their debuffs by id. The commander has
+    // the energy to spare, and neither soldier fires, so that only the skills hurt.
+    const auto balance = [this](int id) {
+        MechaSkill record = store_.getAllItemData()->getSkillFromMap(id);
+        EXPECT_NE(record.quoteBuffID, 0) << id;
+        record.costEnergy = 0;
+        return record;
+    };
+    commander_->setBaseSp(0);
+    Soldier* enemy = addSoldier(OBJECT_CAMP_DEFENDER, "enemy");
+    Soldier* friendly = addSoldier(OBJECT_CAMP_ATTACKER, "friend");
+    for (Soldier* soldier : {enemy, friendly}) soldier->setBaseAttack(0);
+    const auto untouched = [&] {
+        EXPECT_FALSE(friendly->getStopEffect());
+        EXPECT_FALSE(commander_->getStopEffect());
+        EXPECT_EQ(friendly->getBaseHp(), 100'000);
+    };
+
+    // Thunderclap: after its delay a blast of 220, then a stun of two seconds.
+    cast(balance(4106001));
+    play("seconds 1.9");
+    EXPECT_TRUE(enemy->getStopEffect());
+    EXPECT_EQ(enemy->getBaseHp(), 100'000 - 220);
+    untouched();
+    play("seconds 2.2");
+    EXPECT_FALSE(enemy->getStopEffect());
+
+    // Static Field: a burn of 40 a second, the first a second after the cast.
+    enemy->setBaseHp(100'000);
+    cast(balance(4113001));
+    play("seconds 0.9");
+    EXPECT_EQ(enemy->getBaseHp(), 100'000);
+    play("seconds 0.3");
+    EXPECT_EQ(enemy->getBaseHp(), 100'000 - 40);
+    play("seconds 1");
+    EXPECT_EQ(enemy->getBaseHp(), 100'000 - 80);
+    EXPECT_FALSE(enemy->getStopEffect());
+    untouched();
 }
 
 TEST_F(SkillTest, TheShieldShowsWhatIsLeftOfItOnItsOwnGauge) {

@@ -19,6 +19,9 @@ TEST_F(Login, AStoppedServerCanBeChosenButNotEntered) {
     play(R"(
         tap ServerBg
         expect SuggestBtn/NameLbl Frontier
+        expect SeverBtn#1/NameLbl Outpost
+        expect SeverBtn#1/StateLbl Crowded
+        expect SeverBtn#2/NameLbl Drydock
         expect SeverBtn#2/StateLbl Closed
         shot login-servers.png
         tap SeverBtn#2

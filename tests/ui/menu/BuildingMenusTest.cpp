@@ -35,6 +35,7 @@
 #include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/MenuKinds.h"
+#include "ui/widget/LoadingWidget.h"
 #include "ui/widget/ToastWidget.h"
 #include "util/Formula.h"
 
@@ -874,5 +875,56 @@ TEST_F(BuildingMenus, AnUnpoweredBuildingSaysSoWhileARequestWaits) {
         for (int frame = 0; frame < 600 && find("text:" + text("STR_BUILDING_LACK_RESOURCE")); ++frame) {
             play("frames 1");
         }
+    }
+}
+
+// Make, Mount, Population and Research ask the server from the menu itself: one request while it waits, with the wait
+// indicator up and the menu still open, and the answer ends the wait and opens the screen, behind which the menu
+// closes. Closing the screen brings a fresh menu.
+TEST_F(BuildingMenus, AScreensRequestWaitsInItsMenuAndItsAnswerOpensTheScreen) {
+    struct Case {
+        BuildingEum kind;
+        MessageId request;
+        std::function<bool(GameUI&)> shown;
+        std::function<void(GameUI&)> close;
+    };
+    const Case cases[] = {
+        {BuildingEum::BARRACKS, MessageId::OpenBuildTroopsPanel, [](GameUI& s) { return s.getSoldiersMakeUI(); },
+         [](GameUI& s) { s.closeSoldiersMakeUI(); }},
+        {BuildingEum::SPACE_CRAFT_CENTER, MessageId::OpenBuildTroopsPanel,
+         [](GameUI& s) { return s.getSoldiersMakeUI(); }, [](GameUI& s) { s.closeSoldiersMakeUI(); }},
+        {BuildingEum::LANDER, MessageId::OpenLoadingSpaceButton, [](GameUI& s) { return s.getMountTroopsUI(); },
+         [](GameUI& s) { s.closeMountTroopsUI(); }},
+        {BuildingEum::SPACE_STATION, MessageId::OpenPopulationManagerPanel,
+         [](GameUI& s) { return s.getPopulationManageUI(); }, [](GameUI& s) { s.closePopulationManageUI(); }},
+        {BuildingEum::RESEARCH_CENTER, MessageId::ClickHomeResearchCenter, [](GameUI& s) { return s.getResearchUI(); },
+         [](GameUI& s) { s.closeResearchUI(); }},
+    };
+    GameUI& screens = *MainScene::shareInstance()->getGameUI();
+    const LoadingLogin* indicator = childOf<LoadingLogin>(*MainScene::shareInstance());
+    ASSERT_TRUE(indicator);
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("kind {}", static_cast<int>(each.kind));
+        Building* building = firstOf(each.kind);
+        ASSERT_TRUE(building) << name;
+        building->getCommonBuildingDetailInfo().energyState = EnergyState::Powered;
+        auto* menu = dynamic_cast<ScreenMenuUI*>(open(*building));
+        ASSERT_TRUE(menu) << name;
+        menu->extraCallback();
+        menu->extraCallback();
+        EXPECT_EQ(sent(each.request).size(), 1u) << name << ": one request while one waits";
+        EXPECT_EQ(host().getMenu(each.kind), menu) << name << ": the menu waits for the answer";
+        EXPECT_FALSE(menu->getCanSend()) << name;
+        EXPECT_TRUE(indicator->isLoading()) << name;
+        EXPECT_FALSE(each.shown(screens)) << name;
+
+        answer();
+        EXPECT_FALSE(indicator->isLoading()) << name << ": the answer ends the wait";
+        EXPECT_TRUE(each.shown(screens)) << name;
+        EXPECT_FALSE(host().getMenu(each.kind)) << name << ": the menu closes behind the screen";
+        each.close(screens);
+        EXPECT_TRUE(host().getMenu(each.kind)) << name << ": closing the screen brings a fresh menu";
+        building->closeBuildingUI(false);
+        play("forget");
     }
 }

@@ -95,6 +95,31 @@ TEST_F(ChatWindow, TheHudStripSetsOnePieceACharacterFivePixelsApartAndStopsAtIts
     EXPECT_GT(shown + next, 300);
 }
 
+TEST_F(ChatWindow, AGoldLineIsGoldOnTheHudStripAndKeepsItsModeInTheWindow) {
+    const auto stripColours = [] {
+        MainScene::shareInstance()->getGameMainUI()->setChatText();
+        std::vector<engine::Color> colours;
+        engine::Widget* strip = MainScene::shareInstance()->getGameMainUI()->getLayout().widget("ImageView_193");
+        for (const auto& holder : strip->getChildren()) {
+            if (holder->getName() != "ChatLine") continue;
+            for (const auto& child : holder->getChildren()) colours.push_back(child->getColor());
+        }
+        return colours;
+    };
+    constexpr engine::Color kGold{248, 203, 13};
+    constexpr engine::Color kCyan{15, 222, 248};
+    for (const auto& [mode, colour] : {std::pair{1, kGold}, std::pair{0, kCyan}, std::pair{2, kCyan}}) {
+        VQNet::GCChatMsgData pushed = line("Pip Halloran", "ok");
+        pushed.set_modtype(mode);
+        deliver(pushed);
+        EXPECT_EQ(stripColours(), (std::vector<engine::Color>{colour, colour})) << mode;
+        play("wait ChatLine3");
+        const auto* row = find<ChatContentWidget>("ChatLine0");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getModeType(), mode);
+    }
+}
+
 TEST_F(ChatWindow, TheHudStripDropsTheAmpersandsOutsideTheCodes) {
     const struct {
         const char* text;

@@ -141,6 +141,36 @@ TEST_F(SharedWidgets, AScreenAsksOneQuestionAtATime) {
     EXPECT_EQ(confirmations, 2);
 }
 
+TEST_F(SharedWidgets, EachStarStoneQuestionSaysWhatTheStonesBuy) {
+    BaseUI* screen = onScreen(engine::make<BaseUI>());
+    struct Wording {
+        UseStarType type;
+        const char* panel;
+        std::vector<std::string> words;
+    };
+    const Wording wordings[] = {
+        {UseStarType::BuyCrystal, "huSong", {"Spend", "to buy", " crystal?"}},
+        {UseStarType::BuyGas, "huSong", {"Spend", "to buy", " gas?"}},
+        {UseStarType::Refresh, "refresh", {"Spend", " to refresh?"}},
+        {UseStarType::FinishNow, "refresh", {"Spend", "Finish now"}},
+    };
+    for (const Wording& wording : wordings) {
+        UseStarDialog* dialog = screen->confirmStarUse(
+            wording.type, 30, [] {}, 700);
+        ASSERT_NE(dialog, nullptr);
+        play("frames 1");
+        std::vector<std::string> shown;
+        for (const char* name : {"text_1", "text_2", "text_3"}) {
+            const auto* label = find<engine::Label>(std::string(wording.panel) + "/" + name);
+            if (label && !label->getText().empty()) shown.push_back(label->getText());
+        }
+        EXPECT_EQ(shown, wording.words) << static_cast<int>(wording.type);
+        const bool purchase = wording.panel == std::string_view("huSong");
+        play(purchase ? "expect huSong/num1 30 \n expect huSong/num2 700" : "expect refresh/num 30");
+        dialog->removeFromParent();
+    }
+}
+
 /// Opens the protected fitting steps to the test.
 class FittedScreen : public BaseUI {
 public:
