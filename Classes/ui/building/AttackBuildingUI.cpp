@@ -145,6 +145,8 @@ void AttackBuildingUI::setThreeTextUnVisible() {
     layout_.widget("RowC")->setVisible(false);
     layout_.label("PersonLabel")->setVisible(false);
     layout_.label("WorkerNum")->setVisible(false);
+    // The energy row closes up under the rows that are left, rather than standing two rows below them.
+    layout_.widget("EnergyIcon")->setPosition(layout_.widget("RowC")->getPosition());
 }
 
 void AttackBuildingUI::setInformationPanel() {
