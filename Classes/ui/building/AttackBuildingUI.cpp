@@ -135,6 +135,7 @@ void AttackBuildingUI::setEnergyLabel(int energy, int nextEnergy) {
         layout_.image("EnergyIcon")->setVisible(false);
         return;
     }
+    layout_.image("EnergyIcon")->setVisible(true);
     const LabelHandle label = layout_.label("EnergyLabel");
     label->setZOrder(10);
     label.showNumber(mode_ == Mode::ShowGains ? fmt::format("{}+{}", energy, nextEnergy - energy)
