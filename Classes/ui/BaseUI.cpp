@@ -10,8 +10,7 @@ using engine::Vec2;
 
 namespace {
 
-// Dark enough that what lies behind a popup reads as set aside, not as cut by the popup's frame.
-constexpr engine::Color kDimColor{0, 0, 0, 190};
+constexpr engine::Color kDimColor{0, 0, 0, 150};
 
 }  // namespace
 

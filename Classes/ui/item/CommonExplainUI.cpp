@@ -132,8 +132,6 @@ void CommonExplainUI::loadTextData(const std::vector<std::string>& texts) {
 void PropertyDescribeUI::initData() {
     layout_ = loadLayout("wbk/ui/ui_propertyDescribe.json");
     keepOpenOver("bg", 0.5f, 0.5f);
-    // The commander's tabs and totals behind it would be cut by its frame.
-    dimBackground();
     const LabelHandle title = layout_.label("title");
     title.show("STR_HINT_ATTRIBUTE_23");
     title->setFontSize(30);
