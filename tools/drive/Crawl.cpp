@@ -89,10 +89,6 @@ constexpr std::string_view kKnownFindings[] = {
     "PopulationManageUI: SpaceStation/SliderValue",
     // The dismissal dialog opens inside the screen's layout, over the troop cards, with nothing to mark it a dialog.
     "is covered by DestroyTroops/Bg",
-    // The workshop's shop looks every good other than a material up among the props, so the stones' pictures miss.
-    "missing picture wbk/ui/icon/item/prop/Icon_Spar_",
-    // The mail form that a ladder player's card opens is scaled twice in the large window, and runs off it.
-    "EmailSendUI: MailCompose/SendFrame",
     // The thanks for a donation print over the donation's figures.
     "Label_contributeSuccess \"Thank you for your contribution!\" overlap",
 };
@@ -346,6 +342,22 @@ bool reveal(const Node& node) {
     return scrolled;
 }
 
+/// Where a finger may press the control, inside the window: its middle first, then points further out, so that a frame
+/// whose child covers its middle is pressed on a part of its own.
+std::vector<Vec2> pressPoints(const Node& control) {
+    constexpr float kAcross[] = {0.5f, 0.1f, 0.9f, 0.3f, 0.7f};
+    const engine::Rect bounds = control.getWorldBounds();
+    const engine::Rect window({}, engine::windowSize());
+    std::vector<Vec2> points;
+    for (const float y : kAcross) {
+        for (const float x : kAcross) {
+            const Vec2 point(bounds.origin.x + bounds.size.width * x, bounds.origin.y + bounds.size.height * y);
+            if (window.contains(point)) points.push_back(point);
+        }
+    }
+    return points;
+}
+
 /// Whether a finger put on the control now would press it. The finger goes down in a copy of the copy, since what it
 /// sets off (a card that closes at any touch, say) would change what the next control is asked about.
 bool takesAPress(const Node& control) {
@@ -355,11 +367,12 @@ bool takesAPress(const Node& control) {
     if (probe < 0) throw Failure("cannot fork");
     if (probe == 0) {
         reveal(control);
-        const Vec2 point = control.getWorldBounds().centre();
         bool taken = false;
-        if (engine::Rect({}, engine::windowSize()).contains(point)) {
+        for (const Vec2 point : pressPoints(control)) {
             touches::begin(0, point);
             taken = tookThePress(control);
+            if (taken) break;
+            touches::cancel(0);
         }
         _exit(taken ? EXIT_SUCCESS : EXIT_FAILURE);
     }
@@ -368,24 +381,28 @@ bool takesAPress(const Node& control) {
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
-Pressed pressAt(Game& game, const Node& control, Vec2 point) {
-    if (!engine::Rect({}, engine::windowSize()).contains(point)) return Pressed::Outside;
-    touches::begin(0, point);
-    if (!tookThePress(control)) {
+/// Presses the control at the first of its points that it takes.
+Pressed pressAt(Game& game, const Node& control) {
+    const std::vector<Vec2> points = pressPoints(control);
+    if (points.empty()) return Pressed::Outside;
+    for (const Vec2 point : points) {
+        touches::begin(0, point);
+        if (tookThePress(control)) {
+            game.frames(1);
+            touches::end(0, point);
+            return Pressed::Taken;
+        }
         touches::cancel(0);
-        game.frames(1);
-        return Pressed::Covered;
     }
     game.frames(1);
-    touches::end(0, point);
-    return Pressed::Taken;
+    return Pressed::Covered;
 }
 
 Pressed pressControl(Game& game, const std::string& id) {
     for (const Control& control : look().controls) {
         if (control.id != id) continue;
         if (reveal(*control.node)) game.frames(1);
-        return pressAt(game, *control.node, control.node->getWorldBounds().centre());
+        return pressAt(game, *control.node);
     }
     return Pressed::Gone;
 }
