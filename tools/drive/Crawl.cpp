@@ -122,8 +122,18 @@ const Node* screenOf(const Node* node) {
     return nullptr;
 }
 
+std::string nameOf(const Node& node);
+
+/// A layer that takes touches for itself, such as a menu, is named by the screen that holds it and its place there, so
+/// that the menus of different screens are not taken for one.
 std::string screenName(const Node* screen) {
-    return screen ? typeName(*screen) : "the map";
+    if (!screen) return "the map";
+    if (dynamic_cast<const BaseUI*>(screen) || !screen->getParent()) return typeName(*screen);
+    const Node* outer = screenOf(screen->getParent());
+    std::vector<std::string> names;
+    for (const Node* at = screen; at && at != outer; at = at->getParent()) names.push_back(nameOf(*at));
+    std::ranges::reverse(names);
+    return fmt::format("{}>{}", outer ? typeName(*outer) : "the map", fmt::join(names, "/"));
 }
 
 /// Tabs and line ends separate the fields of a copy's report.
@@ -345,7 +355,7 @@ bool reveal(const Node& node) {
 /// Where a finger may press the control, inside the window: its middle first, then points further out, so that a frame
 /// whose child covers its middle is pressed on a part of its own.
 std::vector<Vec2> pressPoints(const Node& control) {
-    constexpr float kAcross[] = {0.5f, 0.1f, 0.9f, 0.3f, 0.7f};
+    constexpr float kAcross[] = {0.5f, 0.1f, 0.9f, 0.3f, 0.7f, 0.03f, 0.97f};
     const engine::Rect bounds = control.getWorldBounds();
     const engine::Rect window({}, engine::windowSize());
     std::vector<Vec2> points;
