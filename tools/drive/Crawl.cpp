@@ -67,8 +67,8 @@ struct Step {
 };
 using Path = std::vector<Step>;
 
-/// Why a control cannot be reached from the states that the crawl starts from. A blank control stands for every
-/// control of the layout.
+/// Why a control cannot be reached from the states that the crawl starts from. The control is a part of the names that
+/// lead to it in its layout; a blank one stands for every control of the layout.
 struct Reason {
     std::string_view layout;
     std::string_view control;
@@ -80,6 +80,16 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/ui_mainUI.json", "Panel/Button_1403", "a frame whose button, the Store, takes every tap on its middle"},
     {"wbk/ui/ui_mainUI.json", "Panel/Button_1351", "a frame whose button, Build, takes every tap on its middle"},
     {"wbk/ui/ui_mainUI.json", "ItemsPanel/ImageView_104", "a frame whose bar takes every tap on its middle"},
+    {"wbk/ui/ui_mainUI.json", "AttackedButton", "takes taps only while the tip of an attack on the base shows"},
+    {"wbk/ui/ui_mainUI.json", "PVEBackBg/JiDiIcon", "the sector map's way home, a menu item, lies over it"},
+    {"wbk/ui/WantedUI.json", "",
+     "the bounty board opens only from the sector map's Bounty button, under a menu item that takes its taps, and the "
+     "crawl presses no menu item yet"},
+    {"wbk/ui/ui_doctorCommonUI.json", "/improveBtn", "shows only once a stone is dragged into its socket"},
+    {"wbk/ui/ui_doctorCommonUI.json", "FrameLbl/",
+     "a socket of the workshop, which takes no tap: a piece is dragged into it, and then the piece takes the taps"},
+    {"wbk/ui/LadderHistoryItem_1.json", "", "a fight's share and replay buttons, which every history row hides"},
+    {"wbk/ui/LoginLayer.json", "playButton", "the login's video button, which the login always hides"},
 };
 
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
@@ -795,7 +805,7 @@ std::vector<LayoutControl> controlsOfTheLayouts() {
 std::string reasonFor(const LayoutControl& control) {
     for (const Reason& reason : kUnreachable) {
         if (control.layout.starts_with(reason.layout) &&
-            (reason.control.empty() || control.chain.ends_with(reason.control))) {
+            (reason.control.empty() || control.chain.find(reason.control) != std::string::npos)) {
             return std::string(reason.why);
         }
     }
@@ -866,10 +876,18 @@ std::string CrawlReport::describe() const {
     for (const Press& press : presses) {
         text += fmt::format("  {}: {} -> {}\n", press.screen, press.control, press.outcome);
     }
-    text += fmt::format("Controls of the layouts never reached ({}):\n", unreached.size());
+    // One line for each layout and reason.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> grouped;
+    int explained = 0;
     for (const Unreached& control : unreached) {
-        text += fmt::format("  {} {}{}\n", control.layout, control.control,
-                            control.reason.empty() ? "" : " (" + control.reason + ")");
+        grouped[{control.reason, control.layout}].push_back(control.control);
+        if (!control.reason.empty()) ++explained;
+    }
+    text += fmt::format("Controls of the layouts never reached ({}, {} with a reason):\n", unreached.size(), explained);
+    for (const auto& [where, controls] : grouped) {
+        const auto& [reason, layout] = where;
+        text += fmt::format("  {} ({}): {}{}\n", layout, controls.size(), fmt::join(controls, ", "),
+                            reason.empty() ? "" : " -- " + reason);
     }
     text += fmt::format("Known findings, left to their screens ({}):\n", known.size());
     for (const std::string& finding : known) text += fmt::format("  {}\n", finding);
