@@ -95,10 +95,6 @@ constexpr Reason kUnreachable[] = {
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
 /// entry goes when its screen is mended, so that the defect cannot come back unseen.
 constexpr std::string_view kKnownFindings[] = {
-    // The dismissal slider's figure hangs below the bottom edge of the window.
-    "PopulationManageUI: SpaceStation/SliderValue",
-    // The dismissal dialog opens inside the screen's layout, over the troop cards, with nothing to mark it a dialog.
-    "is covered by DestroyTroops/Bg",
     // The thanks for a donation print over the donation's figures.
     "Label_contributeSuccess \"Thank you for your contribution!\" overlap",
 };
