@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
 #include "engine/ui/Controls.h"
 #include "tools/drive/Crawl.h"
 #include "tools/drive/Game.h"
@@ -96,6 +97,20 @@ TEST_F(Crawl, PressesEveryControlOfEveryScreenItReaches) {
     // Open and Act on both cards; the second card's are pressed from a fresh copy that opened it again.
     EXPECT_EQ(report.presses.size(), 4u) << report.describe();
     EXPECT_NE(report.describe().find("TestCard > TestCard"), std::string::npos) << report.describe();
+}
+
+TEST_F(Crawl, PressesTheItemsOfMenus) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::MenuItem* item =
+        engine::MenuItem::createWithText("Cards", [scene] { scene->addChild(engine::make<TestCard>(0, Defect{}), 1); });
+    scene->addChild(engine::Menu::create({item}));
+    engine::Director::instance().runScene(scene);
+    game_.frames(2);
+    const drive::CrawlReport report = drive::crawl(game_, 2);
+    EXPECT_EQ(findingsOf(report), "");
+    const std::string told = report.describe();
+    EXPECT_NE(told.find("Cards#1 -> "), std::string::npos) << told;
+    EXPECT_NE(told.find("TestCard > TestCard"), std::string::npos) << told;
 }
 
 TEST_F(Crawl, FailsOnWhatAPressMeets) {

@@ -90,6 +90,26 @@ constexpr Reason kUnreachable[] = {
      "a socket of the workshop, which takes no tap: a piece is dragged into it, and then the piece takes the taps"},
     {"wbk/ui/LadderHistoryItem_1.json", "", "a fight's share and replay buttons, which every history row hides"},
     {"wbk/ui/LoginLayer.json", "playButton", "the login's video button, which the login always hides"},
+    {"wbk/ui/LadderMainUI_1.json", "Frame/Button_189", "a second close button, which the ladder always hides"},
+    {"wbk/ui/LadderMainUI_1.json", "MainInfoPanel/RewardBtn",
+     "a league's chest takes taps only once the league's score is reached, and the accounts that the crawl starts "
+     "from have none: only the first league's, at no score, is claimed"},
+    {"wbk/ui/ui_commanderUI.json", "Frame/IntensifyButton", "the intensify tab, which the commander always hides"},
+    {"wbk/ui/ui_commanderUI.json", "Frame/Button_1006", "the intensify tab's frame, which the commander always hides"},
+    {"wbk/ui/ui_commanderUI.json", "IntensifyPanel/", "the intensify panel, which only the hidden intensify tab opens"},
+    {"wbk/ui/ui_activityUI.json", "",
+     "the activities screen opens on the reply to the HUD's own ask for the activities, and nothing in the game asks "
+     "for them so"},
+    // The crawl types nothing, so it founds no legion, which wants a name: it joins one, as a plain member.
+    {"wbk/ui/ui_legionManagerUI.json", "",
+     "the legion's settings open only from the manage menu of an officer who may set the flag, and the crawl joins a "
+     "legion as a plain member"},
+    {"wbk/ui/LegionUpgradeUI_1.json", "",
+     "the legion's upgrade opens only from the manage menu of an officer who may upgrade, and the crawl joins a "
+     "legion as a plain member"},
+    {"wbk/ui/LegionMemberMenuUI_1.json", "posBgImg/",
+     "the positions show after Adjust position, which a member's menu offers only to an officer who may appoint, and "
+     "the crawl joins a legion as a plain member"},
 };
 
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
@@ -827,11 +847,15 @@ struct Told {
     std::string fate;
 };
 
+/// The fields of a line, a blank last one included: a menu item has no chain in a layout.
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> parts;
-    std::istringstream in(line);
-    for (std::string part; std::getline(in, part, '\t');) parts.push_back(part);
-    return parts;
+    for (size_t start = 0;;) {
+        const size_t tab = line.find('\t', start);
+        parts.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) return parts;
+        start = tab + 1;
+    }
 }
 
 Told read(const std::string& text) {
@@ -839,7 +863,7 @@ Told read(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         std::vector<std::string> parts = fields(line);
-        if (parts.empty()) continue;
+        if (parts[0].empty()) continue;
         const std::string rest = parts.size() > 1 ? parts[1] : "";
         switch (parts[0][0]) {
             case 'T': told.taken = rest; break;
