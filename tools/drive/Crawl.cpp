@@ -82,9 +82,6 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/ui_mainUI.json", "ItemsPanel/ImageView_104", "a frame whose bar takes every tap on its middle"},
     {"wbk/ui/ui_mainUI.json", "AttackedButton", "takes taps only while the tip of an attack on the base shows"},
     {"wbk/ui/ui_mainUI.json", "PVEBackBg/JiDiIcon", "the sector map's way home, a menu item, lies over it"},
-    {"wbk/ui/WantedUI.json", "",
-     "the bounty board opens only from the sector map's Bounty button, under a menu item that takes its taps, and the "
-     "crawl presses no menu item yet"},
     {"wbk/ui/ui_doctorCommonUI.json", "/improveBtn", "shows only once a stone is dragged into its socket"},
     {"wbk/ui/ui_doctorCommonUI.json", "FrameLbl/",
      "a socket of the workshop, which takes no tap: a piece is dragged into it, and then the piece takes the taps"},
