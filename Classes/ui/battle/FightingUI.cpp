@@ -378,7 +378,7 @@ void FightingUI::setFightingPanel() {
         DrawUtils::loadPngEffectArmature("wbk/effect/", "UI_Fire_01");
         auto* armature = engine::Armature::create("UI_Fire_01");
         armature->setTag(kFireArmatureTag);
-        armature->setPosition(fire->getContentSize().centre());
+        armature->setPosition(fire->getLocalBounds().centre());
         fire->addChild(armature);
     }
     const LabelHandle cooldown = layout_.label("Label_fire_focus_time");
