@@ -79,7 +79,12 @@ TEST_F(BaseTest, MissingResourcesAreBoughtWithStarStonesUntilThoseRunOut) {
     EXPECT_EQ(client.property(Property::Crystal), 0);
     EXPECT_EQ(client.property(Property::Stars), stars - (missing + 499) / 500);
 
-    while (client.refusal().empty()) client.ask<CGStoreBuyData>("type: 5 id: 302");
+    // Each item's stock for the day in turn, until the star stones run out.
+    for (int offer = 301; offer <= 310 && client.refusal() != "Not enough star stones."; ++offer) {
+        do client.ask<CGStoreBuyData>(fmt::format("type: 5 id: {}", offer));
+        while (client.refusal().empty());
+    }
+    ASSERT_EQ(client.refusal(), "Not enough star stones.");
     client.ask<CGUpgradeBuildingData>(naming(radar));
     EXPECT_EQ(client.refusal(), "Not enough star stones.");
     // The menu waits for an answer: the upgrade panel again, as it stands.
@@ -186,6 +191,39 @@ TEST_F(BaseTest, BoughtItemsReachTheBagBeforeTheReplyAndNegativeCountsBuyNothing
     EXPECT_THAT(client.ids(), testing::IsSupersetOf({4412, 3258, 2404}));
     EXPECT_EQ(client.ids().front(), 4412);
     EXPECT_EQ(client.got<GCItemUpdateData>().iteminfodata(0).num(), 5);
+}
+
+TEST_F(BaseTest, AnItemsStockFallsWithEachPurchaseIsRefusedWithAnAnswerWhenSpentAndIsFullTheNextDay) {
+    WireClient& client = veteran();
+    const auto stockOf302 = [&client] {
+        client.ask<CGOpenStoreData>("goodsType: 5");
+        const GCOpenStoreData store = client.got<GCOpenStoreData>();
+        for (const auto& offer : store.resourcedata()) {
+            if (offer.id() == 302) return offer.leftnum();
+        }
+        return -1;
+    };
+    const int stock = stockOf302();
+    ASSERT_GT(stock, 3);
+    client.ask<CGStoreBuyData>("type: 5 id: 302 count: 3");
+    EXPECT_EQ(client.got<GCStoreBuyData>().leftnum(), stock - 3);
+    EXPECT_EQ(stockOf302(), stock - 3);
+
+    const int stars = client.property(Property::Stars);
+    client.ask<CGStoreBuyData>(fmt::format("type: 5 id: 302 count: {}", stock - 2));
+    EXPECT_EQ(client.refusal(), fmt::format("Only {} left today.", stock - 3));
+    client.ask<CGStoreBuyData>(fmt::format("type: 5 id: 302 count: {}", stock - 3));
+    EXPECT_EQ(client.got<GCStoreBuyData>().leftnum(), 0);
+    client.ask<CGStoreBuyData>("type: 5 id: 302");
+    EXPECT_EQ(client.refusal(), "That is sold out for today.");
+    // The store waits for its answer: a refusal gets one too, which buys nothing.
+    EXPECT_THAT(client.ids(), ElementsAre(2002, 3258));
+    EXPECT_FALSE(client.got<GCStoreBuyData>().issuccess());
+    EXPECT_EQ(client.property(Property::Stars), stars - (stock - 3) * 20);
+    EXPECT_EQ(stockOf302(), 0);
+
+    passSeconds(24 * 3600);
+    EXPECT_EQ(stockOf302(), stock);
 }
 
 TEST_F(BaseTest, OnlySandboxReceiptsAreCreditedEachOnce) {

@@ -1,4 +1,5 @@
 #include "ServerTest.h"
+#include "net/data/Doctor.pb.h"
 #include "net/data/Human.pb.h"
 #include "net/data/Match.pb.h"
 
@@ -35,6 +36,24 @@ TEST_F(LadderTest, ARivalsCardTellsTheWinsAndCupsThatItsScoreCameFrom) {
         }
     }
     EXPECT_GT(rivals, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LadderTest, TheShopsTimesToNewOffersFallAsTheClockRuns) {
+    using Times = std::pair<std::string, std::string>;
+    WireClient& client = veteran();
+    const auto times = [&client] {
+        client.ask<CGOpenMatchStoreData>();
+        const std::string honour = client.got<GCOpenMatchStoreData>().time();
+        client.ask<CGOpenDoctorPannelData>();
+        return std::pair(honour, client.got<GCOpenDoctorPannelData>().time());
+    };
+    EXPECT_EQ(times(), Times("08:00:00", "08:00:00"));
+    passSeconds(600);
+    EXPECT_EQ(times(), Times("07:50:00", "07:50:00"));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "ServerTest.h"
+
+#include <fstream>
+
+#include "balance/Catalog.h"
 #include "net/data/Achievement.pb.h"
 #include "net/data/Activity.pb.h"
+#include "net/data/Building.pb.h"
 #include "net/data/DayTask.pb.h"
 #include "net/data/Notice.pb.h"
 #include "net/data/Ranking.pb.h"
@@ -11,8 +16,10 @@ namespace {
 
 using namespace VQNet;
 using standin::Property;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using ProgressTest = ServerTest;
 
@@ -126,6 +133,34 @@ TEST_F(ProgressTest, ARefusedSweepEndsTheWaitAndLeavesTheTicketsAsTheyWere) {
     EXPECT_GT(client.got<GCFinishRaidsData>().gain().crystal(), 0);
     client.ask<CGOpenStageMapData>();
     EXPECT_EQ(client.got<GCOpenStageMapData>().raidsnum(), tickets - 1);
+}
+
+/// The bounty board's opening is celebrated on the star map, where its button belongs, not where the level is reached.
+TEST_F(ProgressTest, TheBountyBoardsOpeningIsToldOnceOnTheStarMap) {
+    // A board that opens at level 2, which a newcomer reaches with the Command Spire's first upgrade.
+    const std::filesystem::path content = options_.dataFolder / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(SOURCE_DIR "/content/balance", content / "balance", std::filesystem::copy_options::recursive);
+    std::ofstream(content / "balance/features/bounty.txtpb", std::ios::app) << "unlock_level: 2\n";
+    options_.contentFolder = content;
+    stop();
+    start();
+
+    WireClient& client = newcomer();
+    ASSERT_EQ(client.property(Property::Level), 1);
+    const std::string center = fmt::format("buildingUUID: '{}'", client.building(balance::BASE_CENTER).buildinguuid());
+    client.ask<CGUpgradeBuildingData>(center);
+    client.ask<CGFinishBuildingData>(center);
+    client.ask<CGReceiveAchivementData>("id: 1001");
+    ASSERT_GE(client.property(Property::Level), 2);
+    EXPECT_EQ(client.property(Property::BountyUnlocked), 1);
+    EXPECT_THAT(client.ids(), Not(Contains(5601)));
+
+    client.ask<CGOpenStageMapData>();
+    EXPECT_THAT(client.ids(), ElementsAre(4602, 5601));
+    EXPECT_TRUE(client.got<GCUnlockWantedData>().unlock());
+    client.ask<CGOpenStageMapData>();
+    EXPECT_THAT(client.ids(), ElementsAre(4602));
 }
 
 TEST_F(ProgressTest, BountyTargetsAreNearThePlayersLevel) {

@@ -167,11 +167,8 @@ void GameMainUI::openWantedPanelCallback(const VQNet::GCOpenWantedPanelData& rep
 void GameMainUI::unlockWantedCallback(const VQNet::GCUnlockWantedData& push) {
     if (!push.unlock()) return;
     engine::log("###Unlock wanted###");
-    // The button stands in for the achievements button, which only the stage map hides: at home it would lie over
-    // it, so there the unlock is only remembered, and the stage map shows the button.
-    UserData::shareInstance()->setIsWantedUnlock(true);
     GlobalUtils::playUnlockWantedEffect([hud = engine::Weak<GameMainUI>(this)] {
-        if (hud) hud->setWantedButtonIsEnable(MainScene::shareInstance()->getSubState() == SubState::StageHud);
+        if (hud) hud->setWantedButtonIsEnable(true);
     });
 }
 

@@ -1,5 +1,4 @@
 #include "ui/ladder/LadderShopUI.h"
-#include "ui/widget/CountDownTimer.h"
 
 #include "GameUI.h"
 #include "MainScene.h"
@@ -87,7 +86,7 @@ void LadderShopUI::openShopHandle(const VQNet::GCOpenMatchStoreData& reply) {
 }
 
 void LadderShopUI::setSellItemInfo(const std::vector<MatchStoreSaleData>& offers, const std::string& time) {
-    showCountdownText(layout_.label("refreshTime"), time);
+    layout_.label("refreshTime").showNumber(time);
     records_.assign(offers.begin(), offers.begin() + std::min<size_t>(offers.size(), kSlots));
     for (int slot = 0; slot < kSlots; ++slot) {
         const Layout frame = layout_.widget(fmt::format("ShopBtn{}", slot + 1));

@@ -1,11 +1,6 @@
 #include "ui/widget/CountDownTimer.h"
 
-#include <fmt/format.h>
 #include <algorithm>
-#include <charconv>
-#include <optional>
-
-#include "engine/core/Clock.h"
 
 #include "util/FontName.h"
 
@@ -16,43 +11,7 @@ void fire(CountDownTimer::Callback callback) {
     if (callback) callback();
 }
 
-/// The seconds of "HH:MM:SS" (the hours may run past 99), or nothing for any other text.
-std::optional<int64_t> secondsOf(std::string_view text) {
-    int64_t parts[3] = {};
-    const char* at = text.data();
-    const char* end = text.data() + text.size();
-    for (int index = 0; index < 3; ++index) {
-        if (index > 0 && (at == end || *at++ != ':')) return std::nullopt;
-        const auto [next, error] = std::from_chars(at, end, parts[index]);
-        if (error != std::errc() || next == at || parts[index] < 0) return std::nullopt;
-        at = next;
-    }
-    if (at != end || parts[1] > 59 || parts[2] > 59) return std::nullopt;
-    return parts[0] * 3600 + parts[1] * 60 + parts[2];
-}
-
-std::string clockText(int64_t seconds) {
-    seconds = std::max<int64_t>(seconds, 0);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 }  // namespace
-
-void showCountdownText(const LabelHandle& label, std::string_view serverText) {
-    constexpr const char* kCountdown = "countdown";
-    if (!label.exists()) return;
-    // A new time replaces the count of the old one.
-    label->unschedule(kCountdown);
-    const std::optional<int64_t> left = secondsOf(serverText);
-    if (!left) {
-        label.showNumber(serverText);
-        return;
-    }
-    const int64_t dueMs = engine::nowMs() + *left * 1000;
-    const auto show = [label, dueMs] { label.showNumber(clockText((dueMs - engine::nowMs() + 999) / 1000)); };
-    show();
-    label->schedule(kCountdown, 1.0f, show);
-}
 
 void CountDownTimer::initWithString(std::string_view text, std::string_view /*fontName*/, float fontSize) {
     removeChild(label_);

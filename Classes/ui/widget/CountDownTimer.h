@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/ui/Label.h"
-#include "ui/Layout.h"
 #include "util/Time.h"
 
 /// A label, centred on the node, that counts seconds down on the wall clock. All times are in seconds.
@@ -78,8 +77,3 @@ private:
     Callback sliceFinished_;
     Callback finished_;
 };
-
-/// Shows a time left that a server sends as "HH:MM:SS", and counts it down on the label once a second until
-/// "00:00:00": the figure a shop shows must not stand still while the player looks at it. Any other text is shown as
-/// it stands. The count ends with the label.
-void showCountdownText(const LabelHandle& label, std::string_view serverText);

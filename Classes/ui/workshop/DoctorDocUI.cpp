@@ -1,5 +1,4 @@
 #include "ui/workshop/DoctorDocUI.h"
-#include "ui/widget/CountDownTimer.h"
 
 #include <fmt/format.h>
 
@@ -80,7 +79,7 @@ void DoctorDocUI::SetSellItemInfo(const google::protobuf::RepeatedPtrField<VQNet
                                   const std::string& refreshTime) {
     const LabelHandle time = layout_.label("RefreshTimeInfoLbl");
     time->setColor(kRefreshTimeColour);
-    showCountdownText(time, refreshTime);
+    time.showNumber(refreshTime);
 
     goods_.clear();
     for (const auto& wire : goods) {

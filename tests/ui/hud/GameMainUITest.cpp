@@ -172,6 +172,16 @@ TEST_F(Hud, TheChatStripShowsTheNewerLineAndLegionWinsATie) {
     EXPECT_NEAR(line->getContentSize().width, 460, 10);
 }
 
+TEST_F(Hud, AnUnlockedBountyTakesTheAchievementsButtonsPlaceWhenItsEffectEnds) {
+    play("deliver 5601 unlock: false \n seconds 3 \n expect-no WantedButton");
+    play("deliver 5601 unlock: true \n wait WantedButton 10");
+    const engine::Node* bounty = find("WantedButton");
+    const engine::Node* achievements = find("AchieveButton");
+    ASSERT_TRUE(bounty && achievements);
+    EXPECT_EQ(bounty->getParent(), achievements->getParent());
+    EXPECT_EQ(bounty->getPosition(), achievements->getPosition());
+}
+
 TEST_F(Hud, TheStageMapKeepsOnlyTheFiguresAndTheWayBack) {
     hud().setBottomUnVisible();
     hud().setPVEUIBackButton(true);

@@ -4,6 +4,7 @@
 #include "net/data/Wanted.pb.h"
 #include "server/core/Rules.h"
 #include "server/features/Bounty.pb.h"
+#include "server/features/BountyUnlock.h"
 #include "server/services/Bag.h"
 #include "server/services/Career.h"
 #include "server/services/Wallet.h"
@@ -144,16 +145,14 @@ void buyChallenge(Player player, const VQNet::CGBuyWantedData&) {
     player.send(reply);
 }
 
-/// Opens the board once the player has come far enough. Only reaching the level is celebrated; a base that begins
-/// above it, or came that far before the board existed, has it open quietly.
-void unlockWhenDue(Player player, bool announced) {
+/// Opens the board once the player has come far enough. Only reaching the level is celebrated, and that on the star
+/// map, whose bounty button the celebration brings (at home the button would cover the achievements button); a base
+/// that begins above it, or came that far before the board existed, has it open quietly.
+void unlockWhenDue(Player player, bool celebrated) {
     if (player.get(Property::BountyUnlocked) != 0 || player.isRival()) return;
     if (player.get(Property::Level) < book(player).unlock_level()) return;
     player.set(Property::BountyUnlocked, 1);
-    if (!announced) return;
-    VQNet::GCUnlockWantedData push;
-    push.set_unlock(true);
-    player.send(push);
+    player.state<Bounty>().set_unlock_untold(celebrated);
 }
 
 void followDeed(Player player, Deed deed) {
@@ -166,6 +165,15 @@ void followDeed(Player player, Deed deed) {
 }
 
 }  // namespace
+
+void celebrateBountyUnlock(Player player) {
+    Bounty& bounty = player.state<Bounty>();
+    if (!bounty.unlock_untold()) return;
+    bounty.set_unlock_untold(false);
+    VQNet::GCUnlockWantedData push;
+    push.set_unlock(true);
+    player.send(push);
+}
 
 void defineBounty(Rules& rules) {
     rules.on(openBounty);

@@ -3,6 +3,7 @@
 
 #include "net/data/Stage.pb.h"
 #include "server/core/Rules.h"
+#include "server/features/BountyUnlock.h"
 #include "server/features/Stages.pb.h"
 #include "server/services/Bag.h"
 #include "server/services/Base.h"
@@ -118,6 +119,7 @@ void openMap(Player player, const VQNet::CGOpenStageMapData& /*request*/) {
     reply.set_raidsprice(stages.ticket_price());
     reply.set_raidslevel(stages.sweep_level());
     player.send(reply);
+    celebrateBountyUnlock(player);
 }
 
 void describeStageBase(Player player, const StageLine& stage, VQNet::GCStageDetailInfoData& reply) {

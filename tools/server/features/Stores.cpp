@@ -31,7 +31,25 @@ int priceOf(const Offer& offer, const Goods& goods) {
     return offer.has_price() ? offer.price() : starsForResources(goods.crystal(), goods.gas());
 }
 
-void describeItemOffer(const balance::Item& item, int count, VQNet::StoreResourceInfoData& record) {
+/// Today's purchases; each day the stock is full again.
+ItemsBought& boughtToday(Player player) {
+    ItemsBought& bought = player.state<ItemsBought>();
+    if (bought.day() != player.world().today()) {
+        bought.Clear();
+        bought.set_day(player.world().today());
+    }
+    return bought;
+}
+
+/// The packs of an item offer that the player can still buy today.
+int stockLeft(Player player, const Offer& offer) {
+    const int stock = offer.has_daily_stock() ? offer.daily_stock() : kMaxBatch;
+    const auto& packs = boughtToday(player).packs();
+    const auto bought = packs.find(offer.id());
+    return std::max(0, stock - (bought == packs.end() ? 0 : bought->second));
+}
+
+void describeItemOffer(const balance::Item& item, int count, int left, VQNet::StoreResourceInfoData& record) {
     record.set_name(item.name());
     record.set_stringid(textIds(item).name);
     record.set_descstringid(textIds(item).description);
@@ -40,7 +58,7 @@ void describeItemOffer(const balance::Item& item, int count, VQNet::StoreResourc
     record.set_itemtype(item.type());
     record.set_quality(item.quality());
     record.set_itemnum(count);
-    record.set_leftnum(kMaxBatch);
+    record.set_leftnum(left);
     record.set_batch(true);
 }
 
@@ -51,7 +69,8 @@ VQNet::StoreResourceInfoData describeOffer(Player player, const Offer& offer) {
     record.set_type(offer.tab());
     record.set_cost(priceOf(offer, goods));
     if (!goods.item().empty()) {
-        describeItemOffer(player.catalog().item(goods.item(0).id()), goods.item(0).count(), record);
+        describeItemOffer(player.catalog().item(goods.item(0).id()), goods.item(0).count(), stockLeft(player, offer),
+                          record);
         return record;
     }
     record.set_name(offer.name());
@@ -82,10 +101,17 @@ void buy(Player player, const VQNet::CGStoreBuyData& request) {
     const int count = request.has_count() ? request.count() : 1;
     require(count >= 1 && count <= kMaxBatch, "That amount makes no sense.");
     const Goods goods = goodsOf(player, *offer);
+    const bool item = !goods.item().empty();
+    if (item) {
+        const int left = stockLeft(player, *offer);
+        require(left > 0, "That is sold out for today.");
+        require(count <= left, fmt::format("Only {} left today.", left));
+        (*boughtToday(player).mutable_packs())[offer->id()] += count;
+    }
     const int price = priceOf(*offer, goods);
     charge(player, scaled(starStones(price), count));
     grant(player, scaled(goods, count));
-    require(goods.item().empty() || freeCells(player) >= 0, "Your bag is full.");
+    require(!item || freeCells(player) >= 0, "Your bag is full.");
     player.record(Deed::BoughtInStore, count);
 
     VQNet::GCStoreBuyData reply;
@@ -93,7 +119,7 @@ void buy(Player player, const VQNet::CGStoreBuyData& request) {
     reply.set_type(offer->tab());
     reply.set_id(offer->id());
     reply.set_cost(price);
-    reply.set_leftnum(kMaxBatch);
+    reply.set_leftnum(item ? stockLeft(player, *offer) : kMaxBatch);
     player.send(reply);
 }
 
