@@ -15,6 +15,8 @@ constexpr engine::Color kTitleColour{2, 229, 230};
 constexpr float kLineWidth = 600;
 constexpr float kFont = 20;
 constexpr float kSpacing = 5;
+/// What a short text leaves free under its last line.
+constexpr float kBottomMargin = 24;
 
 struct PageTexts {
     int page;
@@ -80,6 +82,21 @@ void CommonExplainUI::LoadCommonExplainUIPanel() {
     used_ = scroll->getContentSize().height - title->getPositionY() + 33;
 }
 
+void CommonExplainUI::fitSheetTo(float height) {
+    const ScrollHandle scroll = layout_.scroll("ScrollView");
+    const ImageHandle sheet = layout_.image("Frame");
+    const engine::Size view = scroll->getContentSize();
+    const float shorter = view.height - height;
+    if (shorter <= 0) return;
+    // The sheet stays centred: its lower edge rises by half of what it loses, and the scroll area with it.
+    const engine::Size frame = sheet->getContentSize();
+    sheet->setContentSize({frame.width, frame.height - shorter});
+    scroll->setContentSize({view.width, height});
+    scroll->setInnerSize({view.width, height});
+    scroll->setPositionY(scroll->getPositionY() + shorter / 2);
+    LoadCommonExplainUIPanel();
+}
+
 engine::Label* CommonExplainUI::makeLine(const std::string& line) {
     engine::Label* label = engine::Label::create(line, FontName::getTextFont(), kFont);
     // The lines that the text takes at the popup's width; a word that does not fit breaks the line early.
@@ -100,6 +117,8 @@ void CommonExplainUI::loadTextData(const std::vector<std::string>& texts) {
     if (used_ > view.height) {
         scroll->setInnerSize({view.width, used_});
         LoadCommonExplainUIPanel();
+    } else {
+        fitSheetTo(used_ + kBottomMargin);
     }
     for (const std::string& line : texts) {
         engine::Label* label = makeLine(line);
@@ -125,6 +144,7 @@ void PropertyDescribeUI::addProperty() {
     constexpr float kExplanationX = 150;
     constexpr float kNameSize = 20;
     constexpr float kNameWidth = kExplanationX - 20;
+    constexpr float kSmallestName = 14;
     const ScrollHandle scroll = layout_.scroll("ScrollView_24");
     scroll->setDirection(engine::ScrollView::Direction::Vertical);
     scroll->setTouchEnabled(true);
@@ -133,12 +153,11 @@ void PropertyDescribeUI::addProperty() {
     engine::Node& inner = *scroll->getInnerContainer();
     for (size_t i = 0; i < nameStringID.size(); ++i) {
         const float row = static_cast<float>(i) * kStep;
-        // Every name in one size, so the column reads evenly; a name too long for it takes two lines.
+        // One line a name: a name too long for the column is set smaller until it fits.
         engine::Label* name = ItemLook::addLabel(inner, text(nameStringID[i]), true, kNameSize, {0, 0.5f},
                                                  {10, top - 24 - row}, engine::colors::yellow);
-        if (name->getContentSize().width > kNameWidth) {
-            name->setAlignment(engine::Align::Left);
-            name->setTextArea({kNameWidth, 0});
+        for (float size = kNameSize - 1; name->getContentSize().width > kNameWidth && size >= kSmallestName; --size) {
+            name->setFontSize(size);
         }
         // Under the texts of its row.
         ItemLook::addImage(inner, "wbk/ui/common/ui_pic_bg01.png", {0, 0.5f}, {30, top - 36 - row}, -1)->setScale(0.5f);
