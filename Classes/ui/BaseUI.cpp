@@ -40,7 +40,6 @@ bool isOnScreen(const engine::Node* node) {
 }  // namespace
 
 BaseUI::~BaseUI() {
-    unshadeOpener();
     EventManager::shareInstance()->addEvent(VarnokEventType::ScreenDestroyed, DestroyedKind::Screen);
 }
 
@@ -67,32 +66,6 @@ void BaseUI::setScreenAdapter(Size originSize, Size screenSize, BaseUIScaleMode 
 void BaseUI::onEnter() {
     engine::Layer::onEnter();
     adoptParentSpace();
-    shadeOpener();
-}
-
-void BaseUI::onExit() {
-    unshadeOpener();
-    engine::Layer::onExit();
-}
-
-void BaseUI::shadeOpener() {
-    auto* opener = dynamic_cast<BaseUI*>(getParent());
-    if (!modal_ || !opener) return;
-    opener->setShaded(true, getZOrder());
-    // In front of the shade, which went in at the same depth.
-    setZOrder(getZOrder());
-    shadedOpener_ = opener;
-}
-
-void BaseUI::unshadeOpener() {
-    BaseUI* opener = shadedOpener_.get();
-    shadedOpener_ = nullptr;
-    if (!opener) return;
-    const bool another = std::ranges::any_of(opener->getOwnChildren(), [this](const engine::Ref<engine::Node>& child) {
-        const auto* popup = dynamic_cast<const BaseUI*>(child.get());
-        return popup && popup != this && popup->shadedOpener_ && popup->isVisible();
-    });
-    if (!another) opener->setShaded(false);
 }
 
 /// A layer starts the size of the window, but a scaled screen's own space is its target size: a popup centred in the
@@ -186,7 +159,6 @@ bool BaseUI::isModalScreenUpWithin(const engine::Node* root) {
 }
 
 void BaseUI::makeModal(int priority) {
-    modal_ = true;
     if (std::ranges::none_of(modalScreens(), [this](const engine::Weak<BaseUI>& screen) { return screen == this; })) {
         modalScreens().emplace_back(this);
     }

@@ -23,11 +23,8 @@ public:
     /// Announces on the event bus that a screen went away.
     ~BaseUI() override;
 
-    /// A popup takes the space of the screen that it is added to, whether it was fitted itself or not. A modal popup
-    /// added straight to a screen also shades that screen wholly, just under itself, for as long as it is up: the
-    /// popup's frame would otherwise cut the screen's tabs and rows in half.
+    /// A popup takes the space of the screen that it is added to, whether it was fitted itself or not.
     void onEnter() override;
-    void onExit() override;
 
     /// Works out the target scale and size and makes a new dim layer. It changes nothing on screen.
     void setScreenAdapter(engine::Size originSize, engine::Size screenSize, BaseUIScaleMode mode);
@@ -99,8 +96,6 @@ protected:
 
 private:
     void adoptParentSpace();
-    void shadeOpener();
-    void unshadeOpener();
     void addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed, Sound sound = Sound::Action);
 
     engine::Size originSize_;
@@ -108,8 +103,6 @@ private:
     engine::Vec2 targetScale_{1, 1};
     engine::Ref<engine::ColorLayer> dimLayer_;
     engine::Ref<engine::ColorLayer> shade_;
-    engine::Weak<BaseUI> shadedOpener_;
-    bool modal_ = false;
     engine::Weak<engine::TouchGroup> touchGroup_;
     /// The layouts loaded centred in the screen's size, which follow it when it changes.
     std::vector<engine::Weak<engine::Widget>> centred_;
