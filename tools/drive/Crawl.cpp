@@ -67,8 +67,8 @@ struct Step {
 };
 using Path = std::vector<Step>;
 
-/// Why a control cannot be reached from the states that the crawl starts from. A blank control stands for every
-/// control of the layout.
+/// Why a control cannot be reached from the states that the crawl starts from. The control is a part of the names that
+/// lead to it in its layout; a blank one stands for every control of the layout.
 struct Reason {
     std::string_view layout;
     std::string_view control;
@@ -80,15 +80,21 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/ui_mainUI.json", "Panel/Button_1403", "a frame whose button, the Store, takes every tap on its middle"},
     {"wbk/ui/ui_mainUI.json", "Panel/Button_1351", "a frame whose button, Build, takes every tap on its middle"},
     {"wbk/ui/ui_mainUI.json", "ItemsPanel/ImageView_104", "a frame whose bar takes every tap on its middle"},
+    {"wbk/ui/ui_mainUI.json", "AttackedButton", "takes taps only while the tip of an attack on the base shows"},
+    {"wbk/ui/ui_mainUI.json", "PVEBackBg/JiDiIcon", "the sector map's way home, a menu item, lies over it"},
+    {"wbk/ui/WantedUI.json", "",
+     "the bounty board opens only from the sector map's Bounty button, under a menu item that takes its taps, and the "
+     "crawl presses no menu item yet"},
+    {"wbk/ui/ui_doctorCommonUI.json", "/improveBtn", "shows only once a stone is dragged into its socket"},
+    {"wbk/ui/ui_doctorCommonUI.json", "FrameLbl/",
+     "a socket of the workshop, which takes no tap: a piece is dragged into it, and then the piece takes the taps"},
+    {"wbk/ui/LadderHistoryItem_1.json", "", "a fight's share and replay buttons, which every history row hides"},
+    {"wbk/ui/LoginLayer.json", "playButton", "the login's video button, which the login always hides"},
 };
 
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
 /// entry goes when its screen is mended, so that the defect cannot come back unseen.
 constexpr std::string_view kKnownFindings[] = {
-    // The workshop's shop looks every good other than a material up among the props, so the stones' pictures miss.
-    "missing picture wbk/ui/icon/item/prop/Icon_Spar_",
-    // The mail form that a ladder player's card opens is scaled twice in the large window, and runs off it.
-    "EmailSendUI: MailCompose/SendFrame",
     // The thanks for a donation print over the donation's figures.
     "Label_contributeSuccess \"Thank you for your contribution!\" overlap",
 };
@@ -122,8 +128,18 @@ const Node* screenOf(const Node* node) {
     return nullptr;
 }
 
+std::string nameOf(const Node& node);
+
+/// A layer that takes touches for itself, such as a menu, is named by the screen that holds it and its place there, so
+/// that the menus of different screens are not taken for one.
 std::string screenName(const Node* screen) {
-    return screen ? typeName(*screen) : "the map";
+    if (!screen) return "the map";
+    if (dynamic_cast<const BaseUI*>(screen) || !screen->getParent()) return typeName(*screen);
+    const Node* outer = screenOf(screen->getParent());
+    std::vector<std::string> names;
+    for (const Node* at = screen; at && at != outer; at = at->getParent()) names.push_back(nameOf(*at));
+    std::ranges::reverse(names);
+    return fmt::format("{}>{}", outer ? typeName(*outer) : "the map", fmt::join(names, "/"));
 }
 
 /// Tabs and line ends separate the fields of a copy's report.
@@ -342,6 +358,22 @@ bool reveal(const Node& node) {
     return scrolled;
 }
 
+/// Where a finger may press the control, inside the window: its middle first, then points further out, so that a frame
+/// whose child covers its middle is pressed on a part of its own.
+std::vector<Vec2> pressPoints(const Node& control) {
+    constexpr float kAcross[] = {0.5f, 0.1f, 0.9f, 0.3f, 0.7f, 0.03f, 0.97f};
+    const engine::Rect bounds = control.getWorldBounds();
+    const engine::Rect window({}, engine::windowSize());
+    std::vector<Vec2> points;
+    for (const float y : kAcross) {
+        for (const float x : kAcross) {
+            const Vec2 point(bounds.origin.x + bounds.size.width * x, bounds.origin.y + bounds.size.height * y);
+            if (window.contains(point)) points.push_back(point);
+        }
+    }
+    return points;
+}
+
 /// Whether a finger put on the control now would press it. The finger goes down in a copy of the copy, since what it
 /// sets off (a card that closes at any touch, say) would change what the next control is asked about.
 bool takesAPress(const Node& control) {
@@ -351,11 +383,12 @@ bool takesAPress(const Node& control) {
     if (probe < 0) throw Failure("cannot fork");
     if (probe == 0) {
         reveal(control);
-        const Vec2 point = control.getWorldBounds().centre();
         bool taken = false;
-        if (engine::Rect({}, engine::windowSize()).contains(point)) {
+        for (const Vec2 point : pressPoints(control)) {
             touches::begin(0, point);
             taken = tookThePress(control);
+            if (taken) break;
+            touches::cancel(0);
         }
         _exit(taken ? EXIT_SUCCESS : EXIT_FAILURE);
     }
@@ -364,24 +397,28 @@ bool takesAPress(const Node& control) {
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
-Pressed pressAt(Game& game, const Node& control, Vec2 point) {
-    if (!engine::Rect({}, engine::windowSize()).contains(point)) return Pressed::Outside;
-    touches::begin(0, point);
-    if (!tookThePress(control)) {
+/// Presses the control at the first of its points that it takes.
+Pressed pressAt(Game& game, const Node& control) {
+    const std::vector<Vec2> points = pressPoints(control);
+    if (points.empty()) return Pressed::Outside;
+    for (const Vec2 point : points) {
+        touches::begin(0, point);
+        if (tookThePress(control)) {
+            game.frames(1);
+            touches::end(0, point);
+            return Pressed::Taken;
+        }
         touches::cancel(0);
-        game.frames(1);
-        return Pressed::Covered;
     }
     game.frames(1);
-    touches::end(0, point);
-    return Pressed::Taken;
+    return Pressed::Covered;
 }
 
 Pressed pressControl(Game& game, const std::string& id) {
     for (const Control& control : look().controls) {
         if (control.id != id) continue;
         if (reveal(*control.node)) game.frames(1);
-        return pressAt(game, *control.node, control.node->getWorldBounds().centre());
+        return pressAt(game, *control.node);
     }
     return Pressed::Gone;
 }
@@ -764,7 +801,7 @@ std::vector<LayoutControl> controlsOfTheLayouts() {
 std::string reasonFor(const LayoutControl& control) {
     for (const Reason& reason : kUnreachable) {
         if (control.layout.starts_with(reason.layout) &&
-            (reason.control.empty() || control.chain.ends_with(reason.control))) {
+            (reason.control.empty() || control.chain.find(reason.control) != std::string::npos)) {
             return std::string(reason.why);
         }
     }
@@ -835,10 +872,18 @@ std::string CrawlReport::describe() const {
     for (const Press& press : presses) {
         text += fmt::format("  {}: {} -> {}\n", press.screen, press.control, press.outcome);
     }
-    text += fmt::format("Controls of the layouts never reached ({}):\n", unreached.size());
+    // One line for each layout and reason.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> grouped;
+    int explained = 0;
     for (const Unreached& control : unreached) {
-        text += fmt::format("  {} {}{}\n", control.layout, control.control,
-                            control.reason.empty() ? "" : " (" + control.reason + ")");
+        grouped[{control.reason, control.layout}].push_back(control.control);
+        if (!control.reason.empty()) ++explained;
+    }
+    text += fmt::format("Controls of the layouts never reached ({}, {} with a reason):\n", unreached.size(), explained);
+    for (const auto& [where, controls] : grouped) {
+        const auto& [reason, layout] = where;
+        text += fmt::format("  {} ({}): {}{}\n", layout, controls.size(), fmt::join(controls, ", "),
+                            reason.empty() ? "" : " -- " + reason);
     }
     text += fmt::format("Known findings, left to their screens ({}):\n", known.size());
     for (const std::string& finding : known) text += fmt::format("  {}\n", finding);

@@ -243,16 +243,19 @@ void LadderRankUI::viewInfoCallback() {
 
 void LadderRankUI::sendMailCallback() {
     removeViewInfoMenu();
-    if (selectedName_.empty() || getChildByName("EmailUI")) return;
+    if (selectedName_.empty() || mail_) return;
     EmailSendUI* mail = EmailSendUI::create();
     mail->setName("EmailUI");
     mail->setAddress(0, selectedName_);
     mail->setFromUUID(0);
     mail->SetSubNodeTouchEnbled(true);
-    mail->setRemoveCallback([this] { removeEmailSendUI(); });
-    addChild(mail);
-}
-
-void LadderRankUI::removeEmailSendUI() {
-    if (engine::Node* open = getChildByName("EmailUI")) open->removeFromParent();
+    const engine::Weak<EmailSendUI> form(mail);
+    mail->setRemoveCallback([form] {
+        if (form) form->removeFromParent();
+    });
+    // The hub scales this tab, and the form fits itself to the window: it opens beside the hub, not inside it.
+    engine::Node* hub = getParent();
+    engine::Node* host = hub && hub->getParent() ? hub->getParent() : this;
+    host->addChild(mail);
+    mail_ = mail;
 }

@@ -25,6 +25,8 @@ struct LocalRankingData {
 };
 
 /// The small menu on a ranking row: the player's profile, or a mail to the player. A touch beside it closes it.
+class EmailSendUI;
+
 class ViewInfoMenu : public engine::Layer {
 public:
     static ViewInfoMenu* create() { return engine::make<ViewInfoMenu>(); }
@@ -91,10 +93,11 @@ private:
     void viewInfoCallback();
     void sendMailCallback();
     void removeViewInfoMenu();
-    void removeEmailSendUI();
     std::vector<LocalRankingData>* rowsOf(int group);
 
     Layout layout_;
+    /// The mail form, which lives beside the hub.
+    engine::Weak<EmailSendUI> mail_;
     engine::TableView* table_ = nullptr;
     int group_ = -1;
     std::array<int, 8> cursors_{};

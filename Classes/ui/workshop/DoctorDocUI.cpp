@@ -120,8 +120,7 @@ void DoctorDocUI::checkInfoCallback(int index) {
     card->initData();
     card->setScreenScaleX(workshop_->getTargetScale().x);
     card->setScreenScaleY(workshop_->getTargetScale().y);
-    const char* folder = sale.type == 3 ? "wbk/ui/icon/item/material/" : "wbk/ui/icon/item/prop/";
-    card->setImagePath(folder + sale.icon + ".png");
+    card->setImagePath(ItemData::getItemIconPath(sale.icon, sale.type));
     card->setImage(sale.quality);
     card->setDescribe(sale.describe);
     card->setTitle(sale.name);
