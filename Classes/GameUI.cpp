@@ -14,6 +14,7 @@ GameUI::~GameUI() {
 
 bool GameUI::init() {
     addViewObjectUI();
+    schedule(&GameUI::watchHudCovers);
     return true;
 }
 
@@ -34,8 +35,24 @@ void GameUI::keepHudAwayWhileShown(engine::Node* screen) {
     if (!screen) return;
     hudCovers_.emplace_back(screen);
     watchHudCovers();
-    schedule(&GameUI::watchHudCovers);
 }
+
+namespace {
+
+/// Under a modal screen the HUD stays as it is, touches and all, only wholly darkened: the edges of the screen's frame
+/// would otherwise slice through its captions. A modal popup of the HUD's own is set off from the rest of the HUD
+/// likewise, the shade going just under it.
+void shadeUnderModals(GameMainUI& hud) {
+    if (BaseUI::isModalScreenUp(&hud)) return hud.setShaded(true);
+    for (const engine::Ref<engine::Node>& child : hud.getOwnChildren()) {
+        if (child.get() != hud.getShade() && BaseUI::isModalScreenUpWithin(child.get())) {
+            return hud.setShaded(true, child->getZOrder() - 1);
+        }
+    }
+    hud.setShaded(false);
+}
+
+}  // namespace
 
 void GameUI::watchHudCovers() {
     std::erase_if(hudCovers_, [](const engine::Weak<engine::Node>& screen) { return !screen; });
@@ -48,6 +65,7 @@ void GameUI::watchHudCovers() {
         hud_.setVisible(true);
         hudPutAway_ = false;
     }
+    if (hud_.isOpen()) shadeUnderModals(*hud_);
 }
 
 engine::Layer* GameUI::addContainer() {

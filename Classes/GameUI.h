@@ -95,7 +95,8 @@ public:
     void setMainLayerVisible(bool visible) { setShown(hud_, visible, &GameUI::addMainCityUI); }
     /// A screen that fills the window puts the HUD away while it is up: the HUD's bottom row would otherwise show under
     /// the edge of the screen's frame, cut through its letters. The HUD comes back when the last such screen has gone,
-    /// and stays away when something else brings it back in the meantime.
+    /// and stays away when something else brings it back in the meantime. Under any other modal screen or popup, shown
+    /// anywhere but inside the HUD, the HUD is wholly darkened for as long as it is up.
     void keepHudAwayWhileShown(engine::Node* screen);
     bool getMainLayerVisible() const { return hud_.isVisible(); }
     void removeMainLayer() { hud_.remove(); }
