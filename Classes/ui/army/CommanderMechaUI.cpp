@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -16,9 +14,11 @@
 #include "engine/anim/Armature.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Label.h"
+#include "main/MainScene.h"
 #include "net/data/Item.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/building/DescribeWidget.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/CommonExplainUI.h"
 #include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfEquipCompareUI.h"

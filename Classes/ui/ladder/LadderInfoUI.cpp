@@ -4,7 +4,7 @@
 #include <array>
 #include <set>
 
-#include "MainScene.h"
+#include "main/MainScene.h"
 
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/scene/Director.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingInfoUI.h"

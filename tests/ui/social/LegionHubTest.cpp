@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/LegionData.h"
@@ -12,9 +10,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
 #include "engine/ui/TableView.h"
+#include "main/MainScene.h"
 #include "net/data/Legion.pb.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HeardSounds.h"
+#include "ui/host/GameUI.h"
 #include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionItemUI.h"
