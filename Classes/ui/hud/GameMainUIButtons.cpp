@@ -12,7 +12,6 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
-#include "ui/building/DescribeWidget.h"
 #include "ui/guide/EvaluationUI.h"
 #include "ui/guide/PushLayer.h"
 #include "ui/host/GameUI.h"
@@ -20,6 +19,7 @@
 #include "ui/rank/MilitaryRankUI.h"
 #include "ui/reward/ActivityUI.h"
 #include "ui/reward/FirstRechargeUI.h"
+#include "ui/widget/DescribeWidget.h"
 #include "util/GlobalUtils.h"
 
 using engine::TouchEvent;

@@ -12,8 +12,8 @@
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
-#include "ui/building/DescribeWidget.h"
 #include "ui/building/ViewPlayerBuildingsUI.h"
+#include "ui/widget/DescribeWidget.h"
 
 using Mode = AttackBuildingUI::Mode;
 

@@ -15,12 +15,12 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/HeardSounds.h"
 #include "ui/host/GameUI.h"
-#include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionItemUI.h"
 #include "ui/legion/LegionMyLegionUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
 #include "ui/legion/LegionSupportUI.h"
+#include "ui/widget/DropDownList.h"
 #include "ui/widget/ToastWidget.h"
 
 /// The hub as the legion building's menu opens it, over the home base.

@@ -1,4 +1,4 @@
-#include "ui/legion/DropDownList.h"
+#include "ui/widget/DropDownList.h"
 
 #include <fmt/format.h>
 

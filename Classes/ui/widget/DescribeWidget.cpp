@@ -1,4 +1,4 @@
-#include "ui/building/DescribeWidget.h"
+#include "ui/widget/DescribeWidget.h"
 
 #include <fmt/format.h>
 
