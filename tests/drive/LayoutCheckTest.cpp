@@ -155,11 +155,13 @@ void passing(engine::Node& node) {
 
 class LayoutCheck : public testing::Test {
 protected:
-    LayoutCheck() : game_(strict()) {}
+    LayoutCheck() : LayoutCheck(strict(false)) {}
+    explicit LayoutCheck(const drive::Options& options) : game_(options) {}
 
-    static drive::Options strict() {
+    static drive::Options strict(bool legibility) {
         drive::Options options;
         options.strictLayout = true;
+        options.strictLegibility = legibility;
         return options;
     }
 
@@ -456,6 +458,22 @@ TEST_F(LayoutCheck, LetsFiguresFlyingOffOneTargetPassEachOther) {
 
 TEST_F(LayoutCheck, FailsTheScenarioInStrictMode) {
     findingsOn([](Card& card) { card.hint->setPosition({210, 195}); });
+    EXPECT_THROW(game_.play("check-layout"), drive::Failure);
+    findingsOn([](Card&) {});
+    EXPECT_NO_THROW(game_.play("check-layout"));
+    // The rules of reading are counted, and fail only when asked to.
+    findingsOn([](Card& card) { card.addPlateUnderHint({225, 220, 205}); });
+    EXPECT_NO_THROW(game_.play("check-layout"));
+    EXPECT_EQ(game_.legibilityFindings(), 1);
+}
+
+class StrictLegibility : public LayoutCheck {
+protected:
+    StrictLegibility() : LayoutCheck(strict(true)) {}
+};
+
+TEST_F(StrictLegibility, FailsTheScenarioOnATextHardToRead) {
+    findingsOn([](Card& card) { card.addPlateUnderHint({225, 220, 205}); });
     EXPECT_THROW(game_.play("check-layout"), drive::Failure);
     findingsOn([](Card&) {});
     EXPECT_NO_THROW(game_.play("check-layout"));

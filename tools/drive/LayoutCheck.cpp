@@ -559,7 +559,14 @@ private:
         constexpr float kStep = 2;
         int points = 0;
         std::map<const Node*, int> hiddenBy;
-        const auto covers = coversAfter(last, face);
+        // Whether a quad may hide the control does not change from point to point.
+        std::vector<Quad> covers;
+        for (const Quad& cover : coversAfter(last, face)) {
+            if (!isWithin(cover.drawer, widget) && countsAsCover(cover.drawer, widget) &&
+                !meant(widget, cover.drawer)) {
+                covers.push_back(cover);
+            }
+        }
         for (float y = face.minY() + kStep / 2; y < face.maxY(); y += kStep) {
             for (float x = face.minX() + kStep / 2; x < face.maxX(); x += kStep) {
                 // Only what the control shows of itself can be hidden: an invisible hotspot has nothing to lose.
@@ -569,10 +576,6 @@ private:
                 if (!seen) continue;
                 ++points;
                 for (const Quad& cover : covers) {
-                    if (isWithin(cover.drawer, widget) || !countsAsCover(cover.drawer, widget) ||
-                        meant(widget, cover.drawer)) {
-                        continue;
-                    }
                     if (opacity_.at(cover, {x, y}) >= kOpaque) {
                         ++hiddenBy[cover.drawer];
                         break;
@@ -744,9 +747,9 @@ private:
         }
     }
 
-    /// A text's fill against the pixels that border its strokes, as the frame shows them: the fill's median, and each
-    /// pixel just outside the strokes' ink, which is its outline where it draws one. A busy picture under a text
-    /// fails it as a pale one does, unless a plate, a shade or an outline carries it.
+    /// A text's fill against the pixels that border its strokes, as the frame shows them: the fill's purest colour,
+    /// and each pixel just outside the strokes' ink, which is its outline where it draws one. A busy picture under a
+    /// text fails it as a pale one does, unless a plate, a shade or an outline carries it.
     void checkContrast(const Text& text) {
         const auto* label = dynamic_cast<const engine::Label*>(text.node);
         if (!label && !dynamic_cast<const engine::Button*>(text.node)) return;

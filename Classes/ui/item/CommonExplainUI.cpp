@@ -15,6 +15,8 @@ constexpr engine::Color kTitleColour{2, 229, 230};
 constexpr float kLineWidth = 600;
 constexpr float kFont = 20;
 constexpr float kSpacing = 5;
+/// What a short text leaves free under its last line.
+constexpr float kBottomMargin = 24;
 
 struct PageTexts {
     int page;
@@ -80,6 +82,21 @@ void CommonExplainUI::LoadCommonExplainUIPanel() {
     used_ = scroll->getContentSize().height - title->getPositionY() + 33;
 }
 
+void CommonExplainUI::fitSheetTo(float height) {
+    const ScrollHandle scroll = layout_.scroll("ScrollView");
+    const ImageHandle sheet = layout_.image("Frame");
+    const engine::Size view = scroll->getContentSize();
+    const float shorter = view.height - height;
+    if (shorter <= 0) return;
+    // The sheet stays centred: its lower edge rises by half of what it loses, and the scroll area with it.
+    const engine::Size frame = sheet->getContentSize();
+    sheet->setContentSize({frame.width, frame.height - shorter});
+    scroll->setContentSize({view.width, height});
+    scroll->setInnerSize({view.width, height});
+    scroll->setPositionY(scroll->getPositionY() + shorter / 2);
+    LoadCommonExplainUIPanel();
+}
+
 engine::Label* CommonExplainUI::makeLine(const std::string& line) {
     engine::Label* label = engine::Label::create(line, FontName::getTextFont(), kFont);
     // The lines that the text takes at the popup's width; a word that does not fit breaks the line early.
@@ -100,6 +117,8 @@ void CommonExplainUI::loadTextData(const std::vector<std::string>& texts) {
     if (used_ > view.height) {
         scroll->setInnerSize({view.width, used_});
         LoadCommonExplainUIPanel();
+    } else {
+        fitSheetTo(used_ + kBottomMargin);
     }
     for (const std::string& line : texts) {
         engine::Label* label = makeLine(line);

@@ -21,6 +21,8 @@ private:
     /// The title at the top of the scroll area, and the first line's place under it.
     void LoadCommonExplainUIPanel();
     engine::Label* makeLine(const std::string& line);
+    /// Shortens the sheet and its scroll area to a text that takes less than the whole area.
+    void fitSheetTo(float height);
 
     engine::Vec2 cursor_;
     float used_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/item/ItemLook.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -12,6 +13,7 @@
 #include "data/record/ItemInfomation.h"
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Controls.h"
 #include "util/FontName.h"
 #include "util/TypeCast.h"
@@ -192,10 +194,53 @@ engine::Label* addLabel(engine::Node& parent, std::string_view content, bool num
     return label;
 }
 
-void wrapCellName(engine::Label& name, float width) {
-    name.setAlignment(engine::Align::Center);
-    name.setTextArea({width, 0});
-    name.setMaxWidth(width);
+namespace {
+
+constexpr float kNameOutline = 1;
+
+/// The width that a name may take on its plate: its outline and its glyphs' overhang stay inside.
+float nameRoom(float cellWidth, float inset) {
+    return std::max(cellWidth - 2 * inset - 2 * (kNameOutline + 1), 1.0f);
+}
+
+}  // namespace
+
+engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset) {
+    constexpr const char* kPlate = "NamePlate";
+    constexpr engine::Color kPlateFill{8, 12, 20, 190};
+    const float width = std::max(cell.getContentSize().width - 2 * inset, 1.0f);
+
+    engine::TextStyle style = name.getStyle();
+    style.wrap = false;
+    style.box = {};
+    style.maxWidth = 0;
+    name.setStyle(style);
+    const float lineHeight = name.getContentSize().height;
+    style.box = {width, lineHeight};
+    style.align = engine::Align::Center;
+    style.verticalAlign = engine::VerticalAlign::Center;
+    style.outline = engine::colors::black;
+    style.outlineWidth = kNameOutline;
+    style.maxWidth = nameRoom(cell.getContentSize().width, inset);
+    name.setStyle(style);
+
+    // The plate is the label's own child, drawn behind its text, so that it follows the label wherever it goes.
+    auto* plate = dynamic_cast<engine::ColorLayer*>(name.getChildByName(kPlate));
+    if (!plate) {
+        plate = engine::ColorLayer::create(kPlateFill);
+        plate->setName(kPlate);
+        name.addChild(plate, -1);
+    }
+    plate->setContentSize(name.getContentSize());
+    plate->setPosition({0, 0});
+    return name.getBoundingBox();
+}
+
+void fitPicture(engine::Node& picture, engine::Rect box) {
+    const engine::Size size = picture.getContentSize();
+    if (size.width <= 0 || size.height <= 0 || box.size.width <= 0 || box.size.height <= 0) return;
+    picture.setScale(std::min(box.size.width / size.width, box.size.height / size.height));
+    picture.setPosition(box.origin + engine::Vec2(box.size.width / 2, box.size.height / 2));
 }
 
 engine::ImageView* addImage(engine::Node& parent, std::string_view file, engine::Vec2 anchor, engine::Vec2 at, int z) {

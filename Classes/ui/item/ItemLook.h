@@ -39,10 +39,12 @@ std::string slotNames(std::string_view slots);
 std::string cellFrame(int quality);
 
 std::string iconPath(const ItemInfomation& item);
-/// Gives an item cell's name its lines: a name wider than `width` breaks between words onto a second line, centred,
-/// in the label's own font size, so that every name of a grid reads at one size. Only a single word wider than the
-/// cell is shrunk.
-void wrapCellName(engine::Label& name, float width);
+/// Sets an item cell's name on one line across the cell, on a dark plate between the frame's sides, `inset` in from
+/// each: a name wider than the plate is shrunk to fit it, and the line keeps its height. The label keeps its anchor
+/// and place; call again after a change of text. Yields the plate's rectangle in the cell's space.
+engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset);
+/// Scales a centre-anchored picture to the largest size that fits in `box`, and centres it there.
+void fitPicture(engine::Node& picture, engine::Rect box);
 /// The small picture of a stone set in a socket.
 std::string inlayPath(std::string_view icon);
 

@@ -32,6 +32,9 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr float kGap = 10;
+/// The width of a cell frame's rim, inside which its name and picture lie.
+constexpr float kFrameBorder = 4;
+constexpr float kNameSize = 20;
 constexpr Vec2 kGridAt{75, 90};
 constexpr int kMostOpenedAtOnce = 10;
 constexpr int kCellPriceOffset = 17;
@@ -288,22 +291,23 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     // The cell is anchored at its corner, from which its children count.
     const engine::Size size = cell->getContentSize();
     const Vec2 corner{0, 0};
-    ItemLook::addImage(*cell, ItemLook::iconPath(item), {0.5f, 0.5f}, size.centre())->setScale(0.5f);
+    engine::ImageView* icon = ItemLook::addImage(*cell, ItemLook::iconPath(item), {0.5f, 0.5f}, size.centre());
+    icon->setName("Icon");
     if (!item.isClick) {
         ItemLook::addImage(*cell, "wbk/ui/common/ui_pic_new.png", {0, 0}, corner + Vec2(-2, 0), 4)->setName("NEWICON");
     }
-    engine::Label* name =
-        ItemLook::addLabel(*cell, item.name, false, 20, {0.5f, 1}, corner + Vec2(size.width / 2, size.height - 1));
-    // A long name takes a second line inside the frame's border, and is outlined to read on any frame's colour.
-    ItemLook::wrapCellName(*name, size.width - 6);
-    name->setOutline(engine::colors::black, 1);
+    engine::Label* name = ItemLook::addLabel(*cell, item.name, false, kNameSize, {0.5f, 1},
+                                             corner + Vec2(size.width / 2, size.height - 1));
     name->setName("Name");
+    // The name reads on one line on its plate at the top, and the picture takes the face below it.
+    const engine::Rect plate = ItemLook::plateCellName(*cell, *name, kFrameBorder);
+    ItemLook::fitPicture(*icon, {corner + Vec2(kFrameBorder, kFrameBorder),
+                                 {size.width - 2 * kFrameBorder, plate.minY() - 2 * kFrameBorder}});
     if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {
-        // The level is the mecha's badge at the cell's top right corner; a centred name reaches that corner, so the
-        // badge hangs just under the name instead of printing over its last letters.
-        const float underName = std::min(size.height - 5, name->getBoundingBox().origin.y);
+        // The level is the mecha's badge at the cell's top right corner, where the name's plate lies: it hangs just
+        // under the plate instead of printing over the name.
         engine::Label* level = ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, 23, {1, 1},
-                                                  corner + Vec2(size.width - 10, underName), engine::colors::yellow);
+                                                  corner + Vec2(size.width - 10, plate.minY()), engine::colors::yellow);
         level->setOutline(engine::colors::black, 1);
         level->setName("Level");
     }

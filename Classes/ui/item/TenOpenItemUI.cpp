@@ -115,7 +115,11 @@ void TenOpenItemUI::addReward(engine::Node& row, const GetItemData& line, Vec2 a
     }
     engine::ImageView* icon = ItemLook::addImage(*frame, line.icon, {0.5f, 0.5f}, size.centre(), 1);
     icon->setScale(rewardIconScale(line));
-    ItemLook::addLabel(*frame, std::to_string(line.count), true, 20, {1, 0}, {size.width - 5, 5})->setZOrder(2);
+    engine::Label* count =
+        ItemLook::addLabel(*frame, std::to_string(line.count), true, 20, {1, 0}, {size.width - 5, 5});
+    count->setZOrder(2);
+    // The count stands on the picture's corner.
+    count->setOutline(engine::colors::black, 1);
 }
 
 void TenOpenItemUI::revealReward() {

@@ -24,6 +24,9 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kLeastRows = 3;
 constexpr float kRowGap = 7;
+/// The width of a card frame's rim, inside which its name and picture lie.
+constexpr float kFrameBorder = 4;
+constexpr float kNameSize = 18;
 constexpr int kMechaSlot = 5;
 constexpr int kCardIcon = 0;
 constexpr int kCardName = 1;
@@ -60,11 +63,12 @@ std::string iconOf(const ItemInfomation& item) {
     return ItemData::getItemIconPath(item.icon, item.itemType);
 }
 
-/// Shrinks or grows a picture to fill most of a box.
+/// Shrinks or grows a socket's picture to the quality tile that lies under it, inside the socket's frame.
 void fitInto(engine::Node& picture, engine::Size box) {
+    constexpr float kTileShare = 0.62f;
     const engine::Size size = picture.getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
-    picture.setScale(0.8f * std::min(box.width / size.width, box.height / size.height));
+    picture.setScale(kTileShare * std::min(box.width / size.width, box.height / size.height));
 }
 
 }  // namespace
@@ -239,22 +243,23 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             list->getInnerContainer()->addChild(cell);
 
             const Vec2 corner{0, 0};
-            engine::Label* name = ItemLook::addLabel(*cell, "", false, 18, {0.5f, 0.5f}, {});
+            engine::Label* name = ItemLook::addLabel(*cell, "", false, kNameSize, {0.5f, 0.5f}, {});
             name->setTag(kCardName);
-            // Clear of the frame's corners, and over the icon, which fills the card.
-            ItemLook::wrapCellName(*name, card.width - 10);
             name->setZOrder(3);
-            name->setOutline(engine::colors::black, 1);
             engine::Label* count = ItemLook::addLabel(*cell, "", true, 18, {1, 0}, corner + Vec2(card.width - 8, 5));
             count->setTag(kCardCount);
             count->setName("Count");
             count->setVisible(false);
             count->setZOrder(3);
+            // The count stands on the picture's corner.
+            count->setOutline(engine::colors::black, 1);
             DoctorSprite* icon = DoctorSprite::create(kPlainIcon);
             icon->setName("touchSprite");
             icon->setTag(kCardIcon);
             icon->setVisible(false);
             icon->setPosition(card.centre());
+            // The picture sits under the name, but the whole card takes the press that drags it.
+            icon->setTouchArea({{0, 0}, card});
             icon->addTouchEventListener([this](DoctorSprite& sprite, DoctorSprite::Event event) {
                 retreatCallback(sprite, static_cast<int>(event));
             });
@@ -301,14 +306,18 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
     auto* name = card.getChildByTag<engine::Label>(kCardName);
     name->setText(item.name);
     name->setVisible(true);
+    // The name reads on one line on its plate, and the picture takes the face below it.
+    ItemLook::plateCellName(card, *name, kFrameBorder);
     name->setPosition(corner + Vec2(size.width / 2, size.height - name->getContentSize().height - 15));
+    const engine::Rect plate = name->getBoundingBox();
     auto* count = card.getChildByTag<engine::Label>(kCardCount);
     count->setText(std::to_string(shownCount(index, item)));
     count->setVisible(true);
 
     auto* icon = card.getChildByTag<DoctorSprite>(kCardIcon);
     icon->setFile(iconOf(item));
-    fitInto(*icon, size);
+    ItemLook::fitPicture(*icon, {corner + Vec2(kFrameBorder, kFrameBorder),
+                                 {size.width - 2 * kFrameBorder, plate.minY() - 2 * kFrameBorder}});
     icon->uuid = item.itemUUID;
     icon->templateId = item.templateId;
     icon->listIndex = index;

@@ -1,4 +1,6 @@
 // The workshop's dismantle section: five sockets, a preview of the gains, and the dismantling.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/EffectFactory.h"
@@ -189,6 +191,10 @@ void DoctorCommonUI::setDestoryScrollview(const std::vector<GetItemData>& lines)
         count->setZOrder(2);
         if (engine::Armature* shine = EffectFactory::shareInstance()->getDestroyResultArmature()) {
             shine->setPosition(kStripIconAt);
+            // The strip cuts off whatever leaves it, so the shine is kept to the size of its cell.
+            const engine::Rect glow = shine->getBoundingBox();
+            const float widest = std::max(glow.size.width, glow.size.height);
+            if (widest > cell.width) shine->setScale(cell.width / widest);
             button->addChild(shine);
         }
     }

@@ -33,6 +33,7 @@ void DoctorCommonUI::LoadDoctorRefinePanel() {
     layout_.label("refineCost")->setVisible(false);
     layout_.widget("refineCostBg1")->setVisible(false);
     layout_.widget("refineCostBg2")->setVisible(false);
+    layout_.label("refineHint")->setVisible(true);
 }
 
 void DoctorCommonUI::InitRefineItem() {
@@ -43,6 +44,7 @@ void DoctorCommonUI::putUpRefineItem(const ItemRef& item, int index) {
     setDocSpr(refineSocket_, item->itemType == ItemKind::Spar ? 2.5f : 2.0f);
     setQualityImg(refineSocket_, item->quality, true);
     displayItemAttribute(*item);
+    layout_.label("refineHint")->setVisible(false);
     layout_.label("refineCost")->setVisible(true);
     layout_.widget("refineCostBg1")->setVisible(true);
     layout_.widget("refineCostBg2")->setVisible(true);
@@ -71,6 +73,7 @@ void DoctorCommonUI::putDownRefineItem() {
     layout_.label("refineCost")->setVisible(false);
     layout_.widget("refineCostBg1")->setVisible(false);
     layout_.widget("refineCostBg2")->setVisible(false);
+    layout_.label("refineHint")->setVisible(true);
     cardCounts_.clear();
     placed_.clear();
     InitItemData();

@@ -58,7 +58,9 @@ int64_t DoctorSprite::GetMillSecondNow() {
 
 bool DoctorSprite::handleTouchBegan(const engine::Touch& touch) {
     if (!touchable || !isVisible()) return false;
-    const bool inside = getLocalBounds().contains(convertToNodeSpace(touch.location));
+    const bool inside = touchArea_.size.width > 0 && getParent()
+                            ? touchArea_.contains(getParent()->convertToNodeSpace(touch.location))
+                            : getLocalBounds().contains(convertToNodeSpace(touch.location));
     const int64_t now = GetMillSecondNow();
     const int64_t since = now - lastPressMs_;
     doubleClick = since >= kDoubleClickFrom && since <= kDoubleClickTo;

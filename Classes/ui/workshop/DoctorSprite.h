@@ -23,6 +23,9 @@ public:
     void handleTouchCancelled(const engine::Touch& touch) override;
 
     void addTouchEventListener(Listener listener) { listener_ = std::move(listener); }
+    /// Where a press takes the icon, in its parent's space: a card's whole face, say, around a smaller picture. Empty,
+    /// as it starts, for the icon's own bounds.
+    void setTouchArea(engine::Rect area) { touchArea_ = area; }
     /// Empties every field and flag.
     void reSetProperty();
 
@@ -67,5 +70,6 @@ private:
     bool showDetail_ = false;
     bool swallow_ = false;
     bool dragLocked_ = false;
+    engine::Rect touchArea_;
     Listener listener_;
 };

@@ -1,4 +1,5 @@
 // The workshop's stone section: composing five pieces of equipment, and fusing four stones into one.
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -62,6 +63,11 @@ void DoctorCommonUI::setComposeRedayArmature(Socket& socket, bool show) {
     if (effect) {
         effect->playByIndex(0);
     } else if ((effect = EffectFactory::shareInstance()->getComposeRedayArmature())) {
+        // The ring hugs its socket, so that the rings of the two sockets on a side stay apart.
+        constexpr float kRingOverSocket = 1.35f;
+        const float ring = std::max(effect->getContentSize().width, effect->getContentSize().height);
+        const float room = kRingOverSocket * socket.button->getContentSize().width;
+        if (ring > room) effect->setScale(room / ring);
         socket.button->addChild(effect, 1, kEffectTag);
     }
     if (effect) effect->setVisible(show);

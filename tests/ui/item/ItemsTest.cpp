@@ -378,19 +378,32 @@ TEST_F(Items, TheGiftCodePopupClosesOnlyThroughItsCloseButtons) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(Items, ItemCellNamesKeepOneSizeAndBreakOntoASecondLineInsideTheirCell) {
-    const auto lines = [](engine::Widget& cell, engine::Label& name, float fontSize) {
-        EXPECT_EQ(name.getStyle().fontSize, fontSize) << name.getText();
-        EXPECT_LE(name.getContentSize().width, cell.getContentSize().width - 6) << name.getText();
-        return name.getContentSize().height;
+TEST_F(Items, ItemCellNamesReadOnOneLineOnAPlateAboveTheirPicture) {
+    // Every name of a cell, long or short, takes one line of the same height on a plate inside the frame, and the
+    // picture lies whole under that plate.
+    const auto check = [](engine::Widget& cell, engine::Label& name, engine::Node& picture, float fontSize) {
+        SCOPED_TRACE(name.getText());
+        EXPECT_EQ(name.getStyle().fontSize, fontSize);
+        const engine::Rect plate = name.getBoundingBox();
+        EXPECT_GE(plate.minX(), 0);
+        EXPECT_LE(plate.maxX(), cell.getContentSize().width);
+        EXPECT_LE(plate.maxY(), cell.getContentSize().height);
+        EXPECT_NE(name.getChildByName("NamePlate"), nullptr);
+        const engine::Rect drawn = picture.getBoundingBox();
+        EXPECT_LE(drawn.maxY(), plate.minY() + 0.5f);
+        EXPECT_GE(drawn.minY(), 0);
+        EXPECT_GE(drawn.minX(), 0);
+        EXPECT_LE(drawn.maxX(), cell.getContentSize().width);
+        return plate.size.height;
     };
-    // The inventory: a mecha's short name on one line, a long piece's name on two, both at the bag's size.
     play("tap BagButton \n expect Item3401004");
     auto* visor = find<engine::Button>("Item3401004");
     auto* mecha = find<engine::Button>("Item3502001");
-    const float longName = lines(*visor, *static_cast<engine::Label*>(visor->getChildByName("Name")), 20);
-    const float shortName = lines(*mecha, *static_cast<engine::Label*>(mecha->getChildByName("Name")), 20);
-    EXPECT_GT(longName, 1.5f * shortName);
+    const float longName =
+        check(*visor, *static_cast<engine::Label*>(visor->getChildByName("Name")), *visor->getChildByName("Icon"), 20);
+    const float shortName =
+        check(*mecha, *static_cast<engine::Label*>(mecha->getChildByName("Name")), *mecha->getChildByName("Icon"), 20);
+    EXPECT_EQ(longName, shortName);
 
     // The workshop's list, at its own size.
     host().openDoctor();
@@ -399,9 +412,11 @@ TEST_F(Items, ItemCellNamesKeepOneSizeAndBreakOntoASecondLineInsideTheirCell) {
     play("expect Piece3401004");
     auto* card = find<engine::Button>("Piece3401004");
     auto* reaver = find<engine::Button>("Piece3502001");
-    const float wrapped = lines(*card, *card->getChildByTag<engine::Label>(1), 18);
-    const float single = lines(*reaver, *reaver->getChildByTag<engine::Label>(1), 18);
-    EXPECT_GT(wrapped, 1.5f * single);
+    const float longCard =
+        check(*card, *card->getChildByTag<engine::Label>(1), *card->getChildByTag<engine::Node>(0), 18);
+    const float shortCard =
+        check(*reaver, *reaver->getChildByTag<engine::Label>(1), *reaver->getChildByTag<engine::Node>(0), 18);
+    EXPECT_EQ(longCard, shortCard);
 }
 
 TEST_F(Items, ARefineThatBuysItsMissingMaterialsKeepsItsDialogUntilTheAnswer) {

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "MainScene.h"
+#include "ui/BaseUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Controls.h"
+#include "tools/drive/Crawl.h"
+#include "tools/drive/Game.h"
+
+using engine::Vec2;
+
+namespace {
+
+using Defect = std::function<void()>;
+
+/// A modal card with two buttons: Open puts up a second card over it, or on the second closes that again, and Act
+/// does what the case makes the second card's Act do (nothing on the first card).
+class TestCard : public BaseUI {
+public:
+    TestCard(int depth, Defect defect) : depth_(depth), defect_(std::move(defect)) {}
+
+    bool init() override {
+        if (!BaseUI::init()) return false;
+        makeModal(-depth_);
+        engine::Panel* card = engine::Panel::create({400, 240});
+        card->setName("Card");
+        card->setFill({30, 40, 60});
+        card->setPosition(engine::windowCentre() - Vec2(200, 120) + Vec2(20, -20) * static_cast<float>(depth_));
+        card->addChild(button("OpenButton", "Open", {110, 60}, [this] { open(); }));
+        card->addChild(button("ActButton", "Act", {290, 60}, [this] {
+            if (depth_ > 0 && defect_) defect_();
+        }));
+        getTouchGroup()->addChild(card);
+        getTouchGroup()->setTouchPriority(-depth_);
+        return true;
+    }
+
+private:
+    static engine::Button* button(const std::string& name, const std::string& title, Vec2 at,
+                                  std::function<void()> tapped) {
+        engine::Button* button = engine::Button::create();
+        button->setName(name);
+        button->setContentSize({150, 52});
+        button->setTitleText(title);
+        button->setPosition(at);
+        engine::Panel* face = engine::Panel::create({150, 52});
+        face->setFill({60, 120, 200});
+        face->setZOrder(-1);
+        button->addChild(face);
+        face->setPosition(-button->getContentSize().centre());
+        button->setTouchListener([tapped = std::move(tapped)](engine::Widget*, engine::TouchEvent event) {
+            if (event == engine::TouchEvent::Released) tapped();
+        });
+        return button;
+    }
+
+    void open() {
+        if (depth_ > 0) return removeFromParent();
+        getParent()->addChild(engine::make<TestCard>(depth_ + 1, defect_), 1);
+    }
+
+    int depth_;
+    Defect defect_;
+};
+
+class Crawl : public testing::Test {
+protected:
+    /// The crawl over a scene that holds the first card alone.
+    drive::CrawlReport crawlCards(Defect defect) {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::make<TestCard>(0, std::move(defect)));
+        engine::Director::instance().runScene(scene);
+        game_.frames(2);
+        return drive::crawl(game_, 2);
+    }
+
+    drive::Game game_;
+};
+
+std::string findingsOf(const drive::CrawlReport& report) {
+    std::string all;
+    for (const std::string& finding : report.findings) all += finding + "\n";
+    return all;
+}
+
+TEST_F(Crawl, PressesEveryControlOfEveryScreenItReaches) {
+    const drive::CrawlReport report = crawlCards({});
+    EXPECT_EQ(findingsOf(report), "");
+    EXPECT_EQ(report.screens.size(), 2u) << report.describe();
+    // Open and Act on both cards; the second card's are pressed from a fresh copy that opened it again.
+    EXPECT_EQ(report.presses.size(), 4u) << report.describe();
+    EXPECT_NE(report.describe().find("TestCard > TestCard"), std::string::npos) << report.describe();
+}
+
+TEST_F(Crawl, FailsOnWhatAPressMeets) {
+    struct Case {
+        const char* what;
+        Defect defect;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a missing text", [] { engine::reportMissing("text", "STR_MADE_UP"); }, "missing text STR_MADE_UP"},
+        {"a failed assertion", [] { engine::softAssert(false, "the crate is no crate"); }, "the crate is no crate"},
+        {"a wait that never ends", [] { MainScene::shareInstance()->startLoginLoading(); },
+         "the wait indicator is still up 10 s after the press"},
+        {"a crash", [] { std::abort(); }, "crashed with signal 6"},
+    };
+    for (const Case& c : cases) {
+        const drive::CrawlReport report = crawlCards(c.defect);
+        const std::string findings = findingsOf(report);
+        EXPECT_NE(findings.find("TestCard > TestCard: TestCard:TouchGroup/Card/ActButton#2: "), std::string::npos)
+            << c.what << ":\n"
+            << findings;
+        EXPECT_NE(findings.find(c.expected), std::string::npos) << c.what << ":\n" << findings;
+        // The defect lies behind the second card alone.
+        EXPECT_EQ(report.findings.size(), 1u) << c.what << ":\n" << findings;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,929 @@
+#include "tools/drive/Crawl.h"
+
+#include <arpa/inet.h>
+#include <cxxabi.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "MainScene.h"
+#include "core/GridMapRender.h"
+#include "core/camera/MapZoomController.h"
+#include "data/game/UserData.h"
+#include "data/record/ServerInfo.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
+#include "net/connect/socket/Socket.h"
+#include "server/Server.h"
+#include "server/transport/ServerList.h"
+#include "tile/building/Building.h"
+#include "tools/drive/Game.h"
+#include "tools/drive/LayoutCheck.h"
+#include "tools/drive/Targets.h"
+#include "ui/BaseUI.h"
+#include "ui/widget/LoadingWidget.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+namespace touches = engine::touches;
+using engine::Node;
+using engine::Vec2;
+
+/// How long the game runs after every press before it is looked at, and how long a wait may last.
+constexpr double kCalmSeconds = 1.5;
+constexpr double kLongestWaitSeconds = 10;
+constexpr double kLongestTransitionSeconds = 20;
+/// Wall time for one copy before it counts as hung.
+constexpr auto kLongestCopy = std::chrono::seconds(120);
+
+/// A control that the crawl can find again in a fresh copy: a building of the map, or a control by the names that lead
+/// to it, numbered among controls of the same names.
+struct Step {
+    bool building = false;
+    std::string id;
+};
+using Path = std::vector<Step>;
+
+/// Why a control cannot be reached from the states that the crawl starts from. A blank control stands for every
+/// control of the layout.
+struct Reason {
+    std::string_view layout;
+    std::string_view control;
+    std::string_view why;
+};
+
+constexpr Reason kUnreachable[] = {
+    {"wbk/ui/ui_mainUI.json", "PingjiaIcon", "the game asks for no rating, so the rating icon never shows"},
+    {"wbk/ui/ui_mainUI.json", "Panel/Button_1403", "a frame whose button, the Store, takes every tap on its middle"},
+    {"wbk/ui/ui_mainUI.json", "Panel/Button_1351", "a frame whose button, Build, takes every tap on its middle"},
+    {"wbk/ui/ui_mainUI.json", "ItemsPanel/ImageView_104", "a frame whose bar takes every tap on its middle"},
+};
+
+/// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
+/// entry goes when its screen is mended, so that the defect cannot come back unseen.
+constexpr std::string_view kKnownFindings[] = {
+    // The dismissal slider's figure hangs below the bottom edge of the window.
+    "PopulationManageUI: SpaceStation/SliderValue",
+    // The dismissal dialog opens inside the screen's layout, over the troop cards, with nothing to mark it a dialog.
+    "is covered by DestroyTroops/Bg",
+    // The workshop's shop looks every good other than a material up among the props, so the stones' pictures miss.
+    "missing picture wbk/ui/icon/item/prop/Icon_Spar_",
+    // The mail form that a ladder player's card opens is scaled twice in the large window, and runs off it.
+    "EmailSendUI: MailCompose/SendFrame",
+    // The thanks for a donation print over the donation's figures.
+    "Label_contributeSuccess \"Thank you for your contribution!\" overlap",
+};
+
+bool isKnown(std::string_view finding) {
+    return std::ranges::any_of(kKnownFindings,
+                               [&](std::string_view known) { return finding.find(known) != finding.npos; });
+}
+
+// What is on screen.
+
+std::string typeName(const Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                            &std::free);
+    std::string name = status == 0 && plain ? plain.get() : mangled;
+    if (const size_t colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+/// The screen or popup that a node belongs to, as the layout check sees it: a screen of the game, or a layer that takes
+/// touches for itself. Null for what lies in none, such as the map.
+const Node* screenOf(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const BaseUI*>(node)) return node;
+        const bool ownLayer = dynamic_cast<const engine::Layer*>(node) &&
+                              !dynamic_cast<const engine::TouchGroup*>(node) && node->isListeningForTouches();
+        if (ownLayer) return node;
+    }
+    return nullptr;
+}
+
+std::string screenName(const Node* screen) {
+    return screen ? typeName(*screen) : "the map";
+}
+
+/// Tabs and line ends separate the fields of a copy's report.
+std::string oneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+std::string nameOf(const Node& node) {
+    return oneLine(node.getName().empty() ? typeName(node) : node.getName());
+}
+
+/// The names below the control's screen down to the control.
+std::string chainOf(const Node& control) {
+    std::vector<std::string> names;
+    const Node* screen = screenOf(&control);
+    for (const Node* at = &control; at && at != screen; at = at->getParent()) names.push_back(nameOf(*at));
+    std::ranges::reverse(names);
+    return fmt::format("{}", fmt::join(names, "/"));
+}
+
+/// The names of the control and of the widgets around it, from the outermost, as a layout file holds them.
+std::string layoutChainOf(const Node& control) {
+    std::vector<std::string> names;
+    for (const Node* at = &control; dynamic_cast<const engine::Widget*>(at); at = at->getParent()) {
+        names.push_back(oneLine(at->getName()));
+    }
+    std::ranges::reverse(names);
+    return fmt::format("{}", fmt::join(names, "/"));
+}
+
+bool isControl(const Node& node) {
+    if (dynamic_cast<const engine::MenuItem*>(&node)) return true;
+    const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    // A list is dragged, not pressed; its rows are controls of their own.
+    return widget && widget->isTouchEnabled() && !dynamic_cast<const engine::ScrollView*>(widget);
+}
+
+bool waitIndicatorUp() {
+    for (const auto& child : MainScene::shareInstance()->getOwnChildren()) {
+        if (const auto* indicator = dynamic_cast<const LoadingLogin*>(child.get())) return indicator->isLoading();
+    }
+    return false;
+}
+
+bool inTransition() {
+    const LoadingWidget* shutter = MainScene::shareInstance()->getLoadingWidget();
+    return shutter && shutter->getStage() != LoadingWidget::Stage::Idle;
+}
+
+std::string stateName(MainState state) {
+    switch (state) {
+        case MainState::Login: return "login";
+        case MainState::HomeBase: return "base";
+        case MainState::Attack: return "raid";
+        case MainState::Stage: return "stage";
+        case MainState::VisitedBase: return "visit";
+        case MainState::StageChapter: return "sector map";
+        default: return fmt::format("state {}", static_cast<int>(state));
+    }
+}
+
+/// The names of the widgets of the packed layouts. A name that the game makes up, such as a row named by its item's
+/// number, is none of them.
+std::set<std::string>& layoutNames() {
+    static std::set<std::string> names;
+    return names;
+}
+
+/// The chain with the figures in names that the game made up taken out, so that the rows of a list count as one
+/// control and a list of other items as the same list.
+std::string normalised(const std::string& chain) {
+    std::string result;
+    std::istringstream in(chain);
+    for (std::string name; std::getline(in, name, '/');) {
+        if (!result.empty()) result += '/';
+        if (layoutNames().contains(name)) {
+            result += name;
+            continue;
+        }
+        for (size_t i = 0; i < name.size(); ++i) {
+            const bool figure = std::isdigit(static_cast<unsigned char>(name[i]));
+            if (!figure) result += name[i];
+            if (figure && (i == 0 || !std::isdigit(static_cast<unsigned char>(name[i - 1])))) result += '#';
+        }
+    }
+    return result;
+}
+
+struct Control {
+    Node* node;
+    const Node* screen;
+    /// The control's names, numbered among the controls of the same names.
+    std::string id;
+    std::string chain;
+    std::string layoutChain;
+    /// Presses with the same key are taken to do the same: a control of the frontmost screen is pressed once for each
+    /// state of that screen, any other once in all.
+    std::string key;
+};
+
+/// The screens that show, and the controls of their layouts and of the menus of the map.
+struct View {
+    std::string title;
+    /// The screens with the controls of the frontmost one that take a press: what makes a state new.
+    std::string key;
+    bool atBase = false;
+    const Node* front = nullptr;
+    std::vector<Control> controls;
+};
+
+View look() {
+    std::vector<const Node*> shown;
+    std::vector<Node*> controls;
+    std::set<const Node*> withControls;
+    forEachShown(sceneRoot(), [&](Node& node) {
+        if (dynamic_cast<const BaseUI*>(&node)) shown.push_back(&node);
+        if (isControl(node)) {
+            controls.push_back(&node);
+            withControls.insert(screenOf(&node));
+        }
+    });
+    // A layer of effects, which takes no touch, is no screen.
+    std::vector<const Node*> screens;
+    std::vector<std::string> names;
+    for (const Node* screen : shown) {
+        if (!screen->isListeningForTouches() && !withControls.contains(screen)) continue;
+        screens.push_back(screen);
+        names.push_back(screenName(screen));
+    }
+    const MainState state = MainScene::shareInstance()->getMainState();
+
+    View view;
+    view.title =
+        fmt::format("{}: {}", stateName(state), names.empty() ? "the map" : fmt::format("{}", fmt::join(names, " > ")));
+    view.atBase = state == MainState::HomeBase && names == std::vector<std::string>{"GameMainUI"};
+    view.front = screens.empty() ? nullptr : screens.back();
+    std::map<std::string, int> counted;
+    for (Node* node : controls) {
+        const Node* screen = screenOf(node);
+        std::string chain = fmt::format("{}:{}", screenName(screen), chainOf(*node));
+        const int number = ++counted[chain];
+        view.controls.push_back(
+            {node, screen, fmt::format("{}#{}", chain, number), std::move(chain), layoutChainOf(*node), {}});
+    }
+    return view;
+}
+
+/// Keeps the controls that would take a press, the first of each row of a list, and keys the view and them.
+void keepPressable(View& view, const std::function<bool(const Control&)>& takes) {
+    std::set<std::string> kept;
+    std::erase_if(view.controls, [&](Control& control) {
+        control.key = normalised(control.chain);
+        return kept.contains(control.key) || !takes(control) || !kept.insert(control.key).second;
+    });
+    std::set<std::string> frontChains;
+    for (const Control& control : view.controls) {
+        if (control.screen == view.front) frontChains.insert(control.key);
+    }
+    view.key = fmt::format("{}|{}", view.title, fmt::join(frontChains, ","));
+    for (Control& control : view.controls) {
+        control.key = control.screen == view.front ? view.key + "|" + control.key : "anywhere|" + control.key;
+    }
+}
+
+std::vector<std::pair<std::string, Building*>> buildingsOfTheBase() {
+    std::vector<std::pair<std::string, Building*>> found;
+    GridMapRender* map = MainScene::shareInstance()->getMapRender();
+    if (!map) return found;
+    std::map<std::string, int> counted;
+    for (Building* building : map->getBuildinges()) {
+        const std::string kind = typeName(*building);
+        found.emplace_back(fmt::format("{}#{}", kind, ++counted[kind]), building);
+    }
+    return found;
+}
+
+// Pressing.
+
+enum class Pressed { Taken, Covered, Outside, Gone };
+
+std::string_view describe(Pressed pressed) {
+    switch (pressed) {
+        case Pressed::Taken: return "taken";
+        case Pressed::Covered: return "covered";
+        case Pressed::Outside: return "outside the window";
+        case Pressed::Gone: return "gone";
+    }
+    return "";
+}
+
+bool tookThePress(const Node& control) {
+    for (const Node* node = &control; node; node = node->getParent()) {
+        if (node->isRetired()) return true;
+        const auto* widget = dynamic_cast<const engine::Widget*>(node);
+        if (widget && widget->isHighlighted()) return true;
+        const auto* item = dynamic_cast<const engine::MenuItem*>(node);
+        if (item && item->isPressed()) return true;
+    }
+    return false;
+}
+
+/// Scrolls the lists that hold the node so that its middle shows; true when one moved.
+bool reveal(const Node& node) {
+    bool scrolled = false;
+    for (Node* above = node.getParent(); above; above = above->getParent()) {
+        if (auto* view = dynamic_cast<engine::ScrollView*>(above)) {
+            const Vec2 place = view->convertToNodeSpace(node.getWorldBounds().centre());
+            if (engine::Rect({}, view->getContentSize()).contains(place)) continue;
+            view->scrollTo(view->getOffset() + view->getContentSize().centre() - place);
+            scrolled = true;
+        }
+    }
+    return scrolled;
+}
+
+/// Whether a finger put on the control now would press it. The finger goes down in a copy of the copy, since what it
+/// sets off (a card that closes at any touch, say) would change what the next control is asked about.
+bool takesAPress(const Node& control) {
+    if (control.isRetired()) return false;
+    std::fflush(nullptr);
+    const pid_t probe = fork();
+    if (probe < 0) throw Failure("cannot fork");
+    if (probe == 0) {
+        reveal(control);
+        const Vec2 point = control.getWorldBounds().centre();
+        bool taken = false;
+        if (engine::Rect({}, engine::windowSize()).contains(point)) {
+            touches::begin(0, point);
+            taken = tookThePress(control);
+        }
+        _exit(taken ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(probe, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+Pressed pressAt(Game& game, const Node& control, Vec2 point) {
+    if (!engine::Rect({}, engine::windowSize()).contains(point)) return Pressed::Outside;
+    touches::begin(0, point);
+    if (!tookThePress(control)) {
+        touches::cancel(0);
+        game.frames(1);
+        return Pressed::Covered;
+    }
+    game.frames(1);
+    touches::end(0, point);
+    return Pressed::Taken;
+}
+
+Pressed pressControl(Game& game, const std::string& id) {
+    for (const Control& control : look().controls) {
+        if (control.id != id) continue;
+        if (reveal(*control.node)) game.frames(1);
+        return pressAt(game, *control.node, control.node->getWorldBounds().centre());
+    }
+    return Pressed::Gone;
+}
+
+/// Moves the map so that the building stands in the middle of the window, as far as its edges allow, and taps it.
+Pressed tapBuilding(Game& game, const std::string& id) {
+    for (const auto& [name, building] : buildingsOfTheBase()) {
+        if (name != id) continue;
+        GridMapRender& map = *MainScene::shareInstance()->getMapRender();
+        const Vec2 middle = building->getCenterPoint();
+        map.setPosition(map.getPosition() + (engine::windowCentre() - map.convertToWorldSpace(middle)));
+        if (MapZoomController* camera = map.getMapControler()) camera->fixPosition();
+        game.frames(1);
+        const Vec2 point = map.convertToWorldSpace(middle);
+        if (!engine::Rect({}, engine::windowSize()).contains(point)) return Pressed::Outside;
+        touches::begin(0, point);
+        game.frames(1);
+        touches::end(0, point);
+        return Pressed::Taken;
+    }
+    return Pressed::Gone;
+}
+
+/// Runs until no request is awaited and no transition runs; yields what kept the game from that.
+std::vector<std::string> settle(Game& game) {
+    double waited = 0;
+    const auto runWhile = [&](double limit, const std::function<bool()>& busy) {
+        for (; waited < limit && busy(); waited += Game::kFrameSeconds) game.frames(1);
+    };
+    runWhile(kCalmSeconds, [] { return true; });
+    runWhile(kLongestWaitSeconds, [] { return waitIndicatorUp() || inTransition(); });
+    std::vector<std::string> stuck;
+    if (waitIndicatorUp())
+        stuck.push_back(fmt::format("the wait indicator is still up {:.0f} s after the press", waited));
+    runWhile(kLongestTransitionSeconds, inTransition);
+    if (inTransition()) stuck.push_back(fmt::format("the transition still stands {:.0f} s after the press", waited));
+    // What a transition opens onto gets its calm too.
+    if (waited > kCalmSeconds) runWhile(waited + kCalmSeconds, [] { return true; });
+    return stuck;
+}
+
+// The copies.
+
+struct Endpoint {
+    int descriptor;
+    sockaddr_in local;
+    sockaddr_in peer;
+};
+
+bool sameAddress(const sockaddr_in& one, const sockaddr_in& other) {
+    return one.sin_addr.s_addr == other.sin_addr.s_addr && one.sin_port == other.sin_port;
+}
+
+/// The connected IPv4 sockets of this process.
+std::vector<Endpoint> connections() {
+    constexpr int kHighestDescriptor = 1023;
+    std::vector<Endpoint> found;
+    for (int descriptor = STDERR_FILENO + 1; descriptor <= kHighestDescriptor; ++descriptor) {
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode)) continue;
+        Endpoint end{descriptor, {}, {}};
+        socklen_t size = sizeof(end.local);
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&end.local), &size) != 0) continue;
+        size = sizeof(end.peer);
+        if (end.local.sin_family != AF_INET) continue;
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&end.peer), &size) != 0) continue;
+        found.push_back(end);
+    }
+    return found;
+}
+
+bool connectionsQuiet() {
+    for (const Endpoint& end : connections()) {
+        int unread = 0;
+        if (ioctl(end.descriptor, FIONREAD, &unread) == 0 && unread > 0) return false;
+    }
+    return true;
+}
+
+/// Gives the copy a connection of its own between the game and the stand-in, in place of the one that it shares with
+/// the original: both ends are in this process, and nothing is in flight when it is copied.
+void takeOwnConnections() {
+    const std::vector<Endpoint> ends = connections();
+    for (const Endpoint& one : ends) {
+        for (const Endpoint& other : ends) {
+            // The server list is served by a thread of the original, which the copy does not have.
+            const bool serverList = ntohs(one.local.sin_port) == standin::kServerListPort ||
+                                    ntohs(one.peer.sin_port) == standin::kServerListPort;
+            if (serverList || one.descriptor >= other.descriptor || !sameAddress(one.local, other.peer) ||
+                !sameAddress(one.peer, other.local)) {
+                continue;
+            }
+            int pair[2];
+            if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) throw Failure("cannot make a socket");
+            for (const auto& [end, own] : {std::pair(one.descriptor, pair[0]), std::pair(other.descriptor, pair[1])}) {
+                const int flags = fcntl(end, F_GETFL);
+                fcntl(own, F_SETFL, flags & O_NONBLOCK);
+                dup2(own, end);
+                close(own);
+            }
+        }
+    }
+}
+
+/// The address that the driver gives a stand-in of this process.
+std::string ownAddress() {
+    const int process = getpid();
+    return fmt::format("127.{}.{}.{}", 1 + process / (250 * 256), process / 250 % 256, 1 + process % 250);
+}
+
+/// Puts a listener of the copy's own, on an address of its own, in place of the stand-in's, so that a copy that logs in
+/// again reaches its own stand-in and no other copy's; and serves the server list there, which names it.
+std::unique_ptr<standin::ServerList> listenApart(Game& game) {
+    constexpr int kHighestDescriptor = 1023;
+    const std::string address = ownAddress();
+    sockaddr_in own{};
+    own.sin_family = AF_INET;
+    own.sin_port = htons(standin::kGamePort);
+    inet_pton(AF_INET, address.c_str(), &own.sin_addr);
+    for (int descriptor = STDERR_FILENO + 1; descriptor <= kHighestDescriptor; ++descriptor) {
+        int listening = 0;
+        socklen_t size = sizeof(listening);
+        sockaddr_in local{};
+        socklen_t localSize = sizeof(local);
+        if (getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &localSize) != 0) continue;
+        if (local.sin_family != AF_INET || ntohs(local.sin_port) != standin::kGamePort) continue;
+        const int replacement = socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        setsockopt(replacement, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+        if (bind(replacement, reinterpret_cast<const sockaddr*>(&own), sizeof(own)) != 0 ||
+            listen(replacement, SOMAXCONN) != 0) {
+            throw Failure(fmt::format("cannot listen on {}", address));
+        }
+        fcntl(replacement, F_SETFL, fcntl(descriptor, F_GETFL) & O_NONBLOCK);
+        dup2(replacement, descriptor);
+        close(replacement);
+    }
+    const std::string original = game.serverAddress();
+    VQNet::Socket::setDefaultHost(address);
+    UserData& user = *UserData::shareInstance();
+    if (user.getServerIP() == original) user.setServerIP(address);
+    for (ServerInfo& server : user.getServerList()) {
+        if (server.host == original) server.host = address;
+    }
+    return std::make_unique<standin::ServerList>(address);
+}
+
+/// The game's own files, copied, so that what one copy stores no other reads; and a folder for the stand-in's save
+/// (see `SeparateSaves`).
+/// The folder of a copy's own files. The stand-in makes sure that each save reaches the disk, which a folder in memory
+/// makes quick.
+fs::path filesOfCopy(Game& game, pid_t copy) {
+    const fs::path memory = "/dev/shm";
+    const fs::path base = access(memory.c_str(), W_OK) == 0 ? memory : game.dataFolder();
+    return base / fmt::format("stellowarde-crawl-{}", copy);
+}
+
+fs::path takeOwnFiles(Game& game) {
+    const fs::path own = filesOfCopy(game, getpid());
+    fs::create_directories(own / "server");
+    for (const auto& entry : fs::directory_iterator(game.dataFolder())) {
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), own / entry.path().filename());
+    }
+    engine::files::setWritableFolder(own);
+    fs::current_path(own);
+    return own;
+}
+
+/// The stand-in saves its world into the data folder's server/ after every change. While the crawl runs, that folder
+/// is a link through the working folder of the process, so that each copy, working in a folder of its own, saves
+/// apart from the original and from the other copies.
+class SeparateSaves {
+public:
+    explicit SeparateSaves(const fs::path& data)
+        : linked_(data / "server"), kept_(data / "crawl" / "original"), working_(fs::current_path()) {
+        if (!fs::is_directory(linked_) || fs::is_symlink(linked_)) return;
+        fs::create_directories(kept_);
+        fs::rename(linked_, kept_ / "server");
+        fs::create_directory_symlink("/proc/self/cwd/server", linked_);
+        fs::current_path(kept_);
+        active_ = true;
+    }
+    ~SeparateSaves() {
+        if (!active_) return;
+        std::error_code ignored;
+        fs::current_path(working_, ignored);
+        fs::remove(linked_, ignored);
+        fs::rename(kept_ / "server", linked_, ignored);
+    }
+    SeparateSaves(const SeparateSaves&) = delete;
+    SeparateSaves& operator=(const SeparateSaves&) = delete;
+
+private:
+    fs::path linked_;
+    fs::path kept_;
+    fs::path working_;
+    bool active_ = false;
+};
+
+Pressed press(Game& game, const Step& step) {
+    return step.building ? tapBuilding(game, step.id) : pressControl(game, step.id);
+}
+
+/// What a copy tells: how the last press went, the state that it led to with its controls, and what it met.
+std::string explore(Game& game, const Path& path) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const bool last = i + 1 == path.size();
+        if (last) engine::problems() = {};
+        const Pressed pressed = press(game, path[i]);
+        if (pressed != Pressed::Taken) {
+            return last ? fmt::format("T\t{}\n", describe(pressed))
+                        : fmt::format("T\tlost: {} was {} on the way\n", path[i].id, describe(pressed));
+        }
+        const std::vector<std::string> stuck = settle(game);
+        if (last) {
+            for (const std::string& problem : stuck) lines.push_back("F\t" + problem);
+        }
+    }
+    for (const std::string& finding : checkLayout()) lines.push_back("F\tlayout: " + oneLine(finding));
+    engine::Director::instance().record();
+    const engine::Problems problems = std::exchange(engine::problems(), {});
+    for (const std::string& missing : problems.missingContent) lines.push_back("F\tmissing " + oneLine(missing));
+    for (const std::string& failed : problems.failedAssertions) lines.push_back("F\tfailed " + oneLine(failed));
+
+    View view = look();
+    keepPressable(view, [](const Control& control) { return takesAPress(*control.node); });
+    std::string text = fmt::format("T\ttaken\nK\t{}\nN\t{}\n", view.key, view.title);
+    for (const Control& control : view.controls) {
+        text += fmt::format("C\t{}\t{}\t{}\n", control.id, control.key, control.layoutChain);
+    }
+    if (view.atBase) {
+        for (const auto& [id, building] : buildingsOfTheBase()) text += fmt::format("B\t{}\n", id);
+    }
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+[[noreturn]] void beACopy(Game& game, const Path& path, int out, const fs::path& log) {
+    int status = EXIT_SUCCESS;
+    try {
+        const int logged = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+        dup2(logged, STDOUT_FILENO);
+        dup2(logged, STDERR_FILENO);
+        close(logged);
+        takeOwnConnections();
+        const auto serverList = listenApart(game);
+        const fs::path files = takeOwnFiles(game);
+        std::string text = explore(game, path) + "E\n";
+        for (std::string_view rest = text; !rest.empty();) {
+            const ssize_t written = write(out, rest.data(), rest.size());
+            if (written <= 0) break;
+            rest.remove_prefix(static_cast<size_t>(written));
+        }
+        std::error_code ignored;
+        fs::remove_all(files, ignored);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "the copy failed: {}\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+std::string lastLines(const fs::path& file, size_t count) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const size_t first = lines.size() > count ? lines.size() - count : 0;
+    return fmt::format("{}", fmt::join(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end(), " | "));
+}
+
+/// Runs a copy for each path, `jobs` at once, and yields what each told, with a last line "X" when it did not end well.
+std::vector<std::string> runCopies(Game& game, const std::vector<Path>& paths, int jobs) {
+    struct Running {
+        pid_t process;
+        int pipe;
+        size_t index;
+        fs::path log;
+        std::chrono::steady_clock::time_point started;
+    };
+    std::vector<std::string> told(paths.size());
+    std::vector<Running> running;
+    size_t next = 0;
+    const fs::path logs = game.dataFolder() / "crawl";
+    fs::create_directories(logs);
+    while (next < paths.size() || !running.empty()) {
+        while (std::ssize(running) < jobs && next < paths.size()) {
+            int ends[2];
+            if (pipe(ends) != 0) throw Failure("cannot make a pipe");
+            const fs::path log = logs / fmt::format("{}.log", next);
+            std::fflush(nullptr);
+            const pid_t process = fork();
+            if (process < 0) throw Failure("cannot fork");
+            if (process == 0) {
+                close(ends[0]);
+                beACopy(game, paths[next], ends[1], log);
+            }
+            close(ends[1]);
+            fcntl(ends[0], F_SETFL, O_NONBLOCK);
+            running.push_back({process, ends[0], next++, log, std::chrono::steady_clock::now()});
+        }
+        std::vector<pollfd> waiting;
+        for (const Running& copy : running) waiting.push_back({copy.pipe, POLLIN, 0});
+        constexpr int kPollMilliseconds = 100;
+        ::poll(waiting.data(), waiting.size(), kPollMilliseconds);
+        std::erase_if(running, [&](Running& copy) {
+            char chunk[16 << 10];
+            ssize_t got = 0;
+            while ((got = read(copy.pipe, chunk, sizeof chunk)) > 0) told[copy.index].append(chunk, got);
+            const bool ended = got == 0;
+            const bool hung = !ended && std::chrono::steady_clock::now() - copy.started > kLongestCopy;
+            if (!ended && !hung) return false;
+            if (hung) kill(copy.process, SIGKILL);
+            int status = 0;
+            waitpid(copy.process, &status, 0);
+            close(copy.pipe);
+            std::string& text = told[copy.index];
+            if (hung) {
+                text += "X\thung\n";
+            } else if (WIFSIGNALED(status)) {
+                text += fmt::format("X\tcrashed with signal {}: {}\n", WTERMSIG(status), lastLines(copy.log, 5));
+            } else if (WEXITSTATUS(status) != 0 || !text.ends_with("E\n")) {
+                text += fmt::format("X\tended with {}: {}\n", WEXITSTATUS(status), lastLines(copy.log, 5));
+            }
+            std::error_code ignored;
+            fs::remove(copy.log, ignored);
+            // A copy that crashed left its files behind.
+            fs::remove_all(filesOfCopy(game, copy.process), ignored);
+            return true;
+        });
+    }
+    return told;
+}
+
+// The controls that the layouts name.
+
+struct LayoutControl {
+    std::string layout;
+    std::string chain;
+};
+
+bool isLayoutControl(engine::Json widget) {
+    const std::string_view type = widget["type"].text();
+    if (type == "button" || type == "textField" || type == "slider") return true;
+    return widget["touchable"].flag() && type != "scroll" && type != "list" && type != "pages";
+}
+
+void collectControls(engine::Json widget, const std::string& layout, const std::string& above, int depth,
+                     std::vector<LayoutControl>& found) {
+    constexpr int kDeepest = 64;
+    const std::string chain =
+        depth == 0 ? std::string(widget["name"].text()) : fmt::format("{}/{}", above, widget["name"].text());
+    layoutNames().emplace(widget["name"].text());
+    if (isLayoutControl(widget)) found.push_back({layout, chain});
+    const engine::Json children = widget["children"];
+    for (size_t i = 0; depth < kDeepest && i < children.size(); ++i) {
+        collectControls(children.at(i), layout, chain, depth + 1, found);
+    }
+}
+
+std::vector<LayoutControl> controlsOfTheLayouts() {
+    const fs::path packaged = engine::files::packagedFolderBesideProgram();
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(packaged / "wbk/ui")) {
+        if (entry.path().extension() == ".json") files.push_back(fs::relative(entry.path(), packaged).string());
+    }
+    std::ranges::sort(files);
+    std::vector<LayoutControl> found;
+    layoutNames().clear();
+    for (const std::string& file : files) {
+        const auto document = engine::Json::load(file);
+        const engine::Json root(document.get());
+        if (root && root["type"]) collectControls(root, file, "", 0, found);
+    }
+    return found;
+}
+
+std::string reasonFor(const LayoutControl& control) {
+    for (const Reason& reason : kUnreachable) {
+        if (control.layout.starts_with(reason.layout) &&
+            (reason.control.empty() || control.chain.ends_with(reason.control))) {
+            return std::string(reason.why);
+        }
+    }
+    return {};
+}
+
+// The search.
+
+struct Pending {
+    Path path;
+    std::string from;
+    std::string control;
+    std::string layoutChain;
+};
+
+struct Told {
+    std::string taken;
+    std::string key;
+    std::string title;
+    std::vector<std::vector<std::string>> controls;
+    std::vector<std::string> buildings;
+    std::vector<std::string> findings;
+    std::string fate;
+};
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> parts;
+    std::istringstream in(line);
+    for (std::string part; std::getline(in, part, '\t');) parts.push_back(part);
+    return parts;
+}
+
+Told read(const std::string& text) {
+    Told told;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> parts = fields(line);
+        if (parts.empty()) continue;
+        const std::string rest = parts.size() > 1 ? parts[1] : "";
+        switch (parts[0][0]) {
+            case 'T': told.taken = rest; break;
+            case 'K': told.key = rest; break;
+            case 'N': told.title = rest; break;
+            case 'C': told.controls.emplace_back(parts.begin() + 1, parts.end()); break;
+            case 'B': told.buildings.push_back(rest); break;
+            case 'F': told.findings.push_back(rest); break;
+            case 'X': told.fate = rest; break;
+            default: break;
+        }
+    }
+    return told;
+}
+
+/// Runs frames until nothing is in flight between the game and the stand-in, so that every copy starts alike.
+void calmDown(Game& game) {
+    game.waitUntil([] { return !waitIndicatorUp() && !inTransition(); }, kLongestTransitionSeconds);
+    constexpr int kMostFrames = 120;
+    for (int i = 0; i < kMostFrames && !connectionsQuiet(); ++i) game.frames(1);
+    if (!connectionsQuiet()) throw Failure("the connection to the server never falls quiet");
+}
+
+}  // namespace
+
+std::string CrawlReport::describe() const {
+    std::string text = fmt::format("Screens reached ({}):\n", screens.size());
+    for (const std::string& screen : screens) text += fmt::format("  {}\n", screen);
+    text += fmt::format("Controls pressed ({}):\n", presses.size());
+    for (const Press& press : presses) {
+        text += fmt::format("  {}: {} -> {}\n", press.screen, press.control, press.outcome);
+    }
+    text += fmt::format("Controls of the layouts never reached ({}):\n", unreached.size());
+    for (const Unreached& control : unreached) {
+        text += fmt::format("  {} {}{}\n", control.layout, control.control,
+                            control.reason.empty() ? "" : " (" + control.reason + ")");
+    }
+    text += fmt::format("Known findings, left to their screens ({}):\n", known.size());
+    for (const std::string& finding : known) text += fmt::format("  {}\n", finding);
+    text += fmt::format("Findings ({}):\n", findings.size());
+    for (const std::string& finding : findings) text += fmt::format("  {}\n", finding);
+    const double share = layoutControls == 0 ? 0 : 100.0 * layoutControlsReached / layoutControls;
+    text += fmt::format(
+        "crawl: {} screens reached, {} controls pressed, {} of {} controls of the layouts reached ({:.0f} %), {} "
+        "findings, {} known\n",
+        screens.size(), presses.size(), layoutControlsReached, layoutControls, share, findings.size(), known.size());
+    return text;
+}
+
+CrawlReport crawl(Game& game, int jobs) {
+    calmDown(game);
+    const std::vector<LayoutControl> all = controlsOfTheLayouts();
+    const SeparateSaves saves(game.dataFolder());
+    CrawlReport report;
+    std::set<std::string> states;
+    std::set<std::string> pressedKeys;
+    std::set<std::string> reachedChains;
+    // A defect of a screen shows after every press that leads there: it is told once, after the first.
+    std::map<std::string, int> met;
+    const auto meet = [&](const std::string& finding, const std::string& where) {
+        if (met[finding]++ == 0) (isKnown(finding) ? report.known : report.findings).push_back(where + ": " + finding);
+    };
+    std::vector<Pending> level{{}};
+    int depth = 0;
+    while (!level.empty()) {
+        std::vector<Path> paths;
+        for (const Pending& pending : level) paths.push_back(pending.path);
+        const auto started = std::chrono::steady_clock::now();
+        const std::vector<std::string> told = runCopies(game, paths, jobs);
+        fmt::print(stderr, "crawl: {} presses at depth {} took {:.1f} s\n", paths.size(), depth++,
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        std::vector<Pending> next;
+        for (size_t i = 0; i < level.size(); ++i) {
+            const Pending& pending = level[i];
+            const Told outcome = read(told[i]);
+            const std::string where = pending.path.empty() ? "the start" : pending.from + ": " + pending.control;
+            for (const std::string& finding : outcome.findings) meet(finding, where);
+            if (!outcome.fate.empty()) meet("the copy " + outcome.fate, where);
+            if (outcome.taken != "taken") {
+                if (outcome.taken.starts_with("lost")) meet("the replay was " + outcome.taken, where);
+                continue;
+            }
+            if (!pending.path.empty()) {
+                report.presses.push_back({pending.from, pending.control, outcome.title});
+                if (!pending.layoutChain.empty()) reachedChains.insert(pending.layoutChain);
+            }
+            if (outcome.key.empty() || !states.insert(outcome.key).second) continue;
+            report.screens.push_back(outcome.title);
+            const auto extend = [&](Step step, std::string layoutChain) {
+                Path path = pending.path;
+                const std::string control = step.id;
+                path.push_back(std::move(step));
+                next.push_back({std::move(path), outcome.title, control, std::move(layoutChain)});
+            };
+            for (const auto& control : outcome.controls) {
+                if (control.size() < 3 || !pressedKeys.insert(control[1]).second) continue;
+                extend({false, control[0]}, control[2]);
+            }
+            for (const std::string& building : outcome.buildings) {
+                if (pressedKeys.insert("building|" + building).second) extend({true, building}, "");
+            }
+        }
+        level = std::move(next);
+    }
+
+    report.layoutControls = static_cast<int>(all.size());
+    for (const LayoutControl& control : all) {
+        const bool reached = std::ranges::any_of(reachedChains, [&](const std::string& chain) {
+            return chain == control.chain || chain.ends_with("/" + control.chain);
+        });
+        if (reached) {
+            ++report.layoutControlsReached;
+        } else {
+            report.unreached.push_back({control.layout, control.chain, reasonFor(control)});
+        }
+    }
+    return report;
+}
+
+}  // namespace drive

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace drive {
+
+class Game;
+
+/// What a crawl reached, pressed and met.
+struct CrawlReport {
+    struct Press {
+        std::string screen;
+        std::string control;
+        /// The screen that the press led to, or why it did nothing.
+        std::string outcome;
+    };
+    struct Unreached {
+        std::string layout;
+        std::string control;
+        /// Empty when nothing known keeps the crawl from it.
+        std::string reason;
+    };
+
+    std::vector<std::string> screens;
+    std::vector<Press> presses;
+    std::vector<std::string> findings;
+    /// Findings that the crawl knows of and does not fail on.
+    std::vector<std::string> known;
+    std::vector<Unreached> unreached;
+    int layoutControls = 0;
+    int layoutControlsReached = 0;
+
+    /// The screens, the presses, the controls of the layouts never reached and the findings, with the figures.
+    std::string describe() const;
+};
+
+/// Presses every control of every screen that the game, as it stands now, leads to, and taps every building of the base
+/// and every entry of its menu, breadth first, until no new screen appears. Each press starts from a fresh copy of the
+/// game as it is now (a forked process, on the same simulated clock), which replays the presses that led to the screen.
+/// After each press it runs until the game is calm and checks what is drawn: the layout, missing content, failed
+/// assertions, a crash, and a wait indicator that is still up ten seconds after the press. `jobs` copies run at once.
+CrawlReport crawl(Game& game, int jobs);
+
+}  // namespace drive
