@@ -30,6 +30,7 @@ void Canvas::begin(Size window, bool traced) {
     vertices_.clear();
     batches_.clear();
     polygonClips_.clear();
+    Texture::startRecording();
     traced_ = traced;
     drawer_ = nullptr;
     drawingText_ = false;

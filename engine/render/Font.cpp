@@ -5,6 +5,8 @@
 #include FT_FREETYPE_H
 #include FT_STROKER_H
 
+#include <optional>
+
 #include "engine/core/StringMap.h"
 #include "engine/io/Files.h"
 
@@ -39,10 +41,8 @@ void grow(FT_Glyph& glyph, float width) {
     FT_Stroker_Done(stroker);
 }
 
-/// With a clear margin, so that the edges stay soft when the text is scaled.
-Font::Glyph toGlyph(const FT_BitmapGlyphRec& rendered) {
-    const FT_Bitmap& coverage = rendered.bitmap;
-    if (coverage.width == 0 || coverage.rows == 0 || coverage.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
+/// Coverage as RGBA, with a clear margin so that the edges stay soft when the text is scaled.
+Bitmap toBitmap(const FT_Bitmap& coverage) {
     Bitmap bitmap{static_cast<int>(coverage.width) + 2, static_cast<int>(coverage.rows) + 2, {}};
     bitmap.pixels.resize(size_t{4} * bitmap.width * bitmap.height);
     for (unsigned y = 0; y < coverage.rows; ++y) {
@@ -51,24 +51,47 @@ Font::Glyph toGlyph(const FT_BitmapGlyphRec& rendered) {
                         coverage.buffer[y * coverage.pitch + x]);
         }
     }
-    const Vec2 offset(rendered.left - 1, rendered.top + 1 - bitmap.height);
-    return {std::make_unique<Texture>(bitmap.width, bitmap.height, [bitmap] { return bitmap; }), offset};
+    return bitmap;
 }
 
-Font::Glyph render(FT_Face face, char32_t character, int pixelSize, float outlineWidth) {
+/// Calls `use` with the rendered glyph, which is gone afterwards; false when there is nothing to show.
+template <class Use>
+bool render(FT_Face face, char32_t character, int pixelSize, float outlineWidth, Use use) {
     FT_Glyph glyph = nullptr;
     if (!face || FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 ||
         FT_Load_Char(face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
-        return {};
+        return false;
     }
     if (outlineWidth > 0) grow(glyph, outlineWidth);
-    Font::Glyph result;
+    bool shown = false;
     if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
-        result = toGlyph(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+        const auto& rendered = *reinterpret_cast<FT_BitmapGlyph>(glyph);
+        const FT_Bitmap& coverage = rendered.bitmap;
+        shown = coverage.width > 0 && coverage.rows > 0 && coverage.pixel_mode == FT_PIXEL_MODE_GRAY;
+        if (shown) use(rendered);
     }
     FT_Done_Glyph(glyph);
-    return result;
+    return shown;
+}
+
+/// The picture keeps no pixels: the glyph is rendered again whenever they are needed.
+Font::Glyph makeGlyph(FT_Face face, char32_t character, int pixelSize, float outlineWidth) {
+    Font::Glyph made;
+    render(face, character, pixelSize, outlineWidth, [&](const FT_BitmapGlyphRec& rendered) {
+        const int width = static_cast<int>(rendered.bitmap.width) + 2;
+        const int height = static_cast<int>(rendered.bitmap.rows) + 2;
+        const auto again = [=]() -> std::optional<Bitmap> {
+            std::optional<Bitmap> bitmap;
+            render(face, character, pixelSize, outlineWidth,
+                   [&](const FT_BitmapGlyphRec& glyph) { bitmap = toBitmap(glyph.bitmap); });
+            if (bitmap && (bitmap->width != width || bitmap->height != height)) return std::nullopt;
+            return bitmap;
+        };
+        made.texture = std::make_unique<Texture>(width, height, again);
+        made.offset = Vec2(rendered.left - 1, rendered.top + 1 - height);
+    });
+    return made;
 }
 
 }  // namespace
@@ -111,7 +134,7 @@ const Font::Glyph& Font::getGlyph(char32_t character, int pixelSize, float outli
     const auto halfPixels = static_cast<uint16_t>(std::lround(outlineWidth * 2));
     const uint64_t key = uint64_t{character} << 32 | static_cast<uint64_t>(pixelSize) << 16 | halfPixels;
     const auto [entry, isNew] = glyphs_.try_emplace(key);
-    if (isNew) entry->second = render(faceFor(character), character, pixelSize, halfPixels / 2.0f);
+    if (isNew) entry->second = makeGlyph(faceFor(character), character, pixelSize, halfPixels / 2.0f);
     return entry->second;
 }
 

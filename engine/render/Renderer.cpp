@@ -1,9 +1,13 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Surface.h"
@@ -90,7 +94,7 @@ Bitmap withBorder(const Bitmap& inner) {
 }
 
 void upload(const Surface& surface, const Surface::Piece& piece) {
-    auto bitmap = piece.source();
+    auto bitmap = piece.texture->makePixels();
     if (!bitmap) return;
     const int border = surface.shared ? 1 : 0;
     if (surface.shared) bitmap = withBorder(*bitmap);
@@ -133,8 +137,25 @@ Surface::~Surface() {
     Renderer::instance().discard(*this);
 }
 
+namespace {
+
+/// A software renderer keeps each texture in this process's heap. Under glibc's sliding threshold most of them land in
+/// the main heap, whose freed room is rarely given back; a fixed threshold maps each large block apart, so that a
+/// deleted texture's memory is returned at once.
+void returnLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace
+
 Renderer& Renderer::instance() {
-    static auto* renderer = new Renderer();
+    static auto* renderer = [] {
+        returnLargeBlocksAtOnce();
+        return new Renderer();
+    }();
     return *renderer;
 }
 
@@ -157,10 +178,15 @@ void Renderer::createPipeline() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
 }
 
-void Renderer::submit(const Canvas& canvas) {
-    if (program_ == 0) createPipeline();
+void Renderer::prepare(const Canvas& canvas) {
     glDeleteTextures(static_cast<GLsizei>(discarded_.size()), discarded_.data());
     discarded_.clear();
+    for (const Canvas::Batch& batch : canvas.getBatches()) bind(*batch.surface);
+}
+
+void Renderer::submit(const Canvas& canvas) {
+    if (program_ == 0) createPipeline();
+    prepare(canvas);
 
     const Size window = canvas.getWindowSize();
     glViewport(0, 0, static_cast<GLsizei>(window.width), static_cast<GLsizei>(window.height));
@@ -197,9 +223,13 @@ void Renderer::bind(Surface& surface) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        surface.uploadedPieces = 0;
+        for (Surface::Piece& piece : surface.pieces) piece.uploaded = false;
+        surface.pending = true;
     }
-    while (surface.uploadedPieces < surface.pieces.size()) upload(surface, surface.pieces[surface.uploadedPieces++]);
+    if (!std::exchange(surface.pending, false)) return;
+    for (Surface::Piece& piece : surface.pieces) {
+        if (!std::exchange(piece.uploaded, true)) upload(surface, piece);
+    }
 }
 
 Bitmap Renderer::readPixels(Size window) {

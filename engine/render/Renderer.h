@@ -12,6 +12,9 @@ public:
     static Renderer& instance();
 
     void submit(const Canvas& canvas);
+    /// Makes and uploads the pictures that a canvas draws and that the context does not hold yet, as `submit` does
+    /// first; apart, so that the making can be timed apart from the drawing.
+    void prepare(const Canvas& canvas);
     /// What the last `submit` drew, opaque.
     Bitmap readPixels(Size window);
 

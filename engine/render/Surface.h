@@ -10,7 +10,8 @@ namespace engine {
 struct Surface {
     struct Piece {
         int x, y;
-        Texture::Source source;
+        const Texture* texture;
+        bool uploaded = false;
     };
 
     Surface(int width, int height, bool shared) : width(width), height(height), shared(shared) {}
@@ -22,12 +23,14 @@ struct Surface {
     int height;
     /// Each piece of a shared surface has a free border of one pixel, which the renderer fills with its edge.
     bool shared;
+    /// A texture that gives up its place takes its piece away.
     std::vector<Piece> pieces;
+    /// Some piece waits for its upload.
+    bool pending = false;
 
     // The renderer's.
     unsigned handle = 0;
     unsigned context = 0;
-    size_t uploadedPieces = 0;
 };
 
 }  // namespace engine

@@ -22,11 +22,28 @@ struct Bitmap {
 struct Surface;
 
 /// A picture that can be drawn. Its pixels are only made when it is first drawn, and again after the graphics context
-/// was lost. Small ones share a surface, so that they draw in one batch.
+/// was lost or after it gave up its surface. Small ones share a surface, so that they draw in one batch.
+///
+/// The surfaces are the pictures' whole cost: nothing else keeps their pixels. While they hold more than the budget,
+/// each recording lets go of the surfaces of the pictures that the previous recording did not draw, least recently
+/// drawn first; such a picture is made again from its source when it is drawn next.
 class Texture {
 public:
     /// Yields pixels with premultiplied alpha, of the texture's size.
     using Source = std::function<std::optional<Bitmap>()>;
+
+    /// What the pictures hold in the graphics context, in bytes of RGBA.
+    struct Usage {
+        int sharedPages = 0;
+        size_t sharedPageBytes = 0;
+        /// Of the shared pages' room, what the pictures on them take.
+        size_t sharedPieceBytes = 0;
+        int ownSurfaces = 0;
+        size_t ownSurfaceBytes = 0;
+        /// Pictures known by file name, with a surface or not.
+        int cachedFiles = 0;
+        size_t total() const { return sharedPageBytes + ownSurfaceBytes; }
+    };
 
     /// The cached picture of a packaged PNG or JPEG file; null, and reported, when it is missing.
     static std::shared_ptr<Texture> load(std::string_view path);
@@ -35,21 +52,37 @@ public:
     /// One white pixel, for plain fills.
     static const Texture& white();
 
+    static Usage usage();
+    static size_t getBudget();
+    static void setBudget(size_t bytes);
+    /// Called as a recording starts. The surfaces that it lets go of are in no batch of the previous recording.
+    static void startRecording();
+    /// Lets go of the surfaces of every picture that the last recording did not draw, whatever the budget.
+    static void releaseUndrawn();
+
     Texture(int width, int height, Source source);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     Size getSize() const { return {width_, height_}; }
     /// Makes the pixels again, for checks that look at them; slow.
     std::optional<Bitmap> makePixels() const { return source_ ? source_() : std::nullopt; }
+    /// Marks the picture as drawn by the recording under way.
     const std::shared_ptr<Surface>& getSurface() const;
     /// Texture coordinates of a rectangle of pixels (origin top left) on the surface.
     Rect toSurface(const Rect& pixels) const;
 
 private:
+    void releaseSurface() const;
+
     int width_;
     int height_;
     Source source_;
     mutable std::shared_ptr<Surface> surface_;
     mutable Vec2 place_;
+    /// The recording that last drew it; see `startRecording`.
+    mutable uint64_t lastDrawn_ = 0;
 };
 
 /// A rectangle of a texture, as one picture of a sheet or a whole file.

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -91,6 +92,65 @@ TEST_F(DrawingTest, SmallPicturesAndTextShareOneDrawCallAndSurviveALostContext) 
         context_.reset();
         context_ = std::make_unique<drive::OffscreenContext>(windowSize());
     }
+}
+
+/// Pictures that stop being drawn give their room back, so that a long session holds only what it shows.
+class PictureBudgetTest : public DrawingTest {
+protected:
+    /// Without what earlier tests left on the surfaces.
+    PictureBudgetTest() {
+        pixel(0, 0);
+        Texture::releaseUndrawn();
+    }
+    ~PictureBudgetTest() override { Texture::setBudget(budget_); }
+
+    /// Shows one picture alone, until the next call.
+    Color show(const std::string& file, Vec2 at = {100, 50}) {
+        if (shown_) shown_->removeFromParent();
+        shown_ = add(Sprite::create(file));
+        shown_->setPosition(at.x, at.y);
+        frames(1);
+        return pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+
+    const size_t budget_ = Texture::getBudget();
+    Ref<Sprite> shown_;
+};
+
+TEST_F(PictureBudgetTest, PastTheBudgetTheLeastRecentlyDrawnGiveUpTheirSurfacesAndComeBackWhenShown) {
+    const std::vector<std::pair<std::string, Color>> large = {
+        {"budget-red.png", colors::red}, {"budget-green.png", colors::green}, {"budget-blue.png", colors::blue}};
+    for (const auto& [file, color] : large) package_.picture(file, 600, 600, color);
+    const Texture::Usage before = Texture::usage();
+    Texture::setBudget(before.total() + 2 * 600 * 600 * 4 + 1000);
+
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [file, color] : large) EXPECT_EQ(show(file), color) << file;
+    }
+    pixel(0, 0);
+    // Two of them fit the budget: the one that the last drawing showed, and the one before it.
+    EXPECT_EQ(Texture::usage().ownSurfaces, before.ownSurfaces + 2);
+    EXPECT_EQ(Texture::usage().ownSurfaceBytes, before.ownSurfaceBytes + 2 * 600 * 600 * 4);
+
+    Texture::releaseUndrawn();
+    EXPECT_EQ(Texture::usage().ownSurfaces, before.ownSurfaces + 1);
+    EXPECT_EQ(show("budget-red.png"), colors::red);
+}
+
+TEST_F(PictureBudgetTest, TheRoomOfSmallPicturesOnASharedPageIsTakenBack) {
+    Texture::setBudget(0);
+    const int pagesBefore = Texture::usage().sharedPages;
+    for (int round = 0; round < 60; ++round) {
+        // Some 6 MB of new small pictures in all, more than a page holds.
+        const Color color = round % 2 == 0 ? colors::red : colors::green;
+        const std::string file = fmt::format("budget-small-{}.png", round);
+        package_.picture(file, 160, 160, color);
+        EXPECT_EQ(show(file, {20.0f + static_cast<float>(round % 5) * 35, 50}), color) << file;
+        Texture::purgeUnused();
+    }
+    EXPECT_LE(Texture::usage().sharedPages, std::max(pagesBefore, 1));
+    // Those that something still holds keep their room, and their pixels after others came and went.
+    EXPECT_EQ(pixel(20 + (59 % 5) * 35, 50), colors::green);
 }
 
 }  // namespace

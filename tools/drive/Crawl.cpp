@@ -85,10 +85,6 @@ constexpr Reason kUnreachable[] = {
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
 /// entry goes when its screen is mended, so that the defect cannot come back unseen.
 constexpr std::string_view kKnownFindings[] = {
-    // The dismissal slider's figure hangs below the bottom edge of the window.
-    "PopulationManageUI: SpaceStation/SliderValue",
-    // The dismissal dialog opens inside the screen's layout, over the troop cards, with nothing to mark it a dialog.
-    "is covered by DestroyTroops/Bg",
     // The workshop's shop looks every good other than a material up among the props, so the stones' pictures miss.
     "missing picture wbk/ui/icon/item/prop/Icon_Spar_",
     // The mail form that a ladder player's card opens is scaled twice in the large window, and runs off it.

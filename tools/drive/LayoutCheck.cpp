@@ -17,6 +17,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TableView.h"
@@ -696,6 +697,7 @@ private:
         }
         size_t first = text.glyphs.front()->index;
         for (const Quad* glyph : text.glyphs) first = std::min(first, glyph->index);
+        if (isSetAside(first)) return;
         std::vector<Quad> covers;
         for (const Quad& cover : coversAfter(first, text.ink)) {
             if (cover.trace->text || isWithin(cover.drawer, text.node) || isPassing(cover.drawer) ||
@@ -733,6 +735,17 @@ private:
                fmt::format("{} is partly hidden by {} ({:.0f} % of its glyphs)", describe(*text.node), describe(*most),
                            100 * share),
                reading_);
+    }
+
+    /// Whether a screen's dim, a colour layer over the whole window, is drawn after the quad: what lies under it is
+    /// set aside behind a popup, and a popup's frame over it cuts nothing that the player still reads.
+    bool isSetAside(size_t index) const {
+        constexpr float kDim = 0.55f;
+        const auto first = std::ranges::upper_bound(quads_, index, {}, &Quad::index);
+        return std::any_of(first, quads_.end(), [&](const Quad& quad) {
+            return quad.trace->alpha >= kDim && !quad.trace->additive && !quad.trace->text &&
+                   area(quad.shown) >= 0.99f * area(window_) && dynamic_cast<const engine::ColorLayer*>(quad.drawer);
+        });
     }
 
     /// Calls `visit` at the centre of each window pixel whose centre lies in the rectangle.

@@ -33,6 +33,7 @@ namespace {
 constexpr int kColumns = 3;
 /// The largest side of a piece's icon in the equipment grid.
 constexpr float kGridIconSize = 80;
+constexpr float kMechaNameSize = 18;
 constexpr int kCardsOver = 30;
 constexpr int kFigureTag = 0;
 constexpr int kStageEffectTag = 1;
@@ -686,15 +687,19 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
                                    FontName::getTextFont(), qualityColour(item.quality), 0, 0, 20);
     name->setOutline({0, 0, 0}, 1);
     if (badge > 0) {
-        // A mecha's name keeps clear of its level in the corner.
-        name->setMaxWidth(size.width - 2 * badge);
+        // A mecha's name stands at the left, clear of its level in the right corner, in one size for every mecha.
+        constexpr float kNameInset = 10;
+        name->setFontSize(kMechaNameSize);
+        name->setMaxWidth(size.width - badge - kNameInset);
+        name->setAnchorPoint({0, 1});
+        name->setPosition({kNameInset, size.height - 5});
     } else {
         // A long name takes a second line, whole, rather than running over the neighbouring cells or losing its end.
         name->setTextArea({size.width - 10, 0});
         name->setAlignment(engine::Align::Center);
+        name->setAnchorPoint({0.5f, 1});
+        name->setPosition({size.width / 2, size.height - 5});
     }
-    name->setAnchorPoint({0.5f, 1});
-    name->setPosition({size.width / 2, size.height - 5});
     name->setZOrder(2);
     // A shade under the name, as large as the name, so that a name in its quality's colour stands out from a frame of
     // the same colour.

@@ -226,6 +226,9 @@ void MechaMainUI::select(int index) {
             mark = EffectFactory::load("UI_Panel_04");
             mark->setTag(kSelectionTag);
             mark->setPosition({icon->getContentSize().width / 2, icon->getContentSize().height / 2});
+            // No larger than the head, so that the list's edges never cut the frame of the first or last one.
+            const float box = std::max(mark->getContentSize().width, mark->getContentSize().height);
+            if (box > icon->getContentSize().width) mark->setScale(icon->getContentSize().width / box);
             icon->addChild(mark, 10);
         }
         mark->setVisible(true);
@@ -380,6 +383,12 @@ void MechaMainUI::setMechaAttribute(const ItemInfomation& mecha) {
     if (mecha.attackType == "0") page.label("goalTypeInfo").show("STR_POPUP_GROUND_UNITS");
     if (mecha.attackType == "1") page.label("goalTypeInfo").show("STR_POPUP_AIR_UNITS");
     if (mecha.attackType == "0;1") page.label("goalTypeInfo").show("STR_POPUP_GROUND_AIR_UNITS");
+    // The targets follow their caption, as every figure above them does.
+    LabelHandle caption = page.label("goalType");
+    LabelHandle targets = page.label("goalTypeInfo");
+    const float left = caption->getPosition().x - caption->getAnchorPoint().x * caption->getContentSize().width;
+    targets->setAnchorPoint({0, targets->getAnchorPoint().y});
+    targets->setPosition({left + caption->getContentSize().width + 8, targets->getPosition().y});
 }
 
 void MechaMainUI::setMechaSkill(const ItemInfomation& mecha) {

@@ -28,6 +28,8 @@ engine::Label* addPiece(engine::Node& row, std::string_view content, float x, fl
 
 bool MechaSkillDetailUI::init() {
     makeModal();
+    // The skill cards of the page behind would show beside the popup and read as part of it.
+    dimBackground();
     layout_ = loadCentred("wbk/ui/ui_mechaSkillDetailUI.json");
     return true;
 }

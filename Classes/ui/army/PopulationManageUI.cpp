@@ -57,6 +57,8 @@ void PopulationManageUI::initData(std::string_view layoutPath) {
     addSlider(3);
     engine::Label* value = engine::Label::create("0", FontName::getNumberFont(), 20);
     value->setName("SliderValue");
+    // Where the slider's changes move it, from the start: at the layout's corner it would hang off the window.
+    value->setPosition(kSliderPlace + engine::Vec2{0, 40});
     layout_->addChild(value, 4);
     valueLabel_ = value;
     resetChoice();

@@ -268,11 +268,14 @@ void SoldierInfoViewUI::addResearchIcons() {
         // An image's children count from its anchor, the top left here.
         const engine::Size size = icon->getContentSize();
         engine::Label* mark = engine::Label::create(science.isMax ? "MAX" : "LV", FontName::getEnglishFont(), 18);
+        // On the icon's art: an outline carries the mark and its level.
+        mark->setOutline(engine::colors::black, 1);
         mark->setAnchorPoint({0, 0});
         mark->setPosition({size.width / 2 - 5, 2 - size.height});
         icon->addChild(mark);
         if (science.isMax) continue;
         engine::Label* level = engine::Label::create(std::to_string(science.level), FontName::getNumberFont(), 18);
+        level->setOutline(engine::colors::black, 1);
         level->setAnchorPoint({1, 0});
         level->setPosition({size.width - 5, 2 - size.height});
         icon->addChild(level);

@@ -144,6 +144,7 @@ void PropertyDescribeUI::addProperty() {
     constexpr float kExplanationX = 150;
     constexpr float kNameSize = 20;
     constexpr float kNameWidth = kExplanationX - 20;
+    constexpr float kSmallestName = 14;
     const ScrollHandle scroll = layout_.scroll("ScrollView_24");
     scroll->setDirection(engine::ScrollView::Direction::Vertical);
     scroll->setTouchEnabled(true);
@@ -152,12 +153,11 @@ void PropertyDescribeUI::addProperty() {
     engine::Node& inner = *scroll->getInnerContainer();
     for (size_t i = 0; i < nameStringID.size(); ++i) {
         const float row = static_cast<float>(i) * kStep;
-        // Every name in one size, so the column reads evenly; a name too long for it takes two lines.
+        // One line a name: a name too long for the column is set smaller until it fits.
         engine::Label* name = ItemLook::addLabel(inner, text(nameStringID[i]), true, kNameSize, {0, 0.5f},
                                                  {10, top - 24 - row}, engine::colors::yellow);
-        if (name->getContentSize().width > kNameWidth) {
-            name->setAlignment(engine::Align::Left);
-            name->setTextArea({kNameWidth, 0});
+        for (float size = kNameSize - 1; name->getContentSize().width > kNameWidth && size >= kSmallestName; --size) {
+            name->setFontSize(size);
         }
         // Under the texts of its row.
         ItemLook::addImage(inner, "wbk/ui/common/ui_pic_bg01.png", {0, 0.5f}, {30, top - 36 - row}, -1)->setScale(0.5f);

@@ -217,6 +217,26 @@ TEST_F(CommanderScreen, EveryDetailLineLiesInsideItsList) {
     for (const engine::Node* line : lines) EXPECT_GE(line->getPosition().y, 0);
 }
 
+// The property explanation gives every name one line in its column, "Damage Reflected" and "Recovery on Hit"
+// included, and darkens the commander's tabs and totals behind it rather than cutting them with its frame.
+TEST_F(CommanderScreen, ThePropertyExplanationKeepsEachNameOnOneLine) {
+    play("tap ViewButton \n expect ScrollView_24");
+    const auto* list = find<engine::ScrollView>("ScrollView_24");
+    ASSERT_NE(list, nullptr);
+    float nameHeight = 0;
+    int names = 0;
+    for (const engine::Node* child : list->getInnerContainer()->getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        if (!label || !(label->getColor() == engine::colors::yellow)) continue;
+        ++names;
+        EXPECT_LE(label->getContentSize().width, 130) << label->getText();
+        if (nameHeight == 0) nameHeight = label->getContentSize().height;
+        EXPECT_LE(label->getContentSize().height, nameHeight) << label->getText() << " takes a second line";
+    }
+    EXPECT_EQ(names, 22);
+    play("tap-at 20 20 \n expect-no ScrollView_24");
+}
+
 TEST_F(CommanderScreen, TheRowUnderTheComparisonCardStepsAsideAndComesBackWhenItCloses) {
     play("tap EquipButton \n expect DressButton \n tap GridPiece0 \n expect Button_58");
     play("expect-no DressButton \n expect-no taiNumber");

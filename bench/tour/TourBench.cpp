@@ -1,0 +1,267 @@
+// Visits every screen of a script in one run, drawing every frame as a device does, and prints the peak resident
+// memory beside the first opens that took longest, so that neither grows unseen. With limits it fails past them.
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Armature.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Schedulable.h"
+#include "engine/io/Files.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/LayoutReader.h"
+#include "hosts/desktop/CommandLine.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Game.h"
+#include "tools/drive/OffscreenContext.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kMegabyte = 1 << 20;
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// What the allocator has handed out and not been given back.
+double allocatedMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / kMegabyte;
+}
+
+double megabytes(size_t bytes) {
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
+/// Draws every frame at its end, as a device does, and times it from the end of the one before: its steps, its timers,
+/// and the making of its pictures, but not the drawing itself, which a software renderer makes far slower than a
+/// phone's graphics.
+class FrameTimer : public engine::Schedulable {
+public:
+    explicit FrameTimer(int drawEvery) : drawEvery_(drawEvery) {}
+
+    void update(float) override {
+        const bool draws = ++frames_ % drawEvery_ == 0;
+        const Clock::time_point made = Clock::now();
+        const engine::Canvas* canvas = draws ? &engine::Director::instance().record() : nullptr;
+        if (canvas) engine::Renderer::instance().prepare(*canvas);
+        const Clock::time_point prepared = Clock::now();
+        if (const double frame = millisecondsBetween(last_, prepared); frame > longest_.frame) {
+            longest_ = {frame, millisecondsBetween(made, prepared)};
+        }
+        if (canvas) {
+            engine::Renderer::instance().submit(*canvas);
+            // What swapping the buffers does at the end of a device's frame.
+            glFinish();
+        }
+        last_ = Clock::now();
+    }
+
+    struct Longest {
+        double frame = 0;
+        /// Of which recording the frame and making its pictures.
+        double pictures = 0;
+    };
+
+    /// The longest frame since the last call.
+    Longest takeLongest() {
+        last_ = Clock::now();
+        return std::exchange(longest_, {});
+    }
+
+private:
+    static double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    }
+
+    int drawEvery_;
+    int frames_ = 0;
+    Clock::time_point last_ = Clock::now();
+    Longest longest_;
+};
+
+struct Open {
+    std::string screen;
+    double milliseconds;
+    double pictures;
+};
+
+void printPictures(std::string_view where) {
+    const engine::Texture::Usage usage = engine::Texture::usage();
+    fmt::print(
+        "{}: resident {:.0f} MB, allocated {:.0f} MB; pictures {:.1f} MB of {:.0f} MB budget: {} shared pages "
+        "{:.1f} MB ({:.1f} MB taken), {} own surfaces {:.1f} MB; {} files known\n",
+        where, residentMegabytes(), allocatedMegabytes(), megabytes(usage.total()),
+        megabytes(engine::Texture::getBudget()), usage.sharedPages, megabytes(usage.sharedPageBytes),
+        megabytes(usage.sharedPieceBytes), usage.ownSurfaces, megabytes(usage.ownSurfaceBytes), usage.cachedFiles);
+}
+
+/// The resident memory by what is mapped: the program, each library, the heap, and anonymous memory.
+void printMappings() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, double> byName;
+    std::string name = "[anonymous]";
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "Rss:") {
+            double kilobytes = 0;
+            words >> kilobytes;
+            byName[name] += kilobytes / 1024;
+        } else if (first.find('-') != std::string::npos && first.find(':') == std::string::npos) {
+            std::string permissions, offset, device, inode;
+            words >> permissions >> offset >> device >> inode;
+            name.clear();
+            std::getline(words >> std::ws, name);
+            if (name.empty()) name = "[anonymous]";
+            name = name.substr(name.find_last_of('/') + 1);
+        }
+    }
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [mapped, megabytes] : byName) largest.emplace_back(megabytes, mapped);
+    std::ranges::sort(largest, std::greater{});
+    fmt::print("resident by mapping:\n");
+    for (size_t i = 0; i < largest.size() && i < 12; ++i)
+        fmt::print("  {:6.1f} MB  {}\n", largest[i].first, largest[i].second);
+}
+
+/// What letting go of each kind gives back to the allocator. It empties the caches, so it comes last.
+void printCachesByKind() {
+    const auto freed = [](std::string_view kind, auto letGo) {
+        const double before = allocatedMegabytes();
+        letGo();
+        fmt::print("  {}: {:.1f} MB\n", kind, before - allocatedMegabytes());
+    };
+    fmt::print("given back by kind:\n");
+    freed("layout parses", [] { engine::purgeLayouts(); });
+    freed("armature descriptions", [] { engine::armatures::purge(); });
+    freed("sheet frames", [] { engine::sheets::purge(); });
+    freed("pictures that no node holds", [] { engine::Texture::purgeUnused(); });
+    freed("surfaces of the pictures that are not drawn", [] {
+        const size_t budget = engine::Texture::getBudget();
+        engine::Director::instance().record();
+        engine::Texture::releaseUndrawn();
+        engine::Texture::setBudget(budget);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    drive::Options options;
+    std::string script;
+    std::string until;
+    double budgetMegabytes = 0;
+    double mostPeakMegabytes = 0;
+    double mostOpenMilliseconds = 0;
+    int slowest = 12;
+    int drawEvery = 1;
+    CLI::App app(
+        "Plays a script with every frame drawn; prints the peak resident memory and the slowest first opens "
+        "of its screens (a screen is what its shot line names).",
+        "stellowarde-tour-bench");
+    desktop::failBriefly(app);
+    desktop::addSizeOption(app, options.size);
+    app.add_option("--until", until, "Stop after the shot of this file, as in hud.png");
+    app.add_option("--budget", budgetMegabytes, "The pictures' budget in MB, rather than the engine's own");
+    app.add_option("--draw-every", drawEvery, "Draw one frame in so many")->check(CLI::PositiveNumber);
+    app.add_option("--slowest", slowest, "How many of the slowest first opens to print");
+    app.add_option("--most-peak", mostPeakMegabytes, "Fail when the peak resident memory passes this many MB");
+    app.add_option("--most-open", mostOpenMilliseconds, "Fail when a first open takes longer than this many ms");
+    app.add_option("script", script, "The script, as the driver plays it")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    const auto text = engine::files::read(script);
+    if (!text) {
+        fmt::print(stderr, "{}: cannot read it\n", script);
+        return EXIT_FAILURE;
+    }
+    fmt::print("at start: resident {:.0f} MB\n", residentMegabytes());
+    drive::OffscreenContext context(options.size);
+    fmt::print("with a graphics context: resident {:.0f} MB\n", residentMegabytes());
+    drive::Game game(options);
+    if (budgetMegabytes > 0) engine::Texture::setBudget(static_cast<size_t>(budgetMegabytes * kMegabyte));
+    fmt::print("the game and its stand-in made: resident {:.0f} MB\n", residentMegabytes());
+
+    engine::Ref<FrameTimer> timer = engine::make<FrameTimer>(drawEvery);
+    timer->scheduleUpdate(INT_MAX);
+    std::vector<Open> opens;
+    std::pair<std::string, double> highest;
+    int lineNumber = 0;
+    try {
+        std::istringstream lines(*text);
+        for (std::string line; std::getline(lines, line);) {
+            ++lineNumber;
+            const std::string_view words = line;
+            if (!words.starts_with("shot ")) {
+                drive::runLine(game, words);
+                continue;
+            }
+            const std::string screen(words.substr(5));
+            const FrameTimer::Longest longest = timer->takeLongest();
+            opens.push_back({screen, longest.frame, longest.pictures});
+            if (const double resident = residentMegabytes(); resident > highest.second) highest = {screen, resident};
+            if (opens.size() == 1 || screen == until) printPictures(screen);
+            if (screen == until) break;
+        }
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}:{}: {}\n", script, lineNumber, error.what());
+        return EXIT_FAILURE;
+    }
+    fmt::print("the most resident at a shot: {:.0f} MB at {}\n", highest.second, highest.first);
+    printPictures("at the end");
+    printMappings();
+    const double peak = peakMegabytes();
+    printCachesByKind();
+
+    std::ranges::sort(opens, std::greater{}, &Open::milliseconds);
+    fmt::print(
+        "{} screens at {}x{}, peak resident {:.0f} MB; the slowest first opens (the longest frame before "
+        "each shot):\n",
+        opens.size(), options.size.width, options.size.height, peak);
+    for (size_t i = 0; i < opens.size() && std::cmp_less(i, slowest); ++i) {
+        fmt::print("  {:7.1f} ms  {} (pictures {:.1f} ms)\n", opens[i].milliseconds, opens[i].screen,
+                   opens[i].pictures);
+    }
+
+    bool failed = false;
+    if (mostPeakMegabytes > 0 && peak > mostPeakMegabytes) {
+        fmt::print(stderr, "the peak of {:.0f} MB passes {:.0f} MB\n", peak, mostPeakMegabytes);
+        failed = true;
+    }
+    if (mostOpenMilliseconds > 0 && !opens.empty() && opens.front().milliseconds > mostOpenMilliseconds) {
+        fmt::print(stderr, "{} opens in {:.1f} ms, more than {:.0f} ms\n", opens.front().screen,
+                   opens.front().milliseconds, mostOpenMilliseconds);
+        failed = true;
+    }
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
