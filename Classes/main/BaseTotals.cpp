@@ -106,7 +106,12 @@ void countFinishedBuilding(const CommonBuildingDetailInfo& before, const CommonB
             user.setNextPerson(after.populationTop);
             user.addMaxPerson(gain(&Info::populationTop));
             break;
-        case BuildingEum::BASCE_CENTER: user.setUserBaseCenterLevel(after.level); break;
+        case BuildingEum::BASCE_CENTER:
+            user.setUserBaseCenterLevel(after.level);
+            // The centre houses troops too, as counted at login: its new level's room counts at once, not only after
+            // the next login.
+            if (after.energyState == EnergyState::Powered) user.addMaxPerson(gain(&Info::populationTop));
+            break;
         case BuildingEum::PROTECTIVE_WAREHOUSE: noteProtection(user, after); break;
         default: break;
     }

@@ -505,13 +505,25 @@ private:
     void checkTextCovered(const Text& text) {
         float total = 0;
         std::map<const Node*, float> hiddenBy;
+        // Whether a drawer's quads count against the text depends on the drawer alone, so each is settled once.
+        std::map<std::pair<const Node*, bool>, bool> counts;
+        const auto hides = [&](const Quad& cover) {
+            const auto [known, added] = counts.try_emplace({cover.drawer, cover.trace->text});
+            if (!added) return known->second;
+            known->second = [&] {
+                if (cover.drawer == text.node || (cover.trace->text && screenOf(cover.drawer) == text.screen)) {
+                    return false;
+                }
+                // An overlay's glyphs are held to the stricter test of glyphs meeting.
+                if (cover.trace->text && isOverlay(cover.drawer, text.node)) return false;
+                return countsAsCover(cover.drawer, text.node) && !meant(text.node, cover.drawer);
+            }();
+            return known->second;
+        };
         for (const Quad* glyph : text.glyphs) {
             total += area(glyph->shown);
             for (const Quad& cover : coversAfter(glyph->index, glyph->shown)) {
-                if (cover.drawer == text.node || (cover.trace->text && screenOf(cover.drawer) == text.screen)) continue;
-                // An overlay's glyphs are held to the stricter test of glyphs meeting.
-                if (cover.trace->text && isOverlay(cover.drawer, text.node)) continue;
-                if (!countsAsCover(cover.drawer, text.node) || meant(text.node, cover.drawer)) continue;
+                if (!hides(cover)) continue;
                 hiddenBy[cover.drawer] += opaqueArea(cover, glyph->shown.intersected(cover.shown), 1);
             }
         }

@@ -135,6 +135,7 @@ void AttackBuildingUI::setEnergyLabel(int energy, int nextEnergy) {
         layout_.image("EnergyIcon")->setVisible(false);
         return;
     }
+    layout_.image("EnergyIcon")->setVisible(true);
     const LabelHandle label = layout_.label("EnergyLabel");
     label->setZOrder(10);
     label.showNumber(mode_ == Mode::ShowGains ? fmt::format("{}+{}", energy, nextEnergy - energy)
@@ -145,6 +146,8 @@ void AttackBuildingUI::setThreeTextUnVisible() {
     layout_.widget("RowC")->setVisible(false);
     layout_.label("PersonLabel")->setVisible(false);
     layout_.label("WorkerNum")->setVisible(false);
+    // The energy row closes up under the rows that are left, rather than standing two rows below them.
+    layout_.widget("EnergyIcon")->setPosition(layout_.widget("RowC")->getPosition());
 }
 
 void AttackBuildingUI::setInformationPanel() {

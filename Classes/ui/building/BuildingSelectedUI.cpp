@@ -16,7 +16,7 @@ constexpr float kRowHeight = 110;
 constexpr float kNarrowestRow = kBarDesign.width / 2;
 constexpr float kWidestRow = 0.52f * kBarDesign.width;
 constexpr engine::Color kCostColor{218, 165, 32};
-constexpr float kLabelInset = 8;
+constexpr float kLabelInset = 20;
 constexpr int kTouchGroupTag = 100;
 
 Label* addOutlinedLabel(engine::Node& parent, std::string_view text, std::string_view font, float size,
