@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "engine/core/Log.h"
 
 using engine::Size;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ObjectMessage.h"
+#include "bus/ObjectMessage.h"
 #include "engine/scene/Director.h"
 #include "ui/Layout.h"
 

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "controller/battle/SendSoldierController.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
@@ -18,12 +16,14 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "main/MainScene.h"
 #include "tile/unit/Commander.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/army/LanderTroopItem.h"
 #include "ui/battle/FightingUI.h"
+#include "ui/host/GameUI.h"
 #include "util/FontName.h"
 
 using engine::Vec2;

@@ -3,9 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "EventManager.h"
-#include "GameUI.h"
-#include "MainScene.h"
+#include "bus/EventManager.h"
 #include "controller/battle/FightController.h"
 #include "controller/battle/MountSoldierController.h"
 #include "controller/battle/SendSoldierController.h"
@@ -19,6 +17,7 @@
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
 #include "engine/ui/Widget.h"
+#include "main/MainScene.h"
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
@@ -30,6 +29,7 @@
 #include "tutorial/TutorialStep.h"
 #include "ui/battle/FightResultUI.h"
 #include "ui/battle/FightingUI.h"
+#include "ui/host/GameUI.h"
 
 using engine::Vec2;
 
