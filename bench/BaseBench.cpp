@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "MainScene.h"
 #include "bench/SharedGame.h"
 #include "core/GridMap.h"
 #include "core/GridMapRender.h"
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
+#include "main/MainScene.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 #include "net/messages/NetDataTranslater.h"

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <vector>
 
-#include "MainScene.h"
 #include "bench/SharedGame.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/FightData.h"
 #include "data/game/GameData.h"
 #include "engine/scene/Director.h"
+#include "main/MainScene.h"
 #include "tile/unit/Player.h"
 #include "tools/drive/Game.h"
 

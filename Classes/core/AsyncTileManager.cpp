@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Log.h"
 #include "tile/TileNode.h"

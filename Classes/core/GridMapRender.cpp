@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "controller/battle/MountSoldierController.h"
 #include "controller/model/ControlModel.h"
 #include "core/MapDepth.h"
 #include "core/ResourceSites.h"
 #include "engine/core/Log.h"
+#include "main/MainScene.h"
 #include "tile/building/ResourceStorage.h"
 #include "tile/unit/Soldier.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/building/BuildingUI.h"
+#include "ui/host/GameUI.h"
 
 using engine::Rect;
 using engine::Vec2;

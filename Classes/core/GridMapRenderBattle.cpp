@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "MainScene.h"
 #include "controller/battle/FightController.h"
 #include "controller/buff/BuffManager.h"
 #include "core/GridMapRender.h"
@@ -10,6 +9,7 @@
 #include "data/game/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
+#include "main/MainScene.h"
 #include "tile/building/DefenseBuilding.h"
 #include "tile/building/ResourceStorage.h"
 #include "tile/building/ServiceBuildings.h"

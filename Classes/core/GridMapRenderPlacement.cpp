@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
+#include "main/MainScene.h"
 #include "tile/building/Building.h"
 
 using engine::Size;

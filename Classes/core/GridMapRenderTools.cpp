@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "MainScene.h"
 #include "controller/battle/FightController.h"
 #include "core/BuildingFactory.h"
 #include "core/GridMapRender.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "main/MainScene.h"
 #include "tile/building/Building.h"
 #include "tile/unit/Player.h"
 #include "ui/battle/FightingUI.h"

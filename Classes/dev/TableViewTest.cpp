@@ -1,10 +1,10 @@
 #include "dev/TableViewTest.h"
 
-#include "GameUI.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TableView.h"
+#include "ui/host/GameUI.h"
 #include "ui/rank/RankMainUI.h"
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include <rapidjson/document.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/BuildingFactory.h"
 #include "core/MapLoader.h"
 #include "core/camera/CZoom.h"
@@ -22,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
+#include "main/MainScene.h"
 #include "net/connect/HttpConnect.h"
 #include "platform/DeviceInfo.h"
 #include "platform/PushManager.h"
@@ -30,6 +29,7 @@
 #include "tutorial/TutorialView.h"
 #include "ui/bounty/WantedUI.h"
 #include "ui/chat/ChatContentWidget.h"
+#include "ui/host/GameUI.h"
 #include "ui/rank/RenameUI.h"
 #include "ui/stage/PVESceneUI.h"
 #include "util/GlobalUtils.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ObjectMessage.h"
+#include "bus/ObjectMessage.h"
 #include "engine/anim/Armature.h"
 #include "engine/scene/Node.h"
 #include "tile/CombatRoles.h"

@@ -1,7 +1,7 @@
 #include "tutorial/TutorialAction.h"
 
-#include "MainScene.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialView.h"

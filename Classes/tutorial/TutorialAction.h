@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "EventManager.h"
-#include "SceneState.h"
+#include "bus/EventManager.h"
+#include "main/SceneState.h"
 #include "tutorial/TutorialStep.h"
 
 struct TutorialItem;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "engine/core/Log.h"
 
 using engine::Size;
@@ -11,6 +11,31 @@ using engine::Vec2;
 namespace {
 
 constexpr engine::Color kDimColor{0, 0, 0, 150};
+/// Dark enough that nothing of the shaded screen reads through it as if it were still in play.
+constexpr engine::Color kShadeColor{0, 0, 0, 190};
+// Far larger than the window, so that neither the screen's place nor its scale uncovers an edge.
+constexpr float kOversize = 8;
+
+/// Every screen that ever made itself modal and lives on.
+std::vector<engine::Weak<BaseUI>>& modalScreens() {
+    static std::vector<engine::Weak<BaseUI>> screens;
+    return screens;
+}
+
+bool liesWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+bool isOnScreen(const engine::Node* node) {
+    if (!node->isRunning()) return false;
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -101,8 +126,6 @@ Layout BaseUI::loadFitted(std::string_view path, Size design) {
 }
 
 void BaseUI::dimBackground() {
-    // Far larger than the window, so that neither the screen's place nor its scale uncovers an edge.
-    constexpr float kOversize = 8;
     constexpr int kBehindEverything = -1000;
     if (!dimLayer_) dimLayer_ = engine::ColorLayer::create(kDimColor);
     dimLayer_->setContentSize(engine::windowSize() * kOversize);
@@ -110,7 +133,35 @@ void BaseUI::dimBackground() {
     addChild(dimLayer_, kBehindEverything);
 }
 
+void BaseUI::setShaded(bool shaded, int depth) {
+    if (shade_ && (!shaded || shade_->getZOrder() != depth)) {
+        shade_->removeFromParent();
+        shade_ = nullptr;
+    }
+    if (!shaded || shade_) return;
+    shade_ = engine::ColorLayer::create(kShadeColor);
+    shade_->setContentSize(engine::windowSize() * kOversize);
+    shade_->setPosition(engine::windowCentre() - shade_->getContentSize().centre());
+    addChild(shade_, depth);
+}
+
+bool BaseUI::isModalScreenUp(const engine::Node* apart) {
+    std::erase_if(modalScreens(), [](const engine::Weak<BaseUI>& screen) { return !screen; });
+    return std::ranges::any_of(modalScreens(), [apart](const engine::Weak<BaseUI>& screen) {
+        return isOnScreen(screen.get()) && !(apart && liesWithin(screen.get(), apart));
+    });
+}
+
+bool BaseUI::isModalScreenUpWithin(const engine::Node* root) {
+    return std::ranges::any_of(modalScreens(), [root](const engine::Weak<BaseUI>& screen) {
+        return screen && screen.get() != root && isOnScreen(screen.get()) && liesWithin(screen.get(), root);
+    });
+}
+
 void BaseUI::makeModal(int priority) {
+    if (std::ranges::none_of(modalScreens(), [this](const engine::Weak<BaseUI>& screen) { return screen == this; })) {
+        modalScreens().emplace_back(this);
+    }
     listenForTouches(priority, engine::Swallow::Yes);
     if (touchGroup_) touchGroup_->setTouchPriority(priority);
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ObjectMessage.h"
+#include "bus/ObjectMessage.h"
 #include "engine/scene/Director.h"
 #include "ui/Layout.h"
 
@@ -37,6 +37,20 @@ public:
     void setTargetSize(engine::Size size) { targetSize_ = size; }
     engine::Vec2 getTargetScale() const { return targetScale_; }
     void setTargetScale(engine::Vec2 scale) { targetScale_ = scale; }
+
+    /// Whether a modal screen is up anywhere but inside `apart`: added to the scene and shown, it and every ancestor.
+    /// Such a screen takes every touch, so nothing under it is in play, and its frame would cut through what it lies
+    /// on.
+    static bool isModalScreenUp(const engine::Node* apart);
+
+    /// Whether a modal screen is up inside `root`, `root` aside, by the same measure.
+    static bool isModalScreenUpWithin(const engine::Node* root);
+
+    /// Darkens the whole screen, in front of all it shows at depths below `depth`, or takes that shade away. It
+    /// leaves its touches as they are.
+    void setShaded(bool shaded, int depth = kInFrontOfEverything);
+    static constexpr int kInFrontOfEverything = 1000;
+    const engine::Node* getShade() const { return shade_.get(); }
 
     /// The layer that holds the screen's layouts and hands them their touches; made on first use.
     engine::TouchGroup* getTouchGroup();
@@ -88,6 +102,7 @@ private:
     engine::Size targetSize_;
     engine::Vec2 targetScale_{1, 1};
     engine::Ref<engine::ColorLayer> dimLayer_;
+    engine::Ref<engine::ColorLayer> shade_;
     engine::Weak<engine::TouchGroup> touchGroup_;
     /// The layouts loaded centred in the screen's size, which follow it when it changes.
     std::vector<engine::Weak<engine::Widget>> centred_;

@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include "MainScene.h"
-#include "TopEffectLayer.h"
 #include "core/PlayerFactory.h"
 #include "data/game/UserData.h"
 #include "data/record/CharacterRecords.h"
@@ -10,6 +8,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Particles.h"
+#include "main/MainScene.h"
+#include "ui/host/TopEffectLayer.h"
 #include "ui/widget/ToastWidget.h"
 #include "util/DrawUtils.h"
 #include "util/FontName.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "hosts/desktop/CommandLine.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Touch.h"
 #include "engine/ui/TextInput.h"

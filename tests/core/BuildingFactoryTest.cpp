@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "MainScene.h"
 #include "core/BuildingArt.h"
 #include "core/BuildingFactory.h"
 #include "engine/anim/Armature.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
 #include "tile/building/ServiceBuildings.h"

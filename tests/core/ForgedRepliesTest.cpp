@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Resource.pb.h"
 #include "tests/support/GameTest.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "engine/scene/Sprite.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
 #include "tile/building/Remains.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "MainScene.h"
+#include "main/MainScene.h"
 #include "ui/BaseUI.h"
 
 #include "engine/core/Log.h"

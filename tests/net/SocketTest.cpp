@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "engine/scene/Node.h"
 #include "net/connect/socket/Socket.h"
 #include "net/data/Chat.pb.h"

@@ -1,12 +1,12 @@
-#include "FightGameLayer.h"
-#include "MainScene.h"
-#include "PVELayer.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/StageData.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
 #include "tile/unit/Player.h"
+#include "world/FightGameLayer.h"
+#include "world/PVELayer.h"
 
 namespace {
 

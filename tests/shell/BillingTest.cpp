@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "MainScene.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "net/data/Recharge.pb.h"
 #include "platform/DeviceInfo.h"
 #include "platform/IABManager.h"

@@ -1,4 +1,4 @@
-#include "EventManager.h"
+#include "bus/EventManager.h"
 
 #include <gmock/gmock.h>
 

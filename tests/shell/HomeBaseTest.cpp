@@ -1,20 +1,20 @@
 #include <gmock/gmock.h>
 
-#include "GameUI.h"
-#include "MainGameLayer.h"
-#include "MainScene.h"
-#include "TopEffectLayer.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Notice.pb.h"
 #include "net/data/Player.pb.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "ui/host/GameUI.h"
+#include "ui/host/TopEffectLayer.h"
 #include "ui/widget/LoadingWidget.h"
+#include "world/MainGameLayer.h"
 
 namespace {
 

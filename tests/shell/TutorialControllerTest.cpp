@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Clock.h"
+#include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "tests/support/GameTest.h"
 #include "tutorial/TouchShield.h"

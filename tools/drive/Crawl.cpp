@@ -22,7 +22,6 @@
 #include <set>
 #include <sstream>
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "core/camera/MapZoomController.h"
 #include "data/game/UserData.h"
@@ -34,6 +33,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
+#include "main/MainScene.h"
 #include "net/connect/socket/Socket.h"
 #include "server/Server.h"
 #include "server/transport/ServerList.h"

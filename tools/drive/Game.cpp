@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"

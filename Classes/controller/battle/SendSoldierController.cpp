@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "EventManager.h"
-#include "GameUI.h"
-#include "MainScene.h"
+#include "bus/EventManager.h"
 #include "core/BuildingFactory.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
@@ -16,12 +14,14 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+#include "main/MainScene.h"
 #include "tile/unit/Commander.h"
 #include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/battle/FightingUI.h"
+#include "ui/host/GameUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 

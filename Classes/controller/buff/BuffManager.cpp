@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "main/MainScene.h"
 #include "tile/unit/Player.h"
 #include "util/DrawUtils.h"
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "GameUI.h"
 #include "controller/battle/FightController.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "engine/core/Log.h"
 #include "tile/TileNode.h"
 #include "ui/battle/FightingUI.h"
+#include "ui/host/GameUI.h"
 
 using engine::Touch;
 using engine::Vec2;

@@ -1,8 +1,8 @@
 #include "core/camera/MapZoomController.h"
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "tutorial/TutorialStep.h"
 
 using engine::Touch;

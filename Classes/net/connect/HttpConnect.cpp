@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "data/Json.h"
 #include "data/game/UserData.h"
 #include "engine/core/Log.h"

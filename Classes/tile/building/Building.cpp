@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "MainScene.h"
 #include "core/BuildingFactory.h"
 #include "core/Grid.h"
 #include "core/GridMap.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Sprite.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/unit/MechanicalWorker.h"

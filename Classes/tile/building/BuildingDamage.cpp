@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "engine/core/Log.h"

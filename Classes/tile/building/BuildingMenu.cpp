@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
+#include "main/MainScene.h"
 #include "tile/building/Building.h"
 #include "ui/building/BuildingUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"

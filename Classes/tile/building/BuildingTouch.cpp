@@ -1,15 +1,15 @@
 // Selecting and dragging a building in the home base.
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/GridMap.h"
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"
+#include "ui/host/GameUI.h"
 #include "util/GlobalUtils.h"
 
 using engine::Touch;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "MainScene.h"
 #include "core/GridMap.h"
 #include "core/GridMapRender.h"
 #include "engine/core/Log.h"
+#include "main/MainScene.h"
 #include "tile/bullet/BulletManager.h"
 #include "tile/common/AttackRange.h"
 #include "tile/unit/Soldier.h"

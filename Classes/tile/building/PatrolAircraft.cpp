@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "engine/core/Clock.h"
+#include "main/MainScene.h"
 #include "tile/unit/PatrolAirplane.h"
 #include "util/Chance.h"
 

@@ -4,9 +4,7 @@
 
 #include <cmath>
 
-#include "EventManager.h"
-#include "MainScene.h"
-#include "TopEffectLayer.h"
+#include "bus/EventManager.h"
 #include "controller/skill/SkillBase.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
@@ -18,9 +16,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+#include "main/MainScene.h"
 #include "tile/building/Building.h"
 #include "tile/bullet/BulletManager.h"
 #include "tutorial/TutorialStep.h"
+#include "ui/host/TopEffectLayer.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 #include "util/TypeCast.h"

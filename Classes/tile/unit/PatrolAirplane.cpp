@@ -1,7 +1,7 @@
 #include "tile/unit/PatrolAirplane.h"
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
+#include "main/MainScene.h"
 #include "util/Chance.h"
 
 using engine::Vec2;

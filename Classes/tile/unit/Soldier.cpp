@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"

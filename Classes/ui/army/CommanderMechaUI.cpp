@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -16,14 +14,16 @@
 #include "engine/anim/Armature.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Label.h"
+#include "main/MainScene.h"
 #include "net/data/Item.pb.h"
 #include "net/messages/MessageManager.h"
-#include "ui/building/DescribeWidget.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/CommonExplainUI.h"
 #include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfEquipCompareUI.h"
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/item/ItemOfMechaUI.h"
+#include "ui/widget/DescribeWidget.h"
 #include "util/Chance.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -15,12 +13,14 @@
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/io/Files.h"
+#include "main/MainScene.h"
 #include "net/data/Mecha.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/army/CommanderMechaUI.h"
 #include "ui/army/MechaImproveResultUI.h"
 #include "ui/army/MechaSkillDetailUI.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"

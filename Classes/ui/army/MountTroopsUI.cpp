@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainGameLayer.h"
-#include "MainScene.h"
 #include "controller/battle/MountSoldierController.h"
 #include "core/EffectFactory.h"
 #include "core/GridMapRender.h"
@@ -13,6 +10,7 @@
 #include "data/game/PlayerData.h"
 #include "data/table/TextReader.h"
 #include "engine/scene/Actions.h"
+#include "main/MainScene.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"
@@ -21,7 +19,9 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/host/GameUI.h"
 #include "util/GlobalUtils.h"
+#include "world/MainGameLayer.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
 #include "core/EffectFactory.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
@@ -14,6 +13,7 @@
 #include "net/messages/MessageManager.h"
 #include "tile/building/TroopsBuilding.h"
 #include "tile/unit/Player.h"
+#include "ui/host/GameUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 

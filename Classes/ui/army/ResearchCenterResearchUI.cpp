@@ -16,7 +16,7 @@
 #include "net/messages/MessageManager.h"
 #include "tile/building/TroopsBuilding.h"
 #include "tile/unit/Player.h"
-#include "ui/building/DescribeWidget.h"
+#include "ui/widget/DescribeWidget.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 #include "util/TypeCast.h"

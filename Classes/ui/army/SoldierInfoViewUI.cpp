@@ -9,7 +9,7 @@
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
 #include "engine/ui/Label.h"
-#include "ui/building/DescribeWidget.h"
+#include "ui/widget/DescribeWidget.h"
 #include "util/FontName.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -18,6 +17,7 @@
 #include "ui/army/SoldierInfoViewUI.h"
 #include "ui/army/TrainSoldierItemUI.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "util/Formula.h"
 #include "util/GlobalUtils.h"

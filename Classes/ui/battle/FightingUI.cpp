@@ -2,9 +2,7 @@
 
 #include "ui/battle/FightingUI.h"
 
-#include "EventManager.h"
-#include "GameUI.h"
-#include "MainScene.h"
+#include "bus/EventManager.h"
 #include "controller/battle/SendSoldierController.h"
 #include "controller/buff/BuffManager.h"
 #include "core/GridMapRender.h"
@@ -18,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Actions.h"
+#include "main/MainScene.h"
 #include "net/data/Radar.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/unit/Commander.h"
@@ -25,6 +24,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialStep.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "util/DrawUtils.h"
@@ -378,7 +378,7 @@ void FightingUI::setFightingPanel() {
         DrawUtils::loadPngEffectArmature("wbk/effect/", "UI_Fire_01");
         auto* armature = engine::Armature::create("UI_Fire_01");
         armature->setTag(kFireArmatureTag);
-        armature->setPosition(fire->getContentSize().centre());
+        armature->setPosition(fire->getLocalBounds().centre());
         fire->addChild(armature);
     }
     const LabelHandle cooldown = layout_.label("Label_fire_focus_time");

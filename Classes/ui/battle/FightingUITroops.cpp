@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "controller/battle/SendSoldierController.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
@@ -18,12 +16,14 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "main/MainScene.h"
 #include "tile/unit/Commander.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/army/LanderTroopItem.h"
 #include "ui/battle/FightingUI.h"
+#include "ui/host/GameUI.h"
 #include "util/FontName.h"
 
 using engine::Vec2;
@@ -310,7 +310,7 @@ void FightingUI::setFocusEffect(bool show, Vec2 point) {
 
 void FightingUI::markWidget(engine::Widget* widget) {
     if (!widget) return setFocusEffect(false);
-    const Vec2 centre = widget->convertToWorldSpace(widget->getContentSize().centre());
+    const Vec2 centre = widget->convertToWorldSpace(widget->getLocalBounds().centre());
     setFocusEffect(true, convertToNodeSpace(centre));
 }
 
@@ -487,7 +487,7 @@ void FightingUI::addSkillButton(int slot, int skillId) {
                            "wbk/effect/UI_Battle_02.ExportJson");
     auto* armature = engine::Armature::create("UI_Battle_02");
     armature->setName("SkillState");
-    armature->setPosition(button->getContentSize().centre());
+    armature->setPosition(button->getLocalBounds().centre());
     button->addChild(armature);
 
     auto item = std::make_unique<FightItem>();

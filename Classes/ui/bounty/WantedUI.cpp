@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/StageData.h"
 #include "data/game/UserData.h"
@@ -11,9 +9,11 @@
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "main/MainScene.h"
 #include "net/data/Radar.pb.h"
 #include "net/data/Wanted.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/reward/RewardLook.h"
 #include "ui/widget/TipDialogUI.h"

@@ -4,7 +4,7 @@
 #include "core/EffectFactory.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
-#include "ui/building/DescribeWidget.h"
+#include "ui/widget/DescribeWidget.h"
 #include "util/FontName.h"
 
 namespace {

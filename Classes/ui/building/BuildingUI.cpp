@@ -1,11 +1,11 @@
 #include "ui/building/BuildingUI.h"
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
+#include "main/MainScene.h"
 #include "ui/army/SoldiersMakeUI.h"
 #include "ui/building/WorkerInfoUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/menu/BuildingMenus.h"
 
 namespace {

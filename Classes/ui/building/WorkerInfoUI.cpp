@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "GameUI.h"
-#include "MainGameLayer.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
@@ -16,6 +13,7 @@
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Clock.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Worker.pb.h"
 #include "net/messages/MessageManager.h"
@@ -25,9 +23,11 @@
 #include "ui/building/Confirmations.h"
 #include "ui/building/DialogParts.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "util/FontName.h"
 #include "util/Formula.h"
+#include "world/MainGameLayer.h"
 
 namespace {
 

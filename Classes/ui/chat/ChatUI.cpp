@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
 #include "core/BuildingFactory.h"
 #include "data/game/ChatData.h"
 #include "data/game/GameData.h"
@@ -19,6 +18,7 @@
 #include "ui/chat/ChatHelpUI.h"
 #include "ui/chat/ChatText.h"
 #include "ui/chat/ChatUserInfoUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionPictures.h"
 #include "ui/widget/InputBox.h"

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
+#include "main/MainScene.h"
 #include "net/data/Commander.pb.h"
 #include "net/data/Human.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatContent.h"
 #include "ui/chat/ChatText.h"
+#include "ui/host/GameUI.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/mail/EmailSendUI.h"
 

@@ -1,6 +1,5 @@
 #include "ui/guide/EvaluationUI.h"
 
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/hud/GameMainUI.h"

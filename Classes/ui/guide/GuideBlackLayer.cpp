@@ -1,6 +1,6 @@
 #include "ui/guide/GuideBlackLayer.h"
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"

@@ -1,6 +1,6 @@
 #include "ui/guide/ProblemUI.h"
 
-#include "MainScene.h"
+#include "main/MainScene.h"
 #include "net/data/Set.pb.h"
 #include "net/messages/MessageManager.h"
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
+#include "main/MainScene.h"
 #include "net/data/Activity.pb.h"
 #include "net/data/Store.pb.h"
 #include "net/data/Wanted.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/host/GameUI.h"
 #include "util/DrawUtils.h"
 #include "util/GlobalUtils.h"
 

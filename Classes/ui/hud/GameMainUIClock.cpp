@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "MainScene.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/Time.h"
 

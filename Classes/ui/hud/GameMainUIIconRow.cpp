@@ -1,14 +1,14 @@
 #include <array>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "engine/anim/Armature.h"
 #include "engine/scene/Actions.h"
+#include "main/MainScene.h"
 #include "net/data/DayTask.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/guide/GuideCatalogueUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/GlobalUtils.h"
 

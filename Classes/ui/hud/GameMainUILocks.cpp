@@ -1,5 +1,3 @@
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/UserData.h"
@@ -7,9 +5,11 @@
 #include "engine/anim/Armature.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "main/MainScene.h"
 #include "net/data/Wanted.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/bounty/WantedUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/GlobalUtils.h"
 

@@ -1,9 +1,9 @@
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
 #include "engine/scene/Sprite.h"
+#include "main/MainScene.h"
 #include "ui/hud/GameMainUI.h"
 
 using engine::Armature;

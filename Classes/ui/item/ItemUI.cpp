@@ -5,9 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "GameLayer.h"
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
@@ -15,9 +12,11 @@
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/data/Item.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/item/ItemOfMechaUI.h"
@@ -25,6 +24,7 @@
 #include "ui/workshop/DoctorMainUI.h"
 #include "util/GlobalUtils.h"
 #include "util/TypeCast.h"
+#include "world/GameLayer.h"
 
 using engine::Vec2;
 

@@ -1,8 +1,8 @@
 #include "ui/item/KeyUI.h"
 
-#include "MainScene.h"
 #include "data/game/ItemData.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/data/Code.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/item/ItemLook.h"

@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
@@ -13,9 +11,11 @@
 #include "data/record/GoodsType.h"
 #include "data/table/TextReader.h"
 #include "engine/scene/Actions.h"
+#include "main/MainScene.h"
 #include "net/data/StarryGate.pb.h"
 #include "net/data/Store.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfEquipUI.h"

@@ -1,7 +1,7 @@
 #include "ui/ladder/LadderHistoryUI.h"
 
-#include "MainScene.h"
 #include "engine/ui/TableView.h"
+#include "main/MainScene.h"
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"
 #include "util/Time.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <set>
 
-#include "MainScene.h"
+#include "main/MainScene.h"
 
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
@@ -18,10 +18,10 @@
 #include "engine/ui/Controls.h"
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"
-#include "ui/building/DescribeWidget.h"
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/item/ItemOfMechaUI.h"
 #include "ui/ladder/LadderMainUI.h"
+#include "ui/widget/DescribeWidget.h"
 #include "util/Chance.h"
 #include "util/FontName.h"
 

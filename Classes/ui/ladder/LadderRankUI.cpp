@@ -1,10 +1,10 @@
 #include "ui/ladder/LadderRankUI.h"
 
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
 #include "engine/ui/TableView.h"
+#include "main/MainScene.h"
 #include "net/data/Human.pb.h"
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"

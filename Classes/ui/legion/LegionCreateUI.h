@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/legion/DropDownList.h"
 #include "ui/legion/LegionPage.h"
+#include "ui/widget/DropDownList.h"
 
 namespace VQNet {
 class GCCreateLegionData;

@@ -4,8 +4,6 @@
 
 #include <tuple>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
@@ -14,10 +12,12 @@
 #include "data/record/ItemInfomation.h"
 #include "data/record/RewardRecords.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/item/GetItemUI.h"
 #include "ui/legion/LegionApplicationUI.h"

@@ -1,7 +1,7 @@
 #include "ui/legion/LegionSupportUI.h"
 
-#include "MainScene.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 

@@ -4,16 +4,16 @@
 
 #include <tuple>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
 #include "data/record/RewardRecords.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
+#include "ui/host/GameUI.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionPictures.h"
 #include "ui/legion/TaskDetailUI.h"

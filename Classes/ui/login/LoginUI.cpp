@@ -1,9 +1,9 @@
 #include "ui/login/LoginUI.h"
 
-#include "MainScene.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/login/MainLoginLayer.h"

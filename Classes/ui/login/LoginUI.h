@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "data/record/ServerInfo.h"
 #include "ui/BaseUI.h"
 

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "MainScene.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/connect/socket/SocketService.h"
 #include "net/data/Player.pb.h"
 #include "net/messages/MessageManager.h"

@@ -1,7 +1,7 @@
 #include "ui/login/MainLoginLayer.h"
 
-#include "MainScene.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "net/connect/HttpConnect.h"
 #include "ui/login/LoginUI.h"
 #include "ui/login/SelectServerUI.h"

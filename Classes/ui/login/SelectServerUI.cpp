@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "ui/login/LoginUI.h"

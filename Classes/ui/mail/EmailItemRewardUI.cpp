@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/MailData.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Label.h"
+#include "main/MainScene.h"
 #include "net/data/Mail.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"

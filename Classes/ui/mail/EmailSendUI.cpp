@@ -4,10 +4,10 @@
 
 #include <charconv>
 
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/table/TextReader.h"
 #include "engine/ui/TableView.h"
+#include "main/MainScene.h"
 #include "net/data/Mail.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <ctime>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/GameData.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "main/MainScene.h"
 #include "net/data/Mail.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
+#include "ui/host/GameUI.h"
 #include "ui/mail/EmailItemRewardUI.h"
 #include "ui/mail/EmailReportUI.h"
 #include "ui/mail/EmailSendUI.h"

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "EventManager.h"
-#include "GameUI.h"
-#include "MainScene.h"
+#include "bus/EventManager.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
@@ -16,6 +14,7 @@
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Store.pb.h"
 #include "net/messages/MessageManager.h"
@@ -31,6 +30,7 @@
 #include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/Confirmations.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "ui/menu/ReplyFields.h"
 #include "util/Formula.h"
 #include "util/GameMath.h"

@@ -4,8 +4,6 @@
 #include <memory>
 #include <type_traits>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/BuildingFactory.h"
 #include "core/GridMap.h"
 #include "core/GridMapRender.h"
@@ -16,6 +14,7 @@
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Legion.pb.h"
 #include "net/data/Resource.pb.h"
@@ -38,6 +37,7 @@
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/WorkerInfoUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/ReplyFields.h"

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-#include "GameUI.h"
-#include "MainGameLayer.h"
-#include "MainScene.h"
 #include "core/BuildingFactory.h"
 #include "core/EffectFactory.h"
 #include "core/GridMapRender.h"
@@ -14,11 +11,14 @@
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/TroopsBuilding.h"
 #include "tile/unit/Player.h"
+#include "ui/host/GameUI.h"
 #include "util/FontName.h"
+#include "world/MainGameLayer.h"
 
 namespace {
 

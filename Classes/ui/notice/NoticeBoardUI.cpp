@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/NoticeData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/io/Files.h"
+#include "main/MainScene.h"
 #include "net/data/Notice.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/item/ItemPopup.h"
 #include "ui/reward/RewardCards.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/StageData.h"
 #include "data/game/UserData.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "main/MainScene.h"
 #include "net/data/Radar.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/host/GameUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
+#include "main/MainScene.h"
 #include "net/data/Human.pb.h"
 #include "net/data/Ranking.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/host/GameUI.h"
 #include "ui/ladder/LadderRankUI.h"
 #include "ui/mail/EmailSendUI.h"
 #include "ui/reward/RewardLook.h"

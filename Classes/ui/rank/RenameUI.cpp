@@ -1,8 +1,8 @@
 #include "ui/rank/RenameUI.h"
 
-#include "MainScene.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/data/Human.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tutorial/TutorialController.h"

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/AchievementData.h"
 #include "data/game/GameData.h"
@@ -15,11 +13,13 @@
 #include "engine/anim/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "main/MainScene.h"
 #include "net/data/Achievement.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/item/GetItemUI.h"
 #include "ui/reward/AchieveRewardItemUI.h"

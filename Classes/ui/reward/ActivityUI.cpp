@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <charconv>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/ActivityData.h"
 #include "data/game/ItemData.h"
 #include "data/table/TextReader.h"
 #include "engine/io/Files.h"
+#include "main/MainScene.h"
 #include "net/data/Activity.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/ItemPopup.h"
 #include "ui/reward/RewardCards.h"
 #include "ui/reward/RewardLook.h"

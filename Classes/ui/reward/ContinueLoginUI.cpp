@@ -4,14 +4,14 @@
 
 #include <charconv>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/ActivityData.h"
 #include "data/game/UserData.h"
 #include "engine/core/Log.h"
+#include "main/MainScene.h"
 #include "net/data/Activity.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/item/ItemPopup.h"
 #include "ui/reward/RewardCards.h"

@@ -1,10 +1,10 @@
 #include "ui/setting/AccountUI.h"
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/host/GameUI.h"
 #include "ui/setting/SettingUI.h"
 #include "util/GlobalUtils.h"
 

@@ -1,7 +1,7 @@
 #include "ui/setting/ChangeNameUI.h"
 
-#include "MainScene.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "net/data/Human.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/hud/GameMainUI.h"

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "MainScene.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "net/messages/MessageManager.h"
 

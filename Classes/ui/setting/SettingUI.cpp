@@ -1,8 +1,8 @@
 #include "ui/setting/SettingUI.h"
 
-#include "GameUI.h"
 #include "engine/core/Log.h"
 #include "ui/guide/ProblemUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/setting/AccountUI.h"
 #include "ui/setting/ChangeNameUI.h"
 #include "ui/setting/ChangePasswordUI.h"

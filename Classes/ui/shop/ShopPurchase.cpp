@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/BuildingFactory.h"
 #include "core/GridMap.h"
 #include "core/GridMapRender.h"
@@ -11,6 +9,7 @@
 #include "data/game/UserData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"
@@ -19,6 +18,7 @@
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "ui/shop/ShopUI.h"
 #include "util/Formula.h"
 #include "util/GlobalUtils.h"

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/StoreData.h"
@@ -15,11 +13,13 @@
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
+#include "main/MainScene.h"
 #include "net/data/Store.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/building/DialogParts.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "util/GlobalUtils.h"
 #include "util/Time.h"
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/Json.h"
 #include "data/game/GameData.h"
@@ -17,12 +15,14 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Actions.h"
 #include "engine/ui/LayoutReader.h"
+#include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "net/data/Stage.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialView.h"
 #include "ui/guide/GuideBlackLayer.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/stage/PVEClearUI.h"
 #include "ui/stage/PVETipUI.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "core/camera/CZoom.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"

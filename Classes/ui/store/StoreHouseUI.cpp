@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
@@ -14,11 +12,13 @@
 #include "data/record/GoodsType.h"
 #include "data/record/RewardRecords.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/data/Store.pb.h"
 #include "net/messages/MessageManager.h"
 #include "platform/IABManager.h"
 #include "ui/building/Confirmations.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/BuyNumUI.h"
 #include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfEquipUI.h"

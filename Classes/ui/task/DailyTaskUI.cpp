@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/DailyTaskData.h"
 #include "data/game/GameData.h"
@@ -12,8 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Layer.h"
+#include "main/MainScene.h"
 #include "net/data/DayTask.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/host/GameUI.h"
 #include "ui/reward/RewardLook.h"
 #include "util/GlobalUtils.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widget/LoadingWidget.h"
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Log.h"
 #include "ui/BaseUI.h"

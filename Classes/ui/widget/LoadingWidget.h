@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "SceneState.h"
 #include "engine/scene/Layer.h"
+#include "main/SceneState.h"
 
 namespace engine {
 class Armature;

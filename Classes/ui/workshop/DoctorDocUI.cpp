@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/EffectFactory.h"
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "data/record/RewardRecords.h"
+#include "main/MainScene.h"
 #include "net/data/Doctor.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/BuyNumUI.h"
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/widget/UseStarDialog.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "MainScene.h"
+#include "main/MainScene.h"
 #include "net/data/Doctor.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"

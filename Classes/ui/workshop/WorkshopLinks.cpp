@@ -1,8 +1,8 @@
 #include "ui/workshop/WorkshopLinks.h"
 
-#include "GameUI.h"
-#include "MainScene.h"
+#include "main/MainScene.h"
 #include "tile/building/Building.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 
 void openStarStoneStore(Building* doctor) {

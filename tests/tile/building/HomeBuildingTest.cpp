@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/Controls.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/BaseCenter.h"
 #include "tile/building/Building.h"

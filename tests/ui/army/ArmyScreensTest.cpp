@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
@@ -10,10 +8,12 @@
 #include "data/table/TextReader.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "main/MainScene.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
 #include "ui/army/ResearchCenterResearchUI.h"
+#include "ui/host/GameUI.h"
 
 class ArmyScreens : public GameTest {
 protected:

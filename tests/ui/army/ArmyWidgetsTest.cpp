@@ -1,12 +1,12 @@
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/UserData.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "ui/army/CommanderPropertyUI.h"
 #include "ui/army/FastSupplySoldierUI.h"
 #include "ui/army/SoldierItemUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/PropertyPopups.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
@@ -11,11 +9,13 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "main/MainScene.h"
 #include "net/data/Common.pb.h"
 #include "net/data/Mecha.pb.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HeardSounds.h"
 #include "ui/army/CommanderMechaUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/ItemOfEquipCompareUI.h"
 
 namespace {

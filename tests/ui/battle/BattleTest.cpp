@@ -3,9 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "EventManager.h"
-#include "GameUI.h"
-#include "MainScene.h"
+#include "bus/EventManager.h"
 #include "controller/battle/FightController.h"
 #include "controller/battle/MountSoldierController.h"
 #include "controller/battle/SendSoldierController.h"
@@ -18,6 +16,8 @@
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
+#include "engine/ui/Widget.h"
+#include "main/MainScene.h"
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
@@ -29,6 +29,7 @@
 #include "tutorial/TutorialStep.h"
 #include "ui/battle/FightResultUI.h"
 #include "ui/battle/FightingUI.h"
+#include "ui/host/GameUI.h"
 
 using engine::Vec2;
 
@@ -435,6 +436,22 @@ TEST_F(BattleTest, FireFocusTakesOnlyADefender) {
 
     controller().focus(FightState::Fighting, &world(), world().getBuilding(BuildingEum::CANNON)->getPosition());
     EXPECT_FALSE(fire->isSelected);
+}
+
+TEST_F(BattleTest, TheFireFocusGlowCentresOnItsButton) {
+    enterRaid();
+    hud().attackCallback();
+    hud().setFightingPanel();
+    auto* button = find<engine::Widget>("Button_fire_focus");
+    ASSERT_NE(button, nullptr);
+    const engine::Node* glow = button->getChildByTag(1);
+    ASSERT_NE(glow, nullptr);
+    // The button is drawn about its middle, so its position in its parent is that middle.
+    ASSERT_EQ(button->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    const Vec2 middle = button->getParent()->convertToWorldSpace(button->getPosition());
+    const Vec2 at = button->convertToWorldSpace(glow->getPosition());
+    EXPECT_NEAR(at.x, middle.x, 0.5f);
+    EXPECT_NEAR(at.y, middle.y, 0.5f);
 }
 
 TEST_F(BattleTest, TheCopyLeavesTheAttackersWhenItsTimeIsUp) {

@@ -1,8 +1,6 @@
 #include <cmath>
 #include <set>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "controller/battle/FightController.h"
 #include "controller/skill/SkillBase.h"
 #include "core/GridMapRender.h"
@@ -10,11 +8,13 @@
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "engine/anim/Armature.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "tile/bullet/BulletKinds.h"
 #include "tile/unit/Commander.h"
 #include "tile/unit/ReplicationPlane.h"
 #include "ui/battle/FightingUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/widget/HPUI.h"
 
 using engine::Vec2;

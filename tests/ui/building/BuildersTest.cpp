@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Worker.pb.h"
 #include "tests/support/GameTest.h"

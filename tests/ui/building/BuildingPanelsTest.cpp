@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/scene/Director.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
-#include "ui/building/DescribeWidget.h"
 #include "ui/building/ViewPlayerBuildingsUI.h"
+#include "ui/widget/DescribeWidget.h"
 
 using Mode = AttackBuildingUI::Mode;
 

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "MainScene.h"
+#include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/LayoutCheck.h"

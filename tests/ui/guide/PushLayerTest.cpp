@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MainScene.h"
+#include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/guide/EvaluationUI.h"

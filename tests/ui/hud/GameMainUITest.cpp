@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
-#include "TopEffectLayer.h"
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
+#include "ui/host/GameUI.h"
+#include "ui/host/TopEffectLayer.h"
 #include "util/FontName.h"
 #include "util/Time.h"
 

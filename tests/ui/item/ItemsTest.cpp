@@ -1,15 +1,15 @@
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/StoreData.h"
 #include "data/game/UserData.h"
+#include "main/MainScene.h"
 #include "net/data/Doctor.pb.h"
 #include "net/data/Item.pb.h"
 #include "net/data/Store.pb.h"
 #include "tests/support/GameTest.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/BuyNumUI.h"
 #include "ui/item/CommonExplainUI.h"
 #include "ui/item/ItemLook.h"

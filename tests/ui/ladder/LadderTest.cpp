@@ -1,11 +1,11 @@
 #include <fmt/format.h>
-#include "GameUI.h"
-#include "MainScene.h"
 #include "engine/anim/Armature.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "main/MainScene.h"
 #include "net/data/Match.pb.h"
 #include "tests/support/GameTest.h"
+#include "ui/host/GameUI.h"
 #include "ui/ladder/LadderInfoUI.h"
 #include "ui/ladder/LadderMainUI.h"
 #include "ui/ladder/LadderRankUI.h"

@@ -1,4 +1,4 @@
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "data/game/UserData.h"
 #include "tests/support/GameTest.h"
 

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Legion.pb.h"
 #include "net/data/Resource.pb.h"
@@ -32,6 +31,7 @@
 #include "ui/building/BuildingUpgradeUI.h"
 #include "ui/building/Confirmations.h"
 #include "ui/building/ShortagePopups.h"
+#include "ui/host/GameUI.h"
 #include "ui/menu/EnergyManageUI.h"
 #include "ui/menu/GarrisonTroopsUI.h"
 #include "ui/menu/MenuKinds.h"

@@ -1,9 +1,9 @@
 #include "ui/menu/TroopsBuildingUpgradeUI.h"
 
-#include "MainScene.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/TroopsBuilding.h"

@@ -1,13 +1,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "data/record/ItemInfomation.h"
 #include "engine/ui/ScrollView.h"
+#include "main/MainScene.h"
 #include "net/data/Achievement.pb.h"
 #include "net/data/Activity.pb.h"
 #include "net/data/DayTask.pb.h"
@@ -15,6 +14,7 @@
 #include "net/data/Wanted.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/Layout.h"
+#include "ui/host/GameUI.h"
 #include "ui/item/ItemPopup.h"
 #include "ui/ladder/LadderRankUI.h"
 #include "ui/notice/NoticeBoardUI.h"

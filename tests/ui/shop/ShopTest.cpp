@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/GridMap.h"
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Touch.h"
+#include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "ui/host/GameUI.h"
 #include "ui/shop/SurfaceSelectedUI.h"
 
 using Tab = ShopUI::Tab;

@@ -1,8 +1,7 @@
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "engine/ui/TextInput.h"
+#include "main/MainScene.h"
 #include "net/data/Chat.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/chat/ChatContent.h"
@@ -10,6 +9,7 @@
 #include "ui/chat/ChatExpressionUI.h"
 #include "ui/chat/ChatHelpUI.h"
 #include "ui/chat/ChatUI.h"
+#include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/legion/LegionCreateUI.h"
 #include "ui/legion/LegionPictures.h"

@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/LegionData.h"
@@ -12,15 +10,17 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
 #include "engine/ui/TableView.h"
+#include "main/MainScene.h"
 #include "net/data/Legion.pb.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HeardSounds.h"
-#include "ui/legion/DropDownList.h"
+#include "ui/host/GameUI.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionMyLegionItemUI.h"
 #include "ui/legion/LegionMyLegionUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
 #include "ui/legion/LegionSupportUI.h"
+#include "ui/widget/DropDownList.h"
 #include "ui/widget/ToastWidget.h"
 
 /// The hub as the legion building's menu opens it, over the home base.

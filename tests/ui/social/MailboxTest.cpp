@@ -1,15 +1,15 @@
 #include <fmt/format.h>
 
-#include "GameUI.h"
-#include "MainScene.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/MailData.h"
 #include "data/record/SocialRecords.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "main/MainScene.h"
 #include "net/data/Mail.pb.h"
 #include "tests/support/GameTest.h"
+#include "ui/host/GameUI.h"
 #include "ui/mail/EmailItemRewardUI.h"
 #include "ui/mail/EmailReportUI.h"
 #include "ui/mail/EmailSendUI.h"

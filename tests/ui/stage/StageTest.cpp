@@ -1,8 +1,8 @@
-#include "GameUI.h"
-#include "MainScene.h"
+#include "main/MainScene.h"
 #include "net/data/Stage.pb.h"
 #include "tests/support/GameTest.h"
 #include "ui/guide/GuideBlackLayer.h"
+#include "ui/host/GameUI.h"
 #include "ui/stage/PVESceneUI.h"
 #include "util/GlobalUtils.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "MainScene.h"
 #include "data/game/GameData.h"
+#include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "ui/login/LoginUI.h"
 #include "ui/widget/CountDownTimer.h"

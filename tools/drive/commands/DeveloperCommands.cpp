@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <deque>
 
-#include "MainScene.h"
 #include "dev/DeveloperScenes.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
+#include "main/MainScene.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Targets.h"
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "MainScene.h"
 #include "core/GridMap.h"
 #include "core/GridMapRender.h"
 #include "core/camera/MapZoomController.h"
 #include "data/record/Kinds.h"
 #include "engine/scene/Director.h"
+#include "main/MainScene.h"
 #include "tile/building/Building.h"
 #include "tools/drive/Command.h"
 

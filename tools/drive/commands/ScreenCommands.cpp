@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "net/messages/MessageManager.h"
 
 #include "engine/core/Log.h"

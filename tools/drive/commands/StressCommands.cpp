@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "engine/scene/Node.h"
 #include "net/messages/MessageManager.h"
 #include "tools/drive/Command.h"

@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "EventManager.h"
+#include "bus/EventManager.h"
 #include "data/game/UserData.h"
 #include "engine/core/Log.h"
 #include "net/messages/MessageManager.h"
