@@ -596,6 +596,10 @@ fs::path filesOfCopy(Game& game, pid_t copy) {
 
 fs::path takeOwnFiles(Game& game) {
     const fs::path own = filesOfCopy(game, getpid());
+    // A folder under this process's number was left by a copy that ended before it could be removed: no live
+    // process has this number but this one.
+    std::error_code ignored;
+    fs::remove_all(own, ignored);
     fs::create_directories(own / "server");
     for (const auto& entry : fs::directory_iterator(game.dataFolder())) {
         if (entry.is_regular_file()) fs::copy_file(entry.path(), own / entry.path().filename());
