@@ -548,7 +548,7 @@ std::string ownAddress() {
 
 /// Puts a listener of the copy's own, on an address of its own, in place of the stand-in's, so that a copy that logs in
 /// again reaches its own stand-in and no other copy's; and serves the server list there, which names it.
-std::unique_ptr<standin::ServerList> listenApart(Game& game) {
+void listenApart(Game& game) {
     constexpr int kHighestDescriptor = 1023;
     const std::string address = ownAddress();
     sockaddr_in own{};
@@ -581,7 +581,8 @@ std::unique_ptr<standin::ServerList> listenApart(Game& game) {
     for (ServerInfo& server : user.getServerList()) {
         if (server.host == original) server.host = address;
     }
-    return std::make_unique<standin::ServerList>(address);
+    // Served from the copy's frames: the copy forks probes, which a thread's locks could leave stuck.
+    game.serveList(std::make_unique<standin::ServerList>(address, standin::ServerList::Serving::Polled));
 }
 
 /// The game's own files, copied, so that what one copy stores no other reads; and a folder for the stand-in's save
@@ -687,7 +688,7 @@ std::string explore(Game& game, const Path& path) {
         dup2(logged, STDERR_FILENO);
         close(logged);
         takeOwnConnections();
-        const auto serverList = listenApart(game);
+        listenApart(game);
         const fs::path files = takeOwnFiles(game);
         std::string text = explore(game, path) + "E\n";
         for (std::string_view rest = text; !rest.empty();) {

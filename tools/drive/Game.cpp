@@ -19,6 +19,7 @@
 #include "net/connect/socket/Socket.h"
 #include "net/messages/MessageManager.h"
 #include "server/Server.h"
+#include "server/transport/ServerList.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/LayoutCheck.h"
 #include "tools/drive/OffscreenContext.h"
@@ -152,13 +153,22 @@ void Game::checkLayout(std::string_view where) {
     }
 }
 
+void Game::serveList(std::unique_ptr<standin::ServerList> list) {
+    list_ = std::move(list);
+}
+
+void Game::pollServers() {
+    if (server_) server_->poll();
+    if (list_) list_->poll();
+}
+
 void Game::frame() {
     clock_.advance(kFrameSeconds);
-    if (server_) server_->poll();
+    pollServers();
     // Another process, and the HTTP transfer, take real time.
     if (!options_.server.empty()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
     while (engine::http::isBusy() && !isolated_) {
-        if (server_) server_->poll();
+        pollServers();
         engine::http::poll();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

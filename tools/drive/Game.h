@@ -25,7 +25,8 @@ class Message;
 
 namespace standin {
 class Server;
-}
+class ServerList;
+}  // namespace standin
 
 namespace drive {
 
@@ -104,6 +105,8 @@ public:
     void stopServer();
     /// For a forked copy: leaves the sockets, the server and the files to the original. The connection stays silent.
     void isolate();
+    /// For a forked copy: serves a server list of its own from the game's frames, with no thread.
+    void serveList(std::unique_ptr<standin::ServerList> list);
     /// Whether a guest whom the server does not know yet starts on a developed account.
     void setGuestsStartAsVeterans(bool veterans);
 
@@ -113,6 +116,7 @@ public:
 
 private:
     void frame();
+    void pollServers();
     void recordTraffic();
 
     Options options_;
@@ -120,6 +124,7 @@ private:
     std::string address_;
     engine::SimulatedClock clock_;
     std::unique_ptr<standin::Server> server_;
+    std::unique_ptr<standin::ServerList> list_;
     std::unique_ptr<AppDelegate> application_;
     std::unique_ptr<OffscreenContext> context_;
     std::deque<Traffic> sent_;

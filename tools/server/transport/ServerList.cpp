@@ -96,19 +96,25 @@ struct ServerList::Service {
     std::thread thread;
 };
 
-ServerList::ServerList(const std::string& address) {
+ServerList::ServerList(const std::string& address, Serving serving) {
     try {
         service_ = std::make_unique<Service>(address);
     } catch (const asio::system_error& error) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, kServerListPort, error.what()));
     }
     service_->acceptNext();
-    service_->thread = std::thread([service = service_.get()] { service->context.run(); });
+    if (serving == Serving::OwnThread) {
+        service_->thread = std::thread([service = service_.get()] { service->context.run(); });
+    }
 }
 
 ServerList::~ServerList() {
     service_->context.stop();
-    service_->thread.join();
+    if (service_->thread.joinable()) service_->thread.join();
+}
+
+void ServerList::poll() {
+    if (!service_->thread.joinable()) service_->context.poll();
 }
 
 }  // namespace standin
