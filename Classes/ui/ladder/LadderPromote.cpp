@@ -89,12 +89,10 @@ void LadderPromote::showGetRewardEffect(int count) {
     ok->setName("RewardOkBtn");
     ok->loadTextures("wbk/ui/common/ui_btn_common_normal_s.png", "wbk/ui/common/ui_btn_common_selected_s.png");
     ok->setTitleText(text("STR_BUTTON_DETERMINE"));
+    ok->setTitleFontName(FontName::getTextFont());
+    ok->setTitleFontSize(22);
     // Outlined like every other button's title, so that it reads on the amber face.
-    ok->setTitleStyle({.font = FontName::getTextFont(),
-                       .fontSize = 22,
-                       .color = {255, 255, 255},
-                       .outline = {6, 11, 19},
-                       .outlineWidth = 1});
+    ok->setTitleOutline(engine::colors::black, 1);
     ok->setPosition({amount->getPositionX() + amount->getContentSize().width + 20 + ok->getContentSize().width / 2,
                      stone->getPositionY()});
     // A touch anywhere closes the effect, on the button as well as beside it.
