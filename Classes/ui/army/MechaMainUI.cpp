@@ -124,8 +124,10 @@ void showHeadLevel(const LabelHandle& label, int level) {
         label->addChild(plate, -1);
     }
     const engine::Size size = label->getContentSize();
-    plate->setContentSize({size.width + 2 * kPad, size.height});
-    plate->setPosition({-kPad, 0});
+    plate->setContentSize({size.width + 2 * kPad, size.height + 2});
+    // A label's children count from its anchor point.
+    const engine::Vec2 anchor = label->getAnchorPoint();
+    plate->setPosition({-anchor.x * size.width - kPad, -anchor.y * size.height - 1});
 }
 
 }  // namespace
