@@ -248,6 +248,30 @@ std::string normalised(const std::string& chain) {
     return result;
 }
 
+/// The row of a list that holds the node: the child of a list's inner container that it lies in. Null outside lists.
+const Node* rowOf(const Node& node) {
+    for (const Node* at = &node; at && at->getParent(); at = at->getParent()) {
+        const Node* above = at->getParent();
+        const auto* list = above->getParent() ? dynamic_cast<const engine::ScrollView*>(above->getParent()) : nullptr;
+        if (list && list->getInnerContainer() == above) return at;
+    }
+    return nullptr;
+}
+
+/// What a row of a list shows, as the names of its shown widgets: rows that show the same are taken to do the same
+/// when pressed, and rows that show otherwise (a mecha beside a rifle, a report beside a letter) are pressed each.
+std::string rowShape(const Node& row) {
+    std::set<std::string> shown;
+    forEachShown(const_cast<Node&>(row), [&](Node& node) {
+        if (&node == &row || !dynamic_cast<const engine::Widget*>(&node)) return;
+        std::vector<std::string> names;
+        for (const Node* at = &node; at && at != &row; at = at->getParent()) names.push_back(nameOf(*at));
+        std::ranges::reverse(names);
+        shown.insert(fmt::format("{}", fmt::join(names, "/")));
+    });
+    return fmt::format("{}", fmt::join(shown, ","));
+}
+
 struct Control {
     Node* node;
     const Node* screen;
@@ -255,6 +279,8 @@ struct Control {
     std::string id;
     std::string chain;
     std::string layoutChain;
+    /// What the control's row of a list shows; empty outside lists.
+    std::string rowShape;
     /// Presses with the same key are taken to do the same: a control of the frontmost screen is pressed once for each
     /// state of that screen, any other once in all.
     std::string key;
@@ -301,22 +327,29 @@ View look() {
         const Node* screen = screenOf(node);
         std::string chain = fmt::format("{}:{}", screenName(screen), chainOf(*node));
         const int number = ++counted[chain];
-        view.controls.push_back(
-            {node, screen, fmt::format("{}#{}", chain, number), std::move(chain), layoutChainOf(*node), {}});
+        const Node* row = rowOf(*node);
+        view.controls.push_back({node,
+                                 screen,
+                                 fmt::format("{}#{}", chain, number),
+                                 std::move(chain),
+                                 layoutChainOf(*node),
+                                 row ? normalised(rowShape(*row)) : "",
+                                 {}});
     }
     return view;
 }
 
-/// Keeps the controls that would take a press, the first of each row of a list, and keys the view and them.
+/// Keeps the controls that would take a press, of a list the first row of each shape, and keys the view and them.
 void keepPressable(View& view, const std::function<bool(const Control&)>& takes) {
     std::set<std::string> kept;
     std::erase_if(view.controls, [&](Control& control) {
         control.key = normalised(control.chain);
+        if (!control.rowShape.empty()) control.key += fmt::format("~{:x}", std::hash<std::string>{}(control.rowShape));
         return kept.contains(control.key) || !takes(control) || !kept.insert(control.key).second;
     });
     std::set<std::string> frontChains;
     for (const Control& control : view.controls) {
-        if (control.screen == view.front) frontChains.insert(control.key);
+        if (control.screen == view.front) frontChains.insert(normalised(control.chain));
     }
     view.key = fmt::format("{}|{}", view.title, fmt::join(frontChains, ","));
     for (Control& control : view.controls) {
@@ -820,6 +853,24 @@ std::vector<LayoutControl> controlsOfTheLayouts() {
     return found;
 }
 
+/// Whether a control pressed with these names stands for the layout's control: its names end with the layout's, or a
+/// layout of a row whose outermost widget the game renamed after what the row shows (an offer, an item) ends them.
+bool pressedIsOf(const std::string& pressed, const std::string& layoutChain) {
+    if (pressed == layoutChain || pressed.ends_with("/" + layoutChain)) return true;
+    const size_t below = layoutChain.find('/');
+    if (below == std::string::npos) {
+        // The row itself, named by its place in the list.
+        const std::string_view last = std::string_view(pressed).substr(pressed.rfind('/') + 1);
+        return last.size() > layoutChain.size() && last.starts_with(layoutChain) &&
+               std::ranges::all_of(last.substr(layoutChain.size()), [](char c) { return std::isdigit(c) != 0; });
+    }
+    const std::string_view inside = std::string_view(layoutChain).substr(below);
+    if (!pressed.ends_with(inside)) return false;
+    const std::string_view before = std::string_view(pressed).substr(0, pressed.size() - inside.size());
+    const std::string_view renamed = before.substr(before.rfind('/') + 1);
+    return !renamed.empty() && !layoutNames().contains(std::string(renamed));
+}
+
 std::string reasonFor(const LayoutControl& control) {
     for (const Reason& reason : kUnreachable) {
         if (control.layout.starts_with(reason.layout) &&
@@ -898,14 +949,22 @@ std::string CrawlReport::describe() const {
     for (const Press& press : presses) {
         text += fmt::format("  {}: {} -> {}\n", press.screen, press.control, press.outcome);
     }
-    // One line for each layout and reason.
+    // One line for each layout and reason, those without a reason first.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> grouped;
     int explained = 0;
+    int elsewhere = 0;
     for (const Unreached& control : unreached) {
-        grouped[{control.reason, control.layout}].push_back(control.control);
+        const std::string why = control.reachedFrom.empty()
+                                    ? control.reason
+                                    : fmt::format("reached from the {} state", control.reachedFrom);
+        grouped[{why, control.layout}].push_back(control.control);
         if (!control.reason.empty()) ++explained;
+        if (!control.reachedFrom.empty()) ++elsewhere;
     }
-    text += fmt::format("Controls of the layouts never reached ({}, {} with a reason):\n", unreached.size(), explained);
+    text += fmt::format(
+        "Controls of the layouts never reached here ({}: {} reached from another state, {} with a "
+        "reason, {} without):\n",
+        unreached.size(), elsewhere, explained, unreached.size() - elsewhere - explained);
     for (const auto& [where, controls] : grouped) {
         const auto& [reason, layout] = where;
         text += fmt::format("  {} ({}): {}{}\n", layout, controls.size(), fmt::join(controls, ", "),
@@ -920,10 +979,19 @@ std::string CrawlReport::describe() const {
         "crawl: {} screens reached, {} controls pressed, {} of {} controls of the layouts reached ({:.0f} %), {} "
         "findings, {} known\n",
         screens.size(), presses.size(), layoutControlsReached, layoutControls, share, findings.size(), known.size());
+    if (!beside.empty()) {
+        text += fmt::format("crawl: with the {} state: {} of {} controls of the layouts reached ({:.0f} %)\n",
+                            fmt::join(beside, " and "), layoutControlsReachedByAny, layoutControls,
+                            layoutControls == 0 ? 0 : 100.0 * layoutControlsReachedByAny / layoutControls);
+    }
     return text;
 }
 
 CrawlReport crawl(Game& game, int jobs) {
+    return crawl(game, jobs, {});
+}
+
+CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
     calmDown(game);
     const std::vector<LayoutControl> all = controlsOfTheLayouts();
     const SeparateSaves saves(game.dataFolder());
@@ -981,14 +1049,24 @@ CrawlReport crawl(Game& game, int jobs) {
 
     report.layoutControls = static_cast<int>(all.size());
     for (const LayoutControl& control : all) {
-        const bool reached = std::ranges::any_of(reachedChains, [&](const std::string& chain) {
-            return chain == control.chain || chain.ends_with("/" + control.chain);
-        });
+        const bool reached = std::ranges::any_of(
+            reachedChains, [&](const std::string& chain) { return pressedIsOf(chain, control.chain); });
+        const std::string named = control.layout + ":" + control.chain;
         if (reached) {
             ++report.layoutControlsReached;
-        } else {
-            report.unreached.push_back({control.layout, control.chain, reasonFor(control)});
+            report.reached.push_back(named);
+            continue;
         }
+        std::string from;
+        for (const auto& [state, controls] : others) {
+            if (controls.contains(named)) from = state;
+        }
+        report.unreached.push_back({control.layout, control.chain, from.empty() ? reasonFor(control) : "", from});
+    }
+    for (const auto& [state, controls] : others) report.beside.push_back(state);
+    report.layoutControlsReachedByAny = report.layoutControlsReached;
+    for (const CrawlReport::Unreached& control : report.unreached) {
+        if (!control.reachedFrom.empty()) ++report.layoutControlsReachedByAny;
     }
     return report;
 }
