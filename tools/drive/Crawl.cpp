@@ -409,39 +409,72 @@ bool reveal(const Node& node) {
 }
 
 /// Where a finger may press the control, inside the window: its middle first, then points further out, so that a frame
-/// whose child covers its middle is pressed on a part of its own.
+/// whose child covers its middle is pressed on a part of its own; then the same over the part of it that the window
+/// shows, so that an area around a popup that reaches far past the window is pressed beside the popup.
 std::vector<Vec2> pressPoints(const Node& control) {
     constexpr float kAcross[] = {0.5f, 0.1f, 0.9f, 0.3f, 0.7f, 0.03f, 0.97f};
     const engine::Rect bounds = control.getWorldBounds();
     const engine::Rect window({}, engine::windowSize());
+    const float left = std::max(bounds.origin.x, 0.0f);
+    const float bottom = std::max(bounds.origin.y, 0.0f);
+    const engine::Rect shown({left, bottom},
+                             {std::min(bounds.origin.x + bounds.size.width, window.size.width) - left,
+                              std::min(bounds.origin.y + bounds.size.height, window.size.height) - bottom});
     std::vector<Vec2> points;
-    for (const float y : kAcross) {
-        for (const float x : kAcross) {
-            const Vec2 point(bounds.origin.x + bounds.size.width * x, bounds.origin.y + bounds.size.height * y);
-            if (window.contains(point)) points.push_back(point);
+    for (const engine::Rect& area : {bounds, shown}) {
+        if (area.size.width <= 0 || area.size.height <= 0) continue;
+        for (const float y : kAcross) {
+            for (const float x : kAcross) {
+                const Vec2 point(area.origin.x + area.size.width * x, area.origin.y + area.size.height * y);
+                if (window.contains(point) && std::ranges::find(points, point) == points.end()) points.push_back(point);
+            }
         }
     }
     return points;
 }
 
-/// Whether a finger put on the control now would press it. The finger goes down in a copy of the copy, since what it
-/// sets off (a card that closes at any touch, say) would change what the next control is asked about.
-bool takesAPress(const Node& control) {
+/// The control that a finger down now has pressed, other than `besides`, by its layout names; empty for none.
+std::string pressedControl(const Node& besides) {
+    std::string found;
+    forEachShown(sceneRoot(), [&](Node& node) {
+        if (&node == &besides || !isControl(node)) return;
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
+        if ((widget && widget->isHighlighted()) || (item && item->isPressed())) found = chainOf(node);
+    });
+    return found;
+}
+
+/// Whether a finger put on the control now would press it; when not, `coveredBy` tells what a finger on its middle
+/// presses instead, or nothing. The finger goes down in a copy of the copy, since what it sets off (a card that closes
+/// at any touch, say) would change what the next control is asked about.
+bool takesAPress(const Node& control, std::string& coveredBy) {
+    coveredBy.clear();
     if (control.isRetired()) return false;
+    int ends[2];
+    if (pipe(ends) != 0) throw Failure("cannot make a pipe");
     std::fflush(nullptr);
     const pid_t probe = fork();
     if (probe < 0) throw Failure("cannot fork");
     if (probe == 0) {
+        close(ends[0]);
         reveal(control);
         bool taken = false;
+        std::string instead;
         for (const Vec2 point : pressPoints(control)) {
             touches::begin(0, point);
             taken = tookThePress(control);
             if (taken) break;
+            if (instead.empty()) instead = pressedControl(control);
             touches::cancel(0);
         }
+        if (!taken && write(ends[1], instead.data(), instead.size()) < 0) _exit(EXIT_FAILURE);
         _exit(taken ? EXIT_SUCCESS : EXIT_FAILURE);
     }
+    close(ends[1]);
+    char chunk[512];
+    for (ssize_t got = 0; (got = read(ends[0], chunk, sizeof chunk)) > 0;) coveredBy.append(chunk, got);
+    close(ends[0]);
     int status = 0;
     waitpid(probe, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
@@ -701,8 +734,14 @@ std::string explore(Game& game, const Path& path) {
     for (const std::string& failed : problems.failedAssertions) lines.push_back("F\tfailed " + oneLine(failed));
 
     View view = look();
-    keepPressable(view, [](const Control& control) { return takesAPress(*control.node); });
-    std::string text = fmt::format("T\ttaken\nK\t{}\nN\t{}\n", view.key, view.title);
+    std::string covered;
+    keepPressable(view, [&](const Control& control) {
+        std::string by;
+        if (takesAPress(*control.node, by)) return true;
+        covered += fmt::format("U\t{}\t{}\n", control.layoutChain, oneLine(by));
+        return false;
+    });
+    std::string text = fmt::format("T\ttaken\nK\t{}\nN\t{}\n{}", view.key, view.title, covered);
     for (const Control& control : view.controls) {
         text += fmt::format("C\t{}\t{}\t{}\n", control.id, control.key, control.layoutChain);
     }
@@ -881,6 +920,19 @@ std::string reasonFor(const LayoutControl& control) {
     return {};
 }
 
+/// Why a control that showed took no press, when it did: what a finger on it pressed instead.
+std::string coverOf(const LayoutControl& control, const std::map<std::string, std::string>& coveredBy) {
+    for (const auto& [chain, seen] : coveredBy) {
+        if (!pressedIsOf(chain, control.chain)) continue;
+        const size_t bar = seen.find('|');
+        const std::string screen = seen.substr(0, bar);
+        const std::string by = seen.substr(bar + 1);
+        return by.empty() ? fmt::format("shows on {}, but no finger on it reaches it", screen)
+                          : fmt::format("shows on {}, but a finger on it presses {} instead", screen, by);
+    }
+    return {};
+}
+
 // The search.
 
 struct Pending {
@@ -896,6 +948,8 @@ struct Told {
     std::string title;
     std::vector<std::vector<std::string>> controls;
     std::vector<std::string> buildings;
+    /// The controls shown that no finger could press, by their layout names, with what a finger pressed instead.
+    std::vector<std::pair<std::string, std::string>> covered;
     std::vector<std::string> findings;
     std::string fate;
 };
@@ -924,6 +978,7 @@ Told read(const std::string& text) {
             case 'N': told.title = rest; break;
             case 'C': told.controls.emplace_back(parts.begin() + 1, parts.end()); break;
             case 'B': told.buildings.push_back(rest); break;
+            case 'U': told.covered.emplace_back(rest, parts.size() > 2 ? parts[2] : ""); break;
             case 'F': told.findings.push_back(rest); break;
             case 'X': told.fate = rest; break;
             default: break;
@@ -999,6 +1054,7 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
     std::set<std::string> states;
     std::set<std::string> pressedKeys;
     std::set<std::string> reachedChains;
+    std::map<std::string, std::string> coveredBy;
     // A defect of a screen shows after every press that leads there: it is told once, after the first.
     std::map<std::string, int> met;
     const auto meet = [&](const std::string& finding, const std::string& where) {
@@ -1027,6 +1083,11 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
             if (!pending.path.empty()) {
                 report.presses.push_back({pending.from, pending.control, outcome.title});
                 if (!pending.layoutChain.empty()) reachedChains.insert(pending.layoutChain);
+            }
+            for (const auto& [control, by] : outcome.covered) {
+                if (!control.empty() && (!coveredBy.contains(control) || coveredBy[control].empty())) {
+                    coveredBy[control] = outcome.title + "|" + by;
+                }
             }
             if (outcome.key.empty() || !states.insert(outcome.key).second) continue;
             report.screens.push_back(outcome.title);
@@ -1061,7 +1122,9 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
         for (const auto& [state, controls] : others) {
             if (controls.contains(named)) from = state;
         }
-        report.unreached.push_back({control.layout, control.chain, from.empty() ? reasonFor(control) : "", from});
+        std::string reason = from.empty() ? reasonFor(control) : "";
+        if (reason.empty() && from.empty()) reason = coverOf(control, coveredBy);
+        report.unreached.push_back({control.layout, control.chain, reason, from});
     }
     for (const auto& [state, controls] : others) report.beside.push_back(state);
     report.layoutControlsReachedByAny = report.layoutControlsReached;
