@@ -31,7 +31,9 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
 #include "main/MainScene.h"
 #include "net/connect/socket/Socket.h"
@@ -295,6 +297,26 @@ struct View {
     const Node* front = nullptr;
     std::vector<Control> controls;
 };
+
+/// The controls of the shown screens that no finger can press as they stand, by their layout names: those held hidden
+/// ("hidden") and those shown that take no touch ("untouchable"), one line each.
+std::string idleControls() {
+    std::set<std::string> lines;
+    const std::function<void(const Node&, bool)> walk = [&](const Node& node, bool hidden) {
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        hidden = hidden || !node.isVisible() || (widget && !widget->isEnabled());
+        const bool control = dynamic_cast<const engine::Button*>(&node) || dynamic_cast<const engine::Slider*>(&node) ||
+                             dynamic_cast<const engine::TextField*>(&node);
+        if (control && (hidden || !widget->isTouchEnabled())) {
+            lines.insert(fmt::format("S\t{}\t{}\n", layoutChainOf(node), hidden ? "hidden" : "untouchable"));
+        }
+        for (const Node* child : node.getOwnChildren()) walk(*child, hidden);
+    };
+    forEachShown(sceneRoot(), [&](Node& node) {
+        if (dynamic_cast<const BaseUI*>(&node)) walk(node, false);
+    });
+    return fmt::format("{}", fmt::join(lines, ""));
+}
 
 View look() {
     std::vector<const Node*> shown;
@@ -741,7 +763,7 @@ std::string explore(Game& game, const Path& path) {
         covered += fmt::format("U\t{}\t{}\n", control.layoutChain, oneLine(by));
         return false;
     });
-    std::string text = fmt::format("T\ttaken\nK\t{}\nN\t{}\n{}", view.key, view.title, covered);
+    std::string text = fmt::format("T\ttaken\nK\t{}\nN\t{}\n{}{}", view.key, view.title, covered, idleControls());
     for (const Control& control : view.controls) {
         text += fmt::format("C\t{}\t{}\t{}\n", control.id, control.key, control.layoutChain);
     }
@@ -933,6 +955,18 @@ std::string coverOf(const LayoutControl& control, const std::map<std::string, st
     return {};
 }
 
+/// Why a control that its screen held took no press, when it did: held hidden, or shown taking no touch.
+std::string idlenessOf(const LayoutControl& control, const std::map<std::string, std::string>& idleSeen) {
+    for (const auto& [chain, seen] : idleSeen) {
+        if (!pressedIsOf(chain, control.chain)) continue;
+        const size_t bar = seen.find('|');
+        const std::string screen = seen.substr(0, bar);
+        return seen.substr(bar + 1) == "hidden" ? fmt::format("{} holds it hidden", screen)
+                                                : fmt::format("shows on {}, but takes no touch there", screen);
+    }
+    return {};
+}
+
 // The search.
 
 struct Pending {
@@ -950,6 +984,8 @@ struct Told {
     std::vector<std::string> buildings;
     /// The controls shown that no finger could press, by their layout names, with what a finger pressed instead.
     std::vector<std::pair<std::string, std::string>> covered;
+    /// The controls held hidden or shown untouchable, with which.
+    std::vector<std::pair<std::string, std::string>> idle;
     std::vector<std::string> findings;
     std::string fate;
 };
@@ -979,6 +1015,7 @@ Told read(const std::string& text) {
             case 'C': told.controls.emplace_back(parts.begin() + 1, parts.end()); break;
             case 'B': told.buildings.push_back(rest); break;
             case 'U': told.covered.emplace_back(rest, parts.size() > 2 ? parts[2] : ""); break;
+            case 'S': told.idle.emplace_back(rest, parts.size() > 2 ? parts[2] : ""); break;
             case 'F': told.findings.push_back(rest); break;
             case 'X': told.fate = rest; break;
             default: break;
@@ -1055,6 +1092,7 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
     std::set<std::string> pressedKeys;
     std::set<std::string> reachedChains;
     std::map<std::string, std::string> coveredBy;
+    std::map<std::string, std::string> idleSeen;
     // A defect of a screen shows after every press that leads there: it is told once, after the first.
     std::map<std::string, int> met;
     const auto meet = [&](const std::string& finding, const std::string& where) {
@@ -1088,6 +1126,9 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
                 if (!control.empty() && (!coveredBy.contains(control) || coveredBy[control].empty())) {
                     coveredBy[control] = outcome.title + "|" + by;
                 }
+            }
+            for (const auto& [control, how] : outcome.idle) {
+                if (!control.empty()) idleSeen.emplace(control, outcome.title + "|" + how);
             }
             if (outcome.key.empty() || !states.insert(outcome.key).second) continue;
             report.screens.push_back(outcome.title);
@@ -1124,6 +1165,7 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
         }
         std::string reason = from.empty() ? reasonFor(control) : "";
         if (reason.empty() && from.empty()) reason = coverOf(control, coveredBy);
+        if (reason.empty() && from.empty()) reason = idlenessOf(control, idleSeen);
         report.unreached.push_back({control.layout, control.chain, reason, from});
     }
     for (const auto& [state, controls] : others) report.beside.push_back(state);
