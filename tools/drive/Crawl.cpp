@@ -371,7 +371,7 @@ void keepPressable(View& view, const std::function<bool(const Control&)>& takes)
     });
     std::set<std::string> frontChains;
     for (const Control& control : view.controls) {
-        if (control.screen == view.front) frontChains.insert(normalised(control.chain));
+        if (control.screen == view.front) frontChains.insert(control.key);
     }
     view.key = fmt::format("{}|{}", view.title, fmt::join(frontChains, ","));
     for (Control& control : view.controls) {
