@@ -97,8 +97,31 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/ui_commanderUI.json", "Frame/Button_1006", "the intensify tab's frame, which the commander always hides"},
     {"wbk/ui/ui_commanderUI.json", "IntensifyPanel/", "the intensify panel, which only the hidden intensify tab opens"},
     {"wbk/ui/ui_activityUI.json", "",
-     "the activities screen opens on the reply to the HUD's own ask for the activities, and nothing in the game asks "
-     "for them so"},
+     "the activities screen opens on the activities' reply only while the HUD's activity type is 5, and no control of "
+     "the game sets it to 5 (the sign-in screen, the only one that asks, sets 7)"},
+    {"wbk/ui/ui_equipPropertyUI.json", "",
+     "a property card that no screen of the game opens: the item card and the comparison card serve instead"},
+    {"wbk/ui/ui_itemPropertyUI.json", "",
+     "a property card that no screen of the game opens: the item card and the comparison card serve instead"},
+    {"wbk/ui/OpponentItemUI_", "", "a ladder opponent's row that no screen of the game builds"},
+    {"wbk/ui/ui_crystalOre.json", "", "a deposit's panel that no screen of the game opens"},
+    {"wbk/ui/ui_gassy.json", "", "a deposit's panel that no screen of the game opens"},
+    {"wbk/ui/ui_surfaceSelected.json", "", "a surface's panel that no screen of the game opens"},
+    {"wbk/ui/ui_dismantleResult.json", "", "a dismantling's result card that no screen of the game opens"},
+    {"wbk/ui/ui_legionSupportTipUI.json", "", "a legion support tip that no screen of the game opens"},
+    {"wbk/ui/ui_qualitySupplyUI.json", "", "a fast troop supply dialog that no screen of the game opens"},
+    {"wbk/ui/ui_missileDestructConfirm.json", "", "a missile's removal question that no screen of the game asks"},
+    {"wbk/ui/ui_keyUI.json", "",
+     "the gift key dialog opens only from the settings' Key button, which the settings hide"},
+    {"wbk/ui/ui_problemUI.json", "",
+     "the problem report page opens only from the settings' Problem button, which the settings hide"},
+    {"wbk/ui/RenameUI.json", "",
+     "the naming dialog opens only at the tutorial's naming step, which both starting states have passed"},
+    {"wbk/ui/ui_changeAccountUI.json", "",
+     "the account page opens no page to enter another account: its Change account button logs out instead"},
+    {"wbk/ui/LadderInfoUI_1.json", "Area/EquipBtn",
+     "a slot of the worn pieces takes taps only while the player wears a piece in it, and then the game names it "
+     "after the piece (pressed as item-...), so that which slot took the press cannot be told"},
     // The crawl types nothing, so it founds no legion, which wants a name: it joins one, as a plain member.
     {"wbk/ui/ui_legionManagerUI.json", "",
      "the legion's settings open only from the manage menu of an officer who may set the flag, and the crawl joins a "
@@ -109,6 +132,20 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/LegionMemberMenuUI_1.json", "posBgImg/",
      "the positions show after Adjust position, which a member's menu offers only to an officer who may appoint, and "
      "the crawl joins a legion as a plain member"},
+};
+
+/// Controls that the game renames after what they do, by the end of their names in the layout and in the game.
+struct Renamed {
+    std::string_view layoutChain;
+    std::string_view gameChain;
+};
+
+constexpr Renamed kRenamed[] = {
+    // The star gates' open buttons are named by the draws that they buy.
+    {"GateBg_1/openBtn_1", "GateBg_1/1"},
+    {"GateBg_1/openBtn_2", "GateBg_1/10"},
+    {"GateBg_2/openBtn_1", "GateBg_2/1"},
+    {"GateBg_2/openBtn_2", "GateBg_2/10"},
 };
 
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
@@ -876,6 +913,8 @@ std::vector<std::string> runCopies(Game& game, const std::vector<Path>& paths, i
 struct LayoutControl {
     std::string layout;
     std::string chain;
+    /// The layout disables it, or a widget around it.
+    bool disabled = false;
 };
 
 bool isLayoutControl(engine::Json widget) {
@@ -884,16 +923,17 @@ bool isLayoutControl(engine::Json widget) {
     return widget["touchable"].flag() && type != "scroll" && type != "list" && type != "pages";
 }
 
-void collectControls(engine::Json widget, const std::string& layout, const std::string& above, int depth,
+void collectControls(engine::Json widget, const std::string& layout, const std::string& above, int depth, bool disabled,
                      std::vector<LayoutControl>& found) {
     constexpr int kDeepest = 64;
     const std::string chain =
         depth == 0 ? std::string(widget["name"].text()) : fmt::format("{}/{}", above, widget["name"].text());
     layoutNames().emplace(widget["name"].text());
-    if (isLayoutControl(widget)) found.push_back({layout, chain});
+    disabled = disabled || !widget["enabled"].flag(true);
+    if (isLayoutControl(widget)) found.push_back({layout, chain, disabled});
     const engine::Json children = widget["children"];
     for (size_t i = 0; depth < kDeepest && i < children.size(); ++i) {
-        collectControls(children.at(i), layout, chain, depth + 1, found);
+        collectControls(children.at(i), layout, chain, depth + 1, disabled, found);
     }
 }
 
@@ -909,7 +949,7 @@ std::vector<LayoutControl> controlsOfTheLayouts() {
     for (const std::string& file : files) {
         const auto document = engine::Json::load(file);
         const engine::Json root(document.get());
-        if (root && root["type"]) collectControls(root, file, "", 0, found);
+        if (root && root["type"]) collectControls(root, file, "", 0, false, found);
     }
     return found;
 }
@@ -918,6 +958,9 @@ std::vector<LayoutControl> controlsOfTheLayouts() {
 /// layout of a row whose outermost widget the game renamed after what the row shows (an offer, an item) ends them.
 bool pressedIsOf(const std::string& pressed, const std::string& layoutChain) {
     if (pressed == layoutChain || pressed.ends_with("/" + layoutChain)) return true;
+    for (const Renamed& renamed : kRenamed) {
+        if (layoutChain.ends_with(renamed.layoutChain) && pressed.ends_with(renamed.gameChain)) return true;
+    }
     const size_t below = layoutChain.find('/');
     if (below == std::string::npos) {
         // The row itself, named by its place in the list.
@@ -933,6 +976,9 @@ bool pressedIsOf(const std::string& pressed, const std::string& layoutChain) {
 }
 
 std::string reasonFor(const LayoutControl& control) {
+    // No screen enables a control that its layout disables: a second close button or tab of one pixel, kept for its
+    // name.
+    if (control.disabled) return "disabled in its layout, and its screen never enables it";
     for (const Reason& reason : kUnreachable) {
         if (control.layout.starts_with(reason.layout) &&
             (reason.control.empty() || control.chain.find(reason.control) != std::string::npos)) {
