@@ -298,17 +298,26 @@ const Node* rowOf(const Node& node) {
 }
 
 /// What a row of a list shows, as the names of its shown widgets: rows that show the same are taken to do the same
-/// when pressed, and rows that show otherwise (a mecha beside a rifle, a report beside a letter) are pressed each.
+/// when pressed, and rows that show otherwise (a mecha beside a rifle, a report beside a letter) are pressed each. The
+/// rows of a short list, such as the notices or a legion's members, are each pressed: what each leads to differs with
+/// what it holds rather than with how it looks.
 std::string rowShape(const Node& row) {
+    constexpr size_t kShortList = 5;
+    const auto& rows = row.getParent()->getOwnChildren();
     std::set<std::string> shown;
+    std::string place;
+    if (rows.size() <= kShortList) {
+        const auto at = std::ranges::find_if(rows, [&](const auto& child) { return child.get() == &row; });
+        place = fmt::format("row {}:", at - rows.begin());
+    }
     forEachShown(const_cast<Node&>(row), [&](Node& node) {
         if (&node == &row || !dynamic_cast<const engine::Widget*>(&node)) return;
         std::vector<std::string> names;
         for (const Node* at = &node; at && at != &row; at = at->getParent()) names.push_back(nameOf(*at));
         std::ranges::reverse(names);
-        shown.insert(fmt::format("{}", fmt::join(names, "/")));
+        shown.insert(normalised(fmt::format("{}", fmt::join(names, "/"))));
     });
-    return fmt::format("{}", fmt::join(shown, ","));
+    return fmt::format("{}{}", place, fmt::join(shown, ","));
 }
 
 struct Control {
@@ -392,7 +401,7 @@ View look() {
                                  fmt::format("{}#{}", chain, number),
                                  std::move(chain),
                                  layoutChainOf(*node),
-                                 row ? normalised(rowShape(*row)) : "",
+                                 row ? rowShape(*row) : "",
                                  {}});
     }
     return view;
@@ -406,13 +415,19 @@ void keepPressable(View& view, const std::function<bool(const Control&)>& takes)
         if (!control.rowShape.empty()) control.key += fmt::format("~{:x}", std::hash<std::string>{}(control.rowShape));
         return kept.contains(control.key) || !takes(control) || !kept.insert(control.key).second;
     });
+    // A state is new with a new row shape too (the battle reports beside the inbox), but there its controls press as in
+    // the other states with the same controls: only the new rows are pressed again.
     std::set<std::string> frontChains;
+    std::set<std::string> frontControls;
     for (const Control& control : view.controls) {
-        if (control.screen == view.front) frontChains.insert(control.key);
+        if (control.screen != view.front) continue;
+        frontChains.insert(control.key);
+        frontControls.insert(normalised(control.chain));
     }
     view.key = fmt::format("{}|{}", view.title, fmt::join(frontChains, ","));
+    const std::string pressedAs = fmt::format("{}|{}", view.title, fmt::join(frontControls, ","));
     for (Control& control : view.controls) {
-        control.key = control.screen == view.front ? view.key + "|" + control.key : "anywhere|" + control.key;
+        control.key = control.screen == view.front ? pressedAs + "|" + control.key : "anywhere|" + control.key;
     }
 }
 
