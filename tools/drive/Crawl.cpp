@@ -129,6 +129,20 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/LegionUpgradeUI_1.json", "",
      "the legion's upgrade opens only from the manage menu of an officer who may upgrade, and the crawl joins a "
      "legion as a plain member"},
+    {"wbk/ui/LegionManagerMenuUI_1.json", "",
+     "the manage menu opens from Manage, which shows only to an officer who may accept, dismiss, upgrade or set the "
+     "flag, and the crawl joins a legion as a plain member"},
+    {"wbk/ui/LegionApplicationUI_1.json", "",
+     "the applications open from the manage menu of an officer who may accept members, and the crawl joins a legion as "
+     "a plain member"},
+    {"wbk/ui/ui_legionApplicationItemUI.json", "",
+     "an application's row, in the applications that open from the manage menu of an officer who may accept members, "
+     "and the crawl joins a legion as a plain member"},
+    {"wbk/ui/ui_legionSupportUI.json", "",
+     "the legion's mail opens from the legion hall's Mail entry, which shows only with the legion's mail right, and "
+     "the crawl joins a legion as a plain member, who has none"},
+    {"wbk/ui/NoticeShowItemUI_3.json", "",
+     "the row of a notice of type 4, and the stand-in's notices are of types 0 to 3"},
     {"wbk/ui/LegionMemberMenuUI_1.json", "posBgImg/",
      "the positions show after Adjust position, which a member's menu offers only to an officer who may appoint, and "
      "the crawl joins a legion as a plain member"},
