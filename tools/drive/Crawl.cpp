@@ -148,7 +148,8 @@ constexpr Reason kUnreachable[] = {
      "the crawl joins a legion as a plain member"},
 };
 
-/// Controls that the game renames after what they do, by the end of their names in the layout and in the game.
+/// Controls that the game renames after what they do or hold, by the end of their names in the layout and in the game;
+/// a game's name that ends in "*" stands for every name that begins so.
 struct Renamed {
     std::string_view layoutChain;
     std::string_view gameChain;
@@ -160,7 +161,24 @@ constexpr Renamed kRenamed[] = {
     {"GateBg_1/openBtn_2", "GateBg_1/10"},
     {"GateBg_2/openBtn_1", "GateBg_2/1"},
     {"GateBg_2/openBtn_2", "GateBg_2/10"},
+    // The HUD's button that folds the icon row away and back is named by where the row goes.
+    {"upBg/UpButton", "upBg/MOVETO"},
+    {"upBg/UpButton", "upBg/MOVEBACK"},
+    // A store card's buy button is named by its offer, a builder's recall button by the builder.
+    {"StarBg/ShopButton", "StarBg/Buy*"},
+    {"AddWorker/DeleButon", "AddWorker/builder-*"},
 };
+
+bool endsAs(std::string_view pressed, std::string_view gameChain) {
+    if (!gameChain.ends_with('*')) return pressed.ends_with(gameChain);
+    gameChain.remove_suffix(1);
+    const size_t slash = gameChain.rfind('/');
+    const std::string_view parent = gameChain.substr(0, slash + 1);
+    const std::string_view start = gameChain.substr(slash + 1);
+    const size_t last = pressed.rfind('/');
+    if (last == std::string_view::npos) return false;
+    return pressed.substr(0, last + 1).ends_with(parent) && pressed.substr(last + 1).starts_with(start);
+}
 
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
 /// entry goes when its screen is mended, so that the defect cannot come back unseen.
@@ -988,7 +1006,7 @@ std::vector<LayoutControl> controlsOfTheLayouts() {
 bool pressedIsOf(const std::string& pressed, const std::string& layoutChain) {
     if (pressed == layoutChain || pressed.ends_with("/" + layoutChain)) return true;
     for (const Renamed& renamed : kRenamed) {
-        if (layoutChain.ends_with(renamed.layoutChain) && pressed.ends_with(renamed.gameChain)) return true;
+        if (layoutChain.ends_with(renamed.layoutChain) && endsAs(pressed, renamed.gameChain)) return true;
     }
     const size_t below = layoutChain.find('/');
     if (below == std::string::npos) {
