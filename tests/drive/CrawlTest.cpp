@@ -121,6 +121,36 @@ private:
     Defect defect_;
 };
 
+/// The commander's frame with its close hit area under the close button, and a tab's hit area held hidden.
+class TestFrame : public BaseUI {
+public:
+    bool init() override {
+        if (!BaseUI::init()) return false;
+        makeModal(0);
+        engine::Panel* commander = engine::Panel::create({600, 400});
+        commander->setName("Commander");
+        commander->setPosition(engine::windowCentre() - Vec2(300, 200));
+        engine::Panel* frame = engine::Panel::create({600, 400});
+        frame->setName("Frame");
+        commander->addChild(frame);
+        const auto button = [frame](const char* name, int z) {
+            engine::Button* button = engine::Button::create();
+            button->setName(name);
+            button->setContentSize({56, 56});
+            button->setPosition({540, 340});
+            button->setTouchEnabled(true);
+            button->setZOrder(z);
+            frame->addChild(button);
+            return button;
+        };
+        button("Button_781", 0);
+        button("DeleteButton", 1);
+        button("Button_1004", 0)->setVisible(false);
+        getTouchGroup()->addChild(commander);
+        return true;
+    }
+};
+
 class Crawl : public testing::Test {
 protected:
     /// The crawl over a scene that holds the first card alone.
@@ -212,6 +242,25 @@ TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAmongTheControlsOfTheLayouts) {
     EXPECT_NE(told.find("with the veteran state: " + std::to_string(report.layoutControlsReached + 1) + " of"),
               std::string::npos)
         << told;
+}
+
+TEST_F(Crawl, SaysWhatKeepsAShownControlFromAPress) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::make<TestFrame>());
+    engine::Director::instance().runScene(scene);
+    game_.frames(2);
+    const drive::CrawlReport report = drive::crawl(game_, 2);
+    const auto reasonOf = [&](const std::string& control) {
+        for (const drive::CrawlReport::Unreached& unreached : report.unreached) {
+            if (unreached.layout == "wbk/ui/ui_commanderUI.json" && unreached.control == control)
+                return unreached.reason;
+        }
+        return std::string("reached");
+    };
+    EXPECT_EQ(reasonOf("Commander/Frame/Button_781"),
+              "shows on login: TestFrame, but a finger on it presses TouchGroup/Commander/Frame/DeleteButton instead");
+    EXPECT_EQ(reasonOf("Commander/Frame/Button_1004"), "login: TestFrame holds it hidden");
+    EXPECT_EQ(reasonOf("Commander/Frame/DeleteButton"), "reached");
 }
 
 TEST_F(Crawl, FailsOnWhatAPressMeets) {

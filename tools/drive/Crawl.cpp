@@ -119,6 +119,11 @@ constexpr Reason kUnreachable[] = {
      "the naming dialog opens only at the tutorial's naming step, which both starting states have passed"},
     {"wbk/ui/ui_changeAccountUI.json", "",
      "the account page opens no page to enter another account: its Change account button logs out instead"},
+    {"wbk/ui/ui_evaluation.json", "", "the rating dialog opens only from the HUD's rating icon, which never shows"},
+    {"wbk/ui/ui_messageBox_1.json", "",
+     "the message box asks for an update when the server finds the client too old, refuses a name at the tutorial's "
+     "naming step, or shows a system message handed to the push layer: the stand-in refuses no login as too old, "
+     "both starting states are past naming, and nothing hands the push layer a message"},
     {"wbk/ui/LadderInfoUI_1.json", "Area/EquipBtn",
      "a slot of the worn pieces takes taps only while the player wears a piece in it, and then the game names it "
      "after the piece (pressed as item-...), so that which slot took the press cannot be told"},
