@@ -428,17 +428,19 @@ View look() {
     view.atBase = state == MainState::HomeBase && names == std::vector<std::string>{"GameMainUI"};
     view.front = screens.empty() ? nullptr : screens.back();
     std::map<std::string, int> counted;
+    std::map<const Node*, std::string> shapes;
     for (Node* node : controls) {
         const Node* screen = screenOf(node);
         std::string chain = fmt::format("{}:{}", screenName(screen), chainOf(*node));
         const int number = ++counted[chain];
         const Node* row = rowOf(*node);
+        if (row && !shapes.contains(row)) shapes.emplace(row, rowShape(*row));
         view.controls.push_back({node,
                                  screen,
                                  fmt::format("{}#{}", chain, number),
                                  std::move(chain),
                                  layoutChainOf(*node),
-                                 row ? rowShape(*row) : "",
+                                 row ? shapes.at(row) : "",
                                  {}});
     }
     return view;
@@ -571,12 +573,13 @@ bool takesAPress(const Node& control, std::string& coveredBy) {
         close(ends[0]);
         reveal(control);
         bool taken = false;
+        bool first = true;
         std::string instead;
         for (const Vec2 point : pressPoints(control)) {
             touches::begin(0, point);
             taken = tookThePress(control);
             if (taken) break;
-            if (instead.empty()) instead = pressedControl(control);
+            if (std::exchange(first, false)) instead = pressedControl(control);
             touches::cancel(0);
         }
         if (!taken && write(ends[1], instead.data(), instead.size()) < 0) _exit(EXIT_FAILURE);
