@@ -109,6 +109,7 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/ui_surfaceSelected.json", "", "a surface's panel that no screen of the game opens"},
     {"wbk/ui/ui_dismantleResult.json", "", "a dismantling's result card that no screen of the game opens"},
     {"wbk/ui/ui_legionSupportTipUI.json", "", "a legion support tip that no screen of the game opens"},
+    {"wbk/ui/ui_legionMyLegionItemUI.json", "", "a row of the legion's activities that no screen of the game builds"},
     {"wbk/ui/ui_qualitySupplyUI.json", "", "a fast troop supply dialog that no screen of the game opens"},
     {"wbk/ui/ui_missileDestructConfirm.json", "", "a missile's removal question that no screen of the game asks"},
     {"wbk/ui/ui_keyUI.json", "",
