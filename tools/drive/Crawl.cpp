@@ -196,6 +196,12 @@ bool isKnown(std::string_view finding) {
                                [&](std::string_view known) { return finding.find(known) != finding.npos; });
 }
 
+/// The keys of the controls that the crawl pressed or will press, as the original kept them when it made the copy.
+std::set<std::string>& pressedBefore() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
 // What is on screen.
 
 std::string typeName(const Node& node) {
@@ -849,6 +855,8 @@ std::string explore(Game& game, const Path& path) {
     View view = look();
     std::string covered;
     keepPressable(view, [&](const Control& control) {
+        // A control behind the front screen that was pressed before is pressed no more: no need to ask.
+        if (control.screen != view.front && pressedBefore().contains("anywhere|" + control.key)) return true;
         std::string by;
         if (takesAPress(*control.node, by)) return true;
         covered += fmt::format("U\t{}\t{}\n", control.layoutChain, oneLine(by));
@@ -1189,7 +1197,8 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
     const SeparateSaves saves(game.dataFolder());
     CrawlReport report;
     std::set<std::string> states;
-    std::set<std::string> pressedKeys;
+    std::set<std::string>& pressedKeys = pressedBefore();
+    pressedKeys.clear();
     std::set<std::string> reachedChains;
     std::map<std::string, std::string> coveredBy;
     std::map<std::string, std::string> idleSeen;
