@@ -222,14 +222,18 @@ TEST_F(Crawl, PressesARowOfEachShapeAndEveryRowOfAShortList) {
     }
 }
 
-TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAmongTheControlsOfTheLayouts) {
+TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAndTakesItsReasons) {
     const std::string layout = "wbk/ui/ui_keyUI.json";
     const std::string control = "KeyUI/Frame/closeButton";
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::make<TestCard>(0, Defect{}));
     engine::Director::instance().runScene(scene);
     game_.frames(2);
-    const drive::CrawlReport report = drive::crawl(game_, 2, {{"veteran", {layout + ":" + control}}});
+    const drive::CrawlReport report =
+        drive::crawl(game_, 2,
+                     {{"veteran",
+                       {{layout + ":" + control},
+                        {{"wbk/ui/ui_chatHelp.json:ChatHelp/HelpFrame/Button_Exit", "a made-up reason"}}}}});
     const auto named = std::ranges::find_if(report.unreached, [&](const drive::CrawlReport::Unreached& unreached) {
         return unreached.layout == layout && unreached.control == control;
     });
@@ -237,6 +241,12 @@ TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAmongTheControlsOfTheLayouts) {
     EXPECT_EQ(named->reachedFrom, "veteran");
     EXPECT_EQ(named->reason, "");
     EXPECT_EQ(report.layoutControlsReachedByAny, report.layoutControlsReached + 1);
+    // What the other state's crawl knows of a control that neither reached stands for a reason of its own.
+    const auto explained = std::ranges::find_if(report.unreached, [](const drive::CrawlReport::Unreached& unreached) {
+        return unreached.control == "ChatHelp/HelpFrame/Button_Exit";
+    });
+    ASSERT_NE(explained, report.unreached.end());
+    EXPECT_EQ(explained->reason, "a made-up reason (the veteran state's crawl)");
     const std::string told = report.describe();
     EXPECT_NE(told.find(control + " -- reached from the veteran state"), std::string::npos) << told;
     EXPECT_NE(told.find("with the veteran state: " + std::to_string(report.layoutControlsReached + 1) + " of"),

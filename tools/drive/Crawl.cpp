@@ -123,9 +123,9 @@ constexpr Reason kUnreachable[] = {
      "the account page opens no page to enter another account: its Change account button logs out instead"},
     {"wbk/ui/ui_evaluation.json", "", "the rating dialog opens only from the HUD's rating icon, which never shows"},
     {"wbk/ui/ui_messageBox_1.json", "",
-     "the message box asks for an update when the server finds the client too old, refuses a name at the tutorial's "
-     "naming step, or shows a system message handed to the push layer: the stand-in refuses no login as too old, "
-     "both starting states are past naming, and nothing hands the push layer a message"},
+     "the message box asks for an update when the server finds the client too old, tells that a name typed at the "
+     "tutorial's naming step is not allowed, or shows a system message handed to the push layer: the stand-in refuses "
+     "no login as too old, both starting states are past naming, and nothing hands the push layer a message"},
     {"wbk/ui/LadderInfoUI_1.json", "Area/EquipBtn",
      "a slot of the worn pieces takes taps only while the player wears a piece in it, and then the game names it "
      "after the piece (pressed as item-...), so that which slot took the press cannot be told"},
@@ -1269,12 +1269,18 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
             continue;
         }
         std::string from;
-        for (const auto& [state, controls] : others) {
-            if (controls.contains(named)) from = state;
+        for (const auto& [state, other] : others) {
+            if (other.reached.contains(named)) from = state;
         }
         std::string reason = from.empty() ? reasonFor(control) : "";
         if (reason.empty() && from.empty()) reason = coverOf(control, coveredBy);
         if (reason.empty() && from.empty()) reason = idlenessOf(control, idleSeen);
+        for (const auto& [state, other] : others) {
+            const auto told = other.reasons.find(named);
+            if (reason.empty() && from.empty() && told != other.reasons.end()) {
+                reason = fmt::format("{} (the {} state's crawl)", told->second, state);
+            }
+        }
         report.unreached.push_back({control.layout, control.chain, reason, from});
     }
     for (const auto& [state, controls] : others) report.beside.push_back(state);

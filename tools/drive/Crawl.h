@@ -52,8 +52,14 @@ struct CrawlReport {
 /// assertions, a crash, and a wait indicator that is still up ten seconds after the press. `jobs` copies run at once.
 CrawlReport crawl(Game& game, int jobs);
 
-/// The controls of the layouts that the crawls from other starting states reached, by state, as `reached` holds them.
-using OtherCrawls = std::map<std::string, std::set<std::string>>;
+/// What the crawl from another starting state made of the controls of the layouts, each named as `reached` names it:
+/// those it reached, and why it did not reach others.
+struct OtherCrawl {
+    std::set<std::string> reached;
+    std::map<std::string, std::string> reasons;
+};
+/// By starting state.
+using OtherCrawls = std::map<std::string, OtherCrawl>;
 /// As above, and names among the controls that this crawl never reached those that another state's crawl reached.
 CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others);
 

@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Where the crawl from a starting state keeps the controls that it reached, one a line, apart for each window size.
+/// Where the crawl from a starting state keeps the controls that it reached ("+" and the control) and why it did not
+/// reach others ("?", the control, a tab and the reason), one a line, apart for each window size.
 fs::path recordOf(const std::string& state) {
     const engine::Size size = engine::windowSize();
     return engine::files::packagedFolderBesideProgram().parent_path() / "shots" / "crawl" /
@@ -24,7 +25,11 @@ void keep(const std::string& state, const CrawlReport& report) {
     const fs::path record = recordOf(state);
     fs::create_directories(record.parent_path());
     std::ofstream out(record);
-    for (const std::string& control : report.reached) out << control << '\n';
+    for (const std::string& control : report.reached) out << "+" << control << '\n';
+    for (const CrawlReport::Unreached& control : report.unreached) {
+        if (!control.reason.empty())
+            out << "?" << control.layout << ":" << control.control << '\t' << control.reason << '\n';
+    }
     if (!out) throw Failure("cannot write " + record.string());
 }
 
@@ -49,8 +54,14 @@ const Command crawlCommand(
                                recordOf(other).string());
                     continue;
                 }
-                std::set<std::string>& controls = others[other];
-                for (std::string line; std::getline(in, line);) controls.insert(line);
+                OtherCrawl& crawled = others[other];
+                for (std::string line; std::getline(in, line);) {
+                    if (line.starts_with('+')) crawled.reached.insert(line.substr(1));
+                    const size_t tab = line.find('\t');
+                    if (line.starts_with('?') && tab != std::string::npos) {
+                        crawled.reasons.emplace(line.substr(1, tab - 1), line.substr(tab + 1));
+                    }
+                }
             } else {
                 throw Failure("crawl takes a number of jobs, as STATE and beside STATE, not " + word);
             }
