@@ -121,6 +121,14 @@ constexpr Reason kUnreachable[] = {
      "the naming dialog opens only at the tutorial's naming step, which both starting states have passed"},
     {"wbk/ui/ui_changeAccountUI.json", "",
      "the account page opens no page to enter another account: its Change account button logs out instead"},
+    {"wbk/ui/ui_searchPlayerUI.json", "",
+     "the player search opens on the reply to the radar panel's request, which nothing in the game sends"},
+    {"wbk/ui/PlayersShowUI_1.json", "",
+     "a found player's card in the player search, which opens on the reply to the radar panel's request, which "
+     "nothing in the game sends"},
+    {"wbk/ui/ui_playersShowRightUI.json", "",
+     "a found player's card in the player search, which opens on the reply to the radar panel's request, which "
+     "nothing in the game sends"},
     {"wbk/ui/ui_evaluation.json", "", "the rating dialog opens only from the HUD's rating icon, which never shows"},
     {"wbk/ui/ui_messageBox_1.json", "",
      "the message box asks for an update when the server finds the client too old, tells that a name typed at the "
