@@ -129,6 +129,8 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/ui_playersShowRightUI.json", "",
      "a found player's card in the player search, which opens on the reply to the radar panel's request, which "
      "nothing in the game sends"},
+    {"wbk/ui/ui_fightWin.json", "BackGround/Button_163",
+     "a second return button, which the battle's result always hides"},
     {"wbk/ui/ui_evaluation.json", "", "the rating dialog opens only from the HUD's rating icon, which never shows"},
     {"wbk/ui/ui_messageBox_1.json", "",
      "the message box asks for an update when the server finds the client too old, tells that a name typed at the "
