@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -111,10 +112,7 @@ constexpr Reason kUnreachable[] = {
 
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
 /// entry goes when its screen is mended, so that the defect cannot come back unseen.
-constexpr std::string_view kKnownFindings[] = {
-    // The thanks for a donation print over the donation's figures.
-    "Label_contributeSuccess \"Thank you for your contribution!\" overlap",
-};
+constexpr std::array<std::string_view, 0> kKnownFindings{};
 
 bool isKnown(std::string_view finding) {
     return std::ranges::any_of(kKnownFindings,
