@@ -178,7 +178,7 @@ bool BaseUI::isModalScreenUpInFrontOf(const engine::Node* below) {
 
 bool BaseUI::isModalScreenUpWithin(const engine::Node* root) {
     return std::ranges::any_of(modalScreens(), [root](const engine::Weak<BaseUI>& screen) {
-        return screen && screen.get() != root && isOnScreen(screen.get()) && liesWithin(screen.get(), root);
+        return screen && isOnScreen(screen.get()) && liesWithin(screen.get(), root);
     });
 }
 

@@ -73,6 +73,13 @@ TEST_F(ProgressTest, AnAchievementIsClaimedOnceAndTheNextOfItsSeriesFollows) {
     EXPECT_EQ(client.refusal(), "That achievement is not reached yet.");
 }
 
+TEST_F(ProgressTest, EachLoginTellsHowManyAchievementsWaitToBeClaimed) {
+    const int waiting = veteran("phone").got<GCFinishTaskData>().rewardnum();
+    EXPECT_GT(waiting, 0);
+    // A game started again knows nothing of what the last one was told.
+    EXPECT_EQ(veteran("phone").got<GCFinishTaskData>().rewardnum(), waiting);
+}
+
 TEST_F(ProgressTest, ADailyBoxOpensOnceEnoughTasksAreDone) {
     WireClient& client = veteran();
     client.ask<CGfinishAwardData>("awardId: 1");

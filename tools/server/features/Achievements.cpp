@@ -79,6 +79,12 @@ void announceClaims(Player player) {
     player.send(push);
 }
 
+/// A game that starts again has been told nothing yet, whatever the last one was.
+void announceClaimsAtLogin(Player player) {
+    player.state<Achievements>().set_announced_claims(0);
+    announceClaims(player);
+}
+
 void openAchievements(Player player, const VQNet::CGOpenAchievementPannelData& request) {
     std::optional<Player> owner = player;
     if (request.humanuuid() != 0) owner = player.world().findPlayer(request.humanuuid());
@@ -119,7 +125,7 @@ void claimAchievement(Player player, const VQNet::CGReceiveAchivementData& reque
 void defineAchievements(Rules& rules) {
     rules.on(openAchievements);
     rules.on(claimAchievement).orReply<VQNet::GCReceiveAchivementData>();
-    rules.onLogin(announceClaims);
+    rules.onLogin(announceClaimsAtLogin);
     rules.onDeed([](Player player, Deed, int) { announceClaims(player); });
 }
 
