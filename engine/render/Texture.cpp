@@ -1,7 +1,13 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,6 +19,35 @@
 #include "engine/render/Surface.h"
 
 namespace engine {
+
+/// A packaged PNG or JPEG file, decoded whenever pictures of it are made.
+class PackagedPicture {
+public:
+    PackagedPicture(std::filesystem::path file, std::string name, Size size)
+        : file_(std::move(file)), name_(std::move(name)), size_(size) {}
+
+    /// Null, and reported, when the file is missing or unreadable.
+    static std::shared_ptr<PackagedPicture> find(std::string_view path) {
+        const auto file = files::findPackaged(path);
+        const auto header = file ? readPicture(*file, Decode::SizeOnly) : std::nullopt;
+        if (!header) {
+            files::reportMissingFile("picture", path);
+            return nullptr;
+        }
+        return std::make_shared<PackagedPicture>(*file, std::string(path), Size(header->width, header->height));
+    }
+
+    const std::string& getName() const { return name_; }
+    Size getSize() const { return size_; }
+    /// On any thread.
+    std::optional<Bitmap> read() const { return readPicture(file_, Decode::Pixels); }
+
+private:
+    std::filesystem::path file_;
+    std::string name_;
+    Size size_;
+};
+
 namespace {
 
 /// Small enough that a screen's few small pictures waste little of a page, large enough that they draw in one batch.
@@ -207,23 +242,54 @@ Rect parseRect(std::string_view text) {
     return rect;
 }
 
+/// In whole pixels, inside a picture of `size`.
+Rect pixelsInside(const Rect& rect, Size size) {
+    const float left = std::clamp(std::round(rect.minX()), 0.0f, size.width);
+    const float top = std::clamp(std::round(rect.minY()), 0.0f, size.height);
+    const float right = std::clamp(std::round(rect.maxX()), left, size.width);
+    const float bottom = std::clamp(std::round(rect.maxY()), top, size.height);
+    return {left, top, right - left, bottom - top};
+}
+
+/// Nothing when the picture is not as large as its header said.
+std::optional<Bitmap> cutOut(const Bitmap& whole, const Rect& cut) {
+    const auto x = static_cast<int>(cut.minX());
+    const auto y = static_cast<int>(cut.minY());
+    Bitmap piece{static_cast<int>(cut.size.width), static_cast<int>(cut.size.height), {}};
+    if (x + piece.width > whole.width || y + piece.height > whole.height) return std::nullopt;
+    const size_t rowBytes = size_t{4} * piece.width;
+    piece.pixels.resize(rowBytes * piece.height);
+    for (int row = 0; row < piece.height; ++row) {
+        std::memcpy(&piece.pixels[rowBytes * row], &whole.pixels[size_t{4} * ((y + row) * whole.width + x)], rowBytes);
+    }
+    return piece;
+}
+
+/// As many as a phone has cores for it, which a large screen's first decoding keeps busy.
+size_t decodingThreads() {
+    constexpr unsigned kMost = 4;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMost);
+}
+
+/// Runs `job` for each index below `count`, on this thread and a few more.
+void inParallel(size_t count, const std::function<void(size_t)>& job) {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index = next++; index < count; index = next++) job(index);
+    };
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < std::min(count, decodingThreads()); ++i) helpers.emplace_back(work);
+    work();
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(std::string_view path) {
     if (const auto cached = caches().textures.find(path); cached != caches().textures.end()) return cached->second;
 
-    const auto file = files::findPackaged(path);
-    const auto header = file ? readPicture(*file, Decode::SizeOnly) : std::nullopt;
-    if (!header) {
-        files::reportMissingFile("picture", path);
-        return nullptr;
-    }
-    const auto decode = [file = *file, name = std::string(path)] {
-        auto bitmap = readPicture(file, Decode::Pixels);
-        if (!bitmap) reportMissing("picture", name);
-        return bitmap;
-    };
-    return caches().textures[std::string(path)] = std::make_shared<Texture>(header->width, header->height, decode);
+    auto file = PackagedPicture::find(path);
+    if (!file) return nullptr;
+    return caches().textures[std::string(path)] = std::make_shared<Texture>(std::move(file), Rect());
 }
 
 void Texture::purgeUnused() {
@@ -244,6 +310,21 @@ Texture::Usage Texture::usage() {
             held.ownSurfaces,
             held.ownBytes,
             static_cast<int>(caches().textures.size())};
+}
+
+std::vector<Texture::Held> Texture::held() {
+    std::map<std::string, Held> byFile;
+    for (const Texture* texture : residents().textures) {
+        const std::string file = texture->file_ ? texture->file_->getName() : "(texts and drawn pictures)";
+        Held& held = byFile.try_emplace(file, Held{file, 0, 0, false}).first->second;
+        ++held.pictures;
+        held.bytes += bytesOf(texture->width_, texture->height_);
+        held.drawn = held.drawn || texture->lastDrawn_ == residents().recording;
+    }
+    std::vector<Held> held;
+    for (auto& [file, one] : byFile) held.push_back(std::move(one));
+    std::ranges::sort(held, std::greater{}, &Held::bytes);
+    return held;
 }
 
 size_t Texture::getBudget() {
@@ -279,7 +360,72 @@ void Texture::releaseUndrawn() {
     }
 }
 
+void Texture::makePixels(std::span<const Texture* const> textures,
+                         const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use) {
+    // By file, in the order of their first picture: a sheet is decoded once for all of its frames.
+    std::vector<std::vector<size_t>> groups;
+    std::unordered_map<const PackagedPicture*, size_t> groupOf;
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const PackagedPicture* file = textures[i]->file_.get();
+        if (!file) {
+            groups.push_back({i});
+            continue;
+        }
+        const auto [group, isNew] = groupOf.try_emplace(file, groups.size());
+        if (isNew) groups.emplace_back();
+        groups[group->second].push_back(i);
+    }
+
+    std::vector<std::optional<Bitmap>> made(textures.size());
+    const auto decode = [&](const std::vector<size_t>& group) {
+        const Texture& first = *textures[group.front()];
+        if (!first.file_) return;
+        if (group.size() == 1 && first.cut_.size.empty()) {
+            made[group.front()] = first.file_->read();
+            return;
+        }
+        const auto whole = first.file_->read();
+        for (const size_t i : group) {
+            const Texture& texture = *textures[i];
+            if (whole) made[i] = texture.cut_.size.empty() ? whole : cutOut(*whole, texture.cut_);
+        }
+    };
+    // A few files at a time, so that the pixels waiting for their upload stay few.
+    const size_t atOnce = decodingThreads();
+    for (size_t first = 0; first < groups.size(); first += atOnce) {
+        const size_t end = std::min(groups.size(), first + atOnce);
+        // Only the files leave this thread: FreeType, which makes the texts, is not shared between threads.
+        inParallel(end - first, [&](size_t group) { decode(groups[first + group]); });
+        for (size_t group = first; group < end; ++group) {
+            for (const size_t i : groups[group]) {
+                const Texture& texture = *textures[i];
+                if (!texture.file_) {
+                    made[i] = texture.makePixels();
+                } else if (!made[i]) {
+                    reportMissing("picture", texture.file_->getName());
+                }
+                use(i, made[i]);
+                made[i].reset();
+            }
+        }
+    }
+}
+
 Texture::Texture(int width, int height, Source source) : width_(width), height_(height), source_(std::move(source)) {}
+
+Texture::Texture(std::shared_ptr<PackagedPicture> file, const Rect& cut)
+    : width_(static_cast<int>(cut.size.empty() ? file->getSize().width : cut.size.width)),
+      height_(static_cast<int>(cut.size.empty() ? file->getSize().height : cut.size.height)),
+      file_(std::move(file)),
+      cut_(cut) {}
+
+std::optional<Bitmap> Texture::makePixels() const {
+    if (!file_) return source_ ? source_() : std::nullopt;
+    auto pixels = file_->read();
+    if (pixels && !cut_.size.empty()) pixels = cutOut(*pixels, cut_);
+    if (!pixels) reportMissing("picture", file_->getName());
+    return pixels;
+}
 
 Texture::~Texture() {
     releaseSurface();
@@ -344,14 +490,23 @@ void add(std::string_view plist, std::string_view picture) {
     const auto list = PropertyList::load(plist);
     if (!list) return;
     const std::string named = files::beside(plist, list->dictionary("metadata").text("textureFileName"));
-    const auto texture = Texture::load(picture.empty() ? named : picture);
-    if (!texture) return;
+    const auto file = PackagedPicture::find(picture.empty() ? named : picture);
+    if (!file) return;
 
     caches().loadedSheets.emplace(plist, true);
+    // Frames that name one rectangle share its picture.
+    std::map<std::array<float, 4>, std::shared_ptr<Texture>> byRect;
     for (const auto& [name, frame] : list->dictionary("frames").entries()) {
+        const Rect rect = pixelsInside(parseRect(frame.text("frame")), file->getSize());
+        if (rect.size.empty()) continue;
+        // With the sheet's pixels around it, which filtering at its edges reaches.
+        const Rect withMargin = pixelsInside(
+            {rect.minX() - 1, rect.minY() - 1, rect.size.width + 2, rect.size.height + 2}, file->getSize());
+        auto& texture = byRect[{rect.minX(), rect.minY(), rect.size.width, rect.size.height}];
+        if (!texture) texture = std::make_shared<Texture>(file, withMargin);
         const Vec2 size = parsePair(frame.text("sourceSize"));
         caches().frames[std::string(name)] = {
-            texture, parseRect(frame.text("frame")), parsePair(frame.text("offset")), {size.x, size.y}};
+            texture, {rect.origin - withMargin.origin, rect.size}, parsePair(frame.text("offset")), {size.x, size.y}};
     }
 }
 

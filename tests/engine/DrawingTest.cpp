@@ -1,3 +1,4 @@
+#include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -151,6 +152,42 @@ TEST_F(PictureBudgetTest, TheRoomOfSmallPicturesOnASharedPageIsTakenBack) {
     EXPECT_LE(Texture::usage().sharedPages, std::max(pagesBefore, 1));
     // Those that something still holds keep their room, and their pixels after others came and went.
     EXPECT_EQ(pixel(20 + (59 % 5) * 35, 50), colors::green);
+}
+
+TEST_F(PictureBudgetTest, OnlyTheFramesOfASheetThatAreDrawnTakeRoom) {
+    // Red on the left half, blue on the right: too large for a shared page as a whole.
+    Bitmap sheet{400, 200, {}};
+    for (int i = 0; i < 400 * 200; ++i) {
+        const Color color = i % 400 < 200 ? colors::red : colors::blue;
+        sheet.pixels.insert(sheet.pixels.end(), {color.r, color.g, color.b, 255});
+    }
+    writePng(package_.folder() / "halves.png", sheet);
+    package_.write("halves.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>left</key><dict><key>frame</key><string>{{0,0},{200,200}}</string>
+          <key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{200,200}</string></dict>
+        <key>right</key><dict><key>frame</key><string>{{200,0},{200,200}}</string>
+          <key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{200,200}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>halves.png</string></dict></dict></plist>)");
+    sheets::add("halves.plist");
+    const auto heldOfSheet = [] {
+        const auto held = Texture::held();
+        const auto sheet = std::ranges::find(held, "halves.png", &Texture::Held::file);
+        return sheet == held.end() ? Texture::Held{} : *sheet;
+    };
+
+    Sprite* right = add(Sprite::createWithFrameName("right"));
+    right->setPosition(150, 50);
+    EXPECT_EQ(pixel(60, 50), colors::blue);
+    EXPECT_EQ(pixel(140, 50), colors::blue);
+    // The frame with one column of its neighbour, which filtering at its edge reaches.
+    EXPECT_EQ(heldOfSheet().pictures, 1);
+    EXPECT_EQ(heldOfSheet().bytes, size_t{4} * 201 * 200);
+
+    add(Sprite::createWithFrameName("left"))->setPosition(-50, 50);
+    EXPECT_EQ(pixel(40, 50), colors::red);
+    EXPECT_EQ(pixel(60, 50), colors::blue);
+    EXPECT_EQ(heldOfSheet().pictures, 2);
+    sheets::purge();
 }
 
 }  // namespace
