@@ -227,6 +227,8 @@ int main(int argc, char** argv) {
     timer->scheduleUpdate(INT_MAX);
     std::vector<Open> opens;
     std::pair<std::string, double> highest;
+    /// The screen on the way to which the peak was reached.
+    std::pair<std::string, double> peakReached;
     int lineNumber = 0;
     try {
         std::istringstream lines(*text);
@@ -241,6 +243,7 @@ int main(int argc, char** argv) {
             const FrameTimer::Longest longest = timer->takeLongest();
             opens.push_back({screen, longest});
             if (const double resident = residentMegabytes(); resident > highest.second) highest = {screen, resident};
+            if (const double peak = peakMegabytes(); peak > peakReached.second) peakReached = {screen, peak};
             if (opens.size() == 1 || screen == until) printPictures(screen);
             if (screen == until) break;
         }
@@ -248,7 +251,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}:{}: {}\n", script, lineNumber, error.what());
         return EXIT_FAILURE;
     }
-    fmt::print("the most resident at a shot: {:.0f} MB at {}\n", highest.second, highest.first);
+    fmt::print("the most resident at a shot: {:.0f} MB at {}; the peak reached on the way to {}\n", highest.second,
+               highest.first, peakReached.first);
     printPictures("at the end");
     printLargestPictures(40);
     printMappings();

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <map>
 #include <thread>
 #include <unordered_map>
@@ -265,6 +268,14 @@ std::optional<Bitmap> cutOut(const Bitmap& whole, const Rect& cut) {
     return piece;
 }
 
+/// The pixels of small pictures come and go among the game's long-lived objects in the heap, whose freed room the
+/// allocator keeps unless asked.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 /// As many as a phone has cores for it, which a large screen's first decoding keeps busy.
 size_t decodingThreads() {
     constexpr unsigned kMost = 4;
@@ -362,6 +373,7 @@ void Texture::releaseUndrawn() {
 
 void Texture::makePixels(std::span<const Texture* const> textures,
                          const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use) {
+    if (textures.empty()) return;
     // By file, in the order of their first picture: a sheet is decoded once for all of its frames.
     std::vector<std::vector<size_t>> groups;
     std::unordered_map<const PackagedPicture*, size_t> groupOf;
@@ -409,6 +421,7 @@ void Texture::makePixels(std::span<const Texture* const> textures,
             }
         }
     }
+    giveBackFreedMemory();
 }
 
 Texture::Texture(int width, int height, Source source) : width_(width), height_(height), source_(std::move(source)) {}
