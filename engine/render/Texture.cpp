@@ -350,6 +350,10 @@ void Texture::setBudget(size_t bytes) {
 void Texture::startRecording() {
     Residents& held = residents();
     const uint64_t previous = held.recording++;
+    // What only the cache holds is drawn again only once something loads it again: its screen has closed.
+    for (const auto& [file, texture] : caches().textures) {
+        if (texture.use_count() == 1 && texture->surface_ && texture->lastDrawn_ < previous) texture->releaseSurface();
+    }
     if (!std::exchange(held.grown, false) || held.total() <= held.budget) return;
 
     std::vector<const Texture*> undrawn;

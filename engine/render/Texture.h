@@ -26,9 +26,10 @@ class PackagedPicture;
 /// A picture that can be drawn. Its pixels are only made when it is first drawn, and again after the graphics context
 /// was lost or after it gave up its surface. Small ones share a surface, so that they draw in one batch.
 ///
-/// The surfaces are the pictures' whole cost: nothing else keeps their pixels. While they hold more than the budget,
-/// each recording lets go of the surfaces of the pictures that the previous recording did not draw, least recently
-/// drawn first; such a picture is made again from its source when it is drawn next.
+/// The surfaces are the pictures' whole cost: nothing else keeps their pixels. Each recording lets go of the surfaces
+/// of the pictures that the previous recording did not draw and that only the cache holds; while the surfaces hold
+/// more than the budget, also of the others that it did not draw, least recently drawn first. Such a picture is made
+/// again from its source when it is drawn next.
 ///
 /// Each frame of a sheet is a picture of its own, so that only the frames that are drawn take room: a building's or a
 /// unit's sheet holds every pose, of which a screen shows a few.

@@ -121,7 +121,12 @@ protected:
 TEST_F(PictureBudgetTest, PastTheBudgetTheLeastRecentlyDrawnGiveUpTheirSurfacesAndComeBackWhenShown) {
     const std::vector<std::pair<std::string, Color>> large = {
         {"budget-red.png", colors::red}, {"budget-green.png", colors::green}, {"budget-blue.png", colors::blue}};
-    for (const auto& [file, color] : large) package_.picture(file, 600, 600, color);
+    // Held, as by a screen that is open but shows none of them.
+    std::vector<std::shared_ptr<Texture>> held;
+    for (const auto& [file, color] : large) {
+        package_.picture(file, 600, 600, color);
+        held.push_back(Texture::load(file));
+    }
     const Texture::Usage before = Texture::usage();
     Texture::setBudget(before.total() + 2 * 600 * 600 * 4 + 1000);
 
@@ -136,6 +141,20 @@ TEST_F(PictureBudgetTest, PastTheBudgetTheLeastRecentlyDrawnGiveUpTheirSurfacesA
     Texture::releaseUndrawn();
     EXPECT_EQ(Texture::usage().ownSurfaces, before.ownSurfaces + 1);
     EXPECT_EQ(show("budget-red.png"), colors::red);
+}
+
+TEST_F(PictureBudgetTest, APictureThatNothingHoldsGivesItsSurfaceBackWithinTheBudget) {
+    package_.picture("closed.png", 600, 600, colors::red);
+    const Texture::Usage before = Texture::usage();
+    EXPECT_EQ(show("closed.png"), colors::red);
+    EXPECT_EQ(Texture::usage().ownSurfaces, before.ownSurfaces + 1);
+    shown_->removeFromParent();
+    shown_ = nullptr;
+    frames(1);
+    pixel(0, 0);
+    pixel(0, 0);
+    EXPECT_EQ(Texture::usage().ownSurfaces, before.ownSurfaces);
+    EXPECT_EQ(show("closed.png"), colors::red);
 }
 
 TEST_F(PictureBudgetTest, TheRoomOfSmallPicturesOnASharedPageIsTakenBack) {
