@@ -202,6 +202,9 @@ int main(int argc, char** argv) {
         "stellowarde-tour-bench");
     desktop::failBriefly(app);
     desktop::addSizeOption(app, options.size);
+    app.add_option("--server", options.server,
+                   "Play against this server, in real time, so that the figures are the client's alone")
+        ->check(CLI::ValidIPV4);
     app.add_option("--until", until, "Stop after the shot of this file, as in hud.png");
     app.add_option("--budget", budgetMegabytes, "The pictures' budget in MB, rather than the engine's own");
     app.add_option("--draw-every", drawEvery, "Draw one frame in so many")->check(CLI::PositiveNumber);
