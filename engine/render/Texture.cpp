@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #include <map>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -282,15 +283,60 @@ size_t decodingThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, kMost);
 }
 
-/// Runs `job` for each index below `count`, on this thread and a few more.
-void inParallel(size_t count, const std::function<void(size_t)>& job) {
-    std::atomic<size_t> next = 0;
+/// Runs `make` for each index below `count` on a few threads, and `use` on this thread for each index in turn once it
+/// is made. `make` holds at most `bytes` of its index while it runs, and returns what waits for `use`: the threads
+/// start no more while too much is held, so that the peak stays low.
+void pipeline(size_t count, const std::function<size_t(size_t)>& bytes, const std::function<size_t(size_t)>& make,
+              const std::function<void(size_t)>& use) {
+    constexpr size_t kMostHeld = size_t{8} << 20;
+    const size_t threads = std::min(count, decodingThreads());
+    if (threads <= 1) {
+        for (size_t index = 0; index < count; ++index) {
+            make(index);
+            use(index);
+        }
+        return;
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<size_t> made(count, 0);
+    std::vector<char> done(count, 0);
+    size_t next = 0;
+    size_t used = 0;
+    size_t held = 0;
     const auto work = [&] {
-        for (size_t index = next++; index < count; index = next++) job(index);
+        std::unique_lock lock(mutex);
+        while (true) {
+            // The next one to be used is always made, however much waits.
+            changed.wait(lock, [&] { return next >= count || next == used || held + bytes(next) <= kMostHeld; });
+            if (next >= count) return;
+            const size_t index = next++;
+            const size_t most = bytes(index);
+            held += most;
+            lock.unlock();
+            const size_t waiting = make(index);
+            lock.lock();
+            made[index] = waiting;
+            held = held - most + waiting;
+            done[index] = 1;
+            changed.notify_all();
+        }
     };
     std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < std::min(count, decodingThreads()); ++i) helpers.emplace_back(work);
-    work();
+    for (size_t i = 0; i < threads; ++i) helpers.emplace_back(work);
+    for (size_t index = 0; index < count; ++index) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return done[index] != 0; });
+        }
+        use(index);
+        {
+            const std::lock_guard lock(mutex);
+            used = index + 1;
+            held -= made[index];
+        }
+        changed.notify_all();
+    }
 }
 
 }  // namespace
@@ -392,27 +438,44 @@ void Texture::makePixels(std::span<const Texture* const> textures,
         groups[group->second].push_back(i);
     }
 
+    // What this thread makes first, while the others start on the largest files, which take longest.
+    const auto area = [&](const std::vector<size_t>& group) {
+        const PackagedPicture* file = textures[group.front()]->file_.get();
+        return file ? file->getSize().width * file->getSize().height : 0.0f;
+    };
+    std::ranges::stable_sort(groups, std::greater{},
+                             [&](const auto& group) { return area(group) == 0 ? 1e12f : area(group); });
+
     std::vector<std::optional<Bitmap>> made(textures.size());
-    const auto decode = [&](const std::vector<size_t>& group) {
+    const auto decode = [&](const std::vector<size_t>& group) -> size_t {
         const Texture& first = *textures[group.front()];
-        if (!first.file_) return;
+        if (!first.file_) return 0;
         if (group.size() == 1 && first.cut_.size.empty()) {
             made[group.front()] = first.file_->read();
-            return;
+            return bytesOf(first.width_, first.height_);
         }
         const auto whole = first.file_->read();
+        size_t bytes = 0;
         for (const size_t i : group) {
             const Texture& texture = *textures[i];
             if (whole) made[i] = texture.cut_.size.empty() ? whole : cutOut(*whole, texture.cut_);
+            bytes += bytesOf(texture.width_, texture.height_);
         }
+        return bytes;
     };
-    // A few files at a time, so that the pixels waiting for their upload stay few.
-    const size_t atOnce = decodingThreads();
-    for (size_t first = 0; first < groups.size(); first += atOnce) {
-        const size_t end = std::min(groups.size(), first + atOnce);
-        // Only the files leave this thread: FreeType, which makes the texts, is not shared between threads.
-        inParallel(end - first, [&](size_t group) { decode(groups[first + group]); });
-        for (size_t group = first; group < end; ++group) {
+    // Only the files leave this thread: FreeType, which makes the texts, is not shared between threads.
+    pipeline(
+        groups.size(),
+        [&](size_t group) {
+            const std::vector<size_t>& pictures = groups[group];
+            size_t most = static_cast<size_t>(4 * area(pictures));
+            if (pictures.size() > 1 || !textures[pictures.front()]->cut_.size.empty()) {
+                for (const size_t i : pictures) most += bytesOf(textures[i]->width_, textures[i]->height_);
+            }
+            return most;
+        },
+        [&](size_t group) { return decode(groups[group]); },
+        [&](size_t group) {
             for (const size_t i : groups[group]) {
                 const Texture& texture = *textures[i];
                 if (!texture.file_) {
@@ -423,8 +486,7 @@ void Texture::makePixels(std::span<const Texture* const> textures,
                 use(i, made[i]);
                 made[i].reset();
             }
-        }
-    }
+        });
     giveBackFreedMemory();
 }
 
