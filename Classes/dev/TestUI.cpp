@@ -199,7 +199,12 @@ void TestUI::addPVETestMenu() {
         engine::Button* button = engine::Button::create("wbk/ui/common/ui_btn_common_normal.png",
                                                         "wbk/ui/common/ui_btn_common_selected.png");
         button->setName(pveFiles_[index].map);
-        button->setTitleFontSize(kMenuTitleSize);
+        // White on amber reads only with an edge.
+        engine::TextStyle title;
+        title.fontSize = kMenuTitleSize;
+        title.color = engine::colors::white;
+        title.outlineWidth = 1;
+        button->setTitleStyle(title);
         button->setTitleText(pveFiles_[index].map);
         button->setTag(static_cast<int>(index));
         button->setTouchEnabled(true);

@@ -98,14 +98,27 @@ void TutorialView::highlight(const engine::Node& target, Vec2 anchor) {
     const Vec2 point = bounds.origin + Vec2(bounds.size.width * anchor.x, bounds.size.height * anchor.y);
     showArrow(true);
     setTouchShield(point, target.getContentSize(), anchor);
+    pointAt(target);
 }
 
-engine::Node* TutorialView::addArrow() {
-    engine::Node* arrow = createGuideHand();
-    arrow->setPosition(convertToNodeSpace(engine::windowCentre()));
-    arrow->setVisible(false);
-    addChild(arrow);
-    return arrow;
+void TutorialView::pointAt(const engine::Node& target) {
+    // What holds the target too: a card's button brings the card's price under the hand.
+    std::vector<std::string> names{target.getName()};
+    if (const engine::Node* holder = target.getParent(); holder && !holder->getName().empty()) {
+        names.push_back(holder->getName());
+    }
+    arrow_->setMeantOverlaps(std::move(names));
+}
+
+/// The hand stands in a holder that can say what the hand lies over on purpose.
+engine::Widget* TutorialView::addArrow() {
+    engine::Widget* holder = engine::Widget::create();
+    holder->setName("GuideHand");
+    holder->addChild(createGuideHand());
+    holder->setPosition(convertToNodeSpace(engine::windowCentre()));
+    holder->setVisible(false);
+    addChild(holder);
+    return holder;
 }
 
 void TutorialView::showArrow(bool show) {

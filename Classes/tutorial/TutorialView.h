@@ -31,6 +31,9 @@ public:
 
     /// Shows the first arrow on a widget and opens the first window over it.
     void highlight(const engine::Node& target, engine::Vec2 anchor = kCentred);
+    /// Tells what the hand points at, for a window opened by its point and size: the hand lies over that control, and
+    /// what holds it, on purpose.
+    void pointAt(const engine::Node& target);
 
     void showArrow(bool show);
     void showArrow2(bool show);
@@ -69,7 +72,7 @@ public:
     bool handleTouchBegan(const engine::Touch& touch) override;
 
 private:
-    engine::Node* addArrow();
+    engine::Widget* addArrow();
     void autoMoveFinshCallback();
     void addTextHint();
     /// Keeps a line of hint clear of the first window.
@@ -83,8 +86,8 @@ private:
     void advanceByTap();
 
     TutorialHintData hint_;
-    engine::Node* arrow_ = nullptr;
-    engine::Node* arrow2_ = nullptr;
+    engine::Widget* arrow_ = nullptr;
+    engine::Widget* arrow2_ = nullptr;
     TouchShield* shield_ = nullptr;
     engine::Node* dim_ = nullptr;
     engine::Weak<engine::Node> bubble_;

@@ -154,7 +154,7 @@ bool BaseUI::isModalScreenUp(const engine::Node* apart) {
 
 bool BaseUI::isModalScreenUpWithin(const engine::Node* root) {
     return std::ranges::any_of(modalScreens(), [root](const engine::Weak<BaseUI>& screen) {
-        return screen && screen.get() != root && isOnScreen(screen.get()) && liesWithin(screen.get(), root);
+        return screen && isOnScreen(screen.get()) && liesWithin(screen.get(), root);
     });
 }
 

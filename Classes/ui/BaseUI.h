@@ -43,7 +43,7 @@ public:
     /// on.
     static bool isModalScreenUp(const engine::Node* apart);
 
-    /// Whether a modal screen is up inside `root`, `root` aside, by the same measure.
+    /// Whether a modal screen is up inside `root`, or is `root`, by the same measure.
     static bool isModalScreenUpWithin(const engine::Node* root);
 
     /// Darkens the whole screen, in front of all it shows at depths below `depth`, or takes that shade away. It

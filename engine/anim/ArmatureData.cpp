@@ -90,7 +90,12 @@ Registry& registry() {
 }  // namespace
 
 std::optional<ArmatureDescription> ArmatureDescription::parse(std::string_view path) {
-    const auto document = Json::load(path);
+    const auto text = files::readPackaged(path);
+    return text ? parse(path, *text) : std::nullopt;
+}
+
+std::optional<ArmatureDescription> ArmatureDescription::parse(std::string_view path, const std::string& text) {
+    const auto document = Json::parse(text);
     if (!document) return std::nullopt;
     const Json root(document.get());
     ArmatureDescription description;
@@ -121,7 +126,12 @@ void add(std::string_view path) {
 void addInBackground(std::string_view picture, std::string_view plist, std::string_view description,
                      std::function<void()> done) {
     const std::string path(description);
-    const auto parsing = std::async(std::launch::async, [path] { return ArmatureDescription::parse(path); }).share();
+    // The file is read here and only parsed on the thread, which so reads no folder setting that the program's end
+    // may already have destroyed.
+    auto text = files::readPackaged(path);
+    const auto parsing = std::async(std::launch::async, [path, text = std::move(text)]() {
+                             return text ? ArmatureDescription::parse(path, *text) : std::nullopt;
+                         }).share();
     // Always the next frame, however long the parse takes, so that a battle replays exactly.
     Director::instance().post([=, picture = std::string(picture), plist = std::string(plist)] {
         if (const auto& parsed = parsing.get()) registry().descriptions.emplace(path, *parsed);

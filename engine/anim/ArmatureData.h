@@ -58,6 +58,9 @@ struct ArmatureDescription {
 
     /// Nothing when the packaged file is missing or corrupt. Safe on any thread.
     static std::optional<ArmatureDescription> parse(std::string_view path);
+    /// The description read from `text`, the file at `path`: touches nothing shared, so a thread that parses it may
+    /// outlive everything else at the program's end.
+    static std::optional<ArmatureDescription> parse(std::string_view path, const std::string& text);
 };
 
 namespace armatures {

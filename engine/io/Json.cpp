@@ -9,9 +9,12 @@ namespace engine {
 
 std::unique_ptr<rapidjson::Document> Json::load(std::string_view path) {
     const auto content = files::readPackaged(path);
-    if (!content) return nullptr;
+    return content ? parse(*content) : nullptr;
+}
+
+std::unique_ptr<rapidjson::Document> Json::parse(const std::string& text) {
     auto document = std::make_unique<rapidjson::Document>();
-    document->Parse<rapidjson::kParseIterativeFlag>(content->c_str());
+    document->Parse<rapidjson::kParseIterativeFlag>(text.c_str());
     return document->HasParseError() || !document->IsObject() ? nullptr : std::move(document);
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@ class Json {
 public:
     /// Null when the packaged file is missing or is no JSON object. Safe on any thread.
     static std::unique_ptr<rapidjson::Document> load(std::string_view path);
+    /// Null when the text is no JSON object. Touches nothing shared, so it is safe on any thread at any time.
+    static std::unique_ptr<rapidjson::Document> parse(const std::string& text);
 
     Json(const rapidjson::Value* value = nullptr) : value_(value) {}
 

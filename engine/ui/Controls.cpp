@@ -108,6 +108,12 @@ void Button::setTitleStyle(TextStyle style) {
     titleRoom_ = -1;
 }
 
+void Button::setTitleOutline(Color color, float width) {
+    titleStyle_.outline = color;
+    titleStyle_.outlineWidth = width;
+    titleRoom_ = -1;
+}
+
 void Button::setTitleFontName(std::string_view font) {
     titleStyle_.font = font;
     titleRoom_ = -1;

@@ -74,6 +74,8 @@ public:
     void setTitleFontName(std::string_view font);
     void setTitleFontSize(float size);
     void setTitleColor(Color color) { titleStyle_.color = color; }
+    /// Draws the title with an outline, so that it reads on any face.
+    void setTitleOutline(Color color, float width);
     Color getTitleColor() const { return titleStyle_.color; }
 
 protected:

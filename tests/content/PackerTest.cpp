@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cairo.h>
+
 #include <cstdlib>
 
 #include "pack/core/Files.h"
@@ -62,6 +64,33 @@ TEST_F(Packer, WritesTheSameBytesEveryTime) {
         const fs::path twin = root_ / "second" / file.lexically_relative(root_ / "first");
         EXPECT_TRUE(pack::readFile(file) == pack::readFile(twin)) << file;
     }
+}
+
+// Lettering on art carries a dark rim so that it reads on any picture; a plain caption is lettered flat, as a
+// button's own title is.
+TEST_F(Packer, LettersAPlainCaptionFlatAndTheOthersWithADarkRim) {
+    source("demo/pictures.json", R"({"rimmed": "90x40 blank | 'Claim' white font=20",
+                                     "flat": "90x40 blank | 'Claim' white font=20 plain"})");
+    ASSERT_THAT(run().errors, IsEmpty());
+    const auto inked = [this](const char* name, bool dark) {
+        cairo_surface_t* picture = cairo_image_surface_create_from_png((root_ / "out" / name).c_str());
+        EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
+        cairo_surface_flush(picture);
+        int count = 0;
+        for (int y = 0; y < cairo_image_surface_get_height(picture); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
+                                                                y * cairo_image_surface_get_stride(picture));
+            for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
+                const uint32_t alpha = row[x] >> 24, green = (row[x] >> 8) & 0xff;
+                if (alpha > 200 && (dark ? green < 60 : green > 200)) ++count;
+            }
+        }
+        cairo_surface_destroy(picture);
+        return count;
+    };
+    EXPECT_GT(inked("rimmed.png", true), 40);
+    EXPECT_EQ(inked("flat.png", true), 0);
+    EXPECT_GT(inked("flat.png", false), 40);
 }
 
 TEST_F(Packer, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {

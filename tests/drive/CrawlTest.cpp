@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/ScrollView.h"
 #include "tools/drive/Crawl.h"
 #include "tools/drive/Game.h"
 
@@ -70,6 +73,84 @@ private:
     Defect defect_;
 };
 
+/// A list of rows, each a button named Pick, of which the rows that `marked` picks also show a badge; pressing the last
+/// row's button does what the case makes it do.
+class TestList : public BaseUI {
+public:
+    TestList(int rows, std::function<bool(int)> marked, Defect defect)
+        : rows_(rows), marked_(std::move(marked)), defect_(std::move(defect)) {}
+
+    bool init() override {
+        if (!BaseUI::init()) return false;
+        makeModal(0);
+        constexpr float kRow = 48;
+        engine::ScrollView* list = engine::ScrollView::create({300, 400});
+        list->setName("Rows");
+        list->setTouchEnabled(true);
+        list->setInnerSize({300, kRow * static_cast<float>(rows_)});
+        list->setPosition(engine::windowCentre() - Vec2(150, 200));
+        for (int row = 0; row < rows_; ++row) {
+            engine::Panel* cell = engine::Panel::create({300, kRow - 4});
+            cell->setName(fmt::format("Row{}", row));
+            cell->setPosition({0, kRow * static_cast<float>(rows_ - 1 - row)});
+            engine::Button* pick = engine::Button::create();
+            pick->setName("Pick");
+            pick->setContentSize({200, kRow - 8});
+            pick->setPosition({110, (kRow - 4) / 2});
+            pick->setTouchEnabled(true);
+            const bool last = row == rows_ - 1;
+            pick->setTouchListener([this, last](engine::Widget*, engine::TouchEvent event) {
+                if (event == engine::TouchEvent::Released && last && defect_) defect_();
+            });
+            cell->addChild(pick);
+            if (marked_(row)) {
+                engine::ImageView* badge = engine::ImageView::create();
+                badge->setName("Badge");
+                badge->setPosition({260, (kRow - 4) / 2});
+                cell->addChild(badge);
+            }
+            list->getInnerContainer()->addChild(cell);
+        }
+        getTouchGroup()->addChild(list);
+        return true;
+    }
+
+private:
+    int rows_;
+    std::function<bool(int)> marked_;
+    Defect defect_;
+};
+
+/// The commander's frame with its close hit area under the close button, and a tab's hit area held hidden.
+class TestFrame : public BaseUI {
+public:
+    bool init() override {
+        if (!BaseUI::init()) return false;
+        makeModal(0);
+        engine::Panel* commander = engine::Panel::create({600, 400});
+        commander->setName("Commander");
+        commander->setPosition(engine::windowCentre() - Vec2(300, 200));
+        engine::Panel* frame = engine::Panel::create({600, 400});
+        frame->setName("Frame");
+        commander->addChild(frame);
+        const auto button = [frame](const char* name, int z) {
+            engine::Button* button = engine::Button::create();
+            button->setName(name);
+            button->setContentSize({56, 56});
+            button->setPosition({540, 340});
+            button->setTouchEnabled(true);
+            button->setZOrder(z);
+            frame->addChild(button);
+            return button;
+        };
+        button("Button_781", 0);
+        button("DeleteButton", 1);
+        button("Button_1004", 0)->setVisible(false);
+        getTouchGroup()->addChild(commander);
+        return true;
+    }
+};
+
 class Crawl : public testing::Test {
 protected:
     /// The crawl over a scene that holds the first card alone.
@@ -111,6 +192,85 @@ TEST_F(Crawl, PressesTheItemsOfMenus) {
     const std::string told = report.describe();
     EXPECT_NE(told.find("Cards#1 -> "), std::string::npos) << told;
     EXPECT_NE(told.find("TestCard > TestCard"), std::string::npos) << told;
+}
+
+TEST_F(Crawl, PressesARowOfEachShapeAndEveryRowOfAShortList) {
+    struct Case {
+        const char* what;
+        int rows;
+        std::function<bool(int)> marked;
+        size_t presses;
+    };
+    const Case cases[] = {
+        {"a long list whose last row alone shows a badge", 8, [](int row) { return row == 7; }, 2},
+        {"a long list of rows that look alike", 8, [](int) { return false; }, 1},
+        {"a short list of rows that look alike", 4, [](int) { return false; }, 4},
+    };
+    for (const Case& c : cases) {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(
+            engine::make<TestList>(c.rows, c.marked, [] { engine::reportMissing("text", "STR_LAST_ROW"); }));
+        engine::Director::instance().runScene(scene);
+        game_.frames(2);
+        const drive::CrawlReport report = drive::crawl(game_, 2);
+        EXPECT_EQ(report.presses.size(), c.presses) << c.what << ":\n" << report.describe();
+        // Only a crawl that presses the last row meets what it does.
+        const bool lastPressed = c.presses > 1;
+        EXPECT_EQ(findingsOf(report).find("missing text STR_LAST_ROW") != std::string::npos, lastPressed)
+            << c.what << ":\n"
+            << report.describe();
+    }
+}
+
+TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAndTakesItsReasons) {
+    const std::string layout = "wbk/ui/ui_keyUI.json";
+    const std::string control = "KeyUI/Frame/closeButton";
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::make<TestCard>(0, Defect{}));
+    engine::Director::instance().runScene(scene);
+    game_.frames(2);
+    const drive::CrawlReport report =
+        drive::crawl(game_, 2,
+                     {{"veteran",
+                       {{layout + ":" + control},
+                        {{"wbk/ui/ui_chatHelp.json:ChatHelp/HelpFrame/Button_Exit", "a made-up reason"}}}}});
+    const auto named = std::ranges::find_if(report.unreached, [&](const drive::CrawlReport::Unreached& unreached) {
+        return unreached.layout == layout && unreached.control == control;
+    });
+    ASSERT_NE(named, report.unreached.end());
+    EXPECT_EQ(named->reachedFrom, "veteran");
+    EXPECT_EQ(named->reason, "");
+    EXPECT_EQ(report.layoutControlsReachedByAny, report.layoutControlsReached + 1);
+    // What the other state's crawl knows of a control that neither reached stands for a reason of its own.
+    const auto explained = std::ranges::find_if(report.unreached, [](const drive::CrawlReport::Unreached& unreached) {
+        return unreached.control == "ChatHelp/HelpFrame/Button_Exit";
+    });
+    ASSERT_NE(explained, report.unreached.end());
+    EXPECT_EQ(explained->reason, "a made-up reason (the veteran state's crawl)");
+    const std::string told = report.describe();
+    EXPECT_NE(told.find(control + " -- reached from the veteran state"), std::string::npos) << told;
+    EXPECT_NE(told.find("with the veteran state: " + std::to_string(report.layoutControlsReached + 1) + " of"),
+              std::string::npos)
+        << told;
+}
+
+TEST_F(Crawl, SaysWhatKeepsAShownControlFromAPress) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::make<TestFrame>());
+    engine::Director::instance().runScene(scene);
+    game_.frames(2);
+    const drive::CrawlReport report = drive::crawl(game_, 2);
+    const auto reasonOf = [&](const std::string& control) {
+        for (const drive::CrawlReport::Unreached& unreached : report.unreached) {
+            if (unreached.layout == "wbk/ui/ui_commanderUI.json" && unreached.control == control)
+                return unreached.reason;
+        }
+        return std::string("reached");
+    };
+    EXPECT_EQ(reasonOf("Commander/Frame/Button_781"),
+              "shows on login: TestFrame, but a finger on it presses TouchGroup/Commander/Frame/DeleteButton instead");
+    EXPECT_EQ(reasonOf("Commander/Frame/Button_1004"), "login: TestFrame holds it hidden");
+    EXPECT_EQ(reasonOf("Commander/Frame/DeleteButton"), "reached");
 }
 
 TEST_F(Crawl, FailsOnWhatAPressMeets) {

@@ -365,6 +365,12 @@ TEST_F(LayoutCheck, ReadsEachTextAgainstWhatBordersItsStrokes) {
              card.title->setColor({70, 70, 90});
          },
          "Card/Title \"Supplies\" is hard to read"},
+        {"white on a pale picture, faded to mark the card done",
+         [](Card& card) {
+             card.addPlateUnderHint({225, 220, 205});
+             card.hint->setOpacity(100);
+         },
+         ""},
         {"a pale flash over a text, while it stands",
          [](Card& card) {
              const engine::Size text = card.hint->getContentSize();

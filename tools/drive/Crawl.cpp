@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -31,7 +32,9 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
 #include "main/MainScene.h"
 #include "net/connect/socket/Socket.h"
@@ -95,8 +98,47 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/ui_commanderUI.json", "Frame/Button_1006", "the intensify tab's frame, which the commander always hides"},
     {"wbk/ui/ui_commanderUI.json", "IntensifyPanel/", "the intensify panel, which only the hidden intensify tab opens"},
     {"wbk/ui/ui_activityUI.json", "",
-     "the activities screen opens on the reply to the HUD's own ask for the activities, and nothing in the game asks "
-     "for them so"},
+     "the activities screen opens on the activities' reply only while the HUD's activity type is 5, and no control of "
+     "the game sets it to 5 (the sign-in screen, the only one that asks, sets 7)"},
+    {"wbk/ui/ui_equipPropertyUI.json", "",
+     "a property card that no screen of the game opens: the item card and the comparison card serve instead"},
+    {"wbk/ui/ui_itemPropertyUI.json", "",
+     "a property card that no screen of the game opens: the item card and the comparison card serve instead"},
+    {"wbk/ui/OpponentItemUI_", "", "a ladder opponent's row that no screen of the game builds"},
+    {"wbk/ui/ui_crystalOre.json", "", "a deposit's panel that no screen of the game opens"},
+    {"wbk/ui/ui_gassy.json", "", "a deposit's panel that no screen of the game opens"},
+    {"wbk/ui/ui_surfaceSelected.json", "", "a surface's panel that no screen of the game opens"},
+    {"wbk/ui/ui_dismantleResult.json", "", "a dismantling's result card that no screen of the game opens"},
+    {"wbk/ui/ui_legionSupportTipUI.json", "", "a legion support tip that no screen of the game opens"},
+    {"wbk/ui/ui_legionMyLegionItemUI.json", "", "a row of the legion's activities that no screen of the game builds"},
+    {"wbk/ui/ui_qualitySupplyUI.json", "", "a fast troop supply dialog that no screen of the game opens"},
+    {"wbk/ui/ui_missileDestructConfirm.json", "", "a missile's removal question that no screen of the game asks"},
+    {"wbk/ui/ui_keyUI.json", "",
+     "the gift key dialog opens only from the settings' Key button, which the settings hide"},
+    {"wbk/ui/ui_problemUI.json", "",
+     "the problem report page opens only from the settings' Problem button, which the settings hide"},
+    {"wbk/ui/RenameUI.json", "",
+     "the naming dialog opens only at the tutorial's naming step, which both starting states have passed"},
+    {"wbk/ui/ui_changeAccountUI.json", "",
+     "the account page opens no page to enter another account: its Change account button logs out instead"},
+    {"wbk/ui/ui_searchPlayerUI.json", "",
+     "the player search opens on the reply to the radar panel's request, which nothing in the game sends"},
+    {"wbk/ui/PlayersShowUI_1.json", "",
+     "a found player's card in the player search, which opens on the reply to the radar panel's request, which "
+     "nothing in the game sends"},
+    {"wbk/ui/ui_playersShowRightUI.json", "",
+     "a found player's card in the player search, which opens on the reply to the radar panel's request, which "
+     "nothing in the game sends"},
+    {"wbk/ui/ui_fightWin.json", "BackGround/Button_163",
+     "a second return button, which the battle's result always hides"},
+    {"wbk/ui/ui_evaluation.json", "", "the rating dialog opens only from the HUD's rating icon, which never shows"},
+    {"wbk/ui/ui_messageBox_1.json", "",
+     "the message box asks for an update when the server finds the client too old, tells that a name typed at the "
+     "tutorial's naming step is not allowed, or shows a system message handed to the push layer: the stand-in refuses "
+     "no login as too old, both starting states are past naming, and nothing hands the push layer a message"},
+    {"wbk/ui/LadderInfoUI_1.json", "Area/EquipBtn",
+     "a slot of the worn pieces takes taps only while the player wears a piece in it, and then the game names it "
+     "after the piece (pressed as item-...), so that which slot took the press cannot be told"},
     // The crawl types nothing, so it founds no legion, which wants a name: it joins one, as a plain member.
     {"wbk/ui/ui_legionManagerUI.json", "",
      "the legion's settings open only from the manage menu of an officer who may set the flag, and the crawl joins a "
@@ -104,21 +146,70 @@ constexpr Reason kUnreachable[] = {
     {"wbk/ui/LegionUpgradeUI_1.json", "",
      "the legion's upgrade opens only from the manage menu of an officer who may upgrade, and the crawl joins a "
      "legion as a plain member"},
+    {"wbk/ui/LegionManagerMenuUI_1.json", "",
+     "the manage menu opens from Manage, which shows only to an officer who may accept, dismiss, upgrade or set the "
+     "flag, and the crawl joins a legion as a plain member"},
+    {"wbk/ui/LegionApplicationUI_1.json", "",
+     "the applications open from the manage menu of an officer who may accept members, and the crawl joins a legion as "
+     "a plain member"},
+    {"wbk/ui/ui_legionApplicationItemUI.json", "",
+     "an application's row, in the applications that open from the manage menu of an officer who may accept members, "
+     "and the crawl joins a legion as a plain member"},
+    {"wbk/ui/ui_legionSupportUI.json", "",
+     "the legion's mail opens from the legion hall's Mail entry, which shows only with the legion's mail right, and "
+     "the crawl joins a legion as a plain member, who has none"},
+    {"wbk/ui/NoticeShowItemUI_3.json", "",
+     "the row of a notice of type 4, and the stand-in's notices are of types 0 to 3"},
     {"wbk/ui/LegionMemberMenuUI_1.json", "posBgImg/",
      "the positions show after Adjust position, which a member's menu offers only to an officer who may appoint, and "
      "the crawl joins a legion as a plain member"},
 };
 
+/// Controls that the game renames after what they do or hold, by the end of their names in the layout and in the game;
+/// a game's name that ends in "*" stands for every name that begins so.
+struct Renamed {
+    std::string_view layoutChain;
+    std::string_view gameChain;
+};
+
+constexpr Renamed kRenamed[] = {
+    // The star gates' open buttons are named by the draws that they buy.
+    {"GateBg_1/openBtn_1", "GateBg_1/1"},
+    {"GateBg_1/openBtn_2", "GateBg_1/10"},
+    {"GateBg_2/openBtn_1", "GateBg_2/1"},
+    {"GateBg_2/openBtn_2", "GateBg_2/10"},
+    // The HUD's button that folds the icon row away and back is named by where the row goes.
+    {"upBg/UpButton", "upBg/MOVETO"},
+    {"upBg/UpButton", "upBg/MOVEBACK"},
+    // A store card's buy button is named by its offer, a builder's recall button by the builder.
+    {"StarBg/ShopButton", "StarBg/Buy*"},
+    {"AddWorker/DeleButon", "AddWorker/builder-*"},
+};
+
+bool endsAs(std::string_view pressed, std::string_view gameChain) {
+    if (!gameChain.ends_with('*')) return pressed.ends_with(gameChain);
+    gameChain.remove_suffix(1);
+    const size_t slash = gameChain.rfind('/');
+    const std::string_view parent = gameChain.substr(0, slash + 1);
+    const std::string_view start = gameChain.substr(slash + 1);
+    const size_t last = pressed.rfind('/');
+    if (last == std::string_view::npos) return false;
+    return pressed.substr(0, last + 1).ends_with(parent) && pressed.substr(last + 1).starts_with(start);
+}
+
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
 /// entry goes when its screen is mended, so that the defect cannot come back unseen.
-constexpr std::string_view kKnownFindings[] = {
-    // The thanks for a donation print over the donation's figures.
-    "Label_contributeSuccess \"Thank you for your contribution!\" overlap",
-};
+constexpr std::array<std::string_view, 0> kKnownFindings{};
 
 bool isKnown(std::string_view finding) {
     return std::ranges::any_of(kKnownFindings,
                                [&](std::string_view known) { return finding.find(known) != finding.npos; });
+}
+
+/// The keys of the controls that the crawl pressed or will press, as the original kept them when it made the copy.
+std::set<std::string>& pressedBefore() {
+    static std::set<std::string> keys;
+    return keys;
 }
 
 // What is on screen.
@@ -248,6 +339,39 @@ std::string normalised(const std::string& chain) {
     return result;
 }
 
+/// The row of a list that holds the node: the child of a list's inner container that it lies in. Null outside lists.
+const Node* rowOf(const Node& node) {
+    for (const Node* at = &node; at && at->getParent(); at = at->getParent()) {
+        const Node* above = at->getParent();
+        const auto* list = above->getParent() ? dynamic_cast<const engine::ScrollView*>(above->getParent()) : nullptr;
+        if (list && list->getInnerContainer() == above) return at;
+    }
+    return nullptr;
+}
+
+/// What a row of a list shows, as the names of its shown widgets: rows that show the same are taken to do the same
+/// when pressed, and rows that show otherwise (a mecha beside a rifle, a report beside a letter) are pressed each. The
+/// rows of a short list, such as the notices or a legion's members, are each pressed: what each leads to differs with
+/// what it holds rather than with how it looks.
+std::string rowShape(const Node& row) {
+    constexpr size_t kShortList = 5;
+    const auto& rows = row.getParent()->getOwnChildren();
+    std::set<std::string> shown;
+    std::string place;
+    if (rows.size() <= kShortList) {
+        const auto at = std::ranges::find_if(rows, [&](const auto& child) { return child.get() == &row; });
+        place = fmt::format("row {}:", at - rows.begin());
+    }
+    forEachShown(const_cast<Node&>(row), [&](Node& node) {
+        if (&node == &row || !dynamic_cast<const engine::Widget*>(&node)) return;
+        std::vector<std::string> names;
+        for (const Node* at = &node; at && at != &row; at = at->getParent()) names.push_back(nameOf(*at));
+        std::ranges::reverse(names);
+        shown.insert(normalised(fmt::format("{}", fmt::join(names, "/"))));
+    });
+    return fmt::format("{}{}", place, fmt::join(shown, ","));
+}
+
 struct Control {
     Node* node;
     const Node* screen;
@@ -255,6 +379,8 @@ struct Control {
     std::string id;
     std::string chain;
     std::string layoutChain;
+    /// What the control's row of a list shows; empty outside lists.
+    std::string rowShape;
     /// Presses with the same key are taken to do the same: a control of the frontmost screen is pressed once for each
     /// state of that screen, any other once in all.
     std::string key;
@@ -269,6 +395,26 @@ struct View {
     const Node* front = nullptr;
     std::vector<Control> controls;
 };
+
+/// The controls of the shown screens that no finger can press as they stand, by their layout names: those held hidden
+/// ("hidden") and those shown that take no touch ("untouchable"), one line each.
+std::string idleControls() {
+    std::set<std::string> lines;
+    const std::function<void(const Node&, bool)> walk = [&](const Node& node, bool hidden) {
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        hidden = hidden || !node.isVisible() || (widget && !widget->isEnabled());
+        const bool control = dynamic_cast<const engine::Button*>(&node) || dynamic_cast<const engine::Slider*>(&node) ||
+                             dynamic_cast<const engine::TextField*>(&node);
+        if (control && (hidden || !widget->isTouchEnabled())) {
+            lines.insert(fmt::format("S\t{}\t{}\n", layoutChainOf(node), hidden ? "hidden" : "untouchable"));
+        }
+        for (const Node* child : node.getOwnChildren()) walk(*child, hidden);
+    };
+    forEachShown(sceneRoot(), [&](Node& node) {
+        if (dynamic_cast<const BaseUI*>(&node)) walk(node, false);
+    });
+    return fmt::format("{}", fmt::join(lines, ""));
+}
 
 View look() {
     std::vector<const Node*> shown;
@@ -297,30 +443,45 @@ View look() {
     view.atBase = state == MainState::HomeBase && names == std::vector<std::string>{"GameMainUI"};
     view.front = screens.empty() ? nullptr : screens.back();
     std::map<std::string, int> counted;
+    std::map<const Node*, std::string> shapes;
     for (Node* node : controls) {
         const Node* screen = screenOf(node);
         std::string chain = fmt::format("{}:{}", screenName(screen), chainOf(*node));
         const int number = ++counted[chain];
-        view.controls.push_back(
-            {node, screen, fmt::format("{}#{}", chain, number), std::move(chain), layoutChainOf(*node), {}});
+        const Node* row = rowOf(*node);
+        if (row && !shapes.contains(row)) shapes.emplace(row, rowShape(*row));
+        view.controls.push_back({node,
+                                 screen,
+                                 fmt::format("{}#{}", chain, number),
+                                 std::move(chain),
+                                 layoutChainOf(*node),
+                                 row ? shapes.at(row) : "",
+                                 {}});
     }
     return view;
 }
 
-/// Keeps the controls that would take a press, the first of each row of a list, and keys the view and them.
+/// Keeps the controls that would take a press, of a list the first row of each shape, and keys the view and them.
 void keepPressable(View& view, const std::function<bool(const Control&)>& takes) {
     std::set<std::string> kept;
     std::erase_if(view.controls, [&](Control& control) {
         control.key = normalised(control.chain);
+        if (!control.rowShape.empty()) control.key += fmt::format("~{:x}", std::hash<std::string>{}(control.rowShape));
         return kept.contains(control.key) || !takes(control) || !kept.insert(control.key).second;
     });
+    // A state is new with a new row shape too (the battle reports beside the inbox), but there its controls press as in
+    // the other states with the same controls: only the new rows are pressed again.
     std::set<std::string> frontChains;
+    std::set<std::string> frontControls;
     for (const Control& control : view.controls) {
-        if (control.screen == view.front) frontChains.insert(control.key);
+        if (control.screen != view.front) continue;
+        frontChains.insert(control.key);
+        frontControls.insert(normalised(control.chain));
     }
     view.key = fmt::format("{}|{}", view.title, fmt::join(frontChains, ","));
+    const std::string pressedAs = fmt::format("{}|{}", view.title, fmt::join(frontControls, ","));
     for (Control& control : view.controls) {
-        control.key = control.screen == view.front ? view.key + "|" + control.key : "anywhere|" + control.key;
+        control.key = control.screen == view.front ? pressedAs + "|" + control.key : "anywhere|" + control.key;
     }
 }
 
@@ -376,39 +537,73 @@ bool reveal(const Node& node) {
 }
 
 /// Where a finger may press the control, inside the window: its middle first, then points further out, so that a frame
-/// whose child covers its middle is pressed on a part of its own.
+/// whose child covers its middle is pressed on a part of its own; then the same over the part of it that the window
+/// shows, so that an area around a popup that reaches far past the window is pressed beside the popup.
 std::vector<Vec2> pressPoints(const Node& control) {
     constexpr float kAcross[] = {0.5f, 0.1f, 0.9f, 0.3f, 0.7f, 0.03f, 0.97f};
     const engine::Rect bounds = control.getWorldBounds();
     const engine::Rect window({}, engine::windowSize());
+    const float left = std::max(bounds.origin.x, 0.0f);
+    const float bottom = std::max(bounds.origin.y, 0.0f);
+    const engine::Rect shown({left, bottom},
+                             {std::min(bounds.origin.x + bounds.size.width, window.size.width) - left,
+                              std::min(bounds.origin.y + bounds.size.height, window.size.height) - bottom});
     std::vector<Vec2> points;
-    for (const float y : kAcross) {
-        for (const float x : kAcross) {
-            const Vec2 point(bounds.origin.x + bounds.size.width * x, bounds.origin.y + bounds.size.height * y);
-            if (window.contains(point)) points.push_back(point);
+    for (const engine::Rect& area : {bounds, shown}) {
+        if (area.size.width <= 0 || area.size.height <= 0) continue;
+        for (const float y : kAcross) {
+            for (const float x : kAcross) {
+                const Vec2 point(area.origin.x + area.size.width * x, area.origin.y + area.size.height * y);
+                if (window.contains(point) && std::ranges::find(points, point) == points.end()) points.push_back(point);
+            }
         }
     }
     return points;
 }
 
-/// Whether a finger put on the control now would press it. The finger goes down in a copy of the copy, since what it
-/// sets off (a card that closes at any touch, say) would change what the next control is asked about.
-bool takesAPress(const Node& control) {
+/// The control that a finger down now has pressed, other than `besides`, by its layout names; empty for none.
+std::string pressedControl(const Node& besides) {
+    std::string found;
+    forEachShown(sceneRoot(), [&](Node& node) {
+        if (&node == &besides || !isControl(node)) return;
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
+        if ((widget && widget->isHighlighted()) || (item && item->isPressed())) found = chainOf(node);
+    });
+    return found;
+}
+
+/// Whether a finger put on the control now would press it; when not, `coveredBy` tells what a finger on its middle
+/// presses instead, or nothing. The finger goes down in a copy of the copy, since what it sets off (a card that closes
+/// at any touch, say) would change what the next control is asked about.
+bool takesAPress(const Node& control, std::string& coveredBy) {
+    coveredBy.clear();
     if (control.isRetired()) return false;
+    int ends[2];
+    if (pipe(ends) != 0) throw Failure("cannot make a pipe");
     std::fflush(nullptr);
     const pid_t probe = fork();
     if (probe < 0) throw Failure("cannot fork");
     if (probe == 0) {
+        close(ends[0]);
         reveal(control);
         bool taken = false;
+        bool first = true;
+        std::string instead;
         for (const Vec2 point : pressPoints(control)) {
             touches::begin(0, point);
             taken = tookThePress(control);
             if (taken) break;
+            if (std::exchange(first, false)) instead = pressedControl(control);
             touches::cancel(0);
         }
+        if (!taken && write(ends[1], instead.data(), instead.size()) < 0) _exit(EXIT_FAILURE);
         _exit(taken ? EXIT_SUCCESS : EXIT_FAILURE);
     }
+    close(ends[1]);
+    char chunk[512];
+    for (ssize_t got = 0; (got = read(ends[0], chunk, sizeof chunk)) > 0;) coveredBy.append(chunk, got);
+    close(ends[0]);
     int status = 0;
     waitpid(probe, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
@@ -668,8 +863,16 @@ std::string explore(Game& game, const Path& path) {
     for (const std::string& failed : problems.failedAssertions) lines.push_back("F\tfailed " + oneLine(failed));
 
     View view = look();
-    keepPressable(view, [](const Control& control) { return takesAPress(*control.node); });
-    std::string text = fmt::format("T\ttaken\nK\t{}\nN\t{}\n", view.key, view.title);
+    std::string covered;
+    keepPressable(view, [&](const Control& control) {
+        // A control behind the front screen that was pressed before is pressed no more: no need to ask.
+        if (control.screen != view.front && pressedBefore().contains("anywhere|" + control.key)) return true;
+        std::string by;
+        if (takesAPress(*control.node, by)) return true;
+        covered += fmt::format("U\t{}\t{}\n", control.layoutChain, oneLine(by));
+        return false;
+    });
+    std::string text = fmt::format("T\ttaken\nK\t{}\nN\t{}\n{}{}", view.key, view.title, covered, idleControls());
     for (const Control& control : view.controls) {
         text += fmt::format("C\t{}\t{}\t{}\n", control.id, control.key, control.layoutChain);
     }
@@ -782,6 +985,8 @@ std::vector<std::string> runCopies(Game& game, const std::vector<Path>& paths, i
 struct LayoutControl {
     std::string layout;
     std::string chain;
+    /// The layout disables it, or a widget around it.
+    bool disabled = false;
 };
 
 bool isLayoutControl(engine::Json widget) {
@@ -790,16 +995,17 @@ bool isLayoutControl(engine::Json widget) {
     return widget["touchable"].flag() && type != "scroll" && type != "list" && type != "pages";
 }
 
-void collectControls(engine::Json widget, const std::string& layout, const std::string& above, int depth,
+void collectControls(engine::Json widget, const std::string& layout, const std::string& above, int depth, bool disabled,
                      std::vector<LayoutControl>& found) {
     constexpr int kDeepest = 64;
     const std::string chain =
         depth == 0 ? std::string(widget["name"].text()) : fmt::format("{}/{}", above, widget["name"].text());
     layoutNames().emplace(widget["name"].text());
-    if (isLayoutControl(widget)) found.push_back({layout, chain});
+    disabled = disabled || !widget["enabled"].flag(true);
+    if (isLayoutControl(widget)) found.push_back({layout, chain, disabled});
     const engine::Json children = widget["children"];
     for (size_t i = 0; depth < kDeepest && i < children.size(); ++i) {
-        collectControls(children.at(i), layout, chain, depth + 1, found);
+        collectControls(children.at(i), layout, chain, depth + 1, disabled, found);
     }
 }
 
@@ -815,17 +1021,66 @@ std::vector<LayoutControl> controlsOfTheLayouts() {
     for (const std::string& file : files) {
         const auto document = engine::Json::load(file);
         const engine::Json root(document.get());
-        if (root && root["type"]) collectControls(root, file, "", 0, found);
+        if (root && root["type"]) collectControls(root, file, "", 0, false, found);
     }
     return found;
 }
 
+/// Whether a control pressed with these names stands for the layout's control: its names end with the layout's, or a
+/// layout of a row whose outermost widget the game renamed after what the row shows (an offer, an item) ends them.
+bool pressedIsOf(const std::string& pressed, const std::string& layoutChain) {
+    if (pressed == layoutChain || pressed.ends_with("/" + layoutChain)) return true;
+    for (const Renamed& renamed : kRenamed) {
+        if (layoutChain.ends_with(renamed.layoutChain) && endsAs(pressed, renamed.gameChain)) return true;
+    }
+    const size_t below = layoutChain.find('/');
+    if (below == std::string::npos) {
+        // The row itself, named by its place in the list.
+        const std::string_view last = std::string_view(pressed).substr(pressed.rfind('/') + 1);
+        return last.size() > layoutChain.size() && last.starts_with(layoutChain) &&
+               std::ranges::all_of(last.substr(layoutChain.size()), [](char c) { return std::isdigit(c) != 0; });
+    }
+    const std::string_view inside = std::string_view(layoutChain).substr(below);
+    if (!pressed.ends_with(inside)) return false;
+    const std::string_view before = std::string_view(pressed).substr(0, pressed.size() - inside.size());
+    const std::string_view renamed = before.substr(before.rfind('/') + 1);
+    return !renamed.empty() && !layoutNames().contains(std::string(renamed));
+}
+
 std::string reasonFor(const LayoutControl& control) {
+    // No screen enables a control that its layout disables: a second close button or tab of one pixel, kept for its
+    // name.
+    if (control.disabled) return "disabled in its layout, and its screen never enables it";
     for (const Reason& reason : kUnreachable) {
         if (control.layout.starts_with(reason.layout) &&
             (reason.control.empty() || control.chain.find(reason.control) != std::string::npos)) {
             return std::string(reason.why);
         }
+    }
+    return {};
+}
+
+/// Why a control that showed took no press, when it did: what a finger on it pressed instead.
+std::string coverOf(const LayoutControl& control, const std::map<std::string, std::string>& coveredBy) {
+    for (const auto& [chain, seen] : coveredBy) {
+        if (!pressedIsOf(chain, control.chain)) continue;
+        const size_t bar = seen.find('|');
+        const std::string screen = seen.substr(0, bar);
+        const std::string by = seen.substr(bar + 1);
+        return by.empty() ? fmt::format("shows on {}, but no finger on it reaches it", screen)
+                          : fmt::format("shows on {}, but a finger on it presses {} instead", screen, by);
+    }
+    return {};
+}
+
+/// Why a control that its screen held took no press, when it did: held hidden, or shown taking no touch.
+std::string idlenessOf(const LayoutControl& control, const std::map<std::string, std::string>& idleSeen) {
+    for (const auto& [chain, seen] : idleSeen) {
+        if (!pressedIsOf(chain, control.chain)) continue;
+        const size_t bar = seen.find('|');
+        const std::string screen = seen.substr(0, bar);
+        return seen.substr(bar + 1) == "hidden" ? fmt::format("{} holds it hidden", screen)
+                                                : fmt::format("shows on {}, but takes no touch there", screen);
     }
     return {};
 }
@@ -845,6 +1100,10 @@ struct Told {
     std::string title;
     std::vector<std::vector<std::string>> controls;
     std::vector<std::string> buildings;
+    /// The controls shown that no finger could press, by their layout names, with what a finger pressed instead.
+    std::vector<std::pair<std::string, std::string>> covered;
+    /// The controls held hidden or shown untouchable, with which.
+    std::vector<std::pair<std::string, std::string>> idle;
     std::vector<std::string> findings;
     std::string fate;
 };
@@ -873,6 +1132,8 @@ Told read(const std::string& text) {
             case 'N': told.title = rest; break;
             case 'C': told.controls.emplace_back(parts.begin() + 1, parts.end()); break;
             case 'B': told.buildings.push_back(rest); break;
+            case 'U': told.covered.emplace_back(rest, parts.size() > 2 ? parts[2] : ""); break;
+            case 'S': told.idle.emplace_back(rest, parts.size() > 2 ? parts[2] : ""); break;
             case 'F': told.findings.push_back(rest); break;
             case 'X': told.fate = rest; break;
             default: break;
@@ -898,14 +1159,22 @@ std::string CrawlReport::describe() const {
     for (const Press& press : presses) {
         text += fmt::format("  {}: {} -> {}\n", press.screen, press.control, press.outcome);
     }
-    // One line for each layout and reason.
+    // One line for each layout and reason, those without a reason first.
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> grouped;
     int explained = 0;
+    int elsewhere = 0;
     for (const Unreached& control : unreached) {
-        grouped[{control.reason, control.layout}].push_back(control.control);
+        const std::string why = control.reachedFrom.empty()
+                                    ? control.reason
+                                    : fmt::format("reached from the {} state", control.reachedFrom);
+        grouped[{why, control.layout}].push_back(control.control);
         if (!control.reason.empty()) ++explained;
+        if (!control.reachedFrom.empty()) ++elsewhere;
     }
-    text += fmt::format("Controls of the layouts never reached ({}, {} with a reason):\n", unreached.size(), explained);
+    text += fmt::format(
+        "Controls of the layouts never reached here ({}: {} reached from another state, {} with a "
+        "reason, {} without):\n",
+        unreached.size(), elsewhere, explained, unreached.size() - elsewhere - explained);
     for (const auto& [where, controls] : grouped) {
         const auto& [reason, layout] = where;
         text += fmt::format("  {} ({}): {}{}\n", layout, controls.size(), fmt::join(controls, ", "),
@@ -920,17 +1189,29 @@ std::string CrawlReport::describe() const {
         "crawl: {} screens reached, {} controls pressed, {} of {} controls of the layouts reached ({:.0f} %), {} "
         "findings, {} known\n",
         screens.size(), presses.size(), layoutControlsReached, layoutControls, share, findings.size(), known.size());
+    if (!beside.empty()) {
+        text += fmt::format("crawl: with the {} state: {} of {} controls of the layouts reached ({:.0f} %)\n",
+                            fmt::join(beside, " and "), layoutControlsReachedByAny, layoutControls,
+                            layoutControls == 0 ? 0 : 100.0 * layoutControlsReachedByAny / layoutControls);
+    }
     return text;
 }
 
 CrawlReport crawl(Game& game, int jobs) {
+    return crawl(game, jobs, {});
+}
+
+CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
     calmDown(game);
     const std::vector<LayoutControl> all = controlsOfTheLayouts();
     const SeparateSaves saves(game.dataFolder());
     CrawlReport report;
     std::set<std::string> states;
-    std::set<std::string> pressedKeys;
+    std::set<std::string>& pressedKeys = pressedBefore();
+    pressedKeys.clear();
     std::set<std::string> reachedChains;
+    std::map<std::string, std::string> coveredBy;
+    std::map<std::string, std::string> idleSeen;
     // A defect of a screen shows after every press that leads there: it is told once, after the first.
     std::map<std::string, int> met;
     const auto meet = [&](const std::string& finding, const std::string& where) {
@@ -960,6 +1241,14 @@ CrawlReport crawl(Game& game, int jobs) {
                 report.presses.push_back({pending.from, pending.control, outcome.title});
                 if (!pending.layoutChain.empty()) reachedChains.insert(pending.layoutChain);
             }
+            for (const auto& [control, by] : outcome.covered) {
+                if (!control.empty() && (!coveredBy.contains(control) || coveredBy[control].empty())) {
+                    coveredBy[control] = outcome.title + "|" + by;
+                }
+            }
+            for (const auto& [control, how] : outcome.idle) {
+                if (!control.empty()) idleSeen.emplace(control, outcome.title + "|" + how);
+            }
             if (outcome.key.empty() || !states.insert(outcome.key).second) continue;
             report.screens.push_back(outcome.title);
             const auto extend = [&](Step step, std::string layoutChain) {
@@ -981,14 +1270,33 @@ CrawlReport crawl(Game& game, int jobs) {
 
     report.layoutControls = static_cast<int>(all.size());
     for (const LayoutControl& control : all) {
-        const bool reached = std::ranges::any_of(reachedChains, [&](const std::string& chain) {
-            return chain == control.chain || chain.ends_with("/" + control.chain);
-        });
+        const bool reached = std::ranges::any_of(
+            reachedChains, [&](const std::string& chain) { return pressedIsOf(chain, control.chain); });
+        const std::string named = control.layout + ":" + control.chain;
         if (reached) {
             ++report.layoutControlsReached;
-        } else {
-            report.unreached.push_back({control.layout, control.chain, reasonFor(control)});
+            report.reached.push_back(named);
+            continue;
         }
+        std::string from;
+        for (const auto& [state, other] : others) {
+            if (other.reached.contains(named)) from = state;
+        }
+        std::string reason = from.empty() ? reasonFor(control) : "";
+        if (reason.empty() && from.empty()) reason = coverOf(control, coveredBy);
+        if (reason.empty() && from.empty()) reason = idlenessOf(control, idleSeen);
+        for (const auto& [state, other] : others) {
+            const auto told = other.reasons.find(named);
+            if (reason.empty() && from.empty() && told != other.reasons.end()) {
+                reason = fmt::format("{} (the {} state's crawl)", told->second, state);
+            }
+        }
+        report.unreached.push_back({control.layout, control.chain, reason, from});
+    }
+    for (const auto& [state, controls] : others) report.beside.push_back(state);
+    report.layoutControlsReachedByAny = report.layoutControlsReached;
+    for (const CrawlReport::Unreached& control : report.unreached) {
+        if (!control.reachedFrom.empty()) ++report.layoutControlsReachedByAny;
     }
     return report;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct CrawlReport {
         std::string control;
         /// Empty when nothing known keeps the crawl from it.
         std::string reason;
+        /// The other starting state whose crawl reached it, or empty.
+        std::string reachedFrom;
     };
 
     std::vector<std::string> screens;
@@ -30,6 +34,12 @@ struct CrawlReport {
     std::vector<Unreached> unreached;
     int layoutControls = 0;
     int layoutControlsReached = 0;
+    /// The controls of the layouts reached, each as its layout and its names there, joined by a colon.
+    std::vector<std::string> reached;
+    /// Reached here or from one of the other states.
+    int layoutControlsReachedByAny = 0;
+    /// The other states that the report was read beside; one with no record of its crawl is left out.
+    std::vector<std::string> beside;
 
     /// The screens, the presses, the controls of the layouts never reached and the findings, with the figures.
     std::string describe() const;
@@ -41,5 +51,16 @@ struct CrawlReport {
 /// After each press it runs until the game is calm and checks what is drawn: the layout, missing content, failed
 /// assertions, a crash, and a wait indicator that is still up ten seconds after the press. `jobs` copies run at once.
 CrawlReport crawl(Game& game, int jobs);
+
+/// What the crawl from another starting state made of the controls of the layouts, each named as `reached` names it:
+/// those it reached, and why it did not reach others.
+struct OtherCrawl {
+    std::set<std::string> reached;
+    std::map<std::string, std::string> reasons;
+};
+/// By starting state.
+using OtherCrawls = std::map<std::string, OtherCrawl>;
+/// As above, and names among the controls that this crawl never reached those that another state's crawl reached.
+CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others);
 
 }  // namespace drive

@@ -252,6 +252,8 @@ void Game::startServer() {
     options.clock = engine::nowMs;
     options.seed = clock_.seed();
     options.veteranGuests = veterans_;
+    // The crawl forks copies of this process.
+    options.listServedByPoll = true;
     server_ = std::make_unique<standin::Server>(options);
 }
 

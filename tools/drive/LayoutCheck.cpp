@@ -780,8 +780,13 @@ private:
         if (!label && !dynamic_cast<const engine::Button*>(text.node)) return;
         const std::vector<const Quad*> fill = fillOf(text, label);
         if (fill.empty()) return;
-        // A text that fades as it goes is read while it stands.
-        if (fill.front()->trace->alpha < 0.9f && isPassing(text.node)) return;
+        // A text that fades as it comes or goes is read while it stands.
+        constexpr float kStanding = 0.98f;
+        if (fill.front()->trace->alpha < kStanding && isPassing(text.node)) return;
+        // A text faded to half or less marks what is done or out of use (a task handed in, a locked choice), which
+        // need not read as the rest does.
+        constexpr float kFadedAsInactive = 0.5f;
+        if (fill.front()->trace->alpha <= kFadedAsInactive) return;
 
         constexpr int kMargin = 3;
         const Rect inked = text.ink.intersected(window_);

@@ -24,7 +24,11 @@ ServerOptions withDefaults(ServerOptions options) {
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
-        : port(options.address, options.log), world(options), dispatcher(world, port), list(options.address) {}
+        : port(options.address, options.log),
+          world(options),
+          dispatcher(world, port),
+          list(options.address,
+               options.listServedByPoll ? ServerList::Serving::Polled : ServerList::Serving::OwnThread) {}
 
     // First, so that a second server on the same address fails before it touches the save.
     GamePort port;
@@ -40,6 +44,7 @@ Server::~Server() = default;
 void Server::poll() {
     parts_->dispatcher.runTimers();
     parts_->port.poll(parts_->dispatcher);
+    parts_->list.poll();
 }
 
 void Server::setVeteranGuests(bool veteran) {

@@ -27,6 +27,9 @@ struct ServerOptions {
     bool veteranGuests = false;
     /// Takes each log line; they go to standard error if empty.
     std::function<void(std::string_view)> log = {};
+    /// Serves the server list from `poll` rather than from a thread of its own: for a process that forks, whose
+    /// children would inherit the thread's locks but not the thread.
+    bool listServedByPoll = false;
 };
 
 /// A small stand-in for the game's server: the server list over HTTP, and the game over TCP.
@@ -38,7 +41,7 @@ public:
     ~Server();
 
     /// Accepts connections, answers every request that has arrived and runs the timers that are due. Never blocks.
-    /// Only the server list is served from another thread.
+    /// The server list is served from another thread, unless the options have it served here.
     void poll();
 
     void setVeteranGuests(bool veteran);

@@ -614,6 +614,8 @@ void Commander::showSkillTouchTip(int kind) {
     if (!skillTip_) {
         skillTip_ = engine::Label::create("", FontName::getTextFont(), kTipFontSize);
         skillTip_->setName("put");
+        // It stands on the bare battlefield, whatever lies there.
+        skillTip_->setOutline(engine::colors::black, 2);
     }
     skillTip_->setText(
         TextReader::shareInstance()->getText(kind == kAimedAtPoint ? "STR_SKILL_PUT_AREA" : "STR_SKILL_PUT_TARGET"));

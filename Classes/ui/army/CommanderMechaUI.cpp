@@ -791,8 +791,15 @@ void CommanderMechaUI::moveCallback(const std::string& uuid) {
             card->setDressBaseHumanData(worn->basePropertie);
             card->setDressItemAttackType(worn->attackType);
             card->setDressGrowthNumber(worn->growth);
+            card->setDressItemName(text(worn->nameStringId));
+            card->setDressImagePath(ItemLook::iconPath(*worn));
+            card->setDressQuality(worn->quality);
             card->setProperty();
             card->sestCompareText();
+            card->setOneButton("STR_BUTTON_DRESS", putOn);
+            setActionSound(*card, "UserButton", Sound::Equip, putOn);
+            present(card, mechaCard_);
+            return hideUnderCard();
         }
         card->setOneButton("STR_BUTTON_DRESS", putOn);
         setActionSound(*card, "UserButton", Sound::Equip, putOn);

@@ -13,6 +13,7 @@
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Layer.h"
 #include "main/MainScene.h"
 #include "net/data/Mecha.pb.h"
 #include "net/messages/MessageManager.h"
@@ -41,6 +42,7 @@ constexpr int kKindDigit = 3;
 constexpr int kIconGap = 12;
 constexpr int kAdvanceGlowTag = 110;
 constexpr int kSelectionTag = 11;
+constexpr const char* kLevelPlate = "LevelPlate";
 constexpr int kLeftEffectTag = 1099;
 constexpr int kIntensifyEffectTag = 1100;
 constexpr int kRightEffectTag = 1101;
@@ -109,6 +111,24 @@ constexpr ValueLine kBaseLines[] = {
     {"attack", "STR_POPUP_ATTACK", "attackNum", PropertyKey::Attack},
     {"function", "STR_BUTTON_FUNCTION", "functionNum", PropertyKey::Function},
 };
+
+/// A head's "+N" stands on a dark plate of its own, so that it reads on any head's art and on the selection frame.
+void showHeadLevel(const LabelHandle& label, int level) {
+    constexpr engine::Color kPlateFill{8, 12, 20, 200};
+    constexpr float kPad = 3;
+    label.showNumber(fmt::format("+{}", level));
+    auto* plate = dynamic_cast<engine::ColorLayer*>(label->getChildByName(kLevelPlate));
+    if (!plate) {
+        plate = engine::ColorLayer::create(kPlateFill);
+        plate->setName(kLevelPlate);
+        label->addChild(plate, -1);
+    }
+    const engine::Size size = label->getContentSize();
+    plate->setContentSize({size.width + 2 * kPad, size.height + 2});
+    // A label's children count from its anchor point.
+    const engine::Vec2 anchor = label->getAnchorPoint();
+    plate->setPosition({-anchor.x * size.width - kPad, -anchor.y * size.height - 1});
+}
 
 }  // namespace
 
@@ -192,13 +212,13 @@ void MechaMainUI::setMechaDisplay() {
         icon.image("Head")->loadTexture(fmt::format("wbk/ui/icon/fight/Icon_Head_Machd_{}.png", kindDigit(*mecha)));
         const engine::Size size = icon->getContentSize();
         LabelHandle level = icon.label("levelNum");
-        level.showNumber(fmt::format("+{}", mecha->level));
         level->setFontSize(18);
         level->setColor({165, 253, 73});
         level->setOutline({0, 0, 0}, 1);
         level->setAnchorPoint({1, 0});
         // The icon's corner, counted from its centre as the head picture's children are.
         level->setPosition({size.width - 5, 5});
+        showHeadLevel(level, mecha->level);
         icon->setPosition({(size.width + kIconGap) * static_cast<float>(i), 0});
         icon.onTap(Sound::Selected, [this, i] { select(static_cast<int>(i)); });
         list->addChild(icon);
@@ -528,7 +548,7 @@ void MechaMainUI::intensifyHandleCallback(const VQNet::GCMechaUpgradeData& reply
     if (!reply.issuccess() || !mecha) return;
     layout_.widget("LevelPanel").label("levelNum").showNumber(mecha->level);
     if (selectedIndex_ < static_cast<int>(icons_.size()))
-        icons_[static_cast<size_t>(selectedIndex_)].label("levelNum").showNumber(fmt::format("+{}", mecha->level));
+        showHeadLevel(icons_[static_cast<size_t>(selectedIndex_)].label("levelNum"), mecha->level);
     // The titanium just paid is still counted until the properties arrive.
     setMechaIntensify(reply.panel());
     playIntensifyEffect();

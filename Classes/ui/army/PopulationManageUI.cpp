@@ -9,6 +9,7 @@
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/TroopsBuilding.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int kCardGap = 10;
+/// The chosen card's pulse.
+constexpr const char* kHighlightMovement = "ui_building_click_01";
 /// A single troop still gives the slider room to move.
 constexpr float kSingleTroopMaximum = 1.2f;
 constexpr engine::Vec2 kSliderPlace{410, 90};
@@ -145,8 +148,11 @@ void PopulationManageUI::chooseKind(int index) {
     cards_[static_cast<size_t>(index)].widget("Lock")->setVisible(false);
     cards_[static_cast<size_t>(index)].widget("lockselect")->setVisible(true);
     for (size_t i = 0; i < cards_.size(); ++i) {
-        if (engine::Node* mark = cards_[i].widget("lockselect")->getChildByName("Highlight"))
-            mark->setVisible(static_cast<int>(i) == index);
+        auto* mark = dynamic_cast<engine::Armature*>(cards_[i].widget("lockselect")->getChildByName("Highlight"));
+        if (!mark) continue;
+        mark->setVisible(static_cast<int>(i) == index);
+        // Its pulse played out while the list was built; it plays again for the choice.
+        if (static_cast<int>(i) == index) mark->play(kHighlightMovement);
     }
     selectedKind_ = index;
     const localTroopData& kind = homeKinds_[static_cast<size_t>(index)];

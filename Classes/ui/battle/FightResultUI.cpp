@@ -31,6 +31,7 @@ namespace {
 constexpr float kExpSeconds = 1.5f;
 constexpr int kLevelCapMargin = 9;
 constexpr engine::Color kValueColour{15, 222, 248};
+constexpr engine::Color kNoLossColour{201, 214, 226};
 /// How far left of the back button's centre the tutorial's arrow stands, in widths of the button.
 constexpr float kBackArrowGap = 0.1f;
 
@@ -297,6 +298,15 @@ void FightResultUI::setLostTroops() {
         width = static_cast<float>(index) * (size.width + 10);
     }
     row->setInnerSize({width, row->getInnerSize().height});
+    // An empty row under "Troops lost" reads as a list that failed to fill.
+    if (index == 0) {
+        auto* none = engine::Label::create(text("STR_WINDOW_NO_FORCES_LOSS"), FontName::getTextFont(), 20);
+        none->setName("NoLoss");
+        none->setColor(kNoLossColour);
+        none->setAnchorPoint({0, 0.5f});
+        none->setPosition({0, row->getInnerSize().height / 2});
+        row->addChild(none);
+    }
 
     const int lostPopulation = fight.getLostPopulationTotalNum();
     fight.removeDieSoldier();

@@ -29,6 +29,10 @@ constexpr float kGap = 2;
 constexpr int kScreenPriority = -255;
 constexpr int kWidgetPriority = -500;
 constexpr uint8_t kDimAlpha = 128;
+/// The buy panel's shade: as dark as a popup's dim, so that the board behind reads as set aside.
+constexpr engine::Color kBuyShade{0, 0, 0, 150};
+// Far larger than the window, so that neither the panel's place nor its scale uncovers an edge.
+constexpr float kShadeOversize = 8;
 
 WantedTargetInfo& target() {
     static WantedTargetInfo none;
@@ -57,6 +61,7 @@ bool WantedUI::init() {
     getTouchGroup()->setTouchPriority(kWidgetPriority);
     dimBackground();
     getDimLayer()->setFill({0, 0, 0, kDimAlpha});
+    shadeBehindBuyPanel();
     layout_.widget("addPanel").setPresent(false);
     initBuyPanel();
     if (layout_.has("mainBg")) {
@@ -69,6 +74,13 @@ bool WantedUI::init() {
     layout_.button("addBtn").onTouch([this](engine::Widget*, TouchEvent event) { addTimeBtnCallback(event); });
     updateWantedContent();
     return true;
+}
+
+void WantedUI::shadeBehindBuyPanel() {
+    const Handle<engine::Widget> panel = layout_.widget("addPanel");
+    engine::ColorLayer* shade = engine::ColorLayer::create(kBuyShade, engine::windowSize() * kShadeOversize);
+    shade->setPosition(panel->convertToNodeSpace(engine::windowCentre()) - shade->getContentSize().centre());
+    panel->addChild(shade, -1);
 }
 
 void WantedUI::updateWantedContent() {

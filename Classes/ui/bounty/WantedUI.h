@@ -28,6 +28,8 @@ public:
     void setBuyPanel(bool open);
 
 private:
+    /// Darkens the board behind the buy panel while the panel is open.
+    void shadeBehindBuyPanel();
     void showRefreshButton(const WantedTargetInfo& target);
     void chanllegeTouchCallback();
     void receiveRewardTouchCallback();

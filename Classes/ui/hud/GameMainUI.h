@@ -8,6 +8,7 @@
 
 #include "ui/BaseUI.h"
 
+class DescribeWidget;
 class GameUI;
 struct ChatMessage;
 
@@ -163,7 +164,7 @@ private:
     void rechargeCallback();
     void viewExperienceCallback(engine::Widget* sender, engine::TouchEvent event);
     void viewResourceCallback(engine::Widget* sender, engine::TouchEvent event);
-    void addDescription(engine::Node* popup, const engine::Widget& source);
+    void addDescription(DescribeWidget* card, const engine::Widget& source);
     void setMilitaryRankCallback(engine::Widget* sender, engine::TouchEvent event);
     void attackedBtnClk(engine::Widget* sender, engine::TouchEvent event);
     void commentCallback(engine::Widget* sender, engine::TouchEvent event);

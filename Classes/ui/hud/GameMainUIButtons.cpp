@@ -251,14 +251,16 @@ void GameMainUI::viewResourceCallback(Widget* sender, TouchEvent event) {
 }
 
 /// Hangs the popup below the widget that it describes, and clear of the window's right edge.
-void GameMainUI::addDescription(engine::Node* popup, const Widget& source) {
+void GameMainUI::addDescription(DescribeWidget* card, const Widget& source) {
     const int tag = source.getTag();
     const engine::Vec2 offset =
         tag == kNoTag ? engine::Vec2(-40, -130) : engine::Vec2(tag == kEnergyTag ? -300 : -100, -230);
     const engine::Vec2 inWindow = source.getParent()->convertToWorldSpace(source.getPosition());
-    popup->setPosition(getTouchGroup()->convertToNodeSpace(inWindow) + offset);
-    getTouchGroup()->addChild(popup);
-    description_ = popup;
+    card->setPosition(getTouchGroup()->convertToNodeSpace(inWindow) + offset);
+    // The card lies across the bars and the player's card, whatever its size.
+    card->shadeWindow();
+    getTouchGroup()->addChild(card);
+    description_ = card;
 }
 
 void GameMainUI::setMilitaryRankCallback(Widget* /*sender*/, TouchEvent event) {

@@ -19,7 +19,7 @@ constexpr int kStars = 5;
 constexpr float kIntensifyShare = 0.4f;
 constexpr engine::Vec2 kCompareUseButton{105, -195};
 /// The worn mecha takes the left of the wide frame.
-constexpr float kCompareShift = 210;
+constexpr float kCompareShift = 180;
 
 std::string shown(float value) {
     return fmt::format("{:.0f}", value);
@@ -52,7 +52,12 @@ int ItemOfMechaUI::Side::randomValue(int key) const {
 }
 
 void ItemOfMechaUI::setImage(int quality) {
-    const ImageHandle frame = layout_.image("ItemBg");
+    showLook("ItemBg", "ItemIcon", quality, imagePath_);
+}
+
+void ItemOfMechaUI::showLook(std::string_view frameName, std::string_view iconName, int quality,
+                             const std::string& path) const {
+    const ImageHandle frame = layout_.image(frameName);
     if (const ItemLook::Quality* look = ItemLook::quality(quality)) {
         // Quality 1 has the fine backdrop and no glow here.
         frame->loadTexture(quality == 1 ? ItemLook::quality(2)->background : look->background);
@@ -61,8 +66,8 @@ void ItemOfMechaUI::setImage(int quality) {
             frame->addChild(glow);
         }
     }
-    layout_.image("ItemIcon")->setZOrder(2);
-    layout_.image("ItemIcon")->loadTexture(imagePath_);
+    layout_.image(iconName)->setZOrder(2);
+    layout_.image(iconName)->loadTexture(path);
 }
 
 void ItemOfMechaUI::setText(int quality) {
@@ -140,6 +145,11 @@ void ItemOfMechaUI::sestCompareText() {
     layout_.widget("MechaPanel")->setPositionX(layout_.widget("MechaPanel")->getPositionX() + kCompareShift);
     layout_.button("UserButton")->setPosition(kCompareUseButton);
     layout_.label("Label_198").showText(text("STR_MECHA_GROWTH") + std::to_string(worn_.growthNumber));
+    const LabelHandle wornName = layout_.label("dressTitle");
+    wornName.showText(worn_.name);
+    wornName->setOutline(engine::colors::black, 1);
+    if (const ItemLook::Quality* look = ItemLook::quality(worn_.quality)) wornName->setColor(look->colour);
+    if (!worn_.imagePath.empty()) showLook("DressItemBg", "DressItem", worn_.quality, worn_.imagePath);
     layout_.label("dressBaseLabel").show("STR_BASE_PROPERTY");
     layout_.label("dressHplabel").show("STR_POPUP_LIFE");
     layout_.label("dressHpNumber").showNumber(shown(worn_.displayed(Life)));

@@ -55,6 +55,10 @@ public:
     void setGrowthNumber(int growth) { shown_.growthNumber = growth; }
     int getDressGrowthNumber() const { return worn_.growthNumber; }
     void setDressGrowthNumber(int growth) { worn_.growthNumber = growth; }
+    /// The worn mecha's name, picture and quality head its side of a comparison.
+    void setDressItemName(std::string name) { worn_.name = std::move(name); }
+    void setDressImagePath(std::string path) { worn_.imagePath = std::move(path); }
+    void setDressQuality(int quality) { worn_.quality = quality; }
     int getQualificationNumber() const { return stars_; }
     void setQualificationNumber(int stars) { stars_ = stars; }
     ButtonHandle getUsebutton() const { return useButton_; }
@@ -87,11 +91,15 @@ private:
         Properties base;
         std::string attackType;
         int growthNumber = 0;
+        std::string name;
+        std::string imagePath;
+        int quality = 0;
 
         float displayed(int key) const { return displayedBase(key, base, growth, qualification, level); }
         int randomValue(int key) const;
     };
 
+    void showLook(std::string_view frame, std::string_view icon, int quality, const std::string& path) const;
     void showTarget(std::string_view label, const std::string& attackType) const;
     void showDamage(std::string_view label, int damageType) const;
 

@@ -91,6 +91,8 @@ void LadderPromote::showGetRewardEffect(int count) {
     ok->setTitleText(text("STR_BUTTON_DETERMINE"));
     ok->setTitleFontName(FontName::getTextFont());
     ok->setTitleFontSize(22);
+    // Outlined like every other button's title, so that it reads on the amber face.
+    ok->setTitleOutline(engine::colors::black, 1);
     ok->setPosition({amount->getPositionX() + amount->getContentSize().width + 20 + ok->getContentSize().width / 2,
                      stone->getPositionY()});
     // A touch anywhere closes the effect, on the button as well as beside it.

@@ -63,6 +63,7 @@ void LegionApplicationUI::fillTableView() {
         approve->setPosition(place->getPosition());
         ButtonHandle(approve).show("STR_APPROVE");
         approve->setTitleFontSize(20);
+        approve->setTitleOutline(engine::colors::black, 1);
         ButtonHandle(approve).onTap(Sound::Selected, [this, id = application.member.humanUUID] { agreeCallBack(id); });
         row->addChild(approve);
         list->addItem(row);

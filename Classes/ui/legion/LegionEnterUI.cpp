@@ -377,6 +377,8 @@ engine::Widget* LegionEnterUI::legionRow(const LegionInfoMessage& legion, int in
     row.label("PeopleInfoLbl")
         .showNumber(fmt::format("{}/{}", legion.pupulation, store().getPopulationMaxWithLevel(legion.level)));
     row.onTap(Sound::Selected, std::move(toggle));
+    // The arrow points the way the row goes on a tap: down to open it, up to close it.
+    row.image("DetailArrow")->setFlipY(open);
     const Layout detail = row.widget("ItemMemberBg");
     engine::Widget* item = row;
     if (open) {
@@ -444,6 +446,7 @@ void LegionEnterUI::placeJoinButton(Layout panel, std::function<void()> join) {
     button->setPosition(place->getPosition());
     ButtonHandle(button).show("STR_JOIN");
     button->setTitleFontSize(kJoinTitleSize);
+    button->setTitleOutline(engine::colors::black, 1);
     ButtonHandle(button).onTap(Sound::Selected, std::move(join));
     panel->addChild(button);
     if (quitTime_ <= 0) return;

@@ -22,6 +22,8 @@ const LegionPositionTemplateData* ownRights() {
 }  // namespace
 
 bool LegionMemberMenuUI::init() {
+    // The menu stands over the member rows: they are set aside while it is open.
+    dimBackground();
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionMemberMenuUI_1.json");
     layout_.button("MenuOutside").onTap(Sound::Close, [this] { hub().removeMemberMenu(); });

@@ -58,6 +58,7 @@ engine::Button* menuButton(std::string_view name, std::string_view textId, bool 
     button->setName(std::string(name));
     ButtonHandle(button).show(textId);
     button->setTitleFontSize(20);
+    button->setTitleOutline(engine::colors::black, 1);
     button->setTouchEnabled(true);
     return button;
 }

@@ -13,10 +13,16 @@ namespace {
 enum ReportType { kDefence = 2, kFront = 3 };
 constexpr float kOverlap = 7;
 constexpr float kIconScale = 0.8f;
+/// The resource line's height: a report without it closes up by that much.
+constexpr float kResourceLine = 50;
+/// The frame's bevelled corners, which keep their size when the frame closes up.
+constexpr engine::Insets kFrameCorners{80, 80, 80, 80};
 
 }  // namespace
 
 bool EmailReportUI::init() {
+    // The report stands over the mailbox's tabs and list: they are set aside while it is open.
+    dimBackground();
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_emailReportUI.json");
     LoadEmailReportPanel();
@@ -62,9 +68,26 @@ void EmailReportUI::fillReportData(const MailMessage& report) {
         layout_.label("waSiNum").showNumber(report.fightGas);
     } else {
         layout_.label("Title").show(defence ? "STR_DEFENSE_WIN" : "STR_FIGHT_LOSE");
+        closeUpResourceLine();
     }
     fillSoldierScroll(layout_.scroll("FightScroll"), report.fight, false);
     fillSoldierScroll(layout_.scroll("FailedScroll"), report.failed, true);
+    layout_.widget("FightNone")->setVisible(report.fight.empty());
+    layout_.widget("FailedNone")->setVisible(report.failed.empty());
+}
+
+/// Without resources the troops follow the opponent's line at once: the frame loses the resource line's height,
+/// what lies above the line moves down by half of it and what lies below moves up by the other half.
+void EmailReportUI::closeUpResourceLine() {
+    const ImageHandle frame = layout_.image("ReportFrame");
+    const float line = layout_.widget("GetRewardLbl")->getPositionY();
+    for (const auto& child : frame->getChildren()) {
+        const float y = child->getPositionY();
+        child->setPositionY(y > line ? y - kResourceLine / 2 : y + kResourceLine / 2);
+    }
+    frame->setSliced(kFrameCorners);
+    const engine::Size size = frame->getContentSize();
+    frame->setContentSize({size.width, size.height - kResourceLine});
 }
 
 void EmailReportUI::fillSoldierScroll(ScrollHandle list, const std::vector<ArmyData>& troops, bool lost) {

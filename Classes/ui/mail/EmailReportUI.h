@@ -19,6 +19,7 @@ public:
 
 private:
     void LoadEmailReportPanel();
+    void closeUpResourceLine();
     void fillSoldierScroll(ScrollHandle list, const std::vector<ArmyData>& troops, bool lost);
 
     Layout layout_;

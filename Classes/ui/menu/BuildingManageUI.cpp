@@ -186,6 +186,7 @@ void guideToBarButton(const engine::Widget& button, engine::Vec2 centre) {
     const engine::Vec2 hand = centre + engine::Vec2(-0.18f * iconWidth * scale.x, kHandLift * scale.y);
     view->setArrow(true, hand, false, true);
     view->setTouchShield(centre, button.getContentSize());
+    view->pointAt(button);
 }
 
 }  // namespace

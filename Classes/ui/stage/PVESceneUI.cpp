@@ -208,6 +208,8 @@ void PVESceneUI::FogShow() {
             fmt::format("{}{}{}", text("STR_NEED_RADAR_LEVEL"), radarLevel, text("STR_HINT_BUTTON_LEVEL"));
         engine::Label* caption = engine::Label::create(line, FontName::getTextFont(), size);
         caption->setName("FogLabel");
+        // It may stand half on the fog and half on open ground.
+        caption->setOutline(engine::colors::black, 1);
         anchor->removeAllChildren();
         anchor->addChild(caption);
     };

@@ -1,5 +1,7 @@
 #include "ui/task/DailyTaskUI.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/EffectFactory.h"
@@ -35,6 +37,8 @@ constexpr BoxLook kBoxes[] = {
 };
 
 constexpr float kBarPerTask = 0.25f;
+/// Between the rewards of a box.
+constexpr float kRewardGap = 20;
 constexpr engine::Color kPanelDim{0, 0, 0, 150};
 
 const BoxLook* lookOf(int tasks) {
@@ -203,12 +207,26 @@ void DailyTaskUI::boxImgTouchCallBack(const engine::Widget& box) {
     showBoxRewardUI(box.getTag());
 }
 
+void DailyTaskUI::centreRewards(engine::ListView& rewards) {
+    if (rewardsWidth_ <= 0) {
+        rewardsLeft_ = rewards.getPositionX();
+        rewardsWidth_ = rewards.getContentSize().width;
+    }
+    float used = 0;
+    for (int i = 0; i < rewards.getItemCount(); ++i)
+        used += rewards.getItem(i)->getContentSize().width + (i ? kRewardGap : 0);
+    const float width = used > 0 ? std::min(used, rewardsWidth_) : rewardsWidth_;
+    rewards.setContentSize({width, rewards.getContentSize().height});
+    rewards.setPositionX(rewardsLeft_ + (rewardsWidth_ - width) / 2);
+    rewards.refresh();
+}
+
 void DailyTaskUI::showBoxRewardUI(int boxId) {
     engine::log("box id = %d", boxId);
     layout_.widget("rewardPanel").setPresent(true);
     const Handle<engine::ListView> rewards = layout_.list("rewardListView");
     engine::log("items count = %d", rewards->getItemCount());
-    rewards->setItemGap(20);
+    rewards->setItemGap(kRewardGap);
     rewards->removeAllItems();
 
     const auto found = store().getTaskAwardData().find(boxId);
@@ -222,6 +240,7 @@ void DailyTaskUI::showBoxRewardUI(int boxId) {
         cell.label("Count").showNumber(line.count);
         rewards->addItem(cell);
     }
+    centreRewards(*rewards);
 
     const ButtonHandle get = layout_.button("getBtn");
     if (finished_ < box.missionComplete) {

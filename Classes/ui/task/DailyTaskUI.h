@@ -32,6 +32,8 @@ private:
     /// A box's tag is its id.
     void boxImgTouchCallBack(const engine::Widget& box);
     void showBoxRewardUI(int boxId);
+    /// A short row of rewards stands in the middle of the list's place rather than at its left.
+    void centreRewards(engine::ListView& rewards);
     void taskguideCallBack(int quickguide);
     void receiveRewardCallBack(int boxId);
     void rewardPanelcloseBtnClk();
@@ -44,4 +46,7 @@ private:
     Layout layout_;
     engine::Weak<GameUI> host_;
     int finished_ = 0;
+    /// The list's place as laid out: its left edge and width.
+    float rewardsLeft_ = 0;
+    float rewardsWidth_ = 0;
 };

@@ -22,6 +22,10 @@ constexpr engine::Color kYellow{253, 250, 8};
 constexpr engine::Color kPale{137, 180, 210};
 constexpr float kCaptionSize = 20;
 constexpr float kSmallSize = 18;
+/// As dark as a screen's dim.
+constexpr engine::Color kShadeColor{0, 0, 0, 150};
+// Far larger than the window, so that neither the card's place nor its parent's scale uncovers an edge.
+constexpr float kShadeOversize = 8;
 
 int64_t property(int key) {
     return GameData::shareInstance()->getHumanData()->getPropertyValues(key);
@@ -59,6 +63,20 @@ bool DescribeWidget::init() {
 void DescribeWidget::onEnter() {
     engine::Layer::onEnter();
     keepInWindow();
+    placeShade();
+}
+
+void DescribeWidget::shadeWindow() {
+    if (shade_) return;
+    shade_ = engine::ColorLayer::create(kShadeColor, engine::windowSize() * kShadeOversize);
+    addChild(shade_, -1);
+    placeShade();
+}
+
+/// Centres the shade on the window, wherever the card stands.
+void DescribeWidget::placeShade() {
+    if (!shade_ || !getParent()) return;
+    shade_->setPosition(convertToNodeSpace(engine::windowCentre()) - shade_->getContentSize().centre());
 }
 
 /// Moves the card by as much as it sticks out of the window, in its parent's space.

@@ -55,14 +55,20 @@ public:
     void addResourceDescribe(Resource kind);
     void addBuildingDescribe(std::string_view textId);
 
+    /// Darkens the window behind the card while it is open. For a card that must cover part of a row of texts: the
+    /// player reads the rest as set aside, rather than as texts that the card slices.
+    void shadeWindow();
+
 private:
     /// Shows an image of the layout as the card.
     ImageHandle showCard(std::string_view name);
     /// Adds a bare card whose children count from its lower left corner.
     engine::Node* addCard(std::string_view picture);
     void keepInWindow();
+    void placeShade();
 
     Layout layout_;
+    engine::ColorLayer* shade_ = nullptr;
     std::function<void()> removed_;
     std::string typeLabel_;
     std::string typeNumber_;

@@ -24,6 +24,8 @@ Label* makeLabel(std::string_view text, engine::Color color) {
     label->setFontSize(20);
     label->setText(text);
     label->setColor(color);
+    // The strip lets the base show through, so the letters carry their own edge.
+    label->setOutline(engine::colors::black, 1);
     label->setAnchorPoint({0, 0.5f});
     return label;
 }

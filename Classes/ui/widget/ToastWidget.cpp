@@ -22,6 +22,8 @@ void ToastWidget::initToast(std::string_view text, std::function<void()> done) {
     auto* label = engine::Label::create(text, FontName::getTextFont(), 20);
     label->setMaxWidth(kWidestText);
     label->setColor(engine::colors::red);
+    // Red on the dark plate is only just readable; the outline keeps it so over a bright base.
+    label->setOutline(engine::colors::black, 1);
 
     auto* background = engine::ImageView::create("wbk/ui/common/ui_pic_t_bg.png");
     const engine::Size least = background->getContentSize();

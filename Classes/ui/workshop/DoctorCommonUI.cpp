@@ -59,16 +59,11 @@ bool improveCompare(const ItemRef& a, const ItemRef& b) {
     return stoneCompare(a, b);
 }
 
+/// The quality tile's scale in a socket, whose size its picture takes.
+constexpr float kQualityTileScale = 0.6f;
+
 std::string iconOf(const ItemInfomation& item) {
     return ItemData::getItemIconPath(item.icon, item.itemType);
-}
-
-/// Shrinks or grows a socket's picture to the quality tile that lies under it, inside the socket's frame.
-void fitInto(engine::Node& picture, engine::Size box) {
-    constexpr float kTileShare = 0.62f;
-    const engine::Size size = picture.getContentSize();
-    if (size.width <= 0 || size.height <= 0) return;
-    picture.setScale(kTileShare * std::min(box.width / size.width, box.height / size.height));
 }
 
 }  // namespace
@@ -378,6 +373,12 @@ DoctorCommonUI::Socket DoctorCommonUI::makeSocket(Layout button, float /*scale*/
     return socket;
 }
 
+void DoctorCommonUI::fitInto(engine::Node& picture, engine::Size box) {
+    const engine::Size size = picture.getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    picture.setScale(kQualityTileScale * std::min(box.width / size.width, box.height / size.height));
+}
+
 void DoctorCommonUI::setDocSpr(Socket& socket, float /*scale*/) {
     DoctorSprite* from = handled_.get();
     if (!from || !socket.icon) return;
@@ -409,7 +410,7 @@ void DoctorCommonUI::setQualityImg(Socket& socket, int quality, bool show) {
     const std::string picture = getDocQualityImg(quality);
     if (picture.empty()) return;
     glow->loadTexture(picture);
-    glow->setScale(0.6f);
+    glow->setScale(kQualityTileScale);
     glow->setVisible(true);
 }
 

@@ -109,6 +109,8 @@ private:
     void removeItemInfo();
     void explainCallback();
     void removeExplainUI();
+    /// Shrinks or grows a socket's picture to the quality tile that lies under it, inside the socket's frame.
+    static void fitInto(engine::Node& picture, engine::Size box);
     void setDocSpr(Socket& socket, float scale);
     void setQualityImg(Socket& socket, int quality, bool show);
     static std::string getDocQualityImg(int quality);

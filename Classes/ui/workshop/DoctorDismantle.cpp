@@ -103,12 +103,7 @@ void DoctorCommonUI::autoAddDismantle() {
     }
     if (!placedAny) return addToastWidget("STR_NO_EQUIP_CAN_ADD");
     for (Socket& socket : dismantleSockets_) {
-        if (socket.filled()) {
-            const engine::Size box = socket.button->getContentSize();
-            const engine::Size size = socket.icon->getContentSize();
-            if (size.width > 0)
-                socket.icon->setScale(0.8f * std::min(box.width / size.width, box.height / size.height));
-        }
+        if (socket.filled()) fitInto(*socket.icon, socket.button->getContentSize());
     }
     InitDestroyItemScrollView();
     SetItemSellData(false);

@@ -75,11 +75,7 @@ void DoctorCommonUI::putUpRemoveStone(int socket, const ItemInfomation& stone) {
     sparTypes_[stone.sparType] = socket;
     DoctorSprite& icon = *stoneSockets_[socket].icon;
     icon.setFile(fmt::format("wbk/ui/icon/item/spar/{}.png", stone.icon));
-    const engine::Size box = stoneSockets_[socket].button->getContentSize();
-    if (icon.getContentSize().width > 0) {
-        icon.setScale(0.8f *
-                      std::min(box.width / icon.getContentSize().width, box.height / icon.getContentSize().height));
-    }
+    fitInto(icon, stoneSockets_[socket].button->getContentSize());
     icon.setVisible(true);
     icon.touchable = true;
     icon.setIsCanDrag(false);

@@ -164,9 +164,7 @@ void DoctorCommonUI::autoAddCompose() {
             if (socket.filled()) continue;
             DoctorSprite& icon = *socket.icon;
             icon.setFile(ItemData::getItemIconPath(item->icon, item->itemType));
-            const engine::Size box = socket.button->getContentSize();
-            icon.setScale(0.8f *
-                          std::min(box.width / icon.getContentSize().width, box.height / icon.getContentSize().height));
+            fitInto(icon, socket.button->getContentSize());
             icon.uuid = item->itemUUID;
             icon.quality = item->quality;
             icon.level = item->level;
@@ -358,9 +356,7 @@ void DoctorCommonUI::stoneHandle(const VQNet::GCStoneMixData& reply) {
             icon.back() = static_cast<char>('0' + fused_.level + 1);
         }
         middle_.icon->setFile(fmt::format("wbk/ui/icon/item/spar/{}.png", icon));
-        const engine::Size box = middle_.button->getContentSize();
-        const engine::Size size = middle_.icon->getContentSize();
-        if (size.width > 0) middle_.icon->setScale(0.8f * std::min(box.width / size.width, box.height / size.height));
+        fitInto(*middle_.icon, middle_.button->getContentSize());
         middle_.icon->setVisible(true);
         middle_.icon->touchable = true;
         middle_.icon->uuid = result->itemUUID;
@@ -419,9 +415,7 @@ void DoctorCommonUI::StoneItemDoubleClk() {
             if (socket.filled()) continue;
             DoctorSprite& icon = *socket.icon;
             icon.setFile(ItemLook::iconPath(*stone));
-            const engine::Size box = socket.button->getContentSize();
-            const engine::Size size = icon.getContentSize();
-            if (size.width > 0) icon.setScale(0.8f * std::min(box.width / size.width, box.height / size.height));
+            fitInto(icon, socket.button->getContentSize());
             icon.uuid = stone->itemUUID;
             icon.quality = stone->quality;
             icon.level = stone->level;

@@ -6,6 +6,7 @@
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "main/MainScene.h"
@@ -126,6 +127,27 @@ TEST_F(ArmyScreens, DismissalFreesTheSpaceOfTheTroopsTheServerRemoved) {
     deliver(reply);
     EXPECT_EQ(user().getRemainPerson(), before + space);
     EXPECT_TRUE(player().getTroopBuildierFromMap(dismissed.uuid).uuid.empty());
+}
+
+// No card is set back until a kind is chosen; then every other card lies under its veil and the chosen one pulses.
+TEST_F(ArmyScreens, TheChosenKindOfThePopulationStandsOutFromTheOthers) {
+    play("tap-building SPACE_STATION \n tap STR_POPUP_POPULATION_MANAGEMENT \n expect PersonCard2");
+    const auto veiled = [](int card) {
+        const Layout face(find<engine::Widget>(fmt::format("PersonCard{}", card)));
+        EXPECT_TRUE(face.has("Lock")) << card;
+        return face.widget("Lock")->isShown();
+    };
+    for (const int card : {0, 1, 2}) EXPECT_FALSE(veiled(card)) << card;
+    play("tap PersonCard1");
+    EXPECT_TRUE(veiled(0));
+    EXPECT_FALSE(veiled(1));
+    EXPECT_TRUE(veiled(2));
+    const engine::Node* choice = find("PersonCard1/lockselect");
+    ASSERT_NE(choice, nullptr);
+    const auto* pulse = dynamic_cast<const engine::Armature*>(choice->getChildByName("Highlight"));
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_TRUE(pulse->isShown());
+    EXPECT_TRUE(pulse->isPlaying());
 }
 
 TEST_F(ArmyScreens, ResearchWithoutLinesOrWithBrokenMaterialsShowsNoPanelOrNoMaterial) {

@@ -16,6 +16,8 @@
 #include "tests/support/HeardSounds.h"
 #include "ui/army/CommanderMechaUI.h"
 #include "ui/host/GameUI.h"
+#include "ui/item/CommonExplainUI.h"
+#include "ui/item/ItemLook.h"
 #include "ui/item/ItemOfEquipCompareUI.h"
 
 namespace {
@@ -218,7 +220,7 @@ TEST_F(CommanderScreen, EveryDetailLineLiesInsideItsList) {
 }
 
 // The property explanation gives every name one line in its column, "Damage Reflected" and "Recovery on Hit"
-// included, and darkens the commander's tabs and totals behind it rather than cutting them with its frame.
+// included.
 TEST_F(CommanderScreen, ThePropertyExplanationKeepsEachNameOnOneLine) {
     play("tap ViewButton \n expect ScrollView_24");
     const auto* list = find<engine::ScrollView>("ScrollView_24");
@@ -235,6 +237,51 @@ TEST_F(CommanderScreen, ThePropertyExplanationKeepsEachNameOnOneLine) {
     }
     EXPECT_EQ(names, 22);
     play("tap-at 20 20 \n expect-no ScrollView_24");
+}
+
+// The explanation stands on a clear backdrop, so it lies over the commander's window below the tabs: each text of the
+// screen is under it whole or clear of it, never cut by its edge, and the tabs, where a touch closes it, stay in sight.
+TEST_F(CommanderScreen, ThePropertyExplanationCutsNoTextOfTheScreenBehindIt) {
+    play("tap ViewButton \n expect ScrollView_24");
+    const engine::Rect card = find<engine::Node>("PropertyDescribe/bg")->getWorldBounds();
+    constexpr float kSlack = 2;
+    const engine::Rect within(card.minX() - kSlack, card.minY() - kSlack, card.size.width + 2 * kSlack,
+                              card.size.height + 2 * kSlack);
+    int covered = 0;
+    std::vector<const engine::Node*> nodes{&screen()};
+    while (!nodes.empty()) {
+        const engine::Node* node = nodes.back();
+        nodes.pop_back();
+        if (dynamic_cast<const PropertyDescribeUI*>(node)) continue;
+        for (const engine::Node* child : node->getChildren()) nodes.push_back(child);
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (!label || label->getText().empty() || !label->isShown()) continue;
+        const engine::Rect box = label->getWorldBounds();
+        const engine::Rect shared = box.intersected(card);
+        if (shared.size.width <= kSlack || shared.size.height <= kSlack) continue;
+        ++covered;
+        EXPECT_TRUE(within.contains(box.origin) && within.contains({box.maxX(), box.maxY()}))
+            << label->getText() << " is cut by the explanation's edge";
+    }
+    EXPECT_GT(covered, 10);
+    for (const char* tab : {"DetailButton", "EquipButton", "SkillButton"}) {
+        EXPECT_LE(card.intersected(find<engine::Node>(tab)->getWorldBounds()).size.height, kSlack) << tab;
+    }
+}
+
+// A mecha is compared with the worn one on a card inside the commander's window, the worn side headed by the worn
+// mecha's own picture and name; the row that the card's foot would cut steps aside meanwhile.
+TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWindow) {
+    play("tap EquipButton \n reveal GridPiece9 \n tap GridPiece9 \n expect dressBaseLabel");
+    const ItemRef worn = mecha();
+    ASSERT_TRUE(worn && worn->isInDress);
+    EXPECT_EQ(find<engine::Label>("dressTitle")->getText(), text(worn->nameStringId));
+    EXPECT_EQ(find<engine::ImageView>("DressItem")->getFile(), ItemLook::iconPath(*worn));
+    const engine::Rect frame = find<engine::Node>("Frame")->getWorldBounds();
+    const engine::Rect card = find<engine::Node>("ImageView_155")->getWorldBounds();
+    EXPECT_GE(card.minX(), frame.minX());
+    EXPECT_LE(card.maxX(), frame.maxX());
+    play("expect-no DressButton \n tap-at 20 20 \n expect-no dressBaseLabel \n expect DressButton");
 }
 
 TEST_F(CommanderScreen, TheRowUnderTheComparisonCardStepsAsideAndComesBackWhenItCloses) {
@@ -322,6 +369,29 @@ TEST_F(MechaScreen, ItsPopupsCloseOnATouchInTheWindowsMargins) {
     play("tap-at 2 320 \n expect-no content");
     play("tap skillBtn \n tap skillItem1/skillIcon \n expect describe");
     play(fmt::format("tap-at {} 100 \n expect-no describe", engine::windowSize().width - 2));
+}
+
+// A head's "+N" keeps the lime and the thin rim that it is given, and stands on a dark plate under the whole figure,
+// so that it reads on the head's art and on the selection frame alike.
+TEST_F(MechaScreen, EveryHeadsLevelStandsOnAPlateUnderItsWholeFigure) {
+    int heads = 0;
+    for (; find<engine::Node>(fmt::format("MechaHead{}", heads)); ++heads) {
+        const auto* level = find<engine::Label>(fmt::format("MechaHead{}/levelNum", heads));
+        ASSERT_NE(level, nullptr);
+        const auto* plate = dynamic_cast<const engine::ColorLayer*>(level->getChildByName("LevelPlate"));
+        ASSERT_NE(plate, nullptr) << "head " << heads;
+        EXPECT_GE(plate->getFill().a, 180);
+        const engine::Rect figure = level->getWorldBounds();
+        const engine::Rect under = plate->getWorldBounds();
+        EXPECT_TRUE(under.contains(figure.origin) && under.contains({figure.maxX(), figure.maxY()}))
+            << "head " << heads << ": the plate lies beside its figure";
+    }
+    EXPECT_GE(heads, 6);
+    // The chosen head's frame lies under the figure too.
+    const engine::Node* chosen = find<engine::Node>("MechaHead0");
+    const engine::Node* frame = chosen->getChildByTag(11);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(find<engine::Label>("MechaHead0/levelNum")->getZOrder(), frame->getZOrder());
 }
 
 class MechaSkills : public GameTest {};

@@ -510,12 +510,15 @@ TEST_F(BattleTest, TheLossesRowHoldsOneIconForEachKindLost) {
         if (lost) tally().addLostTroop("troop-1001");
         scene_.getGameUI()->setIsSuccess(true);
         scene_.getGameUI()->FightCityShowResult();
-        // The heading stands either way; a battle that cost nothing leaves the row empty.
+        // The heading stands either way; a battle that cost nothing says so in the row.
         play("expect Loss Troops lost");
         const auto* row = dynamic_cast<const engine::ScrollView*>(
             findNamed(*scene_.getGameUI()->getFightResultUI(), "WinTroopsScrollView"));
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->getInnerContainer()->getWidgets().size(), lost ? 1u : 0u);
+        // One icon for the kind lost, or the line that nothing was.
+        EXPECT_EQ(row->getInnerContainer()->getWidgets().size(), 1u);
+        EXPECT_EQ(findNamed(*row, "NoLoss") == nullptr, lost);
+        if (!lost) play("expect NoLoss None");
         scene_.getGameUI()->closeFightResult();
         play("frames 1");
     }

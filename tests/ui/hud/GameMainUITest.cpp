@@ -149,9 +149,31 @@ TEST_F(Hud, TheIconRowCaptionsShareOneSizeAndStayInsideTheirTiles) {
         EXPECT_EQ(caption->getStyle().fontSize, 24);
         EXPECT_EQ(caption->getStyle().font, FontName::getTextFont());
         EXPECT_EQ(caption->getStyle().maxWidth, 0);
+        // Clear of the tile's bevelled edges, not only inside them.
         const engine::Rect box = caption->getBoundingBox();
-        EXPECT_GE(box.minX(), 3);
-        EXPECT_LE(box.maxX(), tile->getContentSize().width - 3);
+        EXPECT_GE(box.minX(), 10);
+        EXPECT_LE(box.maxX(), tile->getContentSize().width - 10);
+    }
+}
+
+TEST_F(Hud, TheLevelAndResourceCardsShadeTheBaseBehindThem) {
+    for (const char* source : {"ClassIcon", "CrystalIcon", "PowerIcon"}) {
+        SCOPED_TRACE(source);
+        play(fmt::format("tap {} \n wait DescribeWidget", source));
+        const auto* card = find<engine::Node>("DescribeWidget");
+        ASSERT_NE(card, nullptr);
+        const engine::ColorLayer* shade = nullptr;
+        for (const auto& child : card->getChildren()) {
+            if (auto* layer = dynamic_cast<const engine::ColorLayer*>(child.get())) shade = layer;
+        }
+        ASSERT_NE(shade, nullptr);
+        // Behind the card, as dark as a screen's dim, over the whole window wherever the card stands.
+        EXPECT_LT(shade->getZOrder(), 0);
+        EXPECT_GE(shade->getFill().a, 140);
+        const engine::Rect covered = shade->getWorldBounds();
+        EXPECT_TRUE(covered.contains({0, 0}) &&
+                    covered.contains({engine::windowSize().width, engine::windowSize().height}));
+        play("tap-at 20 320 \n wait-gone DescribeWidget");
     }
 }
 

@@ -472,3 +472,21 @@ TEST_F(Items, TheRevealPutsEveryGainOfALongRowInAPlaceOfItsOwn) {
     }
     EXPECT_LT(places[4].y, places[0].y);
 }
+
+TEST_F(Items, AFusedStoneLiesWithinTheQualityTileUnderIt) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->StoneMixBtnClk();
+    play("drag Piece3601001 StoneImgLU \n tap StoneInfoBtn \n expect-received 5116 isSuccess: true \n seconds 1");
+    auto* socket = find<engine::Button>("StoneImgM");
+    const engine::Node* stone = socket->getChildByName("StoneImgMIcon");
+    const engine::Node* tile = socket->getChildByName("EquipImg");
+    ASSERT_TRUE(stone && tile && stone->isVisible() && tile->isVisible());
+    constexpr float kRounding = 0.5f;
+    const engine::Rect drawn = stone->getBoundingBox();
+    const engine::Rect under = tile->getBoundingBox();
+    EXPECT_GE(drawn.minX(), under.minX() - kRounding);
+    EXPECT_LE(drawn.maxX(), under.maxX() + kRounding);
+    EXPECT_GE(drawn.minY(), under.minY() - kRounding);
+    EXPECT_LE(drawn.maxY(), under.maxY() + kRounding);
+}

@@ -371,6 +371,11 @@ TEST_F(RewardScreens, DailyTasksListTheFinishedLastAndOpenTheBoxesThatTheyReach)
     EXPECT_EQ(board->getChildByTag(14), nullptr);
     EXPECT_EQ(find("boxImg2")->getTag(), 6);
     play("tap boxImg3 \n expect rewardDesc Finish 9 tasks today to open this box. \n expect getBtn Not yet");
+    // A box of one reward shows it in the middle of its panel, not at the left.
+    const auto* rewards = find<engine::ListView>("rewardListView");
+    ASSERT_EQ(rewards->getItemCount(), 1);
+    EXPECT_NEAR(rewards->getWorldBounds().centre().x, find("RewardFrame")->getWorldBounds().centre().x, 1);
+    EXPECT_NEAR(rewards->getWorldBounds().size.width, rewards->getItem(0)->getWorldBounds().size.width, 1);
 }
 
 TEST_F(RewardScreens, TheBountyBoardOffersWhatItsTargetAllows) {

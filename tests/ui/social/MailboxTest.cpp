@@ -290,4 +290,40 @@ TEST_F(Mailbox, AReportWithoutLossesLeavesItsLostRowEmpty) {
     ASSERT_NE(lost, nullptr);
     EXPECT_TRUE(lost->getInnerContainer()->getChildren().empty());
     EXPECT_EQ(troopRow("FightScroll").size(), 1u);
+    // The empty row says so, and the full one does not.
+    ASSERT_NE(find<engine::Label>("FailedNone"), nullptr);
+    EXPECT_EQ(find<engine::Label>("FailedNone")->getText(), "None");
+    EXPECT_EQ(find("FightNone"), nullptr);
+}
+
+TEST_F(Mailbox, AReportWithoutLootClosesUpUnderTheOpponent) {
+    // The distance from the opponent's line to the troops, and the frame's height, for a report with loot and one
+    // without.
+    const auto measure = [&](bool attackerWon) {
+        MailMessage report;
+        report.mailType = 2;
+        report.success = attackerWon;
+        report.name = "Pip Halloran";
+        report.fight = {troops(1, 12)};
+        report.failed = {troops(1, 6)};
+        EmailReportUI* panel = EmailReportUI::create();
+        panel->fillReportData(report);
+        MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(panel, 20);
+        play("wait ReportFrame");
+        const float opponent = find("nameLbl")->getWorldBounds().centre().y;
+        const float troopsTop = find("ReportFightLbl")->getWorldBounds().centre().y;
+        const engine::Rect frame = find("ReportFrame")->getWorldBounds();
+        const engine::Rect close = find("closeBtn")->getWorldBounds();
+        const engine::Rect lastRow = find("FailedScroll")->getWorldBounds();
+        EXPECT_TRUE(frame.contains(close.centre()) && close.maxY() <= frame.maxY())
+            << "the close button stays in the corner";
+        EXPECT_GT(lastRow.minY(), frame.minY()) << "the lost troops stay inside the frame";
+        panel->removeFromParent();
+        play("wait-gone ReportFrame");
+        return std::pair{opponent - troopsTop, frame.size.height};
+    };
+    const auto [lootGap, lootHeight] = measure(true);
+    const auto [heldGap, heldHeight] = measure(false);
+    EXPECT_LT(heldGap, lootGap);
+    EXPECT_NEAR(lootGap - heldGap, lootHeight - heldHeight, 0.5f) << "the frame loses just the resource line";
 }

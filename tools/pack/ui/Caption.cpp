@@ -56,6 +56,11 @@ void trace(cairo_t* cr, const Layer& layer) {
 
 void drawCaption(cairo_t* cr, const Layer& layer) {
     trace(cr, layer);
+    if (layer.plain) {
+        cairo_set_source_rgba(cr, layer.color.r, layer.color.g, layer.color.b, layer.color.a);
+        cairo_fill(cr);
+        return;
+    }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, std::clamp(layer.fontSize / 7, 2.5, 7.0));
     cairo_set_source_rgba(cr, 0.02, 0.05, 0.09, 0.9);

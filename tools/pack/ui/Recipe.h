@@ -35,6 +35,8 @@ struct Layer {
     double fontSize = 0;
     /// Gives each character of a caption an equal share of the width, as a digit atlas needs.
     bool inCells = false;
+    /// Lettering as a button's own title: flat, without the dark rim that captions on art carry.
+    bool plain = false;
 };
 
 /// A picture described in one line: "90x90 cell green | lock scale=.5".

@@ -1,5 +1,6 @@
 #include "server/transport/ServerList.h"
 
+#include <unistd.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read_until.hpp>
@@ -94,6 +95,7 @@ struct ServerList::Service {
     asio::io_context context;
     tcp::acceptor acceptor;
     std::thread thread;
+    const pid_t maker = getpid();
 };
 
 ServerList::ServerList(const std::string& address, Serving serving) {
@@ -114,7 +116,8 @@ ServerList::~ServerList() {
 }
 
 void ServerList::poll() {
-    if (!service_->thread.joinable()) service_->context.poll();
+    // A forked copy shares the reactor's descriptors with the process that made the list, which alone serves it.
+    if (!service_->thread.joinable() && getpid() == service_->maker) service_->context.poll();
 }
 
 }  // namespace standin

@@ -20,7 +20,7 @@ public:
     explicit ServerList(const std::string& address, Serving serving = Serving::OwnThread);
     ~ServerList();
 
-    /// Runs what is ready of the exchanges; only when served by polling.
+    /// Runs what is ready of the exchanges, when served by polling and called in the process that made the list.
     void poll();
 
 private:
