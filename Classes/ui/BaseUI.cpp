@@ -29,6 +29,30 @@ bool liesWithin(const engine::Node* node, const engine::Node* ancestor) {
     return false;
 }
 
+/// The node and its ancestors, the scene first.
+std::vector<const engine::Node*> lineOf(const engine::Node* node) {
+    std::vector<const engine::Node*> line;
+    for (; node; node = node->getParent()) line.push_back(node);
+    std::ranges::reverse(line);
+    return line;
+}
+
+/// Whether `node` is drawn after `other`, so over it, where neither lies within the other. Siblings draw by z, then
+/// in the order in which they stand among their parent's children.
+bool isDrawnAfter(const engine::Node* node, const engine::Node* other) {
+    const std::vector<const engine::Node*> mine = lineOf(node);
+    const std::vector<const engine::Node*> theirs = lineOf(other);
+    const auto [apart, otherApart] = std::ranges::mismatch(mine, theirs);
+    if (apart == mine.end() || otherApart == theirs.end() || apart == mine.begin()) return false;
+    if ((*apart)->getZOrder() != (*otherApart)->getZOrder()) return (*apart)->getZOrder() > (*otherApart)->getZOrder();
+    const auto& siblings = (*(apart - 1))->getOwnChildren();
+    const auto placeOf = [&siblings](const engine::Node* child) {
+        return std::ranges::find_if(
+            siblings, [child](const engine::Ref<engine::Node>& sibling) { return sibling.get() == child; });
+    };
+    return placeOf(*apart) > placeOf(*otherApart);
+}
+
 bool isOnScreen(const engine::Node* node) {
     if (!node->isRunning()) return false;
     for (; node; node = node->getParent()) {
@@ -145,10 +169,10 @@ void BaseUI::setShaded(bool shaded, int depth) {
     addChild(shade_, depth);
 }
 
-bool BaseUI::isModalScreenUp(const engine::Node* apart) {
+bool BaseUI::isModalScreenUpInFrontOf(const engine::Node* below) {
     std::erase_if(modalScreens(), [](const engine::Weak<BaseUI>& screen) { return !screen; });
-    return std::ranges::any_of(modalScreens(), [apart](const engine::Weak<BaseUI>& screen) {
-        return isOnScreen(screen.get()) && !(apart && liesWithin(screen.get(), apart));
+    return std::ranges::any_of(modalScreens(), [below](const engine::Weak<BaseUI>& screen) {
+        return isOnScreen(screen.get()) && isDrawnAfter(screen.get(), below);
     });
 }
 
