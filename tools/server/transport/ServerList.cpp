@@ -19,7 +19,6 @@ using asio::ip::tcp;
 using namespace std::chrono_literals;
 
 constexpr int kStateQuick = 1;
-constexpr int kStateNormal = 2;
 /// From the connection to the last byte written. The list is a few dozen bytes, asked for once a start.
 constexpr auto kExchangeTime = 2s;
 constexpr size_t kMaxHeadBytes = 8 << 10;
@@ -82,10 +81,7 @@ private:
 
 struct ServerList::Service {
     explicit Service(const std::string& address)
-        // Two worlds on the one game server: the last is the one suggested, the other is listed beneath it.
-        : list(fmt::format(R"({{"gamelist":[{{"name":"Outpost","host":"{0}","state":{1}}},)"
-                           R"({{"name":"Frontier","host":"{0}","state":{2}}}]}})",
-                           address, kStateNormal, kStateQuick)),
+        : list(fmt::format(R"({{"gamelist":[{{"name":"Frontier","host":"{}","state":{}}}]}})", address, kStateQuick)),
           acceptor(context, tcp::endpoint(asio::ip::make_address_v4(address), kServerListPort)) {}
 
     void acceptNext() {
