@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <initializer_list>
+
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -207,6 +209,18 @@ std::string targetText(int type) {
     }
 }
 
+// Sets labels side by side, `gap` apart, their run centred on `centreX`, whatever each label's anchor.
+void centreRun(std::initializer_list<LabelHandle> labels, float centreX, float gap) {
+    float total = -gap;
+    for (const LabelHandle& label : labels) total += label->getContentSize().width + gap;
+    float left = centreX - total / 2;
+    for (const LabelHandle& label : labels) {
+        const float width = label->getContentSize().width;
+        label->setPositionX(left + width * label->getAnchorPoint().x);
+        left += width + gap;
+    }
+}
+
 }  // namespace
 
 bool CommanderMechaUI::init() {
@@ -341,6 +355,9 @@ void CommanderMechaUI::setCommanderPanel() {
         }
         layout_.label("CurrentHp").showNumber(progress);
         layout_.label("MaxHp").showNumber(target);
+        // The figure is read as one, so it is centred under its bar's track rather than on the slash.
+        centreRun({layout_.label("CurrentHp"), layout_.label("Slash"), layout_.label("MaxHp")},
+                  layout_.image("HpBottomLoading")->getPositionX(), 1);
     }
     showStage();
     layout_.button("ImageView_127").onTap([this] { playRandomMovement(); });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/EffectFactory.h"
 #include "data/game/AchievementData.h"
@@ -75,6 +76,18 @@ AchievementData& store() {
     return *GameData::shareInstance()->getAllAchievementData();
 }
 
+// Sets labels side by side, `gap` apart, their run centred on `centreX`, whatever each label's anchor.
+void centreRun(std::initializer_list<LabelHandle> labels, float centreX, float gap) {
+    float total = -gap;
+    for (const LabelHandle& label : labels) total += label->getContentSize().width + gap;
+    float left = centreX - total / 2;
+    for (const LabelHandle& label : labels) {
+        const float width = label->getContentSize().width;
+        label->setPositionX(left + width * label->getAnchorPoint().x);
+        left += width + gap;
+    }
+}
+
 }  // namespace
 
 Layout AchieveItemUI::create() {
@@ -106,6 +119,9 @@ void AchieveItemUI::loadData(const Layout& row, const AchievementInfoMessage& ac
         row.label("ProgressNum2").showNumber(1);
     }
     row.label("XieGang").showNumber("/");
+    // Written close, "3/10", as the daily tasks write their progress, and centred where the slash stands.
+    centreRun({row.label("ProgressNum1"), row.label("XieGang"), row.label("ProgressNum2")},
+              row.label("XieGang")->getPositionX(), 1);
     row.label("RewardLbl").show("STR_ACHIEVE_ITEM_REWARD");
 
     const ButtonHandle state = row.button("GetReward");
