@@ -1,6 +1,8 @@
 #include "ui/BaseUI.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "bus/EventManager.h"
 #include "engine/core/Log.h"
@@ -27,6 +29,20 @@ bool liesWithin(const engine::Node* node, const engine::Node* ancestor) {
         if (node == ancestor) return true;
     }
     return false;
+}
+
+/// Where a node is drawn among everything under the root: the places, from the root down, of it and its ancestors among
+/// their siblings. Of two nodes, the one whose places come later is drawn over the other.
+std::vector<std::pair<int, std::size_t>> drawingPlace(const engine::Node* node) {
+    std::vector<std::pair<int, std::size_t>> place;
+    for (; node->getParent(); node = node->getParent()) {
+        const auto& siblings = node->getParent()->getOwnChildren();
+        const auto at =
+            std::ranges::find_if(siblings, [node](const engine::Ref<engine::Node>& n) { return n.get() == node; });
+        place.emplace_back(node->getZOrder(), static_cast<std::size_t>(at - siblings.begin()));
+    }
+    std::ranges::reverse(place);
+    return place;
 }
 
 bool isOnScreen(const engine::Node* node) {
@@ -148,7 +164,8 @@ void BaseUI::setShaded(bool shaded, int depth) {
 bool BaseUI::isModalScreenUp(const engine::Node* apart) {
     std::erase_if(modalScreens(), [](const engine::Weak<BaseUI>& screen) { return !screen; });
     return std::ranges::any_of(modalScreens(), [apart](const engine::Weak<BaseUI>& screen) {
-        return isOnScreen(screen.get()) && !(apart && liesWithin(screen.get(), apart));
+        return isOnScreen(screen.get()) &&
+               !(apart && (liesWithin(screen.get(), apart) || drawingPlace(screen.get()) < drawingPlace(apart)));
     });
 }
 

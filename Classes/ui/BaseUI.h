@@ -38,9 +38,9 @@ public:
     engine::Vec2 getTargetScale() const { return targetScale_; }
     void setTargetScale(engine::Vec2 scale) { targetScale_ = scale; }
 
-    /// Whether a modal screen is up anywhere but inside `apart`: added to the scene and shown, it and every ancestor.
-    /// Such a screen takes every touch, so nothing under it is in play, and its frame would cut through what it lies
-    /// on.
+    /// Whether a modal screen is up anywhere but inside `apart` or beneath it: added to the scene and shown, it and
+    /// every ancestor, and drawn over `apart`. Such a screen takes every touch, so nothing under it is in play, and its
+    /// frame would cut through what it lies on.
     static bool isModalScreenUp(const engine::Node* apart);
 
     /// Whether a modal screen is up inside `root`, or is `root`, by the same measure.

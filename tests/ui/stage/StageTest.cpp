@@ -3,6 +3,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/guide/GuideBlackLayer.h"
 #include "ui/host/GameUI.h"
+#include "ui/hud/GameMainUI.h"
 #include "ui/stage/PVESceneUI.h"
 #include "util/GlobalUtils.h"
 
@@ -71,4 +72,15 @@ TEST_F(StageMap, ASweepBelowItsLevelSaysWhichLevelOpensItAndSendsNothing) {
     play(
         "forget \n tap tag:100003/StageBtn \n tap changeBtn \n expect-text Sweeping opens at level 99. \n"
         "expect-not-sent 4609");
+}
+
+TEST_F(StageMap, AStagePopupStandsClearOfItsDimAndTheBountyBoardShadesTheHud) {
+    const GameMainUI* hud = MainScene::shareInstance()->getGameUI()->getGameMainUI();
+    ASSERT_NE(hud, nullptr);
+    // The popup lies on the map, under the HUD: its own dim sets it off, and nothing darkens it or the HUD.
+    play("tap tag:100003/StageBtn \n expect name \n seconds 0.2");
+    EXPECT_EQ(hud->getShade(), nullptr);
+    play(
+        "tap-at 20 320 \n wait-gone name \n seconds 0.2 \n tap-at WantedButton \n wait challengeButton \n seconds 0.2");
+    EXPECT_NE(hud->getShade(), nullptr);
 }
