@@ -5,6 +5,7 @@
 #include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "ui/stage/PVESceneUI.h"
+#include "ui/widget/CountDownTimer.h"
 #include "util/GlobalUtils.h"
 
 class StageMap : public GameTest {
@@ -83,4 +84,15 @@ TEST_F(StageMap, AStagePopupStandsClearOfItsDimAndTheBountyBoardShadesTheHud) {
     play(
         "tap-at 20 320 \n wait-gone name \n seconds 0.2 \n tap-at WantedButton \n wait challengeButton \n seconds 0.2");
     EXPECT_NE(hud->getShade(), nullptr);
+}
+
+TEST_F(StageMap, ARivalBasesCountdownStartsOnThePopupsTimeLineInsideItsFrame) {
+    play("tap-at 680 500 \n wait Timer");
+    auto* timer = find<CountDownTimer>("Timer");
+    const auto* line = find<engine::Node>("time");
+    const auto* frame = find<engine::Node>("bg");
+    ASSERT_TRUE(timer && line && frame);
+    const engine::Rect shown = timer->getLabel()->getWorldBounds();
+    EXPECT_NEAR(shown.minX(), line->getWorldBounds().minX(), 1);
+    EXPECT_GT(shown.minX(), frame->getWorldBounds().minX() + 20);
 }
