@@ -1,8 +1,6 @@
 #include "ui/BaseUI.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "bus/EventManager.h"
 #include "engine/core/Log.h"
@@ -31,18 +29,28 @@ bool liesWithin(const engine::Node* node, const engine::Node* ancestor) {
     return false;
 }
 
-/// Where a node is drawn among everything under the root: the places, from the root down, of it and its ancestors among
-/// their siblings. Of two nodes, the one whose places come later is drawn over the other.
-std::vector<std::pair<int, std::size_t>> drawingPlace(const engine::Node* node) {
-    std::vector<std::pair<int, std::size_t>> place;
-    for (; node->getParent(); node = node->getParent()) {
-        const auto& siblings = node->getParent()->getOwnChildren();
-        const auto at =
-            std::ranges::find_if(siblings, [node](const engine::Ref<engine::Node>& n) { return n.get() == node; });
-        place.emplace_back(node->getZOrder(), static_cast<std::size_t>(at - siblings.begin()));
-    }
-    std::ranges::reverse(place);
-    return place;
+/// The node and its ancestors, the scene first.
+std::vector<const engine::Node*> lineOf(const engine::Node* node) {
+    std::vector<const engine::Node*> line;
+    for (; node; node = node->getParent()) line.push_back(node);
+    std::ranges::reverse(line);
+    return line;
+}
+
+/// Whether `node` is drawn after `other`, so over it, where neither lies within the other. Siblings draw by z, then
+/// in the order in which they stand among their parent's children.
+bool isDrawnAfter(const engine::Node* node, const engine::Node* other) {
+    const std::vector<const engine::Node*> mine = lineOf(node);
+    const std::vector<const engine::Node*> theirs = lineOf(other);
+    const auto [apart, otherApart] = std::ranges::mismatch(mine, theirs);
+    if (apart == mine.end() || otherApart == theirs.end() || apart == mine.begin()) return false;
+    if ((*apart)->getZOrder() != (*otherApart)->getZOrder()) return (*apart)->getZOrder() > (*otherApart)->getZOrder();
+    const auto& siblings = (*(apart - 1))->getOwnChildren();
+    const auto placeOf = [&siblings](const engine::Node* child) {
+        return std::ranges::find_if(
+            siblings, [child](const engine::Ref<engine::Node>& sibling) { return sibling.get() == child; });
+    };
+    return placeOf(*apart) > placeOf(*otherApart);
 }
 
 bool isOnScreen(const engine::Node* node) {
@@ -161,11 +169,10 @@ void BaseUI::setShaded(bool shaded, int depth) {
     addChild(shade_, depth);
 }
 
-bool BaseUI::isModalScreenUp(const engine::Node* apart) {
+bool BaseUI::isModalScreenUpInFrontOf(const engine::Node* below) {
     std::erase_if(modalScreens(), [](const engine::Weak<BaseUI>& screen) { return !screen; });
-    return std::ranges::any_of(modalScreens(), [apart](const engine::Weak<BaseUI>& screen) {
-        return isOnScreen(screen.get()) &&
-               !(apart && (liesWithin(screen.get(), apart) || drawingPlace(screen.get()) < drawingPlace(apart)));
+    return std::ranges::any_of(modalScreens(), [below](const engine::Weak<BaseUI>& screen) {
+        return isOnScreen(screen.get()) && isDrawnAfter(screen.get(), below);
     });
 }
 

@@ -38,10 +38,10 @@ public:
     engine::Vec2 getTargetScale() const { return targetScale_; }
     void setTargetScale(engine::Vec2 scale) { targetScale_ = scale; }
 
-    /// Whether a modal screen is up anywhere but inside `apart` or beneath it: added to the scene and shown, it and
-    /// every ancestor, and drawn over `apart`. Such a screen takes every touch, so nothing under it is in play, and its
-    /// frame would cut through what it lies on.
-    static bool isModalScreenUp(const engine::Node* apart);
+    /// Whether a modal screen is up outside `below` and drawn over it: added to the scene and shown, it and every
+    /// ancestor. Such a screen takes every touch, so nothing under it is in play, and its frame would cut through what
+    /// it lies on. One that `below` is drawn over is not counted: a shade of `below` would lie over it too.
+    static bool isModalScreenUpInFrontOf(const engine::Node* below);
 
     /// Whether a modal screen is up inside `root`, or is `root`, by the same measure.
     static bool isModalScreenUpWithin(const engine::Node* root);

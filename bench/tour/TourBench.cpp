@@ -70,12 +70,13 @@ public:
 
     void update(float) override {
         const bool draws = ++frames_ % drawEvery_ == 0;
-        const Clock::time_point made = Clock::now();
+        const Clock::time_point stepped = Clock::now();
         const engine::Canvas* canvas = draws ? &engine::Director::instance().record() : nullptr;
+        const Clock::time_point recorded = Clock::now();
         if (canvas) engine::Renderer::instance().prepare(*canvas);
         const Clock::time_point prepared = Clock::now();
         if (const double frame = millisecondsBetween(last_, prepared); frame > longest_.frame) {
-            longest_ = {frame, millisecondsBetween(made, prepared)};
+            longest_ = {frame, millisecondsBetween(stepped, recorded), millisecondsBetween(recorded, prepared)};
         }
         if (canvas) {
             engine::Renderer::instance().submit(*canvas);
@@ -87,7 +88,8 @@ public:
 
     struct Longest {
         double frame = 0;
-        /// Of which recording the frame and making its pictures.
+        /// Of which recording the frame, and making its pictures; the rest is the game's own step.
+        double recording = 0;
         double pictures = 0;
     };
 
@@ -110,8 +112,7 @@ private:
 
 struct Open {
     std::string screen;
-    double milliseconds;
-    double pictures;
+    FrameTimer::Longest longest;
 };
 
 void printPictures(std::string_view where) {
@@ -122,6 +123,16 @@ void printPictures(std::string_view where) {
         where, residentMegabytes(), allocatedMegabytes(), megabytes(usage.total()),
         megabytes(engine::Texture::getBudget()), usage.sharedPages, megabytes(usage.sharedPageBytes),
         megabytes(usage.sharedPieceBytes), usage.ownSurfaces, megabytes(usage.ownSurfaceBytes), usage.cachedFiles);
+}
+
+void printLargestPictures(size_t count) {
+    fmt::print("the pictures held, by file:\n");
+    const auto held = engine::Texture::held();
+    for (size_t i = 0; i < held.size() && i < count; ++i) {
+        const auto& [file, pictures, bytes, drawn] = held[i];
+        fmt::print("  {:5.1f} MB  {}{}{}\n", megabytes(bytes), file,
+                   pictures > 1 ? fmt::format(" ({} frames)", pictures) : "", drawn ? "" : ", not drawn");
+    }
 }
 
 /// The resident memory by what is mapped: the program, each library, the heap, and anonymous memory.
@@ -191,6 +202,9 @@ int main(int argc, char** argv) {
         "stellowarde-tour-bench");
     desktop::failBriefly(app);
     desktop::addSizeOption(app, options.size);
+    app.add_option("--server", options.server,
+                   "Play against this server, in real time, so that the figures are the client's alone")
+        ->check(CLI::ValidIPV4);
     app.add_option("--until", until, "Stop after the shot of this file, as in hud.png");
     app.add_option("--budget", budgetMegabytes, "The pictures' budget in MB, rather than the engine's own");
     app.add_option("--draw-every", drawEvery, "Draw one frame in so many")->check(CLI::PositiveNumber);
@@ -216,6 +230,8 @@ int main(int argc, char** argv) {
     timer->scheduleUpdate(INT_MAX);
     std::vector<Open> opens;
     std::pair<std::string, double> highest;
+    /// The screen on the way to which the peak was reached.
+    std::pair<std::string, double> peakReached;
     int lineNumber = 0;
     try {
         std::istringstream lines(*text);
@@ -228,8 +244,9 @@ int main(int argc, char** argv) {
             }
             const std::string screen(words.substr(5));
             const FrameTimer::Longest longest = timer->takeLongest();
-            opens.push_back({screen, longest.frame, longest.pictures});
+            opens.push_back({screen, longest});
             if (const double resident = residentMegabytes(); resident > highest.second) highest = {screen, resident};
+            if (const double peak = peakMegabytes(); peak > peakReached.second) peakReached = {screen, peak};
             if (opens.size() == 1 || screen == until) printPictures(screen);
             if (screen == until) break;
         }
@@ -237,20 +254,23 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}:{}: {}\n", script, lineNumber, error.what());
         return EXIT_FAILURE;
     }
-    fmt::print("the most resident at a shot: {:.0f} MB at {}\n", highest.second, highest.first);
+    fmt::print("the most resident at a shot: {:.0f} MB at {}; the peak reached on the way to {}\n", highest.second,
+               highest.first, peakReached.first);
     printPictures("at the end");
+    printLargestPictures(40);
     printMappings();
     const double peak = peakMegabytes();
     printCachesByKind();
 
-    std::ranges::sort(opens, std::greater{}, &Open::milliseconds);
+    std::ranges::sort(opens, std::greater{}, [](const Open& open) { return open.longest.frame; });
     fmt::print(
         "{} screens at {}x{}, peak resident {:.0f} MB; the slowest first opens (the longest frame before "
         "each shot):\n",
         opens.size(), options.size.width, options.size.height, peak);
     for (size_t i = 0; i < opens.size() && std::cmp_less(i, slowest); ++i) {
-        fmt::print("  {:7.1f} ms  {} (pictures {:.1f} ms)\n", opens[i].milliseconds, opens[i].screen,
-                   opens[i].pictures);
+        const FrameTimer::Longest& longest = opens[i].longest;
+        fmt::print("  {:7.1f} ms  {} (recording {:.1f} ms, pictures {:.1f} ms)\n", longest.frame, opens[i].screen,
+                   longest.recording, longest.pictures);
     }
 
     bool failed = false;
@@ -258,9 +278,9 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "the peak of {:.0f} MB passes {:.0f} MB\n", peak, mostPeakMegabytes);
         failed = true;
     }
-    if (mostOpenMilliseconds > 0 && !opens.empty() && opens.front().milliseconds > mostOpenMilliseconds) {
+    if (mostOpenMilliseconds > 0 && !opens.empty() && opens.front().longest.frame > mostOpenMilliseconds) {
         fmt::print(stderr, "{} opens in {:.1f} ms, more than {:.0f} ms\n", opens.front().screen,
-                   opens.front().milliseconds, mostOpenMilliseconds);
+                   opens.front().longest.frame, mostOpenMilliseconds);
         failed = true;
     }
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;

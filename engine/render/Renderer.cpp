@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -93,8 +94,7 @@ Bitmap withBorder(const Bitmap& inner) {
     return outer;
 }
 
-void upload(const Surface& surface, const Surface::Piece& piece) {
-    auto bitmap = piece.texture->makePixels();
+void upload(const Surface& surface, const Surface::Piece& piece, std::optional<Bitmap>& bitmap) {
     if (!bitmap) return;
     const int border = surface.shared ? 1 : 0;
     if (surface.shared) bitmap = withBorder(*bitmap);
@@ -181,7 +181,27 @@ void Renderer::createPipeline() {
 void Renderer::prepare(const Canvas& canvas) {
     glDeleteTextures(static_cast<GLsizei>(discarded_.size()), discarded_.data());
     discarded_.clear();
-    for (const Canvas::Batch& batch : canvas.getBatches()) bind(*batch.surface);
+
+    // All the pieces that wait, so that their pictures are made together, on several threads.
+    std::vector<std::pair<Surface*, size_t>> waiting;
+    std::vector<const Texture*> pictures;
+    std::unordered_set<const Surface*> seen;
+    for (const Canvas::Batch& batch : canvas.getBatches()) {
+        Surface& surface = *batch.surface;
+        if (!seen.insert(&surface).second) continue;
+        bindStorage(surface);
+        if (!std::exchange(surface.pending, false)) continue;
+        for (size_t i = 0; i < surface.pieces.size(); ++i) {
+            if (std::exchange(surface.pieces[i].uploaded, true)) continue;
+            waiting.emplace_back(&surface, i);
+            pictures.push_back(surface.pieces[i].texture);
+        }
+    }
+    Texture::makePixels(pictures, [&](size_t index, std::optional<Bitmap>& pixels) {
+        const auto [surface, piece] = waiting[index];
+        glBindTexture(GL_TEXTURE_2D, surface->handle);
+        upload(*surface, surface->pieces[piece], pixels);
+    });
 }
 
 void Renderer::submit(const Canvas& canvas) {
@@ -207,14 +227,15 @@ void Renderer::submit(const Canvas& canvas) {
 }
 
 void Renderer::drawBatch(const Canvas::Batch& batch) {
-    bind(*batch.surface);
+    // Made and uploaded by `prepare`.
+    glBindTexture(GL_TEXTURE_2D, batch.surface->handle);
     applyScissor(batch.scissor);
     applyStencil(batch.stencil, batch.stencilDepth);
     pointAttributesAt(batch.firstQuad);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
-void Renderer::bind(Surface& surface) {
+void Renderer::bindStorage(Surface& surface) {
     const bool stale = std::exchange(surface.context, context_) != context_;
     if (stale) glGenTextures(1, &surface.handle);
     glBindTexture(GL_TEXTURE_2D, surface.handle);
@@ -225,10 +246,6 @@ void Renderer::bind(Surface& surface) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         for (Surface::Piece& piece : surface.pieces) piece.uploaded = false;
         surface.pending = true;
-    }
-    if (!std::exchange(surface.pending, false)) return;
-    for (Surface::Piece& piece : surface.pieces) {
-        if (!std::exchange(piece.uploaded, true)) upload(surface, piece);
     }
 }
 

@@ -26,7 +26,8 @@ public:
 private:
     Renderer() = default;
     void createPipeline();
-    void bind(Surface& surface);
+    /// Gives a surface its texture in the current context, and binds it.
+    void bindStorage(Surface& surface);
     void drawBatch(const Canvas::Batch& batch);
 
     /// Counts the contexts, to tell a stale texture from a live one.

@@ -1,7 +1,17 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <map>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,6 +23,35 @@
 #include "engine/render/Surface.h"
 
 namespace engine {
+
+/// A packaged PNG or JPEG file, decoded whenever pictures of it are made.
+class PackagedPicture {
+public:
+    PackagedPicture(std::filesystem::path file, std::string name, Size size)
+        : file_(std::move(file)), name_(std::move(name)), size_(size) {}
+
+    /// Null, and reported, when the file is missing or unreadable.
+    static std::shared_ptr<PackagedPicture> find(std::string_view path) {
+        const auto file = files::findPackaged(path);
+        const auto header = file ? readPicture(*file, Decode::SizeOnly) : std::nullopt;
+        if (!header) {
+            files::reportMissingFile("picture", path);
+            return nullptr;
+        }
+        return std::make_shared<PackagedPicture>(*file, std::string(path), Size(header->width, header->height));
+    }
+
+    const std::string& getName() const { return name_; }
+    Size getSize() const { return size_; }
+    /// On any thread.
+    std::optional<Bitmap> read() const { return readPicture(file_, Decode::Pixels); }
+
+private:
+    std::filesystem::path file_;
+    std::string name_;
+    Size size_;
+};
+
 namespace {
 
 /// Small enough that a screen's few small pictures waste little of a page, large enough that they draw in one batch.
@@ -207,23 +246,107 @@ Rect parseRect(std::string_view text) {
     return rect;
 }
 
+/// In whole pixels, inside a picture of `size`.
+Rect pixelsInside(const Rect& rect, Size size) {
+    const float left = std::clamp(std::round(rect.minX()), 0.0f, size.width);
+    const float top = std::clamp(std::round(rect.minY()), 0.0f, size.height);
+    const float right = std::clamp(std::round(rect.maxX()), left, size.width);
+    const float bottom = std::clamp(std::round(rect.maxY()), top, size.height);
+    return {left, top, right - left, bottom - top};
+}
+
+/// Nothing when the picture is not as large as its header said.
+std::optional<Bitmap> cutOut(const Bitmap& whole, const Rect& cut) {
+    const auto x = static_cast<int>(cut.minX());
+    const auto y = static_cast<int>(cut.minY());
+    Bitmap piece{static_cast<int>(cut.size.width), static_cast<int>(cut.size.height), {}};
+    if (x + piece.width > whole.width || y + piece.height > whole.height) return std::nullopt;
+    const size_t rowBytes = size_t{4} * piece.width;
+    piece.pixels.resize(rowBytes * piece.height);
+    for (int row = 0; row < piece.height; ++row) {
+        std::memcpy(&piece.pixels[rowBytes * row], &whole.pixels[size_t{4} * ((y + row) * whole.width + x)], rowBytes);
+    }
+    return piece;
+}
+
+/// The pixels of small pictures come and go among the game's long-lived objects in the heap, whose freed room the
+/// allocator keeps unless asked.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+/// As many as a phone has cores for it, which a large screen's first decoding keeps busy.
+size_t decodingThreads() {
+    constexpr unsigned kMost = 4;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMost);
+}
+
+/// Runs `make` for each index below `count` on a few threads, and `use` on this thread for each index in turn once it
+/// is made. `make` holds at most `bytes` of its index while it runs, and returns what waits for `use`: the threads
+/// start no more while too much is held, so that the peak stays low.
+void pipeline(size_t count, const std::function<size_t(size_t)>& bytes, const std::function<size_t(size_t)>& make,
+              const std::function<void(size_t)>& use) {
+    constexpr size_t kMostHeld = size_t{8} << 20;
+    const size_t threads = std::min(count, decodingThreads());
+    if (threads <= 1) {
+        for (size_t index = 0; index < count; ++index) {
+            make(index);
+            use(index);
+        }
+        return;
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<size_t> made(count, 0);
+    std::vector<char> done(count, 0);
+    size_t next = 0;
+    size_t used = 0;
+    size_t held = 0;
+    const auto work = [&] {
+        std::unique_lock lock(mutex);
+        while (true) {
+            // The next one to be used is always made, however much waits.
+            changed.wait(lock, [&] { return next >= count || next == used || held + bytes(next) <= kMostHeld; });
+            if (next >= count) return;
+            const size_t index = next++;
+            const size_t most = bytes(index);
+            held += most;
+            lock.unlock();
+            const size_t waiting = make(index);
+            lock.lock();
+            made[index] = waiting;
+            held = held - most + waiting;
+            done[index] = 1;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (size_t i = 0; i < threads; ++i) helpers.emplace_back(work);
+    for (size_t index = 0; index < count; ++index) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return done[index] != 0; });
+        }
+        use(index);
+        {
+            const std::lock_guard lock(mutex);
+            used = index + 1;
+            held -= made[index];
+        }
+        changed.notify_all();
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(std::string_view path) {
     if (const auto cached = caches().textures.find(path); cached != caches().textures.end()) return cached->second;
 
-    const auto file = files::findPackaged(path);
-    const auto header = file ? readPicture(*file, Decode::SizeOnly) : std::nullopt;
-    if (!header) {
-        files::reportMissingFile("picture", path);
-        return nullptr;
-    }
-    const auto decode = [file = *file, name = std::string(path)] {
-        auto bitmap = readPicture(file, Decode::Pixels);
-        if (!bitmap) reportMissing("picture", name);
-        return bitmap;
-    };
-    return caches().textures[std::string(path)] = std::make_shared<Texture>(header->width, header->height, decode);
+    auto file = PackagedPicture::find(path);
+    if (!file) return nullptr;
+    return caches().textures[std::string(path)] = std::make_shared<Texture>(std::move(file), Rect());
 }
 
 void Texture::purgeUnused() {
@@ -246,6 +369,21 @@ Texture::Usage Texture::usage() {
             static_cast<int>(caches().textures.size())};
 }
 
+std::vector<Texture::Held> Texture::held() {
+    std::map<std::string, Held> byFile;
+    for (const Texture* texture : residents().textures) {
+        const std::string file = texture->file_ ? texture->file_->getName() : "(texts and drawn pictures)";
+        Held& held = byFile.try_emplace(file, Held{file, 0, 0, false}).first->second;
+        ++held.pictures;
+        held.bytes += bytesOf(texture->width_, texture->height_);
+        held.drawn = held.drawn || texture->lastDrawn_ == residents().recording;
+    }
+    std::vector<Held> held;
+    for (auto& [file, one] : byFile) held.push_back(std::move(one));
+    std::ranges::sort(held, std::greater{}, &Held::bytes);
+    return held;
+}
+
 size_t Texture::getBudget() {
     return residents().budget;
 }
@@ -258,6 +396,10 @@ void Texture::setBudget(size_t bytes) {
 void Texture::startRecording() {
     Residents& held = residents();
     const uint64_t previous = held.recording++;
+    // What only the cache holds is drawn again only once something loads it again: its screen has closed.
+    for (const auto& [file, texture] : caches().textures) {
+        if (texture.use_count() == 1 && texture->surface_ && texture->lastDrawn_ < previous) texture->releaseSurface();
+    }
     if (!std::exchange(held.grown, false) || held.total() <= held.budget) return;
 
     std::vector<const Texture*> undrawn;
@@ -279,7 +421,90 @@ void Texture::releaseUndrawn() {
     }
 }
 
+void Texture::makePixels(std::span<const Texture* const> textures,
+                         const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use) {
+    if (textures.empty()) return;
+    // By file, in the order of their first picture: a sheet is decoded once for all of its frames.
+    std::vector<std::vector<size_t>> groups;
+    std::unordered_map<const PackagedPicture*, size_t> groupOf;
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const PackagedPicture* file = textures[i]->file_.get();
+        if (!file) {
+            groups.push_back({i});
+            continue;
+        }
+        const auto [group, isNew] = groupOf.try_emplace(file, groups.size());
+        if (isNew) groups.emplace_back();
+        groups[group->second].push_back(i);
+    }
+
+    // What this thread makes first, while the others start on the largest files, which take longest.
+    const auto area = [&](const std::vector<size_t>& group) {
+        const PackagedPicture* file = textures[group.front()]->file_.get();
+        return file ? file->getSize().width * file->getSize().height : 0.0f;
+    };
+    std::ranges::stable_sort(groups, std::greater{},
+                             [&](const auto& group) { return area(group) == 0 ? 1e12f : area(group); });
+
+    std::vector<std::optional<Bitmap>> made(textures.size());
+    const auto decode = [&](const std::vector<size_t>& group) -> size_t {
+        const Texture& first = *textures[group.front()];
+        if (!first.file_) return 0;
+        if (group.size() == 1 && first.cut_.size.empty()) {
+            made[group.front()] = first.file_->read();
+            return bytesOf(first.width_, first.height_);
+        }
+        const auto whole = first.file_->read();
+        size_t bytes = 0;
+        for (const size_t i : group) {
+            const Texture& texture = *textures[i];
+            if (whole) made[i] = texture.cut_.size.empty() ? whole : cutOut(*whole, texture.cut_);
+            bytes += bytesOf(texture.width_, texture.height_);
+        }
+        return bytes;
+    };
+    // Only the files leave this thread: FreeType, which makes the texts, is not shared between threads.
+    pipeline(
+        groups.size(),
+        [&](size_t group) {
+            const std::vector<size_t>& pictures = groups[group];
+            size_t most = static_cast<size_t>(4 * area(pictures));
+            if (pictures.size() > 1 || !textures[pictures.front()]->cut_.size.empty()) {
+                for (const size_t i : pictures) most += bytesOf(textures[i]->width_, textures[i]->height_);
+            }
+            return most;
+        },
+        [&](size_t group) { return decode(groups[group]); },
+        [&](size_t group) {
+            for (const size_t i : groups[group]) {
+                const Texture& texture = *textures[i];
+                if (!texture.file_) {
+                    made[i] = texture.makePixels();
+                } else if (!made[i]) {
+                    reportMissing("picture", texture.file_->getName());
+                }
+                use(i, made[i]);
+                made[i].reset();
+            }
+        });
+    giveBackFreedMemory();
+}
+
 Texture::Texture(int width, int height, Source source) : width_(width), height_(height), source_(std::move(source)) {}
+
+Texture::Texture(std::shared_ptr<PackagedPicture> file, const Rect& cut)
+    : width_(static_cast<int>(cut.size.empty() ? file->getSize().width : cut.size.width)),
+      height_(static_cast<int>(cut.size.empty() ? file->getSize().height : cut.size.height)),
+      file_(std::move(file)),
+      cut_(cut) {}
+
+std::optional<Bitmap> Texture::makePixels() const {
+    if (!file_) return source_ ? source_() : std::nullopt;
+    auto pixels = file_->read();
+    if (pixels && !cut_.size.empty()) pixels = cutOut(*pixels, cut_);
+    if (!pixels) reportMissing("picture", file_->getName());
+    return pixels;
+}
 
 Texture::~Texture() {
     releaseSurface();
@@ -344,14 +569,23 @@ void add(std::string_view plist, std::string_view picture) {
     const auto list = PropertyList::load(plist);
     if (!list) return;
     const std::string named = files::beside(plist, list->dictionary("metadata").text("textureFileName"));
-    const auto texture = Texture::load(picture.empty() ? named : picture);
-    if (!texture) return;
+    const auto file = PackagedPicture::find(picture.empty() ? named : picture);
+    if (!file) return;
 
     caches().loadedSheets.emplace(plist, true);
+    // Frames that name one rectangle share its picture.
+    std::map<std::array<float, 4>, std::shared_ptr<Texture>> byRect;
     for (const auto& [name, frame] : list->dictionary("frames").entries()) {
+        const Rect rect = pixelsInside(parseRect(frame.text("frame")), file->getSize());
+        if (rect.size.empty()) continue;
+        // With the sheet's pixels around it, which filtering at its edges reaches.
+        const Rect withMargin = pixelsInside(
+            {rect.minX() - 1, rect.minY() - 1, rect.size.width + 2, rect.size.height + 2}, file->getSize());
+        auto& texture = byRect[{rect.minX(), rect.minY(), rect.size.width, rect.size.height}];
+        if (!texture) texture = std::make_shared<Texture>(file, withMargin);
         const Vec2 size = parsePair(frame.text("sourceSize"));
         caches().frames[std::string(name)] = {
-            texture, parseRect(frame.text("frame")), parsePair(frame.text("offset")), {size.x, size.y}};
+            texture, {rect.origin - withMargin.origin, rect.size}, parsePair(frame.text("offset")), {size.x, size.y}};
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,18 @@ struct Bitmap {
 };
 
 struct Surface;
+class PackagedPicture;
 
 /// A picture that can be drawn. Its pixels are only made when it is first drawn, and again after the graphics context
 /// was lost or after it gave up its surface. Small ones share a surface, so that they draw in one batch.
 ///
-/// The surfaces are the pictures' whole cost: nothing else keeps their pixels. While they hold more than the budget,
-/// each recording lets go of the surfaces of the pictures that the previous recording did not draw, least recently
-/// drawn first; such a picture is made again from its source when it is drawn next.
+/// The surfaces are the pictures' whole cost: nothing else keeps their pixels. Each recording lets go of the surfaces
+/// of the pictures that the previous recording did not draw and that only the cache holds; while the surfaces hold
+/// more than the budget, also of the others that it did not draw, least recently drawn first. Such a picture is made
+/// again from its source when it is drawn next.
+///
+/// Each frame of a sheet is a picture of its own, so that only the frames that are drawn take room: a building's or a
+/// unit's sheet holds every pose, of which a screen shows a few.
 class Texture {
 public:
     /// Yields pixels with premultiplied alpha, of the texture's size.
@@ -45,6 +51,16 @@ public:
         size_t total() const { return sharedPageBytes + ownSurfaceBytes; }
     };
 
+    /// What the pictures of one packaged file hold.
+    struct Held {
+        std::string file;
+        /// The whole picture, or so many frames of a sheet.
+        int pictures;
+        size_t bytes;
+        /// By the last recording.
+        bool drawn;
+    };
+
     /// The cached picture of a packaged PNG or JPEG file; null, and reported, when it is missing.
     static std::shared_ptr<Texture> load(std::string_view path);
     /// Forgets the pictures that nothing uses.
@@ -53,21 +69,29 @@ public:
     static const Texture& white();
 
     static Usage usage();
+    /// By packaged file, the most bytes first.
+    static std::vector<Held> held();
     static size_t getBudget();
     static void setBudget(size_t bytes);
     /// Called as a recording starts. The surfaces that it lets go of are in no batch of the previous recording.
     static void startRecording();
     /// Lets go of the surfaces of every picture that the last recording did not draw, whatever the budget.
     static void releaseUndrawn();
+    /// The pixels of several pictures, in their order. The files among them are decoded on several threads, a
+    /// sheet once for all of its frames, and no more than a few at a time are held.
+    static void makePixels(std::span<const Texture* const> textures,
+                           const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use);
 
     Texture(int width, int height, Source source);
+    /// The rectangle `cut` of a packaged picture, or all of it when `cut` is empty.
+    Texture(std::shared_ptr<PackagedPicture> file, const Rect& cut);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     Size getSize() const { return {width_, height_}; }
     /// Makes the pixels again, for checks that look at them; slow.
-    std::optional<Bitmap> makePixels() const { return source_ ? source_() : std::nullopt; }
+    std::optional<Bitmap> makePixels() const;
     /// Marks the picture as drawn by the recording under way.
     const std::shared_ptr<Surface>& getSurface() const;
     /// Texture coordinates of a rectangle of pixels (origin top left) on the surface.
@@ -79,6 +103,8 @@ private:
     int width_;
     int height_;
     Source source_;
+    std::shared_ptr<PackagedPicture> file_;
+    Rect cut_;
     mutable std::shared_ptr<Surface> surface_;
     mutable Vec2 place_;
     /// The recording that last drew it; see `startRecording`.

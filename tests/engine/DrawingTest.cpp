@@ -1,3 +1,4 @@
+#include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -120,7 +121,12 @@ protected:
 TEST_F(PictureBudgetTest, PastTheBudgetTheLeastRecentlyDrawnGiveUpTheirSurfacesAndComeBackWhenShown) {
     const std::vector<std::pair<std::string, Color>> large = {
         {"budget-red.png", colors::red}, {"budget-green.png", colors::green}, {"budget-blue.png", colors::blue}};
-    for (const auto& [file, color] : large) package_.picture(file, 600, 600, color);
+    // Held, as by a screen that is open but shows none of them.
+    std::vector<std::shared_ptr<Texture>> held;
+    for (const auto& [file, color] : large) {
+        package_.picture(file, 600, 600, color);
+        held.push_back(Texture::load(file));
+    }
     const Texture::Usage before = Texture::usage();
     Texture::setBudget(before.total() + 2 * 600 * 600 * 4 + 1000);
 
@@ -137,6 +143,20 @@ TEST_F(PictureBudgetTest, PastTheBudgetTheLeastRecentlyDrawnGiveUpTheirSurfacesA
     EXPECT_EQ(show("budget-red.png"), colors::red);
 }
 
+TEST_F(PictureBudgetTest, APictureThatNothingHoldsGivesItsSurfaceBackWithinTheBudget) {
+    package_.picture("closed.png", 600, 600, colors::red);
+    const Texture::Usage before = Texture::usage();
+    EXPECT_EQ(show("closed.png"), colors::red);
+    EXPECT_EQ(Texture::usage().ownSurfaces, before.ownSurfaces + 1);
+    shown_->removeFromParent();
+    shown_ = nullptr;
+    frames(1);
+    pixel(0, 0);
+    pixel(0, 0);
+    EXPECT_EQ(Texture::usage().ownSurfaces, before.ownSurfaces);
+    EXPECT_EQ(show("closed.png"), colors::red);
+}
+
 TEST_F(PictureBudgetTest, TheRoomOfSmallPicturesOnASharedPageIsTakenBack) {
     Texture::setBudget(0);
     const int pagesBefore = Texture::usage().sharedPages;
@@ -151,6 +171,42 @@ TEST_F(PictureBudgetTest, TheRoomOfSmallPicturesOnASharedPageIsTakenBack) {
     EXPECT_LE(Texture::usage().sharedPages, std::max(pagesBefore, 1));
     // Those that something still holds keep their room, and their pixels after others came and went.
     EXPECT_EQ(pixel(20 + (59 % 5) * 35, 50), colors::green);
+}
+
+TEST_F(PictureBudgetTest, OnlyTheFramesOfASheetThatAreDrawnTakeRoom) {
+    // Red on the left half, blue on the right: too large for a shared page as a whole.
+    Bitmap sheet{400, 200, {}};
+    for (int i = 0; i < 400 * 200; ++i) {
+        const Color color = i % 400 < 200 ? colors::red : colors::blue;
+        sheet.pixels.insert(sheet.pixels.end(), {color.r, color.g, color.b, 255});
+    }
+    writePng(package_.folder() / "halves.png", sheet);
+    package_.write("halves.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>left</key><dict><key>frame</key><string>{{0,0},{200,200}}</string>
+          <key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{200,200}</string></dict>
+        <key>right</key><dict><key>frame</key><string>{{200,0},{200,200}}</string>
+          <key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{200,200}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>halves.png</string></dict></dict></plist>)");
+    sheets::add("halves.plist");
+    const auto heldOfSheet = [] {
+        const auto held = Texture::held();
+        const auto sheet = std::ranges::find(held, "halves.png", &Texture::Held::file);
+        return sheet == held.end() ? Texture::Held{} : *sheet;
+    };
+
+    Sprite* right = add(Sprite::createWithFrameName("right"));
+    right->setPosition(150, 50);
+    EXPECT_EQ(pixel(60, 50), colors::blue);
+    EXPECT_EQ(pixel(140, 50), colors::blue);
+    // The frame with one column of its neighbour, which filtering at its edge reaches.
+    EXPECT_EQ(heldOfSheet().pictures, 1);
+    EXPECT_EQ(heldOfSheet().bytes, size_t{4} * 201 * 200);
+
+    add(Sprite::createWithFrameName("left"))->setPosition(-50, 50);
+    EXPECT_EQ(pixel(40, 50), colors::red);
+    EXPECT_EQ(pixel(60, 50), colors::blue);
+    EXPECT_EQ(heldOfSheet().pictures, 2);
+    sheets::purge();
 }
 
 }  // namespace

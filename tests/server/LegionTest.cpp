@@ -145,6 +145,37 @@ TEST_F(LegionTest, AContributionTakesAndGivesWhatTheRowOnTheScreenSays) {
     EXPECT_EQ(funds(), fundsBefore + shown.money() + shown.money2());
 }
 
+TEST_F(LegionTest, ATasksRewardGoesToThePlayerAsItsPopupListsItAndToTheLegionAsItsCardSays) {
+    WireClient& ada = veteran("ada-phone");
+    found(ada, "Twin Suns");
+    const auto legionInfo = [&ada] {
+        ada.ask<CGViewLegionData>();
+        return ada.got<GCViewLegionData>().legioninfodata();
+    };
+    for (const LegionTaskData& task : board(ada)) {
+        SCOPED_TRACE(task.name());
+        const LegionInfoData before = legionInfo();
+        const int prestige = ada.property(Property::Prestige);
+        const int crystal = ada.property(Property::Crystal);
+        const int stars = ada.property(Property::Stars);
+        ada.ask<CGRunLegionTaskData>(fmt::format("position: {}", task.position()));
+        ada.ask<CGFinishLegionTaskData>(fmt::format("position: {}", task.position()));
+        const int finishPrice = stars - ada.property(Property::Stars);
+        ada.ask<CGRewardLegionTaskData>(fmt::format("position: {}", task.position()));
+        ASSERT_TRUE(ada.got<GCRewardLegionTaskData>().issuccess());
+
+        // The player's own rewards, which the reward popup lists.
+        EXPECT_EQ(ada.property(Property::Prestige), prestige + task.prestigerewards());
+        EXPECT_EQ(ada.property(Property::Crystal), crystal + task.crystalrewards());
+        EXPECT_EQ(stars - finishPrice - ada.property(Property::Stars), -task.moneyrewards());
+        EXPECT_GT(task.prestigerewards() + task.crystalrewards() + task.moneyrewards(), 0);
+        // The legion's, which the card shows.
+        const LegionInfoData after = legionInfo();
+        EXPECT_EQ(after.prestige(), before.prestige() + (task.rewardtype() == 1 ? task.num() : 0));
+        EXPECT_EQ(after.money(), before.money() + (task.rewardtype() == 2 ? task.num() : 0));
+    }
+}
+
 TEST_F(LegionTest, RefreshesAreFreeOnceADayAndAResetFollowsAFullBoardForStarStones) {
     WireClient& ada = veteran("ada-phone");
     found(ada, "Twin Suns");

@@ -41,9 +41,9 @@ namespace {
 
 /// Under a modal screen the HUD stays as it is, touches and all, only wholly darkened: the edges of the screen's frame
 /// would otherwise slice through its captions. A modal popup of the HUD's own is set off from the rest of the HUD
-/// likewise, the shade going just under it.
+/// likewise, the shade going just under it. The stage map's popups lie under the HUD, which then stays unshaded.
 void shadeUnderModals(GameMainUI& hud) {
-    if (BaseUI::isModalScreenUp(&hud)) return hud.setShaded(true);
+    if (BaseUI::isModalScreenUpInFrontOf(&hud)) return hud.setShaded(true);
     for (const engine::Ref<engine::Node>& child : hud.getOwnChildren()) {
         if (child.get() != hud.getShade() && BaseUI::isModalScreenUpWithin(child.get())) {
             return hud.setShaded(true, child->getZOrder() - 1);

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
+#include "engine/render/Texture.h"
 #include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "ui/host/GameUI.h"
@@ -219,4 +223,32 @@ TEST_F(Hud, TheStageMapKeepsOnlyTheFiguresAndTheWayBack) {
         wait ShopButton 10
         expect-no WantedButton
     )");
+}
+
+/// The brightest channel of the window's pixel under the middle of a visible node, as drawn now.
+static int brightnessAt(drive::Game& game, std::string_view target) {
+    const engine::Node* node = drive::findTarget(target);
+    if (!node) throw std::runtime_error(fmt::format("{} is not on screen", target));
+    const engine::Vec2 middle = node->getWorldBounds().centre();
+    const engine::Bitmap& frame = game.drawFrame();
+    const auto x = static_cast<size_t>(middle.x);
+    const auto y = static_cast<size_t>(frame.height - 1 - static_cast<int>(middle.y));
+    const uint8_t* at = &frame.pixels[4 * (y * frame.width + x)];
+    return std::max({at[0], at[1], at[2]});
+}
+
+TEST_F(Hud, TheShadeOfAModalScreenLiesUnderItAndNeverOverIt) {
+    play("tap mapIcon \n expect-received 4602 \n wait tag:100003 \n seconds 1");
+    const int lit = brightnessAt(game_, "ReturnHomeButton");
+
+    // The stage map's popups lie beneath the HUD: a shade of the HUD would darken them.
+    play("tap tag:100003/StageBtn \n expect name Scrapyard");
+    EXPECT_GT(brightnessAt(game_, "attackBtn"), 100);
+    play("tap changeBtn \n expect-received 4611 \n expect sureBtnWin");
+    EXPECT_GT(brightnessAt(game_, "sureBtnWin"), 100);
+    play("tap sureBtnWin \n expect-no sureBtnWin");
+
+    // A screen over the HUD darkens the HUD.
+    play("tap-at WantedButton \n expect-received 5607 \n wait challengeButton");
+    EXPECT_LT(brightnessAt(game_, "ReturnHomeButton"), lit / 2);
 }

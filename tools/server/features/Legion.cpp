@@ -32,6 +32,7 @@ constexpr int kFreeRefreshes = 1;  // a day
 constexpr int kRefreshPrice = 20;  // star stones
 constexpr int kResetsADay = 3;
 constexpr int kResetPrice = 50;        // star stones
+constexpr int kCrystalPerFund = 10;    // a funds task's crystal for the player, for each fund it brings the legion
 constexpr int kLongestCall = 100;      // characters
 constexpr int kContributionStep = 10;  // player levels
 constexpr int kContributionKeys = 10;
@@ -570,8 +571,9 @@ VQNet::LegionTaskData describeTask(Player player, const LegionTask& task) {
     record.set_lefttime(running ? player.world().secondsUntil(task.ends_at()) : 0);
     record.set_state(running && task.ends_at() <= player.now() ? kTaskDone : task.state());
     record.set_contribution(20 * kind);
+    // The player's own share, which the reward popup lists: prestige beside the legion's, or crystal beside its funds.
     record.set_prestigerewards(record.rewardtype() == 1 ? record.num() : 0);
-    record.set_moneyrewards(record.rewardtype() == 2 ? record.num() : 0);
+    record.set_crystalrewards(record.rewardtype() == 2 ? kCrystalPerFund * record.num() : 0);
     record.set_finishcost(starsForTime(record.lefttime()));
     return record;
 }
@@ -717,8 +719,16 @@ void rewardTask(Player player, const VQNet::CGRewardLegionTaskData& request) {
     require(task.state() == kTaskDone, "That task is not done.");
     const VQNet::LegionTaskData record = describeTask(player, task);
     task.set_state(kTaskRewarded);
-    legion.mutable_info()->set_prestige(legion.info().prestige() + record.prestigerewards());
-    legion.mutable_info()->set_money(legion.info().money() + record.moneyrewards());
+    const bool forPrestige = record.rewardtype() == 1;
+    legion.mutable_info()->set_prestige(legion.info().prestige() + (forPrestige ? record.num() : 0));
+    legion.mutable_info()->set_money(legion.info().money() + (forPrestige ? 0 : record.num()));
+    balance::Goods own;
+    own.set_prestige(record.prestigerewards());
+    own.set_crystal(record.crystalrewards());
+    own.set_gas(record.gasrewards());
+    own.set_titanium(record.titaniumalloyrewards());
+    own.set_stars(record.moneyrewards());
+    grant(player, own);
     if (LegionMember* member = memberOf(legion, player))
         member->set_contributed(member->contributed() + record.contribution());
     VQNet::GCRewardLegionTaskData reply;
