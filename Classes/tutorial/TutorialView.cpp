@@ -221,8 +221,8 @@ void TutorialView::placeTextHint() {
     if (!strip) return;
 
     // The line stands at the bottom, unless it would lie on what it points at, or on a text of the game's screens:
-    // then just over or under the control, under the top bar or across the middle, whichever is clear first, or
-    // wherever it covers the fewest texts.
+    // then just over or under the control, under the top bar, across the middle or in any other clear band, whichever
+    // is clear first, or wherever it covers the fewest texts.
     const Size size = strip->getContentSize();
     const Rect window = shield_->getSwallowRect();
     std::vector<float> places{(size.height - kLinePadding.y * 2) * kLineHeightsUp - size.height / 2};
@@ -232,6 +232,8 @@ void TutorialView::placeTextHint() {
     }
     places.push_back(getTargetSize().height - kTopBarHeight - size.height);
     places.push_back((getTargetSize().height - size.height) / 2);
+    // Failing all those, the first clear band of the window from the bottom up.
+    for (float y = 0; y + size.height <= getTargetSize().height; y += size.height / 2) places.push_back(y);
 
     const auto best = std::ranges::min_element(places, {}, [&](float y) { return textsUnderLineAt(y); });
     strip->setPosition((getTargetSize().width - size.width) / 2, *best);
@@ -246,8 +248,10 @@ int TutorialView::textsUnderLineAt(float y) const {
     const Rect window = shield_->getSwallowRect();
     if (window != Rect() && place.intersects(window)) return kOnTheControl;
     if (place.minY() < 0 || place.maxY() > getTargetSize().height) return kOnTheControl;
+    // The top bar's gauges are pictures as much as texts: a line on them is as bad as one on a text.
+    const int onTheTopBar = place.maxY() > getTargetSize().height - kTopBarHeight ? 1 : 0;
     const engine::Node* scene = engine::Director::instance().getRunningScene();
-    return scene ? countTexts(*scene, *this, getWorldTransform().apply(place)) : 0;
+    return onTheTopBar + (scene ? countTexts(*scene, *this, getWorldTransform().apply(place)) : 0);
 }
 
 void TutorialView::keepTextHintClear() {

@@ -7,6 +7,7 @@
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 #include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "tests/support/GameTest.h"
@@ -207,6 +208,21 @@ TEST_F(TutorialControllerTest, ATapDismissesAHintAndThenOnlyTheHighlightedButton
         tap ShopButton
         expect-sent 3252
     )");
+}
+
+TEST_F(TutorialControllerTest, ALineOfHintOverAControlNearTheTopKeepsOffTheTopBar) {
+    play("tap mapIcon \n wait tag:100003 \n seconds 1");
+    TutorialView& view = *TutorialView::create();
+    engine::Director::instance().getRunningScene()->addChild(&view);
+    const engine::Size area = view.getTargetSize();
+    // A control just under the top bar: just over it, the line would cover no text but lie on the gauges.
+    view.setTouchShield(engine::Rect(area.width / 2 - 40, area.height - 167, 80, 80), false);
+    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_31"}, false);
+    const engine::Node* line = find<engine::Node>("text:" + text("STR_GUIDE_31"));
+    ASSERT_NE(line, nullptr);
+    const engine::Rect strip = line->getParent()->getBoundingBox();
+    EXPECT_LE(strip.maxY(), area.height - 100);
+    EXPECT_FALSE(strip.intersects(view.getTouchShield()->getSwallowRect()));
 }
 
 }  // namespace

@@ -12,6 +12,12 @@
 #include "ui/widget/InputBox.h"
 #include "ui/widget/MessageBox.h"
 
+namespace {
+
+constexpr engine::Color kHintColor{205, 215, 225};
+
+}  // namespace
+
 bool RenameUI::init() {
     onReply(MessageId::AlterCharacterNameReply, this, &RenameUI::renameFinish);
     // Centred across the window, and standing on its bottom edge.
@@ -27,6 +33,9 @@ bool RenameUI::init() {
     nameBox_ = makeInputBox(
         "NameBox", {.size = {380, 45}, .background = "wbk/ui/pveSceneUI/Img/Level.png", .maxLength = kMaxBytes}, scale);
     nameBox_->field().setPlaceholder(text("STR_INPUT_NAME_PLACE_HOLDER"));
+    // The field's shine is bright: a dark edge keeps the name and the hint readable on it.
+    nameBox_->field().setOutline(engine::colors::black, 2);
+    nameBox_->field().setPlaceholderColor(kHintColor);
     nameBox_->setPosition(marker->getPosition());
     marker->getParent()->addChild(nameBox_);
     layout_.button("confirm").onTap(Sound::Buy, [this] { renameCallback(); });

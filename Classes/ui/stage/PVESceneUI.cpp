@@ -451,6 +451,8 @@ void PVESceneUI::openStageTip(const StageInfoMessage& stage) {
             timer->initWithString("", "Arial", 18);
             timer->setName("Timer");
             timer->setAnchorPoint({0, 0.5f});
+            // The timer's label is centred on the timer; the time starts where the popup's time line does.
+            timer->getLabel()->setAnchorPoint({0, 0.5f});
             timer->setColor(kTimerColor);
             timer->setFinishCallBack([this] { timeFinishCallBack(); });
             timer->startTime(countdown->getLeftTime());

@@ -3,7 +3,9 @@
 #include "tests/support/GameTest.h"
 #include "ui/guide/GuideBlackLayer.h"
 #include "ui/host/GameUI.h"
+#include "ui/hud/GameMainUI.h"
 #include "ui/stage/PVESceneUI.h"
+#include "ui/widget/CountDownTimer.h"
 #include "util/GlobalUtils.h"
 
 class StageMap : public GameTest {
@@ -71,4 +73,26 @@ TEST_F(StageMap, ASweepBelowItsLevelSaysWhichLevelOpensItAndSendsNothing) {
     play(
         "forget \n tap tag:100003/StageBtn \n tap changeBtn \n expect-text Sweeping opens at level 99. \n"
         "expect-not-sent 4609");
+}
+
+TEST_F(StageMap, AStagePopupStandsClearOfItsDimAndTheBountyBoardShadesTheHud) {
+    const GameMainUI* hud = MainScene::shareInstance()->getGameUI()->getGameMainUI();
+    ASSERT_NE(hud, nullptr);
+    // The popup lies on the map, under the HUD: its own dim sets it off, and nothing darkens it or the HUD.
+    play("tap tag:100003/StageBtn \n expect name \n seconds 0.2");
+    EXPECT_EQ(hud->getShade(), nullptr);
+    play(
+        "tap-at 20 320 \n wait-gone name \n seconds 0.2 \n tap-at WantedButton \n wait challengeButton \n seconds 0.2");
+    EXPECT_NE(hud->getShade(), nullptr);
+}
+
+TEST_F(StageMap, ARivalBasesCountdownStartsOnThePopupsTimeLineInsideItsFrame) {
+    play("tap-at 680 500 \n wait Timer");
+    auto* timer = find<CountDownTimer>("Timer");
+    const auto* line = find<engine::Node>("time");
+    const auto* frame = find<engine::Node>("bg");
+    ASSERT_TRUE(timer && line && frame);
+    const engine::Rect shown = timer->getLabel()->getWorldBounds();
+    EXPECT_NEAR(shown.minX(), line->getWorldBounds().minX(), 1);
+    EXPECT_GT(shown.minX(), frame->getWorldBounds().minX() + 20);
 }
