@@ -192,6 +192,18 @@ TEST_F(CommanderScreen, TheLevelBarReadsATargetOf0As1AndATargetOfMinus1AsFull) {
     }
 }
 
+TEST_F(CommanderScreen, TheLevelFigureIsCentredUnderItsBar) {
+    // A short progress and a long target pull a figure centred on its slash well off the bar's middle.
+    setOwn(PropertyKey::CommanderExp, 0);
+    setOwn(PropertyKey::CommanderExpNeeded, 4130);
+    screen().setCommanderPanel();
+    const engine::Rect bar = find<engine::Node>("HpBottomLoading")->getWorldBounds();
+    const engine::Rect left = find<engine::Node>("CurrentHp")->getWorldBounds();
+    const engine::Rect right = find<engine::Node>("MaxHp")->getWorldBounds();
+    EXPECT_NEAR((left.minX() + right.maxX()) / 2, bar.centre().x, 1.0f);
+    EXPECT_LT(left.maxX(), find<engine::Node>("Slash")->getWorldBounds().minX() + 1);
+}
+
 TEST_F(CommanderScreen, AMechaAtTheTopLevelShowsNoCostsAndNoButton) {
     mecha()->level = 25;
     openIntensifyPanel();
