@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
@@ -112,6 +114,13 @@ void SoldierInfoViewUI::setNumber() {
     layout_.label("SpeedNum").showNumber(troop_.speed);
     layout_.label("AttackNum").showNumber(troop_.range);
     layout_.label("AttackSpeed").showNumber(fmt::format("{:.1f}", troop_.attackRate));
+    // Each unit follows its figure as a word follows a word, whatever the figure's width.
+    for (const auto& [figure, unit] : {std::pair{"AttackNum", "Units"}, std::pair{"AttackSpeed", "second"}}) {
+        const LabelHandle value = layout_.label(figure);
+        const float right = value->getPositionX() + value->getContentSize().width * (1 - value->getAnchorPoint().x);
+        const LabelHandle word = layout_.label(unit);
+        word->setPositionX(right + 6 + word->getContentSize().width * word->getAnchorPoint().x);
+    }
     if (troop_.attackTypes == "1") layout_.label("Type").show("STR_POPUP_AIR_UNITS");
     if (troop_.attackTypes == "0") layout_.label("Type").show("STR_POPUP_GROUND_UNITS");
     if (troop_.attackTypes == "0;1") layout_.label("Type").show("STR_POPUP_GROUND_AIR_UNITS");
