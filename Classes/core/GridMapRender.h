@@ -225,6 +225,8 @@ public:
     Building* getTouchBuilding(const engine::Touch& touch, bool any) const;
     /// Settles the selection after a tap.
     void moveFinish();
+    /// Opens the removal menu of a ruin that a tap landed on; nothing for any other building.
+    void openRemainsMenu(Building& tapped);
 
     ControlModel* getControlModel() const { return controlModel_; }
     void setControlModel(ControlModel* mode);

@@ -4,8 +4,10 @@
 
 #include "controller/model/ControlModel.h"
 #include "core/GridMapRender.h"
+#include "data/game/UserData.h"
 #include "engine/core/Log.h"
 #include "tile/building/Building.h"
+#include "tile/building/Remains.h"
 
 using engine::Touch;
 
@@ -102,8 +104,18 @@ void GridMapRender::touchEnded(const Touch& touch, bool multi) {
     if (tapped && tapped != selected_) {
         tapped->handleTouchBegan(touch);
         tapped->handleTouchEnded(touch);
+        openRemainsMenu(*tapped);
     }
     touchMoved_ = false;
+}
+
+void GridMapRender::openRemainsMenu(Building& tapped) {
+    // A ruin takes no touch of its own, so that it can be neither picked up nor dragged; the map opens its removal
+    // menu for it, and a tap anywhere else closes it again.
+    if (!dynamic_cast<Remains*>(&tapped) || !isMainCity_ || !UserData::shareInstance()->getIsConnectNet()) return;
+    notifySelectedBuilding(&tapped, false);
+    tapped.openBuildingUI();
+    tapped.playBuildingOpenEffect();
 }
 
 bool GridMapRender::isBuildingTouchFinish() const {
@@ -131,6 +143,9 @@ void GridMapRender::moveFinish() {
         }
         if (building->getIsSelected()) selected_.reset();
         unselect(*building);
+    }
+    for (Building* neutral : buildingsOf(neutrals_)) {
+        if (dynamic_cast<Remains*>(neutral)) neutral->closeBuildingUI(false);
     }
 }
 

@@ -160,6 +160,14 @@ constexpr Reason kUnreachable[] = {
      "the crawl joins a legion as a plain member, who has none"},
     {"wbk/ui/NoticeShowItemUI_3.json", "",
      "the row of a notice of type 4, and the stand-in's notices are of types 0 to 3"},
+    {"wbk/ui/SeverItemUI_1.json", "",
+     "the server list makes a row for each world but the suggested one, which has a button of its own, and the "
+     "stand-in serves one world"},
+    {"wbk/ui/ui_levelRankingItemUI.json", "",
+     "a ranking row of an older design that only the developer's table scene builds: the rankings list rows of their "
+     "own"},
+    {"wbk/ui/ui_rankingTipUI.json", "",
+     "the tip beside a selected ranking row of the older design, which only the developer's table scene builds"},
     {"wbk/ui/LegionMemberMenuUI_1.json", "posBgImg/",
      "the positions show after Adjust position, which a member's menu offers only to an officer who may appoint, and "
      "the crawl joins a legion as a plain member"},

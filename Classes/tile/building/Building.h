@@ -134,6 +134,8 @@ public:
     void removeFloor() override;
     /// Shows or hides the name and the level.
     void viewSelfInfo(bool show);
+    /// Whether the name and the level show while the menu is open.
+    virtual bool showsSelfInfo() const { return true; }
     void refreshViewSelfInfo() { viewSelfInfo(infoShown_); }
     bool isSelfInfoShown() const { return infoShown_; }
     /// Keeps those labels readable at the map's zoom.

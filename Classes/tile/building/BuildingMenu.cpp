@@ -135,6 +135,7 @@ void Building::openBuildingUI() {
     menuOpen_ = true;
     flicker();
     if (inHomeBase()) {
+        if (!showsSelfInfo()) return;
         viewSelfInfo(true);
         placeTimer(nameLabel_->getContentSize().height + kLabelHeight);
     } else if (GameUI* screens = mapRender_->getGameUIDelegate()) {
@@ -147,6 +148,7 @@ void Building::closeBuildingUI(bool bounceDone) {
     menuOpen_ = false;
     stopFlicker(bounceDone);
     if (inHomeBase()) {
+        if (!showsSelfInfo()) return;
         viewSelfInfo(false);
         placeTimer(bounds_.height * 0.25f);
     } else if (GameUI* screens = mapRender_->getGameUIDelegate()) {

@@ -14,6 +14,8 @@ public:
     bool initProperty() override;
     void openBuildingUI() override;
     void closeBuildingUI(bool bounceDone) override;
+    /// A ruin has no name or level of its own: its removal popup tells what it is.
+    bool showsSelfInfo() const override { return false; }
 
     /// The type comes from the picture's name, not from the record.
     void setRemainsData(const RemainsInfoData& data);

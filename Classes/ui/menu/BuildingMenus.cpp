@@ -866,7 +866,9 @@ void RemainsUI::removeHandleCallback(const Message& /*reply*/) {
 }
 
 void RemainsUI::closeCallback() {
-    reopen();
+    // The popup is the whole menu of a ruin: a fresh one in its place would leave Exit closing nothing.
+    if (building_) building_->closeBuildingUI(false);
+    if (getParent()) removeFromParent();
 }
 
 // The host's factory.

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "main/MainScene.h"
 #include "tile/building/Building.h"
+#include "tile/building/Remains.h"
 #include "tools/drive/Command.h"
 
 namespace drive {
@@ -91,7 +92,13 @@ Vec2 bringIntoView(Game& game, Vec2 inWorld) {
 
 Building& nthOfKind(Arguments& arguments) {
     const std::string name = arguments.word();
-    const auto buildings = world().getBuildinges(kindNamed(name));
+    const BuildingEum kind = kindNamed(name);
+    std::vector<Building*> buildings = world().getBuildinges(kind);
+    // Ruins carry no building record, so they are told by their class.
+    if (kind == BuildingEum::REMAINS) {
+        buildings = world().getTouchableBuildings();
+        std::erase_if(buildings, [](const Building* building) { return !dynamic_cast<const Remains*>(building); });
+    }
     const int index = arguments.nextIsNumber() ? arguments.integer() : 1;
     if (index < 1 || index > static_cast<int>(buildings.size())) {
         throw Failure(fmt::format("there is no {} number {}", name, index));
