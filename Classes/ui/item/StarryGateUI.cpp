@@ -11,6 +11,7 @@
 #include "data/record/GoodsType.h"
 #include "data/table/TextReader.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Director.h"
 #include "main/MainScene.h"
 #include "net/data/StarryGate.pb.h"
 #include "net/data/Store.pb.h"
@@ -44,6 +45,9 @@ struct Portal {
     const char* description;
     const char* keyImage;  ///< the key beside the count of the player's keys
 };
+/// Room left between the key-shortage dialog and the Open buttons under it.
+constexpr float kDialogClearance = 12;
+
 constexpr Portal kPortals[] = {
     {"GateBg_1", "wbk/ui/icon/item/prop/Icon_Key_1.png", "wbk/ui/common/english/ui_pic_sk.png",
      "STR_STARRYGATE_SK_DESC", "keyImg1"},
@@ -192,6 +196,26 @@ void StarryGateExploreUI::showTipDialog() {
     }
     getTouchGroup()->addChild(dialog, 10);
     keyDialog_ = dialog;
+    liftClearOfOpenButtons(*dialog->getSureBtn()->getParent());
+}
+
+void StarryGateExploreUI::liftClearOfOpenButtons(engine::Node& frame) const {
+    // The centred dialog would end across the Open buttons and cut them in half; it ends above them instead.
+    float buttonsTop = 0;
+    for (const Portal& portal : kPortals) {
+        const Layout panel = layout_.widget(portal.panel);
+        for (const int draws : {1, kTenDraws}) {
+            const engine::Rect box = panel.button(std::to_string(draws))->getWorldBounds();
+            buttonsTop = std::max(buttonsTop, box.origin.y + box.size.height);
+        }
+    }
+    const engine::Rect dialog = frame.getWorldBounds();
+    const float lift = buttonsTop + kDialogClearance - dialog.origin.y;
+    const float room = engine::windowSize().height - dialog.origin.y - dialog.size.height;
+    if (lift <= 0 || lift > room || !frame.getParent()) return;
+    const engine::Vec2 from = frame.getParent()->convertToNodeSpace({0, 0});
+    const engine::Vec2 to = frame.getParent()->convertToNodeSpace({0, lift});
+    frame.setPosition(frame.getPosition() + (to - from));
 }
 
 void StarryGateExploreUI::tipCancelBtnClk() {

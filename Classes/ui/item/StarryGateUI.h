@@ -53,6 +53,7 @@ public:
 private:
     void addArmatureResource();
     void showTipDialog();
+    void liftClearOfOpenButtons(engine::Node& frame) const;
     void tipCancelBtnClk();
     void openShopCallBack();
     void openGateHandleCallBack(const VQNet::GCOpenItInStarryGateData& reply);

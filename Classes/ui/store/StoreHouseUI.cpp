@@ -200,7 +200,9 @@ void StoreHouseUI::fillCard(const Layout& card, const StoreResourceInfo& offer, 
         // A pack that the platform does not sell has no price and cannot be bought.
         if (index < static_cast<int>(products.size())) {
             const std::string symbol = GameData::shareInstance()->getStoreData()->getLocaleCurrencySymbol();
-            ItemLook::addLabel(*card.image("StarIcon")->getParent(), symbol, true, 32, {0.5f, 0.5f},
+            // The symbol starts where the star stone is centred, so that it stands as close to the price as the
+            // star stone does on the other tabs.
+            ItemLook::addLabel(*card.image("StarIcon")->getParent(), symbol, true, 32, {0, 0.5f},
                                card.image("StarIcon")->getPosition())
                 ->setOutline(engine::colors::black, 1);
             ItemLook::addLabel(*card.atlas("StarNum")->getParent(), fmt::format("{:.2f}", products[index].price), true,

@@ -1,6 +1,7 @@
 // The workshop's stone section: composing five pieces of equipment, and fusing four stones into one.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -34,11 +35,14 @@ void DoctorCommonUI::LoadDoctorStonePanel() {
     layout_.label("StoneInfoTipLbl").show("STR_DOCTOR_COMPOSE_QUALITY");
     float x =
         layout_.label("StoneInfoTipLbl")->getPositionX() + layout_.label("StoneInfoTipLbl")->getContentSize().width;
-    for (const auto& [name, id] :
-         {std::pair{"StoneLegLbl", "STR_HINT_TYPE_TALE"}, std::pair{"LessLbl", "STR_HINT_TYPE_RARE"},
-          std::pair{"GoodLbl", "STR_HINT_TYPE_SUPER"}, std::pair{"NiceLbl", "STR_HINT_TYPE_FINE"}}) {
+    // Each outcome is written in its quality's colour, as on the item cards.
+    for (const auto& [name, id, quality] :
+         {std::tuple{"StoneLegLbl", "STR_HINT_TYPE_TALE", 5}, std::tuple{"LessLbl", "STR_HINT_TYPE_RARE", 4},
+          std::tuple{"GoodLbl", "STR_HINT_TYPE_SUPER", 3}, std::tuple{"NiceLbl", "STR_HINT_TYPE_FINE", 2}}) {
         const LabelHandle label = layout_.label(name);
         label.show(id);
+        if (const ItemLook::Quality* look = ItemLook::quality(quality)) label->setColor(look->colour);
+        label->setOutline(engine::colors::black, 1);
         label->setPositionX(x + 15);
         x = label->getPositionX() + label->getContentSize().width;
     }
