@@ -85,6 +85,10 @@ void CommonHintUI::initText(HintState state) {
 
     const LabelHandle title = layout_.label("Title");
     const ImageHandle icon = layout_.image("ImageView_25");
+    // Title and icon together stand centred in the title bar, as every popup's title does.
+    constexpr float kIconGap = 3;
+    const float pairWidth = title->getContentSize().width + kIconGap + icon->getContentSize().width;
+    title->setPositionX(-pairWidth / 2);
     icon->setPositionX(title->getPositionX() + title->getContentSize().width + icon->getContentSize().width / 2 + 3);
 }
 
