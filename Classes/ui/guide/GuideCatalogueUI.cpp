@@ -48,7 +48,7 @@ constexpr int kColumns = 2;
 constexpr float kColumnGap = 50;
 constexpr float kRowGap = 18;
 constexpr float kPageOverlap = 30;
-constexpr float kPagesHeight = 500;
+constexpr float kPagesHeight = 450;
 constexpr int kSelectionTag = 0;
 constexpr int kBackgroundZ = -1000;
 
