@@ -67,6 +67,7 @@ void SelectServerUI::fillSeverScrollView() {
     for (const ServerInfo& server : servers()) {
         if (&server != suggested) addRow(server);
     }
+    layout_.label("NoOtherLbl")->setVisible(list_->getWidgets().empty());
     offer(layout_.button("SuggestBtn"), *suggested);
 }
 
