@@ -94,7 +94,8 @@ void SoldierInfoViewUI::setNumber() {
     const float attackBonus = static_cast<float>(attack) * commanderBonus(kTroopAttackBonusKey);
     const float lifeBonus = static_cast<float>(life) * commanderBonus(kTroopLifeBonusKey);
 
-    // One line right of the heading; the places count the width of a plus sign whether or not it shows.
+    // One line right of the heading, its second caption in the heading's colour; the places count the width of a plus
+    // sign whether or not it shows.
     engine::Node& line = *heading->getParent();
     const float y = heading->getPosition().y + (0.5f - heading->getAnchorPoint().y) * heading->getContentSize().height;
     float x = heading->getPosition().x + (1 - heading->getAnchorPoint().x) * heading->getContentSize().width + 10;
@@ -102,8 +103,7 @@ void SoldierInfoViewUI::setNumber() {
     engine::Label* plus = addFigure(line, fmt::format("+{:.0f}", attackBonus), true, kBonusColor, {x, y});
     plus->setVisible(attackBonus >= 1);
     x += plus->getContentSize().width + 15;
-    x += addFigure(line, text("STR_POPUP_LIFE"), false, engine::Color{255, 255, 255}, {x, y})->getContentSize().width +
-         10;
+    x += addFigure(line, text("STR_POPUP_LIFE"), false, heading->getColor(), {x, y})->getContentSize().width + 10;
     x += addFigure(line, std::to_string(life), true, kValueColor, {x, y})->getContentSize().width + 5;
     addFigure(line, fmt::format("+{:.0f}", lifeBonus), true, kBonusColor, {x, y})->setVisible(lifeBonus >= 1);
 
