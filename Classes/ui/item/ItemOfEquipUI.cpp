@@ -122,7 +122,11 @@ void ItemOfEquipUI::setMaterialPanel(Handler use) {
     layout_.label("Label")->setVisible(false);
     layout_.label("addnumber")->setVisible(false);
     layout_.label("baseLabel").show("STR_HINT_INFO_DESCRIBE");
-    layout_.label("Label_42").showText(describe_);
+    const LabelHandle describe = layout_.label("Label_42");
+    describe.showText(describe_);
+    // No base line stands under the caption here, so the description's first line takes its place.
+    constexpr float kHalfRow = 15;
+    describe->setPositionY(layout_.label("currentLabel")->getPositionY() + kHalfRow);
     const ButtonHandle useButton = layout_.button("UseButton");
     useButton.setActive(true);
     useButton.show("STR_BUTTON_USE");

@@ -223,7 +223,16 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
     const int rows = std::max((cells + kColumns - 1) / kColumns, kLeastRows);
     const engine::Size card = engine::ImageView::create(kPlainFrame)->getContentSize();
     const float needed = static_cast<float>(rows) * card.height + static_cast<float>(rows - 1) * kRowGap;
-    const engine::Size view = list->getContentSize();
+    // The list's box runs down to the sections' bottom edge; a list shorter than the box keeps its cards at the box's
+    // top, so the view is only as tall as its rows, and a longer one shows a part of its next row under the last whole
+    // one, which tells that it scrolls.
+    if (listBox_.height <= 0) {
+        listBox_ = list->getContentSize();
+        listTop_ = list->getPosition().y + listBox_.height;
+    }
+    const engine::Size view{listBox_.width, std::min(needed, listBox_.height)};
+    list->setContentSize(view);
+    list->setPositionY(listTop_ - view.height);
     list->setInnerSize(needed > view.height ? engine::Size{view.width, needed} : view);
 
     for (int r = 0; r < rows; ++r) {

@@ -213,6 +213,9 @@ private:
 
     DoctorMainUI* host_;
     Layout layout_;
+    /// The item list's box as the layout draws it, and its top edge in the panel.
+    engine::Size listBox_{};
+    float listTop_ = 0;
     int atoms_ = 0;
     int titanium_ = 0;
 

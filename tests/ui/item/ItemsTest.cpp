@@ -490,3 +490,32 @@ TEST_F(Items, AFusedStoneLiesWithinTheQualityTileUnderIt) {
     EXPECT_GE(drawn.minY(), under.minY() - kRounding);
     EXPECT_LE(drawn.maxY(), under.maxY() + kRounding);
 }
+
+TEST_F(Items, TheWorkshopListRunsDownItsWellAndAShortListKeepsToItsTop) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->OpenDestroyBtnClk();
+    play("expect Piece3401004");
+    auto* list = find<engine::ScrollView>("DestroyItemScrollView");
+    ASSERT_NE(list, nullptr);
+    const engine::Node* wellImage = list->getParent()->getChildByName("ListBg");
+    ASSERT_NE(wellImage, nullptr);
+    const engine::Rect well = wellImage->getBoundingBox();
+    const engine::Rect full = list->getBoundingBox();
+    // The dismantle list is longer than its box: the view fills the well and shows part of a fifth row of cards.
+    EXPECT_GT(list->getInnerSize().height, full.size.height);
+    EXPECT_GT(full.size.height, 4 * 100 + 3 * 7);
+    EXPECT_LT(well.maxY() - full.maxY(), 10);
+    EXPECT_LT(full.minY() - well.minY(), 10);
+
+    // The stones fill fewer than three rows: the view is its three rows tall, from the same top edge.
+    host().getDoctorMainUI()->StoneMixBtnClk();
+    play("seconds 1");
+    // Every tab builds its panel anew.
+    list = find<engine::ScrollView>("DestroyItemScrollView");
+    ASSERT_NE(list, nullptr);
+    const engine::Rect shortList = list->getBoundingBox();
+    EXPECT_FLOAT_EQ(shortList.size.height, 3 * 100 + 2 * 7);
+    EXPECT_FLOAT_EQ(shortList.maxY(), full.maxY());
+    EXPECT_EQ(list->getInnerSize().height, shortList.size.height);
+}
