@@ -27,7 +27,7 @@ shot login
 
 # The form asks first whether a guest wants to leave the device's account behind.
 click 955 591
-click 738 439
+click 669 422
 shot form
 click 588 378 0.5
 xdotool type --delay 40 pilot7
