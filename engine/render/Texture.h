@@ -21,6 +21,7 @@ struct Bitmap {
 };
 
 struct Surface;
+struct PixelBox;
 class PackagedPicture;
 
 /// A picture that can be drawn. Its pixels are only made when it is first drawn, and again after the graphics context
@@ -77,8 +78,8 @@ public:
     static void startRecording();
     /// Lets go of the surfaces of every picture that the last recording did not draw, whatever the budget.
     static void releaseUndrawn();
-    /// The pixels of several pictures, in their order. The files among them are decoded on several threads, a
-    /// sheet once for all of its frames, and no more than a few at a time are held.
+    /// The pixels of several pictures, as each is made. The files among them are decoded on several threads, a
+    /// large picture in bands, and no more than a few at a time are held.
     static void makePixels(std::span<const Texture* const> textures,
                            const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use);
 
@@ -99,6 +100,8 @@ public:
 
 private:
     void releaseSurface() const;
+    /// Where its pixels lie in its file.
+    PixelBox boxInFile() const;
 
     int width_;
     int height_;

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <cairo.h>
-
 #include <cstdlib>
 
+#include "engine/render/PictureFile.h"
 #include "pack/core/Files.h"
 #include "pack/core/Json.h"
 #include "pack/sound/Sounds.h"
@@ -73,19 +72,13 @@ TEST_F(Packer, LettersAPlainCaptionFlatAndTheOthersWithADarkRim) {
                                      "flat": "90x40 blank | 'Claim' white font=20 plain"})");
     ASSERT_THAT(run().errors, IsEmpty());
     const auto inked = [this](const char* name, bool dark) {
-        cairo_surface_t* picture = cairo_image_surface_create_from_png((root_ / "out" / name).c_str());
-        EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
-        cairo_surface_flush(picture);
+        const auto picture = engine::readPicture(root_ / "out" / name, engine::Decode::Pixels);
+        EXPECT_TRUE(picture) << name;
         int count = 0;
-        for (int y = 0; y < cairo_image_surface_get_height(picture); ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
-                                                                y * cairo_image_surface_get_stride(picture));
-            for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
-                const uint32_t alpha = row[x] >> 24, green = (row[x] >> 8) & 0xff;
-                if (alpha > 200 && (dark ? green < 60 : green > 200)) ++count;
-            }
+        for (size_t i = 0; picture && i < picture->pixels.size(); i += 4) {
+            const uint8_t green = picture->pixels[i + 1], alpha = picture->pixels[i + 3];
+            if (alpha > 200 && (dark ? green < 60 : green > 200)) ++count;
         }
-        cairo_surface_destroy(picture);
         return count;
     };
     EXPECT_GT(inked("rimmed.png", true), 40);
