@@ -92,7 +92,8 @@ bool readJpeg(std::FILE* file, const uint8_t* bytes, size_t size, Bitmap& bitmap
 
 /// The packer's own form, which decodes at about the speed of memory and a tile at a time. All numbers are little
 /// endian:
-///     "STWP", version 1, coding (0: premultiplied RGBA rows, each tile compressed by zstd; 1: each tile a JPEG),
+///     "STWP", version 1, coding (0: premultiplied RGBA rows, each tile compressed by zstd; 1: each tile a band of
+///     rows as wide as the picture, a JPEG that also holds the 16 rows above and below it that there are),
 ///     tile width and height (16 bits each), 2 bytes unused, width and height (32 bits each),
 ///     then for each tile, row by row, where its bytes end (32 bits), counted from the end of this table,
 ///     then the tiles' bytes.
@@ -102,6 +103,7 @@ constexpr std::array<char, 4> kMagic = {'S', 'T', 'W', 'P'};
 constexpr uint8_t kVersion = 1;
 enum Coding : uint8_t { kExact = 0, kPhoto = 1 };
 constexpr size_t kHeaderBytes = 20;
+constexpr int kPhotoContext = 16;
 
 struct Header {
     Coding coding;
@@ -140,8 +142,8 @@ std::optional<Header> readHeader(std::FILE* file) {
     return header;
 }
 
-/// The pixels of one tile, `width` by `height`, into `pixels`.
-bool decodeTile(const Header& header, const uint8_t* bytes, size_t size, int width, int height,
+/// The pixels of the tile at `top`, `width` by `height`, into `pixels`.
+bool decodeTile(const Header& header, const uint8_t* bytes, size_t size, int top, int width, int height,
                 std::vector<uint8_t>& pixels) {
     const size_t expected = size_t{4} * width * height;
     if (header.coding == kExact) {
@@ -150,11 +152,15 @@ bool decodeTile(const Header& header, const uint8_t* bytes, size_t size, int wid
         pixels.resize(expected);
         return ZSTD_decompressDCtx(context.get(), pixels.data(), expected, bytes, size) == expected;
     }
-    Bitmap tile;
-    if (!readJpeg(nullptr, bytes, size, tile, Decode::Pixels) || tile.width != width || tile.height != height) {
+    const int above = std::min(top, kPhotoContext);
+    const int below = std::min(header.height - top - height, kPhotoContext);
+    Bitmap band;
+    if (!readJpeg(nullptr, bytes, size, band, Decode::Pixels) || band.width != width ||
+        band.height != above + height + below) {
         return false;
     }
-    pixels = std::move(tile.pixels);
+    const auto rows = band.pixels.begin() + static_cast<std::ptrdiff_t>(size_t{4} * width * above);
+    pixels.assign(rows, rows + static_cast<std::ptrdiff_t>(expected));
     return true;
 }
 
@@ -191,7 +197,8 @@ bool readBox(std::FILE* file, const PixelBox& box, uint8_t* out, size_t stride) 
             const int left = column * header->tileWidth;
             const int width = std::min(header->tileWidth, header->width - left);
             if (end(tile) < end(tile - 1) || end(tile) > to ||
-                !decodeTile(*header, &bytes[end(tile - 1) - from], end(tile) - end(tile - 1), width, height, pixels)) {
+                !decodeTile(*header, &bytes[end(tile - 1) - from], end(tile) - end(tile - 1), top, width, height,
+                            pixels)) {
                 return false;
             }
             // What of the tile lies in the box.

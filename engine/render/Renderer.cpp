@@ -94,11 +94,17 @@ Bitmap withBorder(const Bitmap& inner) {
     return outer;
 }
 
+/// A surface of its own is its picture, so it is given its pixels as it is made rather than cleared first; a missing
+/// picture leaves it clear.
 void upload(const Surface& surface, const Surface::Piece& piece, std::optional<Bitmap>& bitmap) {
+    if (!surface.shared) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap ? bitmap->pixels.data() : nullptr);
+        return;
+    }
     if (!bitmap) return;
-    const int border = surface.shared ? 1 : 0;
-    if (surface.shared) bitmap = withBorder(*bitmap);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, piece.x - border, piece.y - border, bitmap->width, bitmap->height, GL_RGBA,
+    bitmap = withBorder(*bitmap);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, piece.x - 1, piece.y - 1, bitmap->width, bitmap->height, GL_RGBA,
                     GL_UNSIGNED_BYTE, bitmap->pixels.data());
 }
 
@@ -243,7 +249,11 @@ void Renderer::bindStorage(Surface& surface) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // A surface of its own is made by its upload.
+        if (surface.shared) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+        }
         for (Surface::Piece& piece : surface.pieces) piece.uploaded = false;
         surface.pending = true;
     }

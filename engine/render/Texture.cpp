@@ -325,60 +325,76 @@ std::vector<Band> cutIntoBands(std::vector<Making>& pictures) {
     return bands;
 }
 
-/// Decodes the bands on a few threads and hands on each picture, on this thread, once it is whole; `meanwhile` runs
-/// on this thread while they start. A picture's pixels are made when its first band starts, and the threads start
-/// no more pictures while too much waits, so that the peak stays low.
-void decodeOnThreads(std::vector<Making>& pictures, const std::vector<Band>& bands,
-                     const std::function<void()>& meanwhile, const std::function<void(Making&)>& use) {
-    constexpr size_t kMostHeld = size_t{8} << 20;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<size_t> whole;
-    size_t next = 0;
-    size_t held = 0;
-    const auto work = [&] {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [&] {
-                if (next >= bands.size()) return true;
-                const Making& picture = pictures[bands[next].picture];
-                return picture.started || held == 0 || held + picture.bytes() <= kMostHeld;
+/// Decodes the bands on this thread and, when there is much to decode, a few others, and hands on each picture on this
+/// thread once it is whole; `meanwhile` runs on this thread while the others start. A picture's pixels are made when
+/// its first band starts, and no more pictures are started while too much waits, so that the peak stays low.
+class Decoding {
+public:
+    Decoding(std::vector<Making>& pictures, const std::vector<Band>& bands) : pictures_(pictures), bands_(bands) {}
+
+    void run(const std::function<void()>& meanwhile, const std::function<void(Making&)>& use) {
+        // Starting a thread takes longer than decoding a few small pictures, on a busy device most of all.
+        constexpr size_t kWorthAThread = size_t{512} << 10;
+        size_t bytes = 0;
+        for (const Making& picture : pictures_) bytes += picture.bytes();
+        std::vector<std::jthread> helpers;
+        const size_t threads = std::min(bytes / kWorthAThread, decodingThreads() - 1);
+        for (size_t i = 0; i < threads; ++i) {
+            helpers.emplace_back([this] {
+                std::unique_lock lock(mutex_);
+                while (next_ < bands_.size()) {
+                    if (!decodeNext(lock)) changed_.wait(lock);
+                }
             });
-            if (next >= bands.size()) return;
-            const Band& band = bands[next++];
-            Making& picture = pictures[band.picture];
-            if (!picture.started) {
-                picture.start();
-                held += picture.bytes();
+        }
+        meanwhile();
+        std::unique_lock lock(mutex_);
+        for (size_t used = 0; used < pictures_.size();) {
+            if (whole_.empty()) {
+                if (!decodeNext(lock)) changed_.wait(lock);
+                continue;
             }
+            Making& picture = pictures_[whole_.front()];
+            whole_.erase(whole_.begin());
             lock.unlock();
-            picture.decode(band);
+            use(picture);
             lock.lock();
-            if (--picture.bandsLeft == 0) {
-                whole.push_back(band.picture);
-                changed.notify_all();
-            }
+            held_ -= picture.bytes();
+            ++used;
+            changed_.notify_all();
         }
-    };
-    std::vector<std::jthread> helpers;
-    for (size_t i = 0; i < std::min(bands.size(), decodingThreads()); ++i) helpers.emplace_back(work);
-    meanwhile();
-    for (size_t used = 0; used < pictures.size(); ++used) {
-        size_t index = 0;
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return !whole.empty(); });
-            index = whole.front();
-            whole.erase(whole.begin());
-        }
-        use(pictures[index]);
-        {
-            const std::lock_guard lock(mutex);
-            held -= pictures[index].bytes();
-        }
-        changed.notify_all();
     }
-}
+
+private:
+    /// Decodes the next band, with `lock` let go meanwhile, unless it would start a picture while too much waits.
+    bool decodeNext(std::unique_lock<std::mutex>& lock) {
+        constexpr size_t kMostHeld = size_t{8} << 20;
+        if (next_ >= bands_.size()) return false;
+        const Band& band = bands_[next_];
+        Making& picture = pictures_[band.picture];
+        if (!picture.started) {
+            if (held_ > 0 && held_ + picture.bytes() > kMostHeld) return false;
+            picture.start();
+            held_ += picture.bytes();
+        }
+        ++next_;
+        lock.unlock();
+        picture.decode(band);
+        lock.lock();
+        if (--picture.bandsLeft == 0) whole_.push_back(band.picture);
+        changed_.notify_all();
+        return true;
+    }
+
+    std::vector<Making>& pictures_;
+    const std::vector<Band>& bands_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    /// The pictures that wait to be used.
+    std::vector<size_t> whole_;
+    size_t next_ = 0;
+    size_t held_ = 0;
+};
 
 }  // namespace
 
@@ -493,7 +509,7 @@ void Texture::makePixels(std::span<const Texture* const> textures,
         picture.pixels = {};
         use(index, pixels);
     };
-    decodeOnThreads(pictures, bands, makeDrawn, useFile);
+    Decoding(pictures, bands).run(makeDrawn, useFile);
     giveBackFreedMemory();
 }
 

@@ -26,8 +26,10 @@ enum PackedCoding : uint8_t { kExact = 0, kPhoto = 1 };
 /// Small enough that a frame of a sheet decodes little around it, large enough to compress well.
 constexpr int kTileWidth = 128;
 constexpr int kTileHeight = 64;
-/// A JPEG's blocks are at most 16 rows tall, so bands of this height start on a block.
-constexpr int kPhotoBandHeight = 64;
+/// A JPEG's blocks are at most 16 rows tall, so bands of this height start on a block. Each band's JPEG also holds
+/// the block row above and below it, where there is one, so that its edges decode as the whole picture's would.
+constexpr int kPhotoBandHeight = 128;
+constexpr int kPhotoContext = 16;
 constexpr int kZstdLevel = 9;
 
 void appendNumber(std::string& bytes, uint32_t number, int size) {
@@ -183,8 +185,11 @@ std::string Image::packed() const {
 
 std::string Image::packedPhoto(int quality) const {
     cairo_surface_flush(surface());
-    return packedFile(*this, kPhoto, width(), kPhotoBandHeight,
-                      [&](const Box& box) { return jpegOf(*this, box, quality); });
+    return packedFile(*this, kPhoto, width(), kPhotoBandHeight, [&](const Box& band) {
+        const int top = std::max(0, band.y - kPhotoContext);
+        const int bottom = std::min(height(), band.y + band.height + kPhotoContext);
+        return jpegOf(*this, {band.x, top, band.width, bottom - top}, quality);
+    });
 }
 
 }  // namespace pack
