@@ -64,9 +64,8 @@ void decodeJpeg(jpeg_decompress_struct& decoder, Bitmap& bitmap) {
     }
 }
 
-/// From `file`, or when it is null from the `size` bytes at `bytes`. The library reports an error by a long jump, so
-/// nothing here may need a destructor.
-bool readJpeg(std::FILE* file, const uint8_t* bytes, size_t size, Bitmap& bitmap, Decode decode) {
+/// The library reports an error by a long jump, so nothing here may need a destructor.
+bool readJpeg(std::FILE* file, Bitmap& bitmap, Decode decode) {
     std::jmp_buf failure;
     jpeg_error_mgr errors;
     jpeg_decompress_struct decoder{};
@@ -78,11 +77,7 @@ bool readJpeg(std::FILE* file, const uint8_t* bytes, size_t size, Bitmap& bitmap
         return false;
     }
     jpeg_create_decompress(&decoder);
-    if (file) {
-        jpeg_stdio_src(&decoder, file);
-    } else {
-        jpeg_mem_src(&decoder, bytes, static_cast<unsigned long>(size));
-    }
+    jpeg_stdio_src(&decoder, file);
     jpeg_read_header(&decoder, TRUE);
     const bool read = takeSize(bitmap, decoder.image_width, decoder.image_height, decode);
     if (read && decode == Decode::Pixels) decodeJpeg(decoder, bitmap);
@@ -92,8 +87,7 @@ bool readJpeg(std::FILE* file, const uint8_t* bytes, size_t size, Bitmap& bitmap
 
 /// The packer's own form, which decodes at about the speed of memory and a tile at a time. All numbers are little
 /// endian:
-///     "STWP", version 1, coding (0: premultiplied RGBA rows, each tile compressed by zstd; 1: each tile a band of
-///     rows as wide as the picture, a JPEG that also holds the 16 rows above and below it that there are),
+///     "STWP", version 1, coding 0 (premultiplied RGBA rows, each tile compressed by zstd),
 ///     tile width and height (16 bits each), 2 bytes unused, width and height (32 bits each),
 ///     then for each tile, row by row, where its bytes end (32 bits), counted from the end of this table,
 ///     then the tiles' bytes.
@@ -101,12 +95,10 @@ namespace packed {
 
 constexpr std::array<char, 4> kMagic = {'S', 'T', 'W', 'P'};
 constexpr uint8_t kVersion = 1;
-enum Coding : uint8_t { kExact = 0, kPhoto = 1 };
+constexpr uint8_t kCoding = 0;
 constexpr size_t kHeaderBytes = 20;
-constexpr int kPhotoContext = 16;
 
 struct Header {
-    Coding coding;
     int tileWidth, tileHeight;
     int width, height;
 
@@ -129,12 +121,12 @@ bool isPacked(std::FILE* file) {
 
 std::optional<Header> readHeader(std::FILE* file) {
     std::array<uint8_t, kHeaderBytes> bytes{};
-    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size() || bytes[4] != kVersion || bytes[5] > kPhoto) {
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size() || bytes[4] != kVersion ||
+        bytes[5] != kCoding) {
         return std::nullopt;
     }
-    const Header header{static_cast<Coding>(bytes[5]), static_cast<int>(readNumber(&bytes[6], 2)),
-                        static_cast<int>(readNumber(&bytes[8], 2)), static_cast<int>(readNumber(&bytes[12], 4)),
-                        static_cast<int>(readNumber(&bytes[16], 4))};
+    const Header header{static_cast<int>(readNumber(&bytes[6], 2)), static_cast<int>(readNumber(&bytes[8], 2)),
+                        static_cast<int>(readNumber(&bytes[12], 4)), static_cast<int>(readNumber(&bytes[16], 4))};
     const auto fits = [](int side) { return side > 0 && std::cmp_less_equal(side, kLongestSide); };
     if (!fits(header.width) || !fits(header.height) || header.tileWidth == 0 || header.tileHeight == 0) {
         return std::nullopt;
@@ -142,26 +134,12 @@ std::optional<Header> readHeader(std::FILE* file) {
     return header;
 }
 
-/// The pixels of the tile at `top`, `width` by `height`, into `pixels`.
-bool decodeTile(const Header& header, const uint8_t* bytes, size_t size, int top, int width, int height,
-                std::vector<uint8_t>& pixels) {
+/// The pixels of one tile, `width` by `height`, into `pixels`.
+bool decodeTile(const uint8_t* bytes, size_t size, int width, int height, std::vector<uint8_t>& pixels) {
+    thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     const size_t expected = size_t{4} * width * height;
-    if (header.coding == kExact) {
-        thread_local const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(),
-                                                                                        ZSTD_freeDCtx);
-        pixels.resize(expected);
-        return ZSTD_decompressDCtx(context.get(), pixels.data(), expected, bytes, size) == expected;
-    }
-    const int above = std::min(top, kPhotoContext);
-    const int below = std::min(header.height - top - height, kPhotoContext);
-    Bitmap band;
-    if (!readJpeg(nullptr, bytes, size, band, Decode::Pixels) || band.width != width ||
-        band.height != above + height + below) {
-        return false;
-    }
-    const auto rows = band.pixels.begin() + static_cast<std::ptrdiff_t>(size_t{4} * width * above);
-    pixels.assign(rows, rows + static_cast<std::ptrdiff_t>(expected));
-    return true;
+    pixels.resize(expected);
+    return ZSTD_decompressDCtx(context.get(), pixels.data(), expected, bytes, size) == expected;
 }
 
 bool readBox(std::FILE* file, const PixelBox& box, uint8_t* out, size_t stride) {
@@ -197,8 +175,7 @@ bool readBox(std::FILE* file, const PixelBox& box, uint8_t* out, size_t stride) 
             const int left = column * header->tileWidth;
             const int width = std::min(header->tileWidth, header->width - left);
             if (end(tile) < end(tile - 1) || end(tile) > to ||
-                !decodeTile(*header, &bytes[end(tile - 1) - from], end(tile) - end(tile - 1), top, width, height,
-                            pixels)) {
+                !decodeTile(&bytes[end(tile - 1) - from], end(tile) - end(tile - 1), width, height, pixels)) {
                 return false;
             }
             // What of the tile lies in the box.
@@ -225,7 +202,7 @@ bool readWhole(std::FILE* file, Bitmap& bitmap, Decode decode) {
                                size_t{4} * bitmap.width);
     }
     const bool isJpeg = std::ungetc(std::fgetc(file), file) == kFirstByteOfJpeg;
-    return isJpeg ? readJpeg(file, nullptr, 0, bitmap, decode) : readPng(file, bitmap, decode);
+    return isJpeg ? readJpeg(file, bitmap, decode) : readPng(file, bitmap, decode);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ private:
 void write(Output& out, const Line& declaration, std::string path, Image image) {
     constexpr int kPhotoQuality = 90;
     if (path.ends_with(".jpg")) {
-        out.write(path, image.packedPhoto(kPhotoQuality));
+        out.write(path, image.throughJpeg(kPhotoQuality));
     } else {
         out.write(path, image);
     }

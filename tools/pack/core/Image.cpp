@@ -22,21 +22,18 @@ namespace {
 /// The game's picture file, as engine/render/PictureFile.cpp reads it.
 constexpr char kPackedMagic[] = "STWP";
 constexpr uint8_t kPackedVersion = 1;
-enum PackedCoding : uint8_t { kExact = 0, kPhoto = 1 };
+/// How the tiles are stored: premultiplied RGBA rows, compressed by zstd.
+constexpr uint8_t kPackedCoding = 0;
 /// Small enough that a frame of a sheet decodes little around it, large enough to compress well.
 constexpr int kTileWidth = 128;
 constexpr int kTileHeight = 64;
-/// A JPEG's blocks are at most 16 rows tall, so bands of this height start on a block. Each band's JPEG also holds
-/// the block row above and below it, where there is one, so that its edges decode as the whole picture's would.
-constexpr int kPhotoBandHeight = 128;
-constexpr int kPhotoContext = 16;
 constexpr int kZstdLevel = 9;
 
 void appendNumber(std::string& bytes, uint32_t number, int size) {
     for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(number >> (8 * i) & 0xff));
 }
 
-std::string packedFile(const Image& image, PackedCoding coding, int tileWidth, int tileHeight,
+std::string packedFile(const Image& image, int tileWidth, int tileHeight,
                        const std::function<std::string(const Box&)>& encode) {
     std::string table;
     std::string tiles;
@@ -49,7 +46,7 @@ std::string packedFile(const Image& image, PackedCoding coding, int tileWidth, i
     }
     std::string bytes(kPackedMagic, 4);
     bytes.push_back(static_cast<char>(kPackedVersion));
-    bytes.push_back(static_cast<char>(coding));
+    bytes.push_back(static_cast<char>(kPackedCoding));
     appendNumber(bytes, tileWidth, 2);
     appendNumber(bytes, tileHeight, 2);
     appendNumber(bytes, 0, 2);
@@ -75,7 +72,7 @@ std::string exactTile(const Image& image, const Box& box) {
     return bytes;
 }
 
-std::string jpegOf(const Image& image, const Box& box, int quality) {
+std::string jpegOf(const Image& image, int quality) {
     jpeg_error_mgr errors;
     jpeg_compress_struct encoder;
     encoder.err = jpeg_std_error(&errors);
@@ -83,21 +80,39 @@ std::string jpegOf(const Image& image, const Box& box, int quality) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&encoder, &buffer, &size);
-    encoder.image_width = box.width;
-    encoder.image_height = box.height;
+    encoder.image_width = image.width();
+    encoder.image_height = image.height();
     encoder.input_components = 4;
     encoder.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, quality, TRUE);
     jpeg_start_compress(&encoder, TRUE);
-    for (int y = box.y; y < box.y + box.height; ++y) {
-        auto* row = reinterpret_cast<JSAMPLE*>(const_cast<uint32_t*>(image.row(y) + box.x));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<JSAMPLE*>(const_cast<uint32_t*>(image.row(y)));
         jpeg_write_scanlines(&encoder, &row, 1);
     }
     jpeg_finish_compress(&encoder);
     jpeg_destroy_compress(&encoder);
     const std::unique_ptr<unsigned char, decltype(&std::free)> owner(buffer, std::free);
     return {reinterpret_cast<const char*>(buffer), size};
+}
+
+/// Cairo's words are B, G, R, A in memory.
+void decodeJpeg(const std::string& bytes, Image& image) {
+    jpeg_error_mgr errors;
+    jpeg_decompress_struct decoder;
+    decoder.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&decoder);
+    while (decoder.output_scanline < decoder.output_height) {
+        auto* row = reinterpret_cast<JSAMPLE*>(image.row(static_cast<int>(decoder.output_scanline)));
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
 }
 
 }  // namespace
@@ -180,16 +195,15 @@ Box Image::visibleBox() const {
 
 std::string Image::packed() const {
     cairo_surface_flush(surface());
-    return packedFile(*this, kExact, kTileWidth, kTileHeight, [this](const Box& box) { return exactTile(*this, box); });
+    return packedFile(*this, kTileWidth, kTileHeight, [this](const Box& box) { return exactTile(*this, box); });
 }
 
-std::string Image::packedPhoto(int quality) const {
+Image Image::throughJpeg(int quality) const {
     cairo_surface_flush(surface());
-    return packedFile(*this, kPhoto, width(), kPhotoBandHeight, [&](const Box& band) {
-        const int top = std::max(0, band.y - kPhotoContext);
-        const int bottom = std::min(height(), band.y + band.height + kPhotoContext);
-        return jpegOf(*this, {band.x, top, band.width, bottom - top}, quality);
-    });
+    Image result(width(), height());
+    decodeJpeg(jpegOf(*this, quality), result);
+    cairo_surface_mark_dirty(result.surface());
+    return result;
 }
 
 }  // namespace pack

@@ -51,8 +51,8 @@ public:
     /// The bytes of the game's own picture file: premultiplied pixels in tiles, each compressed apart, so that the
     /// game decodes them at about the speed of memory, and of a sheet only the tiles under the frames that it draws.
     std::string packed() const;
-    /// The same file with each band of rows a JPEG of `quality`, for large opaque paintings such as maps.
-    std::string packedPhoto(int quality) const;
+    /// This picture as a JPEG of `quality` shows it: large paintings such as maps are drawn so, as they always were.
+    Image throughJpeg(int quality) const;
 
 private:
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
