@@ -203,11 +203,27 @@ void Renderer::prepare(const Canvas& canvas) {
             pictures.push_back(surface.pieces[i].texture);
         }
     }
-    Texture::makePixels(pictures, [&](size_t index, std::optional<Bitmap>& pixels) {
-        const auto [surface, piece] = waiting[index];
-        glBindTexture(GL_TEXTURE_2D, surface->handle);
-        upload(*surface, surface->pieces[piece], pixels);
-    });
+    // A large picture of its own goes up in bands while the rest are decoded.
+    std::unordered_set<size_t> inRows;
+    const auto uploadRows = [&](size_t index, const Texture::Rows& rows) {
+        const Surface& surface = *waiting[index].first;
+        glBindTexture(GL_TEXTURE_2D, surface.handle);
+        if (inRows.insert(index).second) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         nullptr);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, surface.width, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.pixels);
+    };
+    Texture::makePixels(
+        pictures,
+        [&](size_t index, std::optional<Bitmap>& pixels) {
+            if (inRows.contains(index)) return;
+            const auto [surface, piece] = waiting[index];
+            glBindTexture(GL_TEXTURE_2D, surface->handle);
+            upload(*surface, surface->pieces[piece], pixels);
+        },
+        [&](size_t index) { return !waiting[index].first->shared; }, uploadRows);
 }
 
 void Renderer::submit(const Canvas& canvas) {

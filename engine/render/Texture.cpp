@@ -289,6 +289,8 @@ struct Making {
     const PackagedPicture* file;
     PixelBox box;
     int bandsLeft = 0;
+    /// Handed on a band at a time.
+    bool inRows = false;
     bool started = false;
     bool failed = false;
     Bitmap pixels;
@@ -326,13 +328,15 @@ std::vector<Band> cutIntoBands(std::vector<Making>& pictures) {
 }
 
 /// Decodes the bands on this thread and, when there is much to decode, a few others, and hands on each picture on this
-/// thread once it is whole; `meanwhile` runs on this thread while the others start. A picture's pixels are made when
-/// its first band starts, and no more pictures are started while too much waits, so that the peak stays low.
+/// thread once it is whole, and each band of those in rows once it is made; `meanwhile` runs on this thread while the
+/// others start. A picture's pixels are made when its first band starts, and no more pictures are started while too
+/// much waits, so that the peak stays low.
 class Decoding {
 public:
     Decoding(std::vector<Making>& pictures, const std::vector<Band>& bands) : pictures_(pictures), bands_(bands) {}
 
-    void run(const std::function<void()>& meanwhile, const std::function<void(Making&)>& use) {
+    void run(const std::function<void()>& meanwhile, const std::function<void(Making&)>& use,
+             const std::function<void(Making&, const Band&)>& useRows) {
         // Starting a thread takes longer than decoding a few small pictures, on a busy device most of all.
         constexpr size_t kWorthAThread = size_t{512} << 10;
         size_t bytes = 0;
@@ -350,6 +354,14 @@ public:
         meanwhile();
         std::unique_lock lock(mutex_);
         for (size_t used = 0; used < pictures_.size();) {
+            if (!madeRows_.empty()) {
+                const Band& band = bands_[madeRows_.front()];
+                madeRows_.erase(madeRows_.begin());
+                lock.unlock();
+                useRows(pictures_[band.picture], band);
+                lock.lock();
+                continue;
+            }
             if (whole_.empty()) {
                 if (!decodeNext(lock)) changed_.wait(lock);
                 continue;
@@ -377,10 +389,12 @@ private:
             picture.start();
             held_ += picture.bytes();
         }
-        ++next_;
+        const size_t index = next_++;
         lock.unlock();
         picture.decode(band);
         lock.lock();
+        // Its rows before the whole.
+        if (picture.inRows) madeRows_.push_back(index);
         if (--picture.bandsLeft == 0) whole_.push_back(band.picture);
         changed_.notify_all();
         return true;
@@ -390,8 +404,9 @@ private:
     const std::vector<Band>& bands_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    /// The pictures that wait to be used.
+    /// The pictures that wait to be used, and the bands.
     std::vector<size_t> whole_;
+    std::vector<size_t> madeRows_;
     size_t next_ = 0;
     size_t held_ = 0;
 };
@@ -479,7 +494,9 @@ void Texture::releaseUndrawn() {
 }
 
 void Texture::makePixels(std::span<const Texture* const> textures,
-                         const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use) {
+                         const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use,
+                         const std::function<bool(size_t index)>& inRows,
+                         const std::function<void(size_t index, const Rows& rows)>& useRows) {
     if (textures.empty()) return;
     // The largest first: they take longest.
     std::vector<size_t> files;
@@ -490,6 +507,8 @@ void Texture::makePixels(std::span<const Texture* const> textures,
     std::vector<Making> pictures;
     for (const size_t i : files) pictures.emplace_back(textures[i]->file_.get(), textures[i]->boxInFile());
     const std::vector<Band> bands = cutIntoBands(pictures);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        pictures[i].inRows = pictures[i].bandsLeft > 1 && inRows && inRows(files[i]);
 
     // Texts stay on this thread: FreeType, which makes them, is not shared between threads.
     const auto makeDrawn = [&] {
@@ -509,7 +528,12 @@ void Texture::makePixels(std::span<const Texture* const> textures,
         picture.pixels = {};
         use(index, pixels);
     };
-    Decoding(pictures, bands).run(makeDrawn, useFile);
+    const auto useBand = [&](Making& picture, const Band& band) {
+        const size_t index = files[static_cast<size_t>(&picture - pictures.data())];
+        const size_t rowBytes = bytesOf(picture.box.width, 1);
+        useRows(index, {band.firstRow, band.box.height, &picture.pixels.pixels[rowBytes * band.firstRow]});
+    };
+    Decoding(pictures, bands).run(makeDrawn, useFile, useBand);
     giveBackFreedMemory();
 }
 
