@@ -94,14 +94,15 @@ Bitmap withBorder(const Bitmap& inner) {
     return outer;
 }
 
+void makeStorage(const Surface& surface, const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
 /// A surface of its own is its picture, so it is given its pixels as it is made rather than cleared first; a missing
-/// picture leaves it clear.
-void upload(const Surface& surface, const Surface::Piece& piece, std::optional<Bitmap>& bitmap) {
-    if (!surface.shared) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap ? bitmap->pixels.data() : nullptr);
-        return;
-    }
+/// picture leaves it clear. A shared one is made at its first upload, while the other threads decode.
+void upload(Surface& surface, const Surface::Piece& piece, std::optional<Bitmap>& bitmap) {
+    if (!surface.shared) return makeStorage(surface, bitmap ? bitmap->pixels.data() : nullptr);
+    if (!std::exchange(surface.hasStorage, true)) makeStorage(surface, nullptr);
     if (!bitmap) return;
     bitmap = withBorder(*bitmap);
     glTexSubImage2D(GL_TEXTURE_2D, 0, piece.x - 1, piece.y - 1, bitmap->width, bitmap->height, GL_RGBA,
@@ -208,10 +209,7 @@ void Renderer::prepare(const Canvas& canvas) {
     const auto uploadRows = [&](size_t index, const Texture::Rows& rows) {
         const Surface& surface = *waiting[index].first;
         glBindTexture(GL_TEXTURE_2D, surface.handle);
-        if (inRows.insert(index).second) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         nullptr);
-        }
+        if (inRows.insert(index).second) makeStorage(surface, nullptr);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, surface.width, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
                         rows.pixels);
     };
@@ -265,11 +263,8 @@ void Renderer::bindStorage(Surface& surface) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        // A surface of its own is made by its upload.
-        if (surface.shared) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         nullptr);
-        }
+        // Made by the first upload.
+        surface.hasStorage = false;
         for (Surface::Piece& piece : surface.pieces) piece.uploaded = false;
         surface.pending = true;
     }
