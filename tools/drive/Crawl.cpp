@@ -1319,7 +1319,9 @@ std::string CrawlReport::describe() const {
     }
     if (!shots.empty()) {
         text += fmt::format("Screens shot ({}):\n", shots.size());
-        for (const std::string& shot : shots) text += fmt::format("  {}\n", shot);
+        for (size_t i = 0; i < shots.size(); ++i) {
+            text += fmt::format("  {} <- {}\n", shots[i], i < shotsReachedBy.size() ? shotsReachedBy[i] : "");
+        }
     }
     text += fmt::format("Known findings, left to their screens ({}):\n", known.size());
     for (const std::string& finding : known) text += fmt::format("  {}\n", finding);
@@ -1374,9 +1376,12 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
         for (size_t i = 0; i < level.size(); ++i) {
             const Pending& pending = level[i];
             const Told outcome = read(told[i]);
-            if (!outcome.shot.empty()) report.shots.push_back(outcome.shot);
-            drawing += outcome.shotSeconds;
             const std::string where = pending.path.empty() ? "the start" : pending.from + ": " + pending.control;
+            if (!outcome.shot.empty()) {
+                report.shots.push_back(outcome.shot);
+                report.shotsReachedBy.push_back(where);
+            }
+            drawing += outcome.shotSeconds;
             for (const std::string& finding : outcome.findings) meet(finding, where);
             if (!outcome.fate.empty()) meet("the copy " + outcome.fate, where);
             if (outcome.taken != "taken") {

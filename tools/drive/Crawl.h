@@ -44,6 +44,8 @@ struct CrawlReport {
     /// frontmost screen and the tab it shows) that this crawl reached before any other crawl of the run, as first
     /// reached.
     std::vector<std::string> shots;
+    /// For each shot, the press that reached its screen first, as "screen: control", or "the start".
+    std::vector<std::string> shotsReachedBy;
 
     /// The screens, the presses, the controls of the layouts never reached and the findings, with the figures.
     std::string describe() const;
