@@ -39,6 +39,9 @@ float iconScale(int itemType) {
 bool EmailItemRewardUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_emailItemRewardUI.json");
+    // Shaded like the compose popup and the battle report over the same mailbox, so the rows it lies on read as
+    // behind it.
+    dimBackground();
     onReply(MessageId::ReceiveRewardReply, this, &EmailItemRewardUI::receiveCallback);
     LoadEmailItemRewardPanel();
     return true;
