@@ -15,6 +15,8 @@
 bool LegionResContributeUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionResContributeUI_1.json");
+    // The hub's page goes dark behind the popup, so its activity cards do not read as the popup's own.
+    dimBackground();
     for (const char* name : {"Button_close_big", "Button_close_small"}) {
         layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionResContributeUI(); });
     }

@@ -466,7 +466,7 @@ TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
     reset.set_resettimes(1);
     reset.set_freetimes(1);
     deliver(reset);
-    play("wait-gone okBtn \n expect refreshBtn/refreshLbl Free \n expect refreshBtn/refreshNum 1");
+    play("wait-gone okBtn \n expect refreshBtn/refreshLbl Free refresh \n expect refreshBtn/refreshNum 1");
     EXPECT_TRUE(store().isCanRefreshTaskData());
 }
 
