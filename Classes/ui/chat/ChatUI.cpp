@@ -51,8 +51,6 @@ bool ChatUI::init() {
 
 void ChatUI::initLayer() {
     layout_ = loadFitted("wbk/ui/ui_chat.json");
-    // The base and the HUD go dark behind the window, so what its frame cuts reads as behind it.
-    dimBackground();
     layout_.button("Button_Enter_WorldChat").show("STR_BUTTON_WORLD_CHANNEL");
     layout_.button("Button_Enter_WorldChat").onTap(Sound::Selected, [this] { enterWorldChatCallback(); });
     layout_.button("Button_Enter_LegionChat").show("STR_BUTTON_LEGION_CHANNEL");
