@@ -493,6 +493,26 @@ TEST_F(LegionHub, ARefreshOrResetThatCannotBeMadeIsRefusedWithATip) {
     )");
 }
 
+TEST_F(LegionHub, TheContributionAndGiftPopupsShadeTheHubAroundThem) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n forget");
+    const int lit = brightnessNear("LegionTitleLbl");
+    struct Popup {
+        const char* activity;
+        const char* frame;
+        const char* close;
+    };
+    for (const Popup& popup : {Popup{"activityBtn1", "ContributeFrame", "Button_close_small"},
+                               Popup{"activityBtn2", "GiftFrame", "closeBtn"}}) {
+        SCOPED_TRACE(popup.frame);
+        play(fmt::format("tap {} \n wait {} \n forget", popup.activity, popup.frame));
+        ASSERT_FALSE(find(popup.frame)->getWorldBounds().contains(find("LegionTitleLbl")->getWorldBounds().centre()));
+        EXPECT_LT(brightnessNear("LegionTitleLbl"), lit * 2 / 3);
+        play(fmt::format("tap {} \n wait-gone {}", popup.close, popup.frame));
+    }
+}
+
 TEST_F(LegionHub, TheContributionGlowsAndStarStonesShortOpenTheShortagePopup) {
     play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
     openHub();
