@@ -15,8 +15,7 @@
 bool LegionResContributeUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionResContributeUI_1.json");
-    // The hub's page goes dark behind the popup, so its activity cards do not read as the popup's own.
-    dimBackground();
+    // The popup's backdrop is clear: the hub stays in view around it.
     for (const char* name : {"Button_close_big", "Button_close_small"}) {
         layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionResContributeUI(); });
     }

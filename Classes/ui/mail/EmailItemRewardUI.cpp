@@ -39,9 +39,7 @@ float iconScale(int itemType) {
 bool EmailItemRewardUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_emailItemRewardUI.json");
-    // Shaded like the compose popup and the battle report over the same mailbox, so the rows it lies on read as
-    // behind it.
-    dimBackground();
+    // The detail's backdrop is clear: the mailbox stays in view around it.
     onReply(MessageId::ReceiveRewardReply, this, &EmailItemRewardUI::receiveCallback);
     LoadEmailItemRewardPanel();
     return true;

@@ -493,7 +493,7 @@ TEST_F(LegionHub, ARefreshOrResetThatCannotBeMadeIsRefusedWithATip) {
     )");
 }
 
-TEST_F(LegionHub, TheContributionAndGiftPopupsShadeTheHubAroundThem) {
+TEST_F(LegionHub, TheContributionAndGiftPopupsLeaveTheHubAroundThemUndimmed) {
     play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
     openHub();
     play("wait MembersBtn \n forget");
@@ -508,7 +508,7 @@ TEST_F(LegionHub, TheContributionAndGiftPopupsShadeTheHubAroundThem) {
         SCOPED_TRACE(popup.frame);
         play(fmt::format("tap {} \n wait {} \n forget", popup.activity, popup.frame));
         ASSERT_FALSE(find(popup.frame)->getWorldBounds().contains(find("LegionTitleLbl")->getWorldBounds().centre()));
-        EXPECT_LT(brightnessNear("LegionTitleLbl"), lit * 2 / 3);
+        EXPECT_GT(brightnessNear("LegionTitleLbl"), lit * 9 / 10);
         play(fmt::format("tap {} \n wait-gone {}", popup.close, popup.frame));
     }
 }
