@@ -519,3 +519,21 @@ TEST_F(Items, TheWorkshopListRunsDownItsWellAndAShortListKeepsToItsTop) {
     EXPECT_FLOAT_EQ(shortList.maxY(), full.maxY());
     EXPECT_EQ(list->getInnerSize().height, shortList.size.height);
 }
+
+TEST_F(Items, TheDismantleGainsStandCentredInTheirSection) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->OpenDestroyBtnClk();
+    play("drag Piece3301001 EquipBtn0 \n drag Piece3101002 EquipBtn1 \n expect-received 5104");
+    auto* strip = find<engine::ScrollView>("DestoryScrollView");
+    ASSERT_NE(strip, nullptr);
+    // Two gains and three empty cells: the row of five is as wide as the strip, and the strip sits mid-section.
+    engine::Rect cells;
+    for (const engine::Node* cell : strip->getInnerContainer()->getChildren()) {
+        cells = cells.size.empty() ? cell->getWorldBounds() : cells.united(cell->getWorldBounds());
+    }
+    const engine::Rect section = strip->getParent()->getWorldBounds();
+    EXPECT_EQ(strip->getInnerContainer()->getChildren().size(), 5u);
+    EXPECT_NEAR(cells.size.width, strip->getWorldBounds().size.width, 1);
+    EXPECT_NEAR(cells.centre().x, section.centre().x, 1);
+}
