@@ -537,3 +537,20 @@ TEST_F(Items, TheDismantleGainsStandCentredInTheirSection) {
     EXPECT_NEAR(cells.size.width, strip->getWorldBounds().size.width, 1);
     EXPECT_NEAR(cells.centre().x, section.centre().x, 1);
 }
+
+TEST_F(Items, AnItemOffersLineStandsClearBetweenItsPictureAndItsPrice) {
+    play("tap StoneButton \n expect Offer101 \n tap itemButton \n expect-received 3253 type: 5 \n seconds 0.5");
+    const std::vector<StoreResourceInfo>& offers = GameData::shareInstance()->getStoreData()->getStoreResourceInofes();
+    ASSERT_FALSE(offers.empty());
+    const int id = offers.front().id;
+    const std::string card = fmt::format("Offer{}/", id);
+    const engine::Node* frame = find(card + "qualityBg");
+    const engine::Node* line = find(card + "extraResouse");
+    const engine::Node* price = find(fmt::format("{}Buy{}", card, id));
+    ASSERT_TRUE(frame && line && price);
+    const float above = frame->getWorldBounds().minY() - line->getWorldBounds().maxY();
+    const float below = line->getWorldBounds().minY() - price->getWorldBounds().maxY();
+    EXPECT_GE(above, 3);
+    EXPECT_GE(below, 3);
+    EXPECT_NEAR(above, below, 2);
+}
