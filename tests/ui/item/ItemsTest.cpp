@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "data/game/GameData.h"
@@ -553,4 +555,20 @@ TEST_F(Items, AnItemOffersLineStandsClearBetweenItsPictureAndItsPrice) {
     EXPECT_GE(above, 3);
     EXPECT_GE(below, 3);
     EXPECT_NEAR(above, below, 2);
+}
+
+TEST_F(Items, TheBagShowsWholeRowsOfCellsBesideItsKinds) {
+    play("tap BagButton \n expect Item3401004");
+    const auto* grid = find<engine::ScrollView>("ItemGrid");
+    const engine::Node* kinds = find("Tabs");
+    ASSERT_TRUE(grid && kinds);
+    // The bag holds more than the view shows, and no row of it is cut at the view's lower edge.
+    constexpr float kRow = 100 + 10;
+    const float height = grid->getContentSize().height;
+    EXPECT_GT(grid->getInnerSize().height, height);
+    EXPECT_FLOAT_EQ(std::fmod(height + 10, kRow), 0);
+    const engine::Rect view = grid->getWorldBounds();
+    const engine::Rect beside = kinds->getWorldBounds();
+    EXPECT_NEAR(beside.minY(), view.minY(), 6);
+    EXPECT_NEAR(beside.maxY(), view.maxY(), 6);
 }
