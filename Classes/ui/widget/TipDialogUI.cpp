@@ -48,7 +48,7 @@ void TipDialogUI::setContent(const std::vector<std::string>& texts, const std::v
                              const std::vector<int>& numbers, const std::vector<int>& lineBreaks) {
     for (int i = 0; i < std::ssize(texts); ++i) {
         for (const int lineBreak : lineBreaks) {
-            if (lineBreak == i) cursor_ = {kFirstLine.x, cursor_.y - kLineHeight};
+            if (lineBreak == i) startLine();
         }
         for (const int image : images) {
             if (image == i) append(engine::ImageView::create(texts[i]));
@@ -57,6 +57,13 @@ void TipDialogUI::setContent(const std::vector<std::string>& texts, const std::v
         const char* font = lists(numbers, i) ? FontName::getNumberFont() : FontName::getTextFont();
         append(engine::Label::create(texts[i], font, kFontSize));
     }
+}
+
+void TipDialogUI::startLine() {
+    cursor_ = {kFirstLine.x, cursor_.y - kLineHeight};
+    // Lines run down from the first one; the frame rises half a line for each, so that the message stays centred
+    // between the title bar and the buttons, where a single line stands.
+    frame_->setPositionY(frame_->getPositionY() + kLineHeight / 2);
 }
 
 void TipDialogUI::append(engine::Widget* piece) {
