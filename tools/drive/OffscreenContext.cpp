@@ -3,26 +3,14 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/scene/Director.h"
 
 namespace drive {
 
-namespace {
-
-/// The crawl's forked copies draw with the context that they inherit, and the software rasteriser's threads do not live
-/// on in a fork: it rasterises on the drawing thread instead, unless the environment says otherwise. It must be told
-/// before the display is opened.
-EGLDisplay surfacelessDisplay() {
-    setenv("LP_NUM_THREADS", "0", 0);
-    return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-}
-
-}  // namespace
-
-OffscreenContext::OffscreenContext(engine::Size size) : display_(surfacelessDisplay()) {
+OffscreenContext::OffscreenContext(engine::Size size)
+    : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
     // clang-format off
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
                              EGL_RED_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_STENCIL_SIZE, 8, EGL_NONE};
