@@ -365,6 +365,28 @@ TEST_F(MechaScreen, ABlessingShowsTheRateAsCertainOnlyWhenOneMoreBonusPassesIt) 
     }
 }
 
+// The rate stands after its caption at the gap of every caption and figure of the page, and the blessings' share
+// after the rate, however wide the caption and the rate are.
+TEST_F(MechaScreen, TheRateFollowsItsCaptionAsEveryFigureOfThePageDoes) {
+    const auto bounds = [](std::string_view label) {
+        return find<engine::Node>(fmt::format("Panel_improve/{}", label))->getWorldBounds();
+    };
+    const float gap = bounds("HPNum").minX() - bounds("HP").maxX();
+    EXPECT_NEAR(gap, 8, 1);
+    for (const float rate : {0.05f, 0.6f}) {
+        SCOPED_TRACE(rate);
+        deliver(panel(rate, 0.1f));
+        VQNet::GCMechaBlessData blessed;
+        blessed.set_issuccess(true);
+        *blessed.mutable_panel() = panel(rate, 0.1f);
+        EXPECT_NEAR(bounds("rateBase").minX() - bounds("successRate").maxX(), gap, 1);
+        deliver(blessed);
+        EXPECT_NEAR(bounds("rateBase").minX() - bounds("successRate").maxX(), gap, 1);
+        EXPECT_GT(bounds("rateAdd").minX(), bounds("rateBase").maxX());
+        EXPECT_LT(bounds("rateAdd").minX(), bounds("rateBase").maxX() + 12);
+    }
+}
+
 TEST_F(MechaScreen, ConfirmingABlessingSoundsLikeBuying) {
     HeardSounds heard;
     play("tap blessBtn \n expect sureBtn");
