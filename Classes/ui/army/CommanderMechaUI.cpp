@@ -747,9 +747,9 @@ void CommanderMechaUI::removeCards() {
     if (typeCard_) typeCard_->removeFromParent();
 }
 
-/// The comparison card covers the screen down to just above its lowest row, whose controls would peek out cut in
-/// half, and stands on a clear backdrop, so the commander's panel would show its edges above and below the card as if
-/// they were part of it; they step aside while the card is open.
+/// The comparison cards and the property explanation cover the screen down to just above its lowest row, whose
+/// controls would peek out cut in half, and stand on a clear backdrop, so the commander's panel would show its edges
+/// above and below them as if they were part of them; they step aside while one is open.
 void CommanderMechaUI::hideUnderCard() {
     if (!underCard_.empty()) return;
     for (const char* name : {"DressButton", "WuqiIcon", "HujiaIcon", "TaiIcon", "taiNumber", "CommanderPanel"}) {
@@ -788,6 +788,7 @@ void CommanderMechaUI::openPropertyDescribe() {
     card->initData();
     card->addProperty();
     present(card, propertyCard_);
+    hideUnderCard();
 }
 
 /// A piece of equipment is compared with the worn one of its slot, if there is one; a mecha with the worn mecha.

@@ -279,6 +279,9 @@ TEST_F(CommanderScreen, ThePropertyExplanationCutsNoTextOfTheScreenBehindIt) {
     for (const char* tab : {"DetailButton", "EquipButton", "SkillButton"}) {
         EXPECT_LE(card.intersected(find<engine::Node>(tab)->getWorldBounds()).size.height, kSlack) << tab;
     }
+    // The commander's panel, whose foot and titanium would show under it, steps aside meanwhile.
+    play(
+        "expect-no CommanderPanel \n expect-no taiNumber \n tap-at 20 20 \n expect CommanderPanel \n expect taiNumber");
 }
 
 // A mecha is compared with the worn one on a card inside the commander's window, the worn side headed by the worn
