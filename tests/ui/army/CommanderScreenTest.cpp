@@ -299,6 +299,44 @@ TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWind
     play("expect-no DressButton \n tap-at 20 20 \n expect-no dressBaseLabel \n expect DressButton");
 }
 
+// Each figure of the worn mecha stands level with the shown mecha's, and the texts of both sides start on one edge
+// of their sides, so that the two read across.
+TEST_F(CommanderScreen, TheMechaComparisonSetsTheWornFiguresLevelWithTheShownOnes) {
+    play("tap EquipButton \n reveal GridPiece9 \n tap GridPiece9 \n expect dressBaseLabel");
+    const auto bounds = [](const char* name) { return find<engine::Node>(name)->getWorldBounds(); };
+    const float wornLeft = bounds("ImageView_155").minX();
+    const float shownLeft = bounds("MechaPanel").minX();
+    const struct {
+        const char* worn;
+        const char* shown;
+    } pairs[] = {{"dressHpNumber", "HpNumber"},
+                 {"dressAttackNumber", "AttackNumber"},
+                 {"DressDefenseNumber", "defenseNumber"},
+                 {"DressPowerNumber", "functionNumber"},
+                 {"DressGoalTypeNumber", "GoalTypeNumber"},
+                 {"Label_177", "HurtTypeNumber"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.worn);
+        EXPECT_NEAR(bounds(pair.worn).centre().y, bounds(pair.shown).centre().y, 1);
+    }
+    EXPECT_NEAR(bounds("DressGoalTypeNumber").minX() - wornLeft, bounds("GoalTypeNumber").minX() - shownLeft, 1);
+    EXPECT_NEAR(bounds("dressHpNumber").maxX() - wornLeft, bounds("HpNumber").maxX() - shownLeft, 1);
+    // The texts keep within their figures' column.
+    EXPECT_LE(bounds("GoalTypeNumber").maxX(), bounds("HpNumber").maxX() + 1);
+}
+
+// The two cards run from under the tabs to the window's foot; a touch anywhere on them leaves them open.
+TEST_F(CommanderScreen, ATouchOnTheComparisonCardsLeavesThemOpen) {
+    play("tap EquipButton \n tap GridPiece0 \n expect Button_58");
+    const engine::Rect frame = find<engine::Node>("Frame")->getWorldBounds();
+    for (const char* side : {"WornSide", "CandidateSide"}) {
+        SCOPED_TRACE(side);
+        const engine::Rect card = find<engine::Node>(side)->getWorldBounds();
+        EXPECT_LT(card.minY() - frame.minY(), 50);
+        play(fmt::format("tap-at {} {} \n expect Button_58", card.centre().x, card.minY() + 6));
+    }
+}
+
 TEST_F(CommanderScreen, TheRowUnderTheComparisonCardStepsAsideAndComesBackWhenItCloses) {
     play("tap EquipButton \n expect DressButton \n tap GridPiece0 \n expect Button_58");
     play("expect-no DressButton \n expect-no taiNumber");
