@@ -706,8 +706,8 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
     if (badge > 0) {
         // A mecha's one-word name stands centred at the top as every name does, moved left only as far as it must
         // to keep clear of the level in the right corner, and narrowed only when even that is not enough.
-        constexpr float kNameInset = 8;
-        constexpr float kGap = 6;
+        constexpr float kNameInset = 12;
+        constexpr float kGap = 4;
         const float room = badge - kGap - kNameInset;
         name->setMaxWidth(room);
         const float half = std::min(name->getContentSize().width, room) / 2;

@@ -299,6 +299,35 @@ TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWind
     play("expect-no DressButton \n tap-at 20 20 \n expect-no dressBaseLabel \n expect DressButton");
 }
 
+// Every name of the grid is at full size, clear of the bevels at its frame's top corners, and a mecha's is clear of
+// its level in the corner.
+TEST_F(CommanderScreen, EveryGridNameIsFullSizeAndClearOfItsFramesCornersAndLevel) {
+    play("tap EquipButton \n expect GridPiece0");
+    int mechas = 0;
+    int pieces = 0;
+    for (; const engine::Node* cell = find<engine::Node>(fmt::format("GridCell{}", pieces)); ++pieces) {
+        SCOPED_TRACE(pieces);
+        const engine::Rect frame = cell->getWorldBounds();
+        const engine::Label* name = nullptr;
+        const engine::Label* level = nullptr;
+        for (const engine::Node* child : cell->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            if (!label) continue;
+            (label->getText().starts_with("+") ? level : name) = label;
+        }
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getStyle().fontSize, 20) << name->getText();
+        const engine::Rect box = name->getWorldBounds();
+        EXPECT_GE(box.minX(), frame.minX() + 12) << name->getText();
+        EXPECT_LE(box.maxX(), frame.maxX() - 12) << name->getText();
+        if (!level) continue;
+        ++mechas;
+        EXPECT_LE(box.maxX() + 4, level->getWorldBounds().minX()) << name->getText();
+    }
+    EXPECT_GE(mechas, 3);
+    EXPECT_GE(pieces, 12);
+}
+
 // Each figure of the worn mecha stands level with the shown mecha's, and the texts of both sides start on one edge
 // of their sides, so that the two read across.
 TEST_F(CommanderScreen, TheMechaComparisonSetsTheWornFiguresLevelWithTheShownOnes) {
