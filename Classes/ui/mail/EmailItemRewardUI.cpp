@@ -39,6 +39,7 @@ float iconScale(int itemType) {
 bool EmailItemRewardUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_emailItemRewardUI.json");
+    // The detail's backdrop is clear: the mailbox stays in view around it.
     onReply(MessageId::ReceiveRewardReply, this, &EmailItemRewardUI::receiveCallback);
     LoadEmailItemRewardPanel();
     return true;

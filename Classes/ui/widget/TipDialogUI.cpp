@@ -64,7 +64,7 @@ void TipDialogUI::setContent(const std::vector<std::string>& texts, const std::v
     for (int i = 0; i < std::ssize(texts); ++i) {
         for (const int lineBreak : lineBreaks) {
             if (lineBreak == i) {
-                cursor_ = {kFirstLine.x, cursor_.y - kLineHeight};
+                startLine();
                 last = {};
             }
         }
@@ -80,6 +80,13 @@ void TipDialogUI::setContent(const std::vector<std::string>& texts, const std::v
         append(engine::Label::create(texts[i], font, kFontSize));
         last = texts[i];
     }
+}
+
+void TipDialogUI::startLine() {
+    cursor_ = {kFirstLine.x, cursor_.y - kLineHeight};
+    // Lines run down from the first one; the frame rises half a line for each, so that the message stays centred
+    // between the title bar and the buttons, where a single line stands.
+    frame_->setPositionY(frame_->getPositionY() + kLineHeight / 2);
 }
 
 void TipDialogUI::append(engine::Widget* piece) {

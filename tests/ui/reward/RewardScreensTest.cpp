@@ -468,3 +468,23 @@ TEST_F(RewardScreens, ARankingRowsMenuStandsAtItsPointOfTheCentredLayout) {
     EXPECT_NEAR(at.x, expected.x, 1);
     EXPECT_NEAR(at.y, expected.y, 1);
 }
+
+TEST_F(RewardScreens, EveryFirstPurchaseRewardNameStandsInsideItsCard) {
+    play("tap PresentButton \n wait deleButton \n seconds 1");
+    const auto* cells = find<engine::ScrollView>("ScrollView_30");
+    ASSERT_NE(cells, nullptr);
+    int names = 0;
+    for (const engine::Node* cell : cells->getInnerContainer()->getChildren()) {
+        const engine::Rect card = cell->getWorldBounds();
+        for (const engine::Node* child : cell->getChildren()) {
+            const auto* name = dynamic_cast<const engine::Label*>(child);
+            if (!name || name->getAnchorPoint() != engine::Vec2(0.5f, 0)) continue;
+            SCOPED_TRACE(name->getText());
+            const engine::Rect drawn = name->getWorldBounds();
+            EXPECT_GE(drawn.minX() - card.minX(), 8);
+            EXPECT_GE(card.maxX() - drawn.maxX(), 8);
+            ++names;
+        }
+    }
+    EXPECT_GE(names, 3);
+}

@@ -164,6 +164,14 @@ TEST_F(Mailbox, ASystemMailsTextHeightIsCountedInLinesOfTheProbe) {
     EXPECT_FLOAT_EQ(find("SysRewardScroll")->getPositionY(), 100 - line);
 }
 
+TEST_F(Mailbox, TheDetailLeavesTheMailboxAroundItUndimmed) {
+    // "Send" lies beside the detail, outside its frame.
+    const int lit = brightnessNear("Send");
+    play("tap MailRow0 \n wait Button_Receive");
+    ASSERT_FALSE(find("DetailFrame")->getWorldBounds().contains(find("Send")->getWorldBounds().centre()));
+    EXPECT_GT(brightnessNear("Send"), lit * 9 / 10);
+}
+
 TEST_F(Mailbox, ATouchOnTheDetailsOwnBackingClosesIt) {
     InBoxEmail mail = systemMail();
     mail.content = "Well fought.";
