@@ -224,6 +224,24 @@ TEST_F(SharedWidgets, RichContentFlowsAndBreaks) {
     EXPECT_EQ(find("text:7")->getPosition(), engine::Vec2(-217, -7));
 }
 
+// Words that bring no blank of their own are parted by a word's gap; a blank or punctuation of their own is kept as it
+// stands, and a picture keeps its narrow gap.
+TEST_F(SharedWidgets, RichContentPartsWordsThatWouldRunTogether) {
+    TipDialogUI* dialog = onScreen(TipDialogUI::create());
+    dialog->setContent({"Spend", "wbk/ui/common/ui_icon_starstone.png", "20", "to buy", "10%", " more", "7", ", and"},
+                       {1}, {2, 4, 6}, {});
+    const auto gap = [](const char* before, const char* after) {
+        return find(fmt::format("text:{}", after))->getPosition().x -
+               (find(fmt::format("text:{}", before))->getPosition().x +
+                find(fmt::format("text:{}", before))->getContentSize().width);
+    };
+    EXPECT_GE(gap("20", "to buy"), 5);
+    EXPECT_GE(gap("to buy", "10%"), 5);
+    EXPECT_LE(gap("10%", " more"), 3);
+    EXPECT_GE(gap(" more", "7"), 5);
+    EXPECT_LE(gap("7", ", and"), 3);
+}
+
 TEST_F(SharedWidgets, AQuestionStandsMidwayBetweenTheTitleBarAndTheButtons) {
     constexpr float kTitleBar = 56;
     const std::string twoLines = "Not enough Fortune keys. Buy some in the Treasure Store?";
