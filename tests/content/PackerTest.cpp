@@ -67,12 +67,13 @@ TEST_F(Packer, WritesTheSameBytesEveryTime) {
 }
 
 // Lettering on art carries a dark rim so that it reads on any picture; a plain caption is lettered flat, as a
-// button's own title is.
+// button's own title is, and a regular one as the game letters a button's title, lighter, with a faint rim.
 TEST_F(Packer, LettersAPlainCaptionFlatAndTheOthersWithADarkRim) {
     source("demo/pictures.json", R"({"rimmed": "90x40 blank | 'Claim' white font=20",
-                                     "flat": "90x40 blank | 'Claim' white font=20 plain"})");
+                                     "flat": "90x40 blank | 'Claim' white font=20 plain",
+                                     "light": "90x40 blank | 'Claim' white font=20 regular"})");
     ASSERT_THAT(run().errors, IsEmpty());
-    const auto inked = [this](const char* name, bool dark) {
+    const auto inked = [this](const char* name, bool dark, uint32_t opaque = 200) {
         cairo_surface_t* picture = cairo_image_surface_create_from_png((root_ / "out" / name).c_str());
         EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
         cairo_surface_flush(picture);
@@ -82,7 +83,7 @@ TEST_F(Packer, LettersAPlainCaptionFlatAndTheOthersWithADarkRim) {
                                                                 y * cairo_image_surface_get_stride(picture));
             for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
                 const uint32_t alpha = row[x] >> 24, green = (row[x] >> 8) & 0xff;
-                if (alpha > 200 && (dark ? green < 60 : green > 200)) ++count;
+                if (alpha > opaque && (dark ? green < 60 : green > 200)) ++count;
             }
         }
         cairo_surface_destroy(picture);
@@ -91,6 +92,11 @@ TEST_F(Packer, LettersAPlainCaptionFlatAndTheOthersWithADarkRim) {
     EXPECT_GT(inked("rimmed.png", true), 40);
     EXPECT_EQ(inked("flat.png", true), 0);
     EXPECT_GT(inked("flat.png", false), 40);
+    EXPECT_EQ(inked("flat.png", true, 100), 0);
+    EXPECT_EQ(inked("light.png", true), 0);
+    EXPECT_GT(inked("light.png", true, 100), 20);
+    EXPECT_GT(inked("light.png", false), 40);
+    EXPECT_LT(inked("light.png", false), inked("flat.png", false) * 0.85);
 }
 
 TEST_F(Packer, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
