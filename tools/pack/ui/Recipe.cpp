@@ -12,8 +12,8 @@ namespace pack {
 namespace {
 
 constexpr const char* kCaptionFont = "fonts/Nasalization.TTF";
-/// The face of a caption marked `regular`: the one that buttons' own titles use.
-constexpr const char* kRegularCaptionFont = "fonts/Slicker.TTF";
+/// The face that the screens write their titles in, for a caption that stands in for one.
+constexpr const char* kRegularFont = "fonts/Slicker.TTF";
 /// A caption's font size, as a share of its box's height.
 constexpr double kCaptionHeight = 0.72;
 
@@ -86,7 +86,9 @@ private:
         } else if (word == "plain") {
             layer_.plain = true;
         } else if (word == "regular") {
-            layer_.regular = true;
+            regular_ = true;
+        } else if (word == "outlined") {
+            layer_.outlined = true;
         } else if (word.starts_with("glow=")) {
             layer_.glow = color(word.substr(equals + 1));
         } else if (equals != std::string::npos) {
@@ -109,9 +111,9 @@ private:
     }
 
     void readCaption(const std::string& textOrId) {
-        const char* face = layer_.regular ? kRegularCaptionFont : kCaptionFont;
-        const Json* font = theme_.fonts.find(face);
-        if (!font) line_.fail(fmt::format("captions need the font \"{}\"", face));
+        const char* fontName = regular_ ? kRegularFont : kCaptionFont;
+        const Json* font = theme_.fonts.find(fontName);
+        if (!font) line_.fail(fmt::format("captions need the font \"{}\"", fontName));
         layer_.kind = Layer::Kind::Caption;
         layer_.content = theme_.text(textOrId, line_);
         layer_.fontFile = font->string();
@@ -123,6 +125,7 @@ private:
     const Drawings& drawings_;
     Scope numbers_;
     std::vector<Color> colors_;
+    bool regular_ = false;
     Layer layer_;
 };
 
@@ -133,7 +136,7 @@ std::string Recipe::fingerprint() const {
     for (const Layer& l : layers) {
         text += fmt::format("|{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", static_cast<int>(l.kind), l.content,
                             hex(l.color), l.glow ? hex(*l.glow) : "", l.width, l.height, l.x, l.y, l.rotation,
-                            l.opacity, l.flipped, l.fontFile, l.fontSize, l.inCells, l.plain, l.regular);
+                            l.opacity, l.flipped, l.fontFile, l.fontSize, l.inCells, l.plain, l.outlined);
     }
     return text;
 }
