@@ -45,6 +45,20 @@ protected:
         return pack::Json::load(root_ / "out/wbk/ui/a.json");
     }
 
+    /// How many pixels of a packed picture are opaque (more than `opaque` of 255) and dark, or opaque and light.
+    int inked(const char* name, bool dark, uint32_t opaque = 200) const {
+        const auto picture = engine::readPicture(root_ / "out" / name, engine::Decode::Pixels);
+        EXPECT_TRUE(picture) << name;
+        int count = 0;
+        for (size_t i = 0; picture && i < picture->pixels.size(); i += 4) {
+            // Its pixels are premultiplied.
+            const uint32_t alpha = picture->pixels[i + 3];
+            const uint32_t green = alpha == 0 ? 0 : (picture->pixels[i + 1] * 255 + alpha / 2) / alpha;
+            if (alpha > opaque && (dark ? green < 60 : green > 200)) ++count;
+        }
+        return count;
+    }
+
     fs::path root_;
 };
 
@@ -66,24 +80,29 @@ TEST_F(Packer, WritesTheSameBytesEveryTime) {
 }
 
 // Lettering on art carries a dark rim so that it reads on any picture; a plain caption is lettered flat, as a
-// button's own title is.
+// button's own title is, and an outlined one keeps the faint outline that the game draws round such a title.
 TEST_F(Packer, LettersAPlainCaptionFlatAndTheOthersWithADarkRim) {
     source("demo/pictures.json", R"({"rimmed": "90x40 blank | 'Claim' white font=20",
-                                     "flat": "90x40 blank | 'Claim' white font=20 plain"})");
+                                     "flat": "90x40 blank | 'Claim' white font=20 plain",
+                                     "edged": "90x40 blank | 'Claim' white font=20 plain outlined"})");
     ASSERT_THAT(run().errors, IsEmpty());
-    const auto inked = [this](const char* name, bool dark) {
-        const auto picture = engine::readPicture(root_ / "out" / name, engine::Decode::Pixels);
-        EXPECT_TRUE(picture) << name;
-        int count = 0;
-        for (size_t i = 0; picture && i < picture->pixels.size(); i += 4) {
-            const uint8_t green = picture->pixels[i + 1], alpha = picture->pixels[i + 3];
-            if (alpha > 200 && (dark ? green < 60 : green > 200)) ++count;
-        }
-        return count;
-    };
     EXPECT_GT(inked("rimmed.png", true), 40);
     EXPECT_EQ(inked("flat.png", true), 0);
+    EXPECT_EQ(inked("flat.png", true, 100), 0);
     EXPECT_GT(inked("flat.png", false), 40);
+    EXPECT_EQ(inked("edged.png", true), 0);
+    EXPECT_GT(inked("edged.png", true, 100), 20);
+    EXPECT_GT(inked("edged.png", false), 40);
+}
+
+// A caption that stands in for a title the screens write takes their face, whose strokes are lighter.
+TEST_F(Packer, LettersARegularCaptionInTheTextFace) {
+    source("demo/pictures.json", R"({"heavy": "200x40 blank | 'Daily Sign-in' white font=26 plain",
+                                     "regular": "200x40 blank | 'Daily Sign-in' white font=26 plain regular"})");
+    ASSERT_THAT(run().errors, IsEmpty());
+    const int heavy = inked("heavy.png", false), regular = inked("regular.png", false);
+    EXPECT_GT(regular, 100);
+    EXPECT_LT(regular * 10, heavy * 9);
 }
 
 TEST_F(Packer, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
