@@ -87,6 +87,8 @@ private:
             layer_.plain = true;
         } else if (word == "regular") {
             regular_ = true;
+        } else if (word == "outlined") {
+            layer_.outlined = true;
         } else if (word.starts_with("glow=")) {
             layer_.glow = color(word.substr(equals + 1));
         } else if (equals != std::string::npos) {
@@ -132,9 +134,9 @@ private:
 std::string Recipe::fingerprint() const {
     std::string text = fmt::format("{}x{}", size.width, size.height);
     for (const Layer& l : layers) {
-        text += fmt::format("|{} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", static_cast<int>(l.kind), l.content,
+        text += fmt::format("|{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", static_cast<int>(l.kind), l.content,
                             hex(l.color), l.glow ? hex(*l.glow) : "", l.width, l.height, l.x, l.y, l.rotation,
-                            l.opacity, l.flipped, l.fontFile, l.fontSize, l.inCells, l.plain);
+                            l.opacity, l.flipped, l.fontFile, l.fontSize, l.inCells, l.plain, l.outlined);
     }
     return text;
 }
