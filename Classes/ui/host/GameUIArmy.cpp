@@ -38,18 +38,20 @@ void keepHudInert(GameUI& host) {
 
 }  // namespace
 
+// Every army screen puts the HUD away while it is up: the popup's frame would cut through the chat line, the
+// player's card and the bars.
 void GameUI::openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply,
                               std::function<void()> close) {
     armyScreenClosed_ = std::move(close);
     putMenuAway(factory);
     keepHudInert(*this);
     production_.remove();
-    open(production_, [&](SoldiersMakeUI& screen) {
+    keepHudAwayWhileShown(open(production_, [&](SoldiersMakeUI& screen) {
         screen.fill(reply, [this] {
             closeSoldiersMakeUI();
             setMainButtonTouchable(true);
         });
-    });
+    }));
 }
 
 void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply,
@@ -58,7 +60,7 @@ void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceBu
     putMenuAway(lander);
     keepHudInert(*this);
     loading_.remove();
-    open(loading_, [&](MountTroopsUI& screen) {
+    keepHudAwayWhileShown(open(loading_, [&](MountTroopsUI& screen) {
         screen.setLanderTroopInfo(LanderSpaceData::fromWire(reply.landertroopinfo()));
         screen.setGameUIDelegate(this);
         screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
@@ -72,7 +74,7 @@ void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceBu
         screen.addExistingTroops();
         screen.setLanderDelegate(lander);
         screen.removeLander();
-    });
+    }));
 }
 
 void GameUI::closeMountTroopsUI() {
@@ -88,7 +90,7 @@ void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulati
     putMenuAway(station);
     keepHudInert(*this);
     population_.remove();
-    open(population_, [&](PopulationManageUI& screen) {
+    keepHudAwayWhileShown(open(population_, [&](PopulationManageUI& screen) {
         screen.setGameUIDelegate(this);
         setMainButtonTouchable(false);
         if (station) screen.setBuildingName(station->getCommonBuildingDetailInfo().namestringID);
@@ -97,7 +99,7 @@ void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulati
         screen.initData("wbk/ui/ui_spaceStation.json");
         screen.addPerson();
         screen.setCloseButton([this] { closePopulationManageUI(); });
-    });
+    }));
 }
 
 void GameUI::closePopulationManageUI() {
@@ -115,7 +117,7 @@ void GameUI::openResearch(Building* centre, const VQNet::GCClickHomeResearchCent
     const CommonBuildingDetailInfo& record = centre->getCommonBuildingDetailInfo();
     storeResearch(reply);
     research_.remove();
-    open(research_, [&](ResearchCenterResearchUI& screen) {
+    keepHudAwayWhileShown(open(research_, [&](ResearchCenterResearchUI& screen) {
         screen.setObjectTag(ResearchCenterResearchUI::kFromMenu);
         screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
         screen.setButton([this] {
@@ -127,14 +129,14 @@ void GameUI::openResearch(Building* centre, const VQNet::GCClickHomeResearchCent
         screen.setBuildingLevel(record.level);
         screen.setData();
         screen.setUpgradePanel(0);
-    });
+    }));
 }
 
 void GameUI::showResearchOverInventory(const std::string& centerUUID, int centerLevel,
                                        const VQNet::GCClickHomeResearchCenterData& reply) {
     storeResearch(reply);
     research_.remove();
-    open(research_, [&](ResearchCenterResearchUI& screen) {
+    keepHudAwayWhileShown(open(research_, [&](ResearchCenterResearchUI& screen) {
         screen.setObjectTag(ResearchCenterResearchUI::kFromInventory);
         screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
         screen.setButton([this] { closeResearchUI(); });
@@ -143,7 +145,7 @@ void GameUI::showResearchOverInventory(const std::string& centerUUID, int center
         screen.setBuildingLevel(centerLevel);
         screen.setData();
         screen.setUpgradePanel(0);
-    });
+    }));
 }
 
 void GameUI::addCommanderMechaLayer() {
