@@ -38,20 +38,18 @@ void keepHudInert(GameUI& host) {
 
 }  // namespace
 
-// Every army screen puts the HUD away while it is up: the popup's frame would cut through the chat line, the
-// player's card and the bars.
 void GameUI::openSoldiersMake(Building* factory, const VQNet::GCOpenBuildTroopsPanelData& reply,
                               std::function<void()> close) {
     armyScreenClosed_ = std::move(close);
     putMenuAway(factory);
     keepHudInert(*this);
     production_.remove();
-    keepHudAwayWhileShown(open(production_, [&](SoldiersMakeUI& screen) {
+    open(production_, [&](SoldiersMakeUI& screen) {
         screen.fill(reply, [this] {
             closeSoldiersMakeUI();
             setMainButtonTouchable(true);
         });
-    }));
+    });
 }
 
 void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceButtonData& reply,
@@ -60,7 +58,7 @@ void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceBu
     putMenuAway(lander);
     keepHudInert(*this);
     loading_.remove();
-    keepHudAwayWhileShown(open(loading_, [&](MountTroopsUI& screen) {
+    open(loading_, [&](MountTroopsUI& screen) {
         screen.setLanderTroopInfo(LanderSpaceData::fromWire(reply.landertroopinfo()));
         screen.setGameUIDelegate(this);
         screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
@@ -74,7 +72,7 @@ void GameUI::openMountTroops(Building* lander, const VQNet::GCOpenLoadingSpaceBu
         screen.addExistingTroops();
         screen.setLanderDelegate(lander);
         screen.removeLander();
-    }));
+    });
 }
 
 void GameUI::closeMountTroopsUI() {
@@ -90,7 +88,7 @@ void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulati
     putMenuAway(station);
     keepHudInert(*this);
     population_.remove();
-    keepHudAwayWhileShown(open(population_, [&](PopulationManageUI& screen) {
+    open(population_, [&](PopulationManageUI& screen) {
         screen.setGameUIDelegate(this);
         setMainButtonTouchable(false);
         if (station) screen.setBuildingName(station->getCommonBuildingDetailInfo().namestringID);
@@ -99,7 +97,7 @@ void GameUI::openPopulationManage(Building* station, const VQNet::GCOpenPopulati
         screen.initData("wbk/ui/ui_spaceStation.json");
         screen.addPerson();
         screen.setCloseButton([this] { closePopulationManageUI(); });
-    }));
+    });
 }
 
 void GameUI::closePopulationManageUI() {
@@ -117,7 +115,7 @@ void GameUI::openResearch(Building* centre, const VQNet::GCClickHomeResearchCent
     const CommonBuildingDetailInfo& record = centre->getCommonBuildingDetailInfo();
     storeResearch(reply);
     research_.remove();
-    keepHudAwayWhileShown(open(research_, [&](ResearchCenterResearchUI& screen) {
+    open(research_, [&](ResearchCenterResearchUI& screen) {
         screen.setObjectTag(ResearchCenterResearchUI::kFromMenu);
         screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
         screen.setButton([this] {
@@ -129,14 +127,14 @@ void GameUI::openResearch(Building* centre, const VQNet::GCClickHomeResearchCent
         screen.setBuildingLevel(record.level);
         screen.setData();
         screen.setUpgradePanel(0);
-    }));
+    });
 }
 
 void GameUI::showResearchOverInventory(const std::string& centerUUID, int centerLevel,
                                        const VQNet::GCClickHomeResearchCenterData& reply) {
     storeResearch(reply);
     research_.remove();
-    keepHudAwayWhileShown(open(research_, [&](ResearchCenterResearchUI& screen) {
+    open(research_, [&](ResearchCenterResearchUI& screen) {
         screen.setObjectTag(ResearchCenterResearchUI::kFromInventory);
         screen.setGridMapRenderDelegate(MainScene::shareInstance()->getMapRender());
         screen.setButton([this] { closeResearchUI(); });
@@ -145,7 +143,7 @@ void GameUI::showResearchOverInventory(const std::string& centerUUID, int center
         screen.setBuildingLevel(centerLevel);
         screen.setData();
         screen.setUpgradePanel(0);
-    }));
+    });
 }
 
 void GameUI::addCommanderMechaLayer() {
