@@ -14,6 +14,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/support/FreshGame.h"
 #include "tools/drive/Crawl.h"
 #include "tools/drive/Game.h"
 
@@ -162,6 +163,7 @@ protected:
         return drive::crawl(game_, 2);
     }
 
+    FreshGame fresh_;
     drive::Game game_;
 };
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "net/messages/MessageManager.h"
+#include "tests/support/FreshGame.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/Targets.h"
 
-/// A test with the whole game running, at its login screen, against the stand-in server. A process holds one game, so
-/// run these through CTest or one at a time with `--gtest_filter`.
+/// A test with the whole game running, at its login screen, against the stand-in server. Each test starts a fresh game.
 class GameTest : public testing::Test {
 protected:
     /// Plays script lines; the test fails at the first that does not hold.
@@ -40,5 +40,6 @@ protected:
         return dynamic_cast<T*>(drive::findTarget(target));
     }
 
+    FreshGame fresh_;
     drive::Game game_;
 };
