@@ -2,14 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
 /// Ends what a test left behind, once its fixture is gone: objects that nobody owns would otherwise live on into the
-/// next test, with their timers, touches and subscriptions, until some frame ended.
+/// next test, with their timers, touches and subscriptions, until some frame ended; and the caches, which know files by
+/// their names alone, would answer the next test from another test's packaged folder.
 class EndOfTest : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override {
         engine::FramePool::drain();
+        engine::Director::instance().purgeCaches();
         engine::problems() = {};
     }
 };
