@@ -27,8 +27,8 @@
 /// Puts the game back as a new process finds it, so that one game after another can run in a process.
 ///
 /// The scene and everything in it go first, then one empty frame runs what the last frame left posted or queued while
-/// nobody listens any more, and the stores go last, since what is torn down before them may still read them. Nothing
-/// here makes a store anew: one made before the next game installs its services would miss them.
+/// nobody listens any more, and the player's stores go last, since what is torn down before them may still read them.
+/// Nothing here makes a store anew: one made before the next game installs its services would miss them.
 inline void resetGame() {
     engine::Director& director = engine::Director::instance();
     director.endScene();
