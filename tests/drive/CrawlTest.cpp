@@ -21,6 +21,7 @@
 #include "tests/support/FreshGame.h"
 #include "tools/drive/Crawl.h"
 #include "tools/drive/Game.h"
+#include "tools/drive/OffscreenContext.h"
 
 using engine::Vec2;
 
@@ -357,8 +358,12 @@ protected:
         options.shots = (std::filesystem::path(testing::TempDir()) / fmt::format("crawl-shots-{}", getpid())).string();
         return options;
     }
+    // The copies that the crawl forks draw, and a copy of a process that has drawn waits forever on its driver's
+    // threads, which did not come along; so what an earlier test drew goes first.
+    CrawlShots() { drive::OffscreenContext::releaseDisplay(); }
     ~CrawlShots() override { std::filesystem::remove_all(shooting().shots); }
 
+    FreshGame fresh_;
     drive::Game game_{shooting()};
 };
 
