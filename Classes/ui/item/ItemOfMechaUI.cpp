@@ -20,6 +20,21 @@ constexpr float kIntensifyShare = 0.4f;
 constexpr engine::Vec2 kCompareUseButton{105, -195};
 /// The worn mecha takes the left of the wide frame.
 constexpr float kCompareShift = 180;
+/// In a comparison these of the shown mecha's widgets take their worn counterparts' places on its own half, so that
+/// the same figure stands at the same place on both halves: the growth strip under the name, and the added properties
+/// as a block under the base values rather than a column beside them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kPlacedAsWorn{{
+    {"growthbg", "DressGrowthBg"},
+    {"AddLabel", "dressAddlabel"},
+    {"AttackSpeedLabel", "dressAttackSpeed"},
+    {"MoveSpeedLabel", "dressMoveSpeed"},
+    {"AttackDistanceLabel", "dressAttackDistance"},
+    {"AttackSpeedNumber", "attackSpeedNumber"},
+    {"MoveSpeedNumber", "moveSpeedNumber"},
+    {"AttackDistanceNumber", "attackdistanceNumber"},
+}};
+/// The quality word follows the growth strip on its line once the strip stands under the name.
+constexpr float kQualityAfterStrip = 15;
 
 std::string shown(float value) {
     return fmt::format("{:.0f}", value);
@@ -144,6 +159,7 @@ void ItemOfMechaUI::sestCompareText() {
     layout_.image("ImageView_22")->setVisible(false);
     layout_.widget("MechaPanel")->setPositionX(layout_.widget("MechaPanel")->getPositionX() + kCompareShift);
     layout_.button("UserButton")->setPosition(kCompareUseButton);
+    placeShownAsWorn();
     layout_.label("Label_198").showText(text("STR_MECHA_GROWTH") + std::to_string(worn_.growthNumber));
     const LabelHandle wornName = layout_.label("dressTitle");
     wornName.showText(worn_.name);
@@ -170,6 +186,21 @@ void ItemOfMechaUI::sestCompareText() {
     showTarget("DressGoalTypeNumber", worn_.attackType);
     layout_.label("dressDamageType").show("STR_POPUP_DAMAGE_TYPE");
     showDamage("Label_177", worn_.randomValue(DamageType));
+}
+
+void ItemOfMechaUI::placeShownAsWorn() const {
+    const engine::Node* wornHalf = layout_.widget("ImageView_155").get();
+    const engine::Node* shownHalf = layout_.widget("MechaPanel").get();
+    const engine::Vec2 across{shownHalf->getWorldBounds().minX() - wornHalf->getWorldBounds().minX(), 0};
+    for (const auto& [shownName, wornName] : kPlacedAsWorn) {
+        const engine::Node* worn = layout_.widget(wornName).get();
+        engine::Node* shown = layout_.widget(shownName).get();
+        const engine::Vec2 place = worn->getParent()->convertToWorldSpace(worn->getPosition()) + across;
+        shown->setPosition(shown->getParent()->convertToNodeSpace(place));
+    }
+    engine::Node* quality = layout_.widget("qualityPanel").get();
+    const engine::Rect strip = layout_.widget("growthbg")->getBoundingBox();
+    quality->setPositionX(strip.maxX() + kQualityAfterStrip);
 }
 
 void ItemOfMechaUI::setSkillButton() {

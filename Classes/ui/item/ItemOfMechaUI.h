@@ -99,6 +99,7 @@ private:
         int randomValue(int key) const;
     };
 
+    void placeShownAsWorn() const;
     void showLook(std::string_view frame, std::string_view icon, int quality, const std::string& path) const;
     void showTarget(std::string_view label, const std::string& attackType) const;
     void showDamage(std::string_view label, int damageType) const;

@@ -328,11 +328,16 @@ TEST_F(CommanderScreen, EveryGridNameIsFullSizeAndClearOfItsFramesCornersAndLeve
     EXPECT_GE(pieces, 12);
 }
 
-// Each figure of the worn mecha stands level with the shown mecha's, and the texts of both sides start on one edge
-// of their sides, so that the two read across.
+// Each figure of the worn mecha stands level with the shown mecha's, at the same place on its half, and the texts of
+// both sides start on one edge of their sides, so that the two read across.
 TEST_F(CommanderScreen, TheMechaComparisonSetsTheWornFiguresLevelWithTheShownOnes) {
     play("tap EquipButton \n reveal GridPiece9 \n tap GridPiece9 \n expect dressBaseLabel");
     const auto bounds = [](const char* name) { return find<engine::Node>(name)->getWorldBounds(); };
+    // Where a widget is anchored, whichever way its text runs from there.
+    const auto place = [](const char* name) {
+        const engine::Node* node = find<engine::Node>(name);
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    };
     const float wornLeft = bounds("ImageView_155").minX();
     const float shownLeft = bounds("MechaPanel").minX();
     const struct {
@@ -343,10 +348,29 @@ TEST_F(CommanderScreen, TheMechaComparisonSetsTheWornFiguresLevelWithTheShownOne
                  {"DressDefenseNumber", "defenseNumber"},
                  {"DressPowerNumber", "functionNumber"},
                  {"DressGoalTypeNumber", "GoalTypeNumber"},
-                 {"Label_177", "HurtTypeNumber"}};
+                 {"Label_177", "HurtTypeNumber"},
+                 {"DressGrowthBg", "growthbg"},
+                 {"dressAddlabel", "AddLabel"},
+                 {"dressMoveSpeed", "MoveSpeedLabel"},
+                 {"attackSpeedNumber", "AttackSpeedNumber"},
+                 {"moveSpeedNumber", "MoveSpeedNumber"},
+                 {"attackdistanceNumber", "AttackDistanceNumber"}};
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair.worn);
         EXPECT_NEAR(bounds(pair.worn).centre().y, bounds(pair.shown).centre().y, 1);
+        EXPECT_NEAR(place(pair.worn).x - wornLeft, place(pair.shown).x - shownLeft, 1);
+    }
+    // Each growth strip starts under its name, and the shown mecha's quality word follows its strip.
+    EXPECT_NEAR(bounds("DressGrowthBg").minX(), bounds("dressTitle").minX(), 1);
+    EXPECT_NEAR(bounds("growthbg").minX(), bounds("Title").minX(), 1);
+    EXPECT_GT(bounds("Quality").minX(), bounds("growthbg").maxX());
+    // The added properties end above the card's foot, clear of the button.
+    const engine::Rect foot = bounds("ImageView_155");
+    const engine::Rect button = bounds("UserButton");
+    for (const char* row : {"attackdistanceNumber", "AttackDistanceLabel", "AttackDistanceNumber"}) {
+        SCOPED_TRACE(row);
+        EXPECT_GT(bounds(row).minY(), foot.minY());
+        EXPECT_FALSE(bounds(row).intersects(button));
     }
     EXPECT_NEAR(bounds("DressGoalTypeNumber").minX() - wornLeft, bounds("GoalTypeNumber").minX() - shownLeft, 1);
     EXPECT_NEAR(bounds("dressHpNumber").maxX() - wornLeft, bounds("HpNumber").maxX() - shownLeft, 1);
