@@ -1,5 +1,8 @@
 // The home base's workers, and the troops that walk about their buildings.
 
+#include <utility>
+#include <vector>
+
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -172,6 +175,12 @@ void MainGameLayer::allTroopBuildedHandleCallback(const VQNet::GCAllBuildedTroop
 }
 
 void MainGameLayer::refreshAllTroopInfo(bool countPopulation) {
+    std::vector<std::pair<int, int>> walkers;
+    for (const TroopBuildedBaseInfo& troop : playerData().getTroopBuildedVector()) {
+        if (troop.stationUUID == troop.buildingUUID)
+            walkers.emplace_back(troop.type, playerData().getTroopLevel(troop.type));
+    }
+    PlayerFactory::shareInstance()->prepareArt(walkers);
     for (const TroopBuildedBaseInfo& troop : playerData().getTroopBuildedVector()) {
         addWalkingTroop(troop);
         if (countPopulation)
