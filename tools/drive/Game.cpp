@@ -43,9 +43,15 @@ fs::path makeTemporaryFolder() {
     return pattern;
 }
 
-void append(std::deque<Game::Traffic>& log, MessageId id, const Message& message) {
+std::shared_ptr<const Message> copyOf(const Message& message) {
+    std::shared_ptr<Message> copy(message.New());
+    copy->CopyFrom(message);
+    return copy;
+}
+
+void append(std::deque<Game::Traffic>& log, MessageId id, std::shared_ptr<const Message> message) {
     constexpr size_t kMostKept = 500;
-    log.push_back({static_cast<int>(id), message.ShortDebugString()});
+    log.emplace_back(static_cast<int>(id), std::move(message));
     if (log.size() > kMostKept) log.pop_front();
 }
 
@@ -87,14 +93,20 @@ Game::~Game() {
 
 void Game::recordTraffic() {
     VQNet::MessageManager& hub = *VQNet::MessageManager::shareInstance();
-    hub.setSendObserver([this](MessageId id, const Message& request) { append(sent_, id, request); });
+    hub.setSendObserver([this](MessageId id, const Message& request) { append(sent_, id, copyOf(request)); });
     hub.setReceiveObserver([this](MessageId id, const Message& reply) {
         if (isolated_) return;
-        append(received_, id, reply);
-        auto& latest = latestReplies_[static_cast<int>(id)];
-        latest.reset(reply.New());
-        latest->CopyFrom(reply);
+        const std::shared_ptr<const Message> copy = copyOf(reply);
+        append(received_, id, copy);
+        latestReplies_[static_cast<int>(id)] = copy;
     });
+}
+
+Game::Traffic::Traffic(int id, std::shared_ptr<const Message> message) : id(id), message_(std::move(message)) {}
+
+const std::string& Game::Traffic::fields() const {
+    if (!fields_) fields_ = message_->ShortDebugString();
+    return *fields_;
 }
 
 const Message* Game::latestReply(int id) const {

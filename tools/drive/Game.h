@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,10 +62,18 @@ public:
     /// Enough for a request, its reply, and a second round that the reply sets off.
     static constexpr int kFramesForAReply = 4;
 
-    /// A message on the wire, in protobuf's one-line text form.
-    struct Traffic {
+    /// A message on the wire. Its fields in protobuf's one-line text form are written when first asked for, so that
+    /// the frame that records a burst of pushes, as a login brings, pays for no more than their copies.
+    class Traffic {
+    public:
+        Traffic(int id, std::shared_ptr<const google::protobuf::Message> message);
+        const std::string& fields() const;
+
         int id;
-        std::string fields;
+
+    private:
+        std::shared_ptr<const google::protobuf::Message> message_;
+        mutable std::optional<std::string> fields_;
     };
 
     explicit Game(Options options = {});
@@ -129,7 +138,7 @@ private:
     std::unique_ptr<OffscreenContext> context_;
     std::deque<Traffic> sent_;
     std::deque<Traffic> received_;
-    std::map<int, std::unique_ptr<google::protobuf::Message>> latestReplies_;
+    std::map<int, std::shared_ptr<const google::protobuf::Message>> latestReplies_;
     int64_t frameCount_ = 0;
     std::unique_ptr<engine::Bitmap> frame_;
     std::pair<int64_t, int64_t> frameDrawnAt_{-1, -1};
