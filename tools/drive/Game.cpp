@@ -43,15 +43,9 @@ fs::path makeTemporaryFolder() {
     return pattern;
 }
 
-std::shared_ptr<const Message> copyOf(const Message& message) {
-    std::shared_ptr<Message> copy(message.New());
-    copy->CopyFrom(message);
-    return copy;
-}
-
-void append(std::deque<Game::Traffic>& log, MessageId id, std::shared_ptr<const Message> message) {
+void append(std::deque<Game::Traffic>& log, const Game::Traffic& message) {
     constexpr size_t kMostKept = 500;
-    log.emplace_back(static_cast<int>(id), std::move(message));
+    log.push_back(message);
     if (log.size() > kMostKept) log.pop_front();
 }
 
@@ -93,25 +87,43 @@ Game::~Game() {
 
 void Game::recordTraffic() {
     VQNet::MessageManager& hub = *VQNet::MessageManager::shareInstance();
-    hub.setSendObserver([this](MessageId id, const Message& request) { append(sent_, id, copyOf(request)); });
+    hub.setSendObserver(
+        [this](MessageId id, const Message& request) { append(sent_, Traffic(static_cast<int>(id), request)); });
     hub.setReceiveObserver([this](MessageId id, const Message& reply) {
         if (isolated_) return;
-        const std::shared_ptr<const Message> copy = copyOf(reply);
-        append(received_, id, copy);
-        latestReplies_[static_cast<int>(id)] = copy;
+        const Traffic kept(static_cast<int>(id), reply);
+        append(received_, kept);
+        latestReplies_.insert_or_assign(kept.id, kept);
     });
 }
 
-Game::Traffic::Traffic(int id, std::shared_ptr<const Message> message) : id(id), message_(std::move(message)) {}
+struct Game::Traffic::Kept {
+    std::string bytes;
+    /// Empty until asked for.
+    std::unique_ptr<Message> message;
+    bool parsed = false;
+    std::optional<std::string> fields;
+};
+
+Game::Traffic::Traffic(int id, const Message& message) : id(id), kept_(std::make_shared<Kept>()) {
+    kept_->bytes = message.SerializeAsString();
+    kept_->message.reset(message.New());
+}
+
+const Message& Game::Traffic::message() const {
+    if (!kept_->parsed) kept_->message->ParseFromString(kept_->bytes);
+    kept_->parsed = true;
+    return *kept_->message;
+}
 
 const std::string& Game::Traffic::fields() const {
-    if (!fields_) fields_ = message_->ShortDebugString();
-    return *fields_;
+    if (!kept_->fields) kept_->fields = message().ShortDebugString();
+    return *kept_->fields;
 }
 
 const Message* Game::latestReply(int id) const {
     const auto found = latestReplies_.find(id);
-    return found == latestReplies_.end() ? nullptr : found->second.get();
+    return found == latestReplies_.end() ? nullptr : &found->second.message();
 }
 
 void Game::isolate() {

@@ -62,18 +62,21 @@ public:
     /// Enough for a request, its reply, and a second round that the reply sets off.
     static constexpr int kFramesForAReply = 4;
 
-    /// A message on the wire. Its fields in protobuf's one-line text form are written when first asked for, so that
-    /// the frame that records a burst of pushes, as a login brings, pays for no more than their copies.
+    /// A message on the wire, kept as its bytes: copying one by its base class, or writing it out, first builds the
+    /// description of its type, which the game itself never needs, and a login brings a burst of pushes in the frame
+    /// that first shows the base. Both are done when a check first asks.
     class Traffic {
     public:
-        Traffic(int id, std::shared_ptr<const google::protobuf::Message> message);
+        Traffic(int id, const google::protobuf::Message& message);
+        /// In protobuf's one-line text form.
         const std::string& fields() const;
+        const google::protobuf::Message& message() const;
 
         int id;
 
     private:
-        std::shared_ptr<const google::protobuf::Message> message_;
-        mutable std::optional<std::string> fields_;
+        struct Kept;
+        std::shared_ptr<Kept> kept_;
     };
 
     explicit Game(Options options = {});
@@ -138,7 +141,7 @@ private:
     std::unique_ptr<OffscreenContext> context_;
     std::deque<Traffic> sent_;
     std::deque<Traffic> received_;
-    std::map<int, std::shared_ptr<const google::protobuf::Message>> latestReplies_;
+    std::map<int, Traffic> latestReplies_;
     int64_t frameCount_ = 0;
     std::unique_ptr<engine::Bitmap> frame_;
     std::pair<int64_t, int64_t> frameDrawnAt_{-1, -1};
