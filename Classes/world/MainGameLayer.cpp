@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <utility>
-#include <vector>
-
 #include "core/BuildingFactory.h"
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
@@ -85,10 +82,7 @@ void MainGameLayer::putMenuAway(Building& building) {
 void MainGameLayer::rebuildFromStores() {
     GameData* game = GameData::shareInstance();
     UserData::shareInstance()->setIsOwnBaseCenter(true);
-    std::vector<std::pair<uint32_t, int>> kinds;
-    for (const CommonBuildingDetailInfo& record : game->getOwnBuildingData())
-        kinds.emplace_back(record.buildingId, record.level);
-    BuildingFactory::shareInstance()->prepareArt(kinds);
+    prepareArt(game->getOwnBuildingData());
     for (CommonBuildingDetailInfo& record : game->getOwnBuildingData()) {
         catchUp(record);
         if (auto* centre = dynamic_cast<BaseCenter*>(addOwnBuilding(record))) centre->addIdleWorkerNotice();

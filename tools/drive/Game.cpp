@@ -97,6 +97,7 @@ void Game::recordTraffic() {
     });
 }
 
+/// Partial, as a reply may lack a field that its schema requires, and the check should say so rather than stop.
 struct Game::Traffic::Kept {
     std::string bytes;
     /// Empty until asked for.
@@ -106,12 +107,12 @@ struct Game::Traffic::Kept {
 };
 
 Game::Traffic::Traffic(int id, const Message& message) : id(id), kept_(std::make_shared<Kept>()) {
-    kept_->bytes = message.SerializeAsString();
+    kept_->bytes = message.SerializePartialAsString();
     kept_->message.reset(message.New());
 }
 
 const Message& Game::Traffic::message() const {
-    if (!kept_->parsed) kept_->message->ParseFromString(kept_->bytes);
+    if (!kept_->parsed) kept_->message->ParsePartialFromString(kept_->bytes);
     kept_->parsed = true;
     return *kept_->message;
 }
