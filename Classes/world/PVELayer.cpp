@@ -154,9 +154,9 @@ void PVELayer::addPVEElement(const std::string& tileMap, bool local) {
     for (const MapRemainData& remain : game->getViewdPlayerMapRemain()) {
         addScenery(remain.type, remain.icon, map_->tileToPixel(editorPixelToTile({remain.X, remain.Y})));
     }
-    std::vector<std::pair<int, int>> units;
+    std::vector<std::pair<PlayerEnum, int>> units;
     for (const TroopInfo& record : game->getViewedPlayerTroopInfo())
-        units.emplace_back(record.troopType, levelOfArt(record.animationIndex));
+        units.emplace_back(GameData::getPlayerEnumFromType(record.troopType), levelOfArt(record.animationIndex));
     PlayerFactory::shareInstance()->prepareArt(units);
     for (int index = 0; const TroopInfo& record : game->getViewedPlayerTroopInfo()) addStageTroop(record, index++);
 }
