@@ -46,6 +46,24 @@ protected:
         return pack::Json::load(root_ / "out/wbk/ui/a.json");
     }
 
+    /// How many pixels of a packed picture are opaque (more than `opaque` of 255) and dark, or opaque and light.
+    int inked(const char* name, bool dark, uint32_t opaque = 200) const {
+        cairo_surface_t* picture = cairo_image_surface_create_from_png((root_ / "out" / name).c_str());
+        EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
+        cairo_surface_flush(picture);
+        int count = 0;
+        for (int y = 0; y < cairo_image_surface_get_height(picture); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
+                                                                y * cairo_image_surface_get_stride(picture));
+            for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
+                const uint32_t alpha = row[x] >> 24, green = (row[x] >> 8) & 0xff;
+                if (alpha > opaque && (dark ? green < 60 : green > 200)) ++count;
+            }
+        }
+        cairo_surface_destroy(picture);
+        return count;
+    }
+
     fs::path root_;
 };
 
@@ -67,30 +85,29 @@ TEST_F(Packer, WritesTheSameBytesEveryTime) {
 }
 
 // Lettering on art carries a dark rim so that it reads on any picture; a plain caption is lettered flat, as a
-// button's own title is.
+// button's own title is, and an outlined one keeps the faint outline that the game draws round such a title.
 TEST_F(Packer, LettersAPlainCaptionFlatAndTheOthersWithADarkRim) {
     source("demo/pictures.json", R"({"rimmed": "90x40 blank | 'Claim' white font=20",
-                                     "flat": "90x40 blank | 'Claim' white font=20 plain"})");
+                                     "flat": "90x40 blank | 'Claim' white font=20 plain",
+                                     "edged": "90x40 blank | 'Claim' white font=20 plain outlined"})");
     ASSERT_THAT(run().errors, IsEmpty());
-    const auto inked = [this](const char* name, bool dark) {
-        cairo_surface_t* picture = cairo_image_surface_create_from_png((root_ / "out" / name).c_str());
-        EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
-        cairo_surface_flush(picture);
-        int count = 0;
-        for (int y = 0; y < cairo_image_surface_get_height(picture); ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
-                                                                y * cairo_image_surface_get_stride(picture));
-            for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
-                const uint32_t alpha = row[x] >> 24, green = (row[x] >> 8) & 0xff;
-                if (alpha > 200 && (dark ? green < 60 : green > 200)) ++count;
-            }
-        }
-        cairo_surface_destroy(picture);
-        return count;
-    };
     EXPECT_GT(inked("rimmed.png", true), 40);
     EXPECT_EQ(inked("flat.png", true), 0);
+    EXPECT_EQ(inked("flat.png", true, 100), 0);
     EXPECT_GT(inked("flat.png", false), 40);
+    EXPECT_EQ(inked("edged.png", true), 0);
+    EXPECT_GT(inked("edged.png", true, 100), 20);
+    EXPECT_GT(inked("edged.png", false), 40);
+}
+
+// A caption that stands in for a title the screens write takes their face, whose strokes are lighter.
+TEST_F(Packer, LettersARegularCaptionInTheTextFace) {
+    source("demo/pictures.json", R"({"heavy": "200x40 blank | 'Daily Sign-in' white font=26 plain",
+                                     "regular": "200x40 blank | 'Daily Sign-in' white font=26 plain regular"})");
+    ASSERT_THAT(run().errors, IsEmpty());
+    const int heavy = inked("heavy.png", false), regular = inked("regular.png", false);
+    EXPECT_GT(regular, 100);
+    EXPECT_LT(regular * 10, heavy * 9);
 }
 
 TEST_F(Packer, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "main/MainScene.h"
@@ -151,6 +155,49 @@ public:
     }
 };
 
+/// Two tabs, faced as the game faces its tabs, and Help and Info, which both open one card.
+class TestTabs : public BaseUI {
+public:
+    bool init() override {
+        if (!BaseUI::init()) return false;
+        makeModal(0);
+        engine::Panel* frame = engine::Panel::create({600, 400});
+        frame->setName("Frame");
+        frame->setPosition(engine::windowCentre() - Vec2(300, 200));
+        const auto button = [frame](const char* name, Vec2 at, std::function<void()> tapped) {
+            engine::Button* button = engine::Button::create();
+            button->setName(name);
+            button->setContentSize({160, 52});
+            button->setTitleText(name);
+            button->setPosition(at);
+            button->setTouchListener([tapped = std::move(tapped)](engine::Widget*, engine::TouchEvent event) {
+                if (event == engine::TouchEvent::Released) tapped();
+            });
+            frame->addChild(button);
+            return button;
+        };
+        first_ = button("First", {120, 340}, [this] { choose(first_); });
+        second_ = button("Second", {300, 340}, [this] { choose(second_); });
+        const auto openCard = [this] { getParent()->addChild(engine::make<TestCard>(1, Defect{}), 1); };
+        button("Help", {120, 80}, openCard);
+        button("Info", {300, 80}, openCard);
+        choose(first_);
+        getTouchGroup()->addChild(frame);
+        return true;
+    }
+
+private:
+    void choose(engine::Button* chosen) {
+        for (engine::Button* tab : {first_, second_}) {
+            tab->loadTextureNormal(tab == chosen ? "wbk/ui/common/ui_btn_green_normal01.png"
+                                                 : "wbk/ui/common/ui_btn_blue_selected01.png");
+        }
+    }
+
+    engine::Button* first_ = nullptr;
+    engine::Button* second_ = nullptr;
+};
+
 class Crawl : public testing::Test {
 protected:
     /// The crawl over a scene that holds the first card alone.
@@ -178,6 +225,8 @@ TEST_F(Crawl, PressesEveryControlOfEveryScreenItReaches) {
     // Open and Act on both cards; the second card's are pressed from a fresh copy that opened it again.
     EXPECT_EQ(report.presses.size(), 4u) << report.describe();
     EXPECT_NE(report.describe().find("TestCard > TestCard"), std::string::npos) << report.describe();
+    // A run that writes no shots has the crawl write none.
+    EXPECT_EQ(report.shots, std::vector<std::string>{}) << report.describe();
 }
 
 TEST_F(Crawl, PressesTheItemsOfMenus) {
@@ -295,6 +344,59 @@ TEST_F(Crawl, FailsOnWhatAPressMeets) {
         EXPECT_NE(findings.find(c.expected), std::string::npos) << c.what << ":\n" << findings;
         // The defect lies behind the second card alone.
         EXPECT_EQ(report.findings.size(), 1u) << c.what << ":\n" << findings;
+    }
+}
+
+/// A run that writes its shots into a folder of its own.
+class CrawlShots : public testing::Test {
+protected:
+    static drive::Options shooting() {
+        drive::Options options;
+        options.shots = (std::filesystem::path(testing::TempDir()) / fmt::format("crawl-shots-{}", getpid())).string();
+        return options;
+    }
+    ~CrawlShots() override { std::filesystem::remove_all(shooting().shots); }
+
+    drive::Game game_{shooting()};
+};
+
+/// The width and height that a PNG file's header gives.
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto number = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {number(16), number(20)};
+}
+
+TEST_F(CrawlShots, ShootsEachScreenAndTabOnceWhenItFirstReachesIt) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::make<TestTabs>());
+    engine::Director::instance().runScene(scene);
+    game_.frames(2);
+    const drive::CrawlReport report = drive::crawl(game_, 2);
+    EXPECT_EQ(findingsOf(report), "");
+    // Help and Info both lead to the card at once, and each tab is reached again from the other: one shot of each.
+    const std::vector<std::string> expected = {"login-TestTabs-First.png", "login-TestTabs-Second.png", "TestCard.png"};
+    std::vector<std::string> shot = report.shots;
+    std::ranges::sort(shot);
+    std::vector<std::string> sorted = expected;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(shot, sorted) << report.describe();
+    EXPECT_EQ(report.shots.front(), expected.front());
+    std::set<std::string> files;
+    const std::filesystem::path folder = std::filesystem::path(shooting().shots) / "crawl";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, std::set<std::string>(expected.begin(), expected.end()));
+    // Each is the window as drawn.
+    for (const std::string& file : expected) {
+        const engine::Size window = engine::windowSize();
+        EXPECT_EQ(pngSize(folder / file), std::pair(static_cast<int>(window.width), static_cast<int>(window.height)))
+            << file;
     }
 }
 

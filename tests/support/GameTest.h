@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "net/messages/MessageManager.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/Targets.h"
@@ -38,6 +40,24 @@ protected:
     template <class T = engine::Node>
     static T* find(std::string_view target) {
         return dynamic_cast<T*>(drive::findTarget(target));
+    }
+
+    /// The brightest channel of the drawn frame within 4 pixels of a target's middle: drops where a shade lies over it.
+    int brightnessNear(std::string_view target) {
+        const engine::Node* node = drive::findTarget(target);
+        if (!node) throw std::runtime_error(std::string(target) + " is not on screen");
+        const engine::Vec2 middle = node->getWorldBounds().centre();
+        const engine::Bitmap& frame = game_.drawFrame();
+        int brightest = 0;
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx) {
+                const int x = std::clamp(static_cast<int>(middle.x) + dx, 0, frame.width - 1);
+                const int y = std::clamp(frame.height - 1 - static_cast<int>(middle.y) + dy, 0, frame.height - 1);
+                const uint8_t* at = &frame.pixels[4 * static_cast<size_t>(y * frame.width + x)];
+                brightest = std::max({brightest, int{at[0]}, int{at[1]}, int{at[2]}});
+            }
+        }
+        return brightest;
     }
 
     drive::Game game_;

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -220,6 +221,12 @@ std::set<std::string>& pressedBefore() {
     return keys;
 }
 
+/// Where the crawl keeps a shot of each screen that it reaches, when the run writes shots; empty when it writes none.
+fs::path shotsOf(const Game& game) {
+    if (game.shotsFolder().empty()) return {};
+    return engine::files::packagedFolderBesideProgram().parent_path() / "shots" / game.shotsFolder() / "crawl";
+}
+
 // What is on screen.
 
 std::string typeName(const Node& node) {
@@ -401,8 +408,62 @@ struct View {
     std::string key;
     bool atBase = false;
     const Node* front = nullptr;
+    /// The screen as a player names it, made safe for a file's name: the state, the frontmost screen and its tab.
+    std::string screen;
     std::vector<Control> controls;
 };
+
+/// The tabs that the screen shows chosen. A row of tabs is of titled buttons of one size side by side; the tab is the
+/// one faced green among others faced blue, as a tabbed screen marks the tab that it switches to, or, as its layout
+/// marks the tab that it opens on, the one of three or more whose face differs from the face that all the others share.
+std::vector<std::string> chosenTabs(const Node& screen) {
+    std::map<std::tuple<const Node*, float, float>, std::vector<const engine::Button*>> rows;
+    forEachShown(const_cast<Node&>(screen), [&](Node& node) {
+        // The buttons of a list's rows tell what a row holds, not which tab shows.
+        const auto* button = dynamic_cast<const engine::Button*>(&node);
+        if (!button || button->getTitleText().empty() || rowOf(node)) return;
+        const engine::Size size = button->getContentSize();
+        rows[{node.getParent(), size.width, size.height}].push_back(button);
+    });
+    const auto faced = [](const engine::Button* button, std::string_view colour) {
+        return fs::path(button->getNormalFile()).filename().string().find(colour) != std::string::npos;
+    };
+    std::vector<std::string> tabs;
+    for (const auto& [row, buttons] : rows) {
+        const auto green = std::ranges::count_if(buttons, [&](const auto* button) { return faced(button, "_green_"); });
+        const auto blue = std::ranges::count_if(buttons, [&](const auto* button) { return faced(button, "_blue_"); });
+        if (green == 1 && blue > 0) {
+            const auto chosen =
+                std::ranges::find_if(buttons, [&](const auto* button) { return faced(button, "_green_"); });
+            tabs.push_back(nameOf(**chosen));
+            continue;
+        }
+        constexpr size_t kFewestTabs = 3;
+        if (buttons.size() < kFewestTabs) continue;
+        std::map<std::string, int> faces;
+        for (const engine::Button* button : buttons) ++faces[button->getNormalFile()];
+        if (faces.size() != 2) continue;
+        const auto odd =
+            std::ranges::find_if(buttons, [&](const auto* button) { return faces[button->getNormalFile()] == 1; });
+        if (odd != buttons.end()) tabs.push_back(nameOf(**odd));
+    }
+    std::ranges::sort(tabs);
+    return tabs;
+}
+
+/// Letters and figures kept, every run of anything else one dash.
+std::string fileSafe(std::string_view name) {
+    std::string safe;
+    for (const char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            safe += c;
+        } else if (!safe.empty() && safe.back() != '-') {
+            safe += '-';
+        }
+    }
+    while (safe.ends_with('-')) safe.pop_back();
+    return safe;
+}
 
 /// The controls of the shown screens that no finger can press as they stand, by their layout names: those held hidden
 /// ("hidden") and those shown that take no touch ("untouchable"), one line each.
@@ -450,6 +511,23 @@ View look() {
         fmt::format("{}: {}", stateName(state), names.empty() ? "the map" : fmt::format("{}", fmt::join(names, " > ")));
     view.atBase = state == MainState::HomeBase && names == std::vector<std::string>{"GameMainUI"};
     view.front = screens.empty() ? nullptr : screens.back();
+    // The screen is named by the frontmost one, but for the HUD, which stands beside what the map shows. A popup is the
+    // same screen over any state; a screen of its own, such as the HUD, shows the state.
+    size_t named = screens.empty() ? 0 : screens.size() - 1;
+    for (size_t i = screens.size(); i-- > 0;) {
+        if (names[i] != "GameMainUI") {
+            named = i;
+            break;
+        }
+    }
+    const bool ownScreen = screens.size() == 1 || (!screens.empty() && names[named] == "GameMainUI");
+    std::string screen = screens.empty() ? fmt::format("{} the map", stateName(state))
+                         : ownScreen     ? fmt::format("{} {}", stateName(state), names[named])
+                                         : names[named];
+    if (!screens.empty()) {
+        for (const std::string& tab : chosenTabs(*screens[named])) screen += " " + tab;
+    }
+    view.screen = fileSafe(screen);
     std::map<std::string, int> counted;
     std::map<const Node*, std::string> shapes;
     for (Node* node : controls) {
@@ -848,6 +926,21 @@ Pressed press(Game& game, const Step& step) {
     return step.building ? tapBuilding(game, step.id) : pressControl(game, step.id);
 }
 
+/// Shoots the screen unless the crawl has shot it before in this run: of the copies that reach it, the first to claim
+/// its file draws it. Tells of the shot and the time that it took.
+std::string shootOnce(Game& game, const fs::path& shots, const std::string& screen) {
+    const fs::path file = shots / (screen + ".png");
+    const int claim = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    if (claim < 0) return {};
+    close(claim);
+    const auto started = std::chrono::steady_clock::now();
+    const fs::path drawing = shots / fmt::format("{}.drawing.png", getpid());
+    game.shoot(drawing);
+    fs::rename(drawing, file);
+    return fmt::format("P\t{}\t{:.3f}\n", file.filename().string(),
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+}
+
 /// What a copy tells: how the last press went, the state that it led to with its controls, and what it met.
 std::string explore(Game& game, const Path& path) {
     std::vector<std::string> lines;
@@ -880,7 +973,11 @@ std::string explore(Game& game, const Path& path) {
         covered += fmt::format("U\t{}\t{}\n", control.layoutChain, oneLine(by));
         return false;
     });
-    std::string text = fmt::format("T\ttaken\nK\t{}\nN\t{}\n{}{}", view.key, view.title, covered, idleControls());
+    // Drawn after the probes, which then fork a copy that has drawn nothing.
+    const fs::path shots = shotsOf(game);
+    const std::string shot = shots.empty() ? "" : shootOnce(game, shots, view.screen);
+    std::string text =
+        fmt::format("T\ttaken\nK\t{}\nN\t{}\n{}{}{}", view.key, view.title, shot, covered, idleControls());
     for (const Control& control : view.controls) {
         text += fmt::format("C\t{}\t{}\t{}\n", control.id, control.key, control.layoutChain);
     }
@@ -1114,6 +1211,9 @@ struct Told {
     std::vector<std::pair<std::string, std::string>> idle;
     std::vector<std::string> findings;
     std::string fate;
+    /// The file of the screen's shot, when the copy took it, and how long that took.
+    std::string shot;
+    double shotSeconds = 0;
 };
 
 /// The fields of a line, a blank last one included: a menu item has no chain in a layout.
@@ -1144,10 +1244,39 @@ Told read(const std::string& text) {
             case 'S': told.idle.emplace_back(rest, parts.size() > 2 ? parts[2] : ""); break;
             case 'F': told.findings.push_back(rest); break;
             case 'X': told.fate = rest; break;
+            case 'P':
+                told.shot = rest;
+                told.shotSeconds = parts.size() > 2 ? std::atof(parts[2].c_str()) : 0;
+                break;
             default: break;
         }
     }
     return told;
+}
+
+/// Readies the folder of the crawl's shots. The first crawl of a run that shoots into it empties it of an earlier
+/// run's shots; a later one adds the screens that the earlier crawls did not reach.
+void startShots(const fs::path& shots) {
+    static fs::path started;
+    if (shots.empty() || shots == started) return;
+    started = shots;
+    std::error_code ignored;
+    fs::create_directories(shots, ignored);
+    for (const auto& entry : fs::directory_iterator(shots, ignored)) {
+        if (entry.path().extension() == ".png") fs::remove(entry.path(), ignored);
+    }
+}
+
+/// Drops what copies that ended before they had drawn left: a drawing begun, or the claim of a screen never drawn.
+void dropStrayShots(const fs::path& shots) {
+    if (shots.empty()) return;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(shots, ignored)) {
+        const bool begun = entry.path().filename().string().ends_with(".drawing.png");
+        if (begun || (entry.path().extension() == ".png" && fs::file_size(entry.path(), ignored) == 0)) {
+            fs::remove(entry.path(), ignored);
+        }
+    }
 }
 
 /// Runs frames until nothing is in flight between the game and the stand-in, so that every copy starts alike.
@@ -1188,6 +1317,12 @@ std::string CrawlReport::describe() const {
         text += fmt::format("  {} ({}): {}{}\n", layout, controls.size(), fmt::join(controls, ", "),
                             reason.empty() ? "" : " -- " + reason);
     }
+    if (!shots.empty()) {
+        text += fmt::format("Screens shot ({}):\n", shots.size());
+        for (size_t i = 0; i < shots.size(); ++i) {
+            text += fmt::format("  {} <- {}\n", shots[i], i < shotsReachedBy.size() ? shotsReachedBy[i] : "");
+        }
+    }
     text += fmt::format("Known findings, left to their screens ({}):\n", known.size());
     for (const std::string& finding : known) text += fmt::format("  {}\n", finding);
     text += fmt::format("Findings ({}):\n", findings.size());
@@ -1213,6 +1348,9 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
     calmDown(game);
     const std::vector<LayoutControl> all = controlsOfTheLayouts();
     const SeparateSaves saves(game.dataFolder());
+    const fs::path shots = shotsOf(game);
+    startShots(shots);
+    double drawing = 0;
     CrawlReport report;
     std::set<std::string> states;
     std::set<std::string>& pressedKeys = pressedBefore();
@@ -1239,6 +1377,11 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
             const Pending& pending = level[i];
             const Told outcome = read(told[i]);
             const std::string where = pending.path.empty() ? "the start" : pending.from + ": " + pending.control;
+            if (!outcome.shot.empty()) {
+                report.shots.push_back(outcome.shot);
+                report.shotsReachedBy.push_back(where);
+            }
+            drawing += outcome.shotSeconds;
             for (const std::string& finding : outcome.findings) meet(finding, where);
             if (!outcome.fate.empty()) meet("the copy " + outcome.fate, where);
             if (outcome.taken != "taken") {
@@ -1274,6 +1417,10 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
             }
         }
         level = std::move(next);
+    }
+    dropStrayShots(shots);
+    if (!shots.empty()) {
+        fmt::print(stderr, "crawl: {} shots, which took the copies {:.1f} s\n", report.shots.size(), drawing);
     }
 
     report.layoutControls = static_cast<int>(all.size());

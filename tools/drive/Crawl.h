@@ -40,6 +40,12 @@ struct CrawlReport {
     int layoutControlsReachedByAny = 0;
     /// The other states that the report was read beside; one with no record of its crawl is left out.
     std::vector<std::string> beside;
+    /// When the run writes shots: the files of the shots in its folder's crawl/, one of each screen (the state, the
+    /// frontmost screen and the tab it shows) that this crawl reached before any other crawl of the run, as first
+    /// reached.
+    std::vector<std::string> shots;
+    /// For each shot, the press that reached its screen first, as "screen: control", or "the start".
+    std::vector<std::string> shotsReachedBy;
 
     /// The screens, the presses, the controls of the layouts never reached and the findings, with the figures.
     std::string describe() const;

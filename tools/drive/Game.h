@@ -123,6 +123,8 @@ public:
     void setGuestsStartAsVeterans(bool veterans);
 
     const std::filesystem::path& dataFolder() const { return options_.data; }
+    /// The folder of the build's shots/ folder that the shots go to; empty when the run writes none.
+    const std::string& shotsFolder() const { return options_.shots; }
     const std::string& serverAddress() const { return address_; }
     AppDelegate& application() { return *application_; }
 

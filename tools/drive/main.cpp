@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -25,6 +28,18 @@ void play(const drive::Options& options, const std::string& script) {
         game.shoot("failure.png");
         throw;
     }
+}
+
+/// Whether a line of the script starts a crawl.
+bool crawls(std::string_view lines) {
+    for (size_t start = 0; start < lines.size();) {
+        const size_t end = std::min(lines.find('\n', start), lines.size());
+        std::string_view line = lines.substr(start, end - start);
+        line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+        if (line == "crawl" || line.starts_with("crawl ")) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -57,7 +72,12 @@ int main(int argc, char** argv) {
 
     if (verbose) engine::setLogSink(engine::LogLevel::Debug, engine::writeToStandardError);
     try {
-        play(options, readScript(script));
+        const std::string lines = readScript(script);
+        // A crawl that shoots forks copies that draw with the context that they inherit, and the software rasteriser's
+        // threads do not live on in a fork: such a run rasterises on the drawing thread, unless the environment says
+        // otherwise. It must be told before the first context is made.
+        if (!options.shots.empty() && crawls(lines)) setenv("LP_NUM_THREADS", "0", 0);
+        play(options, lines);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}: {}\n", script, error.what());
         return EXIT_FAILURE;

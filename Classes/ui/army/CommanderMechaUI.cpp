@@ -35,7 +35,6 @@ namespace {
 constexpr int kColumns = 3;
 /// The largest side of a piece's icon in the equipment grid.
 constexpr float kGridIconSize = 80;
-constexpr float kMechaNameSize = 18;
 constexpr int kCardsOver = 30;
 constexpr int kFigureTag = 0;
 constexpr int kStageEffectTag = 1;
@@ -679,6 +678,7 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
     frame->addChild(icon);
     const std::string uuid = item.itemUUID;
     icon.onTap(Sound::Selected, [this, uuid] { moveCallback(uuid); });
+    // Where a mecha's level starts, at the top right.
     float badge = 0;
     if (item.itemDetailType == kMechaSlot) {
         engine::Label* level =
@@ -687,7 +687,7 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
         level->setAnchorPoint({1, 1});
         level->setPosition({size.width - 10, size.height - 5});
         level->setZOrder(2);
-        badge = level->getContentSize().width + 16;
+        badge = size.width - 10 - level->getContentSize().width;
     }
     for (size_t n = 0; const std::string& uuid : socketsOf(item.stoneUUID)) {
         const ItemRef stone = uuid.empty() ? nullptr : bag().getItemFromMap(uuid);
@@ -704,15 +704,20 @@ void CommanderMechaUI::addPiece(const ItemInfomation& item, int index, engine::S
                                    FontName::getTextFont(), qualityColour(item.quality), 0, 0, 20);
     name->setOutline({0, 0, 0}, 1);
     if (badge > 0) {
-        // A mecha's name stands at the left, clear of its level in the right corner, in one size for every mecha.
-        constexpr float kNameInset = 10;
-        name->setFontSize(kMechaNameSize);
-        name->setMaxWidth(size.width - badge - kNameInset);
-        name->setAnchorPoint({0, 1});
-        name->setPosition({kNameInset, size.height - 5});
+        // A mecha's one-word name stands centred at the top as every name does, moved left only as far as it must
+        // to keep clear of the level in the right corner, and narrowed only when even that is not enough.
+        constexpr float kNameInset = 12;
+        constexpr float kGap = 4;
+        const float room = badge - kGap - kNameInset;
+        name->setMaxWidth(room);
+        const float half = std::min(name->getContentSize().width, room) / 2;
+        name->setAnchorPoint({0.5f, 1});
+        name->setPosition({std::min(size.width / 2, badge - kGap - half), size.height - 5});
     } else {
-        // A long name takes a second line, whole, rather than running over the neighbouring cells or losing its end.
-        name->setTextArea({size.width - 10, 0});
+        // A long name takes a second line, whole, rather than running over the neighbouring cells or losing its end;
+        // a line keeps clear of the bevels at the frame's top corners.
+        constexpr float kBevels = 30;
+        name->setTextArea({size.width - kBevels, 0});
         name->setAlignment(engine::Align::Center);
         name->setAnchorPoint({0.5f, 1});
         name->setPosition({size.width / 2, size.height - 5});
@@ -747,9 +752,9 @@ void CommanderMechaUI::removeCards() {
     if (typeCard_) typeCard_->removeFromParent();
 }
 
-/// The comparison card covers the screen down to just above its lowest row, whose controls would peek out cut in
-/// half, and stands on a clear backdrop, so the commander's panel would show its edges above and below the card as if
-/// they were part of it; they step aside while the card is open.
+/// The comparison cards and the property explanation cover the screen down to just above its lowest row, whose
+/// controls would peek out cut in half, and stand on a clear backdrop, so the commander's panel would show its edges
+/// above and below them as if they were part of them; they step aside while one is open.
 void CommanderMechaUI::hideUnderCard() {
     if (!underCard_.empty()) return;
     for (const char* name : {"DressButton", "WuqiIcon", "HujiaIcon", "TaiIcon", "taiNumber", "CommanderPanel"}) {
@@ -788,6 +793,7 @@ void CommanderMechaUI::openPropertyDescribe() {
     card->initData();
     card->addProperty();
     present(card, propertyCard_);
+    hideUnderCard();
 }
 
 /// A piece of equipment is compared with the worn one of its slot, if there is one; a mecha with the worn mecha.

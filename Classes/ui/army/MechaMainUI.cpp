@@ -577,14 +577,17 @@ void MechaMainUI::setMechaImprove(const VQNet::GCMechaGrowthPanelData& panel, bo
     page.button("improveButton").show("STR_DOCTOR_IMPROVE_IMPROVE");
     if (!afterImprove) showBaseValues(page, *mecha);
     for (const ValueLine& line : kBaseLines) page.label(line.value).label("addNum").showText("");
-    page.label("rateBase").showNumber(fmt::format("{:.0f}%", panel.successrate() * 100));
-    page.label("rateAdd").showText("");
+    std::string rate = fmt::format("{:.0f}%", panel.successrate() * 100);
+    std::string added;
     if (afterBless) {
         blessBonus_ += panel.fixrate();
         // The rate shows as certain once one more blessing would take it past certainty.
-        if (panel.successrate() + panel.fixrate() > 1) page.label("rateBase").showNumber("100%");
-        page.label("rateAdd").showNumber(fmt::format("(+{:.0f}%)", blessBonus_ * 100));
+        if (panel.successrate() + panel.fixrate() > 1) rate = "100%";
+        added = fmt::format("(+{:.0f}%)", blessBonus_ * 100);
     }
+    // The rate follows its caption as every figure of the page does, and the blessings' share follows the rate.
+    showAfterCaption(page, "successRate", "rateBase", rate, 8);
+    showAfterCaption(page, "rateBase", "rateAdd", added, 6);
     page.bar("LoadingBarBack")->setPercent(0);
     page.bar("LoadingBarFront")->setPercent(mecha->growth);
     page.label("growthNum").showNumber(mecha->growth);

@@ -405,8 +405,19 @@ void SoldiersMakeUI::rowDeleted(TrainSoldierItemUI* row) {
     if (wasFirst && !rows_.empty()) startFirstRow(*rows_.front(), 0);
 }
 
+/// The queue's figures follow its caption and read as one, "12/68", as every count of the game does.
 void SoldiersMakeUI::showQueueCount() {
     layout_.label("CurrentNum").showNumber(queueCount_);
+    constexpr float kAfterCaption = 14;
+    const LabelHandle caption = layout_.label("MakeQueue");
+    float x =
+        caption->getPosition().x + (1 - caption->getAnchorPoint().x) * caption->getContentSize().width + kAfterCaption;
+    for (const char* name : {"CurrentNum", "Slash", "TotalNum"}) {
+        LabelHandle label = layout_.label(name);
+        label->setAnchorPoint({0, label->getAnchorPoint().y});
+        label->setPositionX(x);
+        x += label->getContentSize().width;
+    }
 }
 
 void SoldiersMakeUI::hideQueue() {

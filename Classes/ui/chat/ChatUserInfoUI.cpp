@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "data/game/GameData.h"
+#include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "net/data/Commander.pb.h"
 #include "net/data/Human.pb.h"
@@ -34,6 +37,7 @@ void ChatUserInfoUI::setUserInfoPanel(engine::Vec2 point) {
     card.label("Label_365").showText("LV");
     card.label("LevelNumber").showNumber(level_);
     card.label("PlayerName").showText(chattext::shown(userName_));
+    centreTitleLine(card);
 
     const std::vector<engine::Widget*> entries = ChatContent::getUserViewVector(isLegion_, isFriend_);
     const Layout column = card.widget("ContentLabel");
@@ -59,6 +63,23 @@ void ChatUserInfoUI::setUserInfoPanel(engine::Vec2 point) {
     card.image("BackGround")->setContentSize({card.image("BackGround")->getContentSize().width, height});
     card->setPosition({std::min(point.x, kDesignSize.width - card->getContentSize().width),
                        std::clamp(point.y + 50, height, kDesignSize.height)});
+}
+
+/// "LV", the level and the name read as one line, centred over the column of buttons.
+void ChatUserInfoUI::centreTitleLine(const Layout& card) {
+    constexpr float kAfterCaption = 6;
+    constexpr float kAfterLevel = 10;
+    const char* const parts[] = {"Label_365", "LevelNumber", "PlayerName"};
+    const float gaps[] = {kAfterCaption, kAfterLevel, 0};
+    float width = 0;
+    for (size_t i = 0; i < std::size(parts); ++i) width += card.label(parts[i])->getBoundingBox().size.width + gaps[i];
+    float x = card.image("BackGround")->getPositionX() - width / 2;
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        const Handle<engine::Label> label = card.label(parts[i]);
+        const float shown = label->getBoundingBox().size.width;
+        label->setPositionX(x + label->getAnchorPoint().x * shown);
+        x += shown + gaps[i];
+    }
 }
 
 void ChatUserInfoUI::clickWidgetCallback(engine::Widget* entry) {

@@ -45,6 +45,7 @@ public:
 private:
     enum Entry { kCommanderInformation = 0, kCommander = 1, kBase = 2, kLegion = 3, kAddFriend = 4, kSendMail = 5 };
 
+    void centreTitleLine(const Layout& card);
     void clickWidgetCallback(engine::Widget* entry);
     void openMail();
     void openLegion();

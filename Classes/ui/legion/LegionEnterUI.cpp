@@ -446,7 +446,10 @@ void LegionEnterUI::placeJoinButton(Layout panel, std::function<void()> join) {
     button->setPosition(place->getPosition());
     ButtonHandle(button).show("STR_JOIN");
     button->setTitleFontSize(kJoinTitleSize);
-    button->setTitleOutline(engine::colors::black, 1);
+    // White on the green face, rimmed as the layouts' buttons are.
+    constexpr engine::Color kButtonRim{6, 11, 19, 178};
+    button->setTitleColor(engine::colors::white);
+    button->setTitleOutline(kButtonRim, 1);
     ButtonHandle(button).onTap(Sound::Selected, std::move(join));
     panel->addChild(button);
     if (quitTime_ <= 0) return;

@@ -15,6 +15,7 @@
 bool LegionResContributeUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionResContributeUI_1.json");
+    // The popup's backdrop is clear: the hub stays in view around it.
     for (const char* name : {"Button_close_big", "Button_close_small"}) {
         layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionResContributeUI(); });
     }

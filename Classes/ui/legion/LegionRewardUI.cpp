@@ -12,6 +12,7 @@
 bool LegionRewardUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionRewardUI_1.json");
+    // Clear around it, like the contribution popup beside it.
     for (const char* name : {"closeBtn", "Button_39"})
         layout_.button(name).onTap(Sound::Close, [this] { hub().removeLegionRewardUI(); });
     layout_.button("getBtn").show("STR_BUTTON_RECEIVE");

@@ -22,6 +22,8 @@ enum InboxType { kPrivateMail = 0, kSystemMail = 1, kLegionMail = 4 };
 constexpr float kContentFontSize = 20;
 constexpr float kTitleGap = 9;
 constexpr float kShortTextRewardTop = 100;
+/// A reward's count stands above its frame's lower bevel, outlined so that it reads over the icon.
+constexpr float kCountY = 19;
 
 std::string itemIcon(const PropItemData& item) {
     static constexpr const char* kFolders[] = {"equip", "prop", "material", "spar"};
@@ -39,6 +41,7 @@ float iconScale(int itemType) {
 bool EmailItemRewardUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/ui_emailItemRewardUI.json");
+    // The detail's backdrop is clear: the mailbox stays in view around it.
     onReply(MessageId::ReceiveRewardReply, this, &EmailItemRewardUI::receiveCallback);
     LoadEmailItemRewardPanel();
     return true;
@@ -174,7 +177,8 @@ bool EmailItemRewardUI::FillRewardScrollView(const InBoxEmail& mail) {
         icon->setScale(iconScale(reward.itemType) * (reward.itemType == 0 ? 1 : 1));
         box->addChild(icon);
         auto* count = engine::Label::create(fmt::format("{}", reward.count), FontName::getNumberFont(), 18);
-        count->setPosition({frame.width / 2, 10});
+        count->setPosition({frame.width / 2, kCountY});
+        count->setOutline(engine::colors::black, 1);
         box->addChild(count);
         row->addChild(box);
     }

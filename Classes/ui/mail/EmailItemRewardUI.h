@@ -32,7 +32,8 @@ public:
         std::string kindName;
         int itemType = 0;
     };
-    /// Every amount, atoms too, then the items in mail order.
+    /// Every amount, then the items in mail order. Atoms are listed too: a mail that carried only atoms would
+    /// otherwise show no reward and no way to claim it, while the mailbox refuses to delete it until it is claimed.
     static std::vector<Reward> rewardsOf(const InBoxEmail& mail);
     /// A system mail's text height as the detail lays it out: each piece between line breaks is one line, or as
     /// many box widths as it spans, with a line more for every two pieces, each line a probe line and a pixel high.

@@ -31,7 +31,7 @@ bool EmailSendUI::init() {
     layout_ = loadFitted("wbk/ui/ui_emailSendUI.json");
     // The popup sits 20 px above the window's centre.
     layout_->setPositionY(layout_->getPositionY() + kRaised);
-    dimBackground();
+    // The popup's backdrop is clear: what it was opened over stays in view around it.
     LoadEmailSendPanel();
     return true;
 }

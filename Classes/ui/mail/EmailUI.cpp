@@ -219,6 +219,8 @@ void EmailUI::addReportRow(const MailMessage& report, int row) {
     item.label("LvNum").showNumber(report.level);
     item.label("Name").showText(chattext::shown(report.name));
     item.label("TypeAndDate").showNumber(getEmailTimeString(report.sendTime));
+    // A report's time stands in the kind's column; it takes the inbox dates' colour, so one list shows one.
+    item.label("TypeAndDate")->setColor(item.label("Date")->getColor());
     item.widget("Date")->setVisible(false);
     item.widget("DetailImg")->setVisible(true);
     item.onTap(Sound::Selected, [this, row] { openReport(row); });

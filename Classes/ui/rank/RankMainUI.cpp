@@ -152,8 +152,7 @@ void RankMainUI::LoadRankMainPanel() {
     layout_.label("Title").show("STR_LADDER_RANK");
     const char* const titles[] = {"STR_POPUP_LEVEL", "STR_PRESTIGE", "STR_BUTTON_LEGION"};
     for (int page = 0; page < 3; ++page) {
-        const ButtonHandle tab = layout_.button(kTabs[page].button);
-        tab->setTitleText(text(titles[page]));
+        layout_.button(kTabs[page].button).show(titles[page]);
     }
     layout_.button("LevelBtn").onTap(Sound::Tab, [this] { LevelBtnClk(); });
     layout_.button("ReputationBtn").onTap(Sound::Tab, [this] { ReputationBtnClk(); });
@@ -176,7 +175,7 @@ void RankMainUI::LoadRankMainPanel() {
     legionHeads.setPresent(false);
     layout_.widget("LegionScrollView").setPresent(false);
     for (const char* name : {"MyRankBtn", "SelectedLegionMyRankBtn"}) {
-        layout_.button(name)->setTitleText(text("STR_MY_RANK"));
+        layout_.button(name).show("STR_MY_RANK");
     }
     layout_.button("SelectedLegionMyRankBtn")->setTouchEnabled(false);
     layout_.label("LevelLbl")->setFontName(FontName::getEnglishFont());

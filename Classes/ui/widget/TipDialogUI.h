@@ -31,6 +31,7 @@ public:
 private:
     static constexpr engine::Vec2 kFirstLine{-217, 33};
 
+    void startLine();
     void append(engine::Widget* piece);
 
     Layout layout_;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/GridMapRender.h"
@@ -239,4 +241,53 @@ TEST(ResearchArt, TheLevelOfATroopsArtComesFromItsNameAndIsOneWhenUnlisted) {
     const std::pair<int, int> cases[] = {{102001, 3}, {102002, 12}, {102003, 1}, {999, 1}};
     for (const auto& [troop, level] : cases)
         EXPECT_EQ(ResearchCenterResearchUI::getTroopAnimationIndex(troop, science), level) << troop;
+}
+
+// Every troop's name is written whole at its full size, in the room that the card's detail button leaves.
+TEST_F(ArmyScreens, EveryProductionCardNamesItsTroopAtFullSizeBesideItsDetailButton) {
+    openProduction();
+    int cards = 0;
+    for (; find<engine::Node>(fmt::format("SoldierCard{}", cards)); ++cards) {
+        const auto* name = find<engine::Label>(fmt::format("SoldierCard{}/Name", cards));
+        ASSERT_NE(name, nullptr);
+        SCOPED_TRACE(name->getText());
+        EXPECT_EQ(name->getStyle().fontSize, 20);
+        const engine::Label* whole = engine::Label::create(name->getText(), name->getStyle().font, 20);
+        EXPECT_GE(name->getWorldBounds().size.width, whole->getContentSize().width - 1) << "the name is squeezed";
+        const engine::Rect button =
+            find<engine::Node>(fmt::format("SoldierCard{}/DetailButton", cards))->getWorldBounds();
+        EXPECT_LE(name->getWorldBounds().maxX() + 2, button.minX());
+        EXPECT_GE(name->getWorldBounds().minX(),
+                  find<engine::Node>(fmt::format("SoldierCard{}", cards))->getWorldBounds().minX() + 4);
+    }
+    EXPECT_GE(cards, 5);
+}
+
+// The queue's count reads as one figure right after its caption, however many digits it grows to.
+TEST_F(ArmyScreens, TheQueueCountFollowsItsCaptionAsOneFigure) {
+    openProduction();
+    const auto bounds = [](const char* name) { return find<engine::Node>(name)->getWorldBounds(); };
+    const auto expectTogether = [&] {
+        const float gap = bounds("CurrentNum").minX() - bounds("MakeQueue").maxX();
+        EXPECT_GE(gap, 8);
+        EXPECT_LE(gap, 20);
+        EXPECT_NEAR(bounds("Slash").minX(), bounds("CurrentNum").maxX(), 1);
+        EXPECT_NEAR(bounds("TotalNum").minX(), bounds("Slash").maxX(), 1);
+    };
+    expectTogether();
+    play("tap SoldierCard0 \n expect-received 3802 \n tap SoldierCard0 \n expect-received 3802");
+    for (int k = 0; k < 10; ++k) play("tap SoldierCard0 \n expect-received 3802");
+    EXPECT_GE(find<engine::Label>("CurrentNum")->getText().size(), 2U);
+    expectTogether();
+}
+
+// Where the kinds run past five columns, the list shows part of the next one, so that it plainly goes on.
+TEST_F(ArmyScreens, ThePopulationListShowsPartOfTheColumnPastItsEdge) {
+    play("tap-building SPACE_STATION \n tap STR_POPUP_POPULATION_MANAGEMENT \n expect PersonCard5");
+    const engine::Rect view = find<engine::Node>("PersonList")->getWorldBounds();
+    const engine::Rect card = find<engine::Node>("PersonCard0")->getWorldBounds();
+    const float pitch = find<engine::Node>("PersonCard1")->getWorldBounds().minX() - card.minX();
+    const float shown = std::fmod(view.size.width - (card.minX() - view.minX()), pitch);
+    EXPECT_GE(shown, card.size.width / 4);
+    EXPECT_LE(shown, card.size.width * 3 / 4);
 }

@@ -279,6 +279,9 @@ TEST_F(CommanderScreen, ThePropertyExplanationCutsNoTextOfTheScreenBehindIt) {
     for (const char* tab : {"DetailButton", "EquipButton", "SkillButton"}) {
         EXPECT_LE(card.intersected(find<engine::Node>(tab)->getWorldBounds()).size.height, kSlack) << tab;
     }
+    // The commander's panel, whose foot and titanium would show under it, steps aside meanwhile.
+    play(
+        "expect-no CommanderPanel \n expect-no taiNumber \n tap-at 20 20 \n expect CommanderPanel \n expect taiNumber");
 }
 
 // A mecha is compared with the worn one on a card inside the commander's window, the worn side headed by the worn
@@ -294,6 +297,73 @@ TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWind
     EXPECT_GE(card.minX(), frame.minX());
     EXPECT_LE(card.maxX(), frame.maxX());
     play("expect-no DressButton \n tap-at 20 20 \n expect-no dressBaseLabel \n expect DressButton");
+}
+
+// Every name of the grid is at full size, clear of the bevels at its frame's top corners, and a mecha's is clear of
+// its level in the corner.
+TEST_F(CommanderScreen, EveryGridNameIsFullSizeAndClearOfItsFramesCornersAndLevel) {
+    play("tap EquipButton \n expect GridPiece0");
+    int mechas = 0;
+    int pieces = 0;
+    for (; const engine::Node* cell = find<engine::Node>(fmt::format("GridCell{}", pieces)); ++pieces) {
+        SCOPED_TRACE(pieces);
+        const engine::Rect frame = cell->getWorldBounds();
+        const engine::Label* name = nullptr;
+        const engine::Label* level = nullptr;
+        for (const engine::Node* child : cell->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            if (!label) continue;
+            (label->getText().starts_with("+") ? level : name) = label;
+        }
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getStyle().fontSize, 20) << name->getText();
+        const engine::Rect box = name->getWorldBounds();
+        EXPECT_GE(box.minX(), frame.minX() + 12) << name->getText();
+        EXPECT_LE(box.maxX(), frame.maxX() - 12) << name->getText();
+        if (!level) continue;
+        ++mechas;
+        EXPECT_LE(box.maxX() + 4, level->getWorldBounds().minX()) << name->getText();
+    }
+    EXPECT_GE(mechas, 3);
+    EXPECT_GE(pieces, 12);
+}
+
+// Each figure of the worn mecha stands level with the shown mecha's, and the texts of both sides start on one edge
+// of their sides, so that the two read across.
+TEST_F(CommanderScreen, TheMechaComparisonSetsTheWornFiguresLevelWithTheShownOnes) {
+    play("tap EquipButton \n reveal GridPiece9 \n tap GridPiece9 \n expect dressBaseLabel");
+    const auto bounds = [](const char* name) { return find<engine::Node>(name)->getWorldBounds(); };
+    const float wornLeft = bounds("ImageView_155").minX();
+    const float shownLeft = bounds("MechaPanel").minX();
+    const struct {
+        const char* worn;
+        const char* shown;
+    } pairs[] = {{"dressHpNumber", "HpNumber"},
+                 {"dressAttackNumber", "AttackNumber"},
+                 {"DressDefenseNumber", "defenseNumber"},
+                 {"DressPowerNumber", "functionNumber"},
+                 {"DressGoalTypeNumber", "GoalTypeNumber"},
+                 {"Label_177", "HurtTypeNumber"}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.worn);
+        EXPECT_NEAR(bounds(pair.worn).centre().y, bounds(pair.shown).centre().y, 1);
+    }
+    EXPECT_NEAR(bounds("DressGoalTypeNumber").minX() - wornLeft, bounds("GoalTypeNumber").minX() - shownLeft, 1);
+    EXPECT_NEAR(bounds("dressHpNumber").maxX() - wornLeft, bounds("HpNumber").maxX() - shownLeft, 1);
+    // The texts keep within their figures' column.
+    EXPECT_LE(bounds("GoalTypeNumber").maxX(), bounds("HpNumber").maxX() + 1);
+}
+
+// The two cards run from under the tabs to the window's foot; a touch anywhere on them leaves them open.
+TEST_F(CommanderScreen, ATouchOnTheComparisonCardsLeavesThemOpen) {
+    play("tap EquipButton \n tap GridPiece0 \n expect Button_58");
+    const engine::Rect frame = find<engine::Node>("Frame")->getWorldBounds();
+    for (const char* side : {"WornSide", "CandidateSide"}) {
+        SCOPED_TRACE(side);
+        const engine::Rect card = find<engine::Node>(side)->getWorldBounds();
+        EXPECT_LT(card.minY() - frame.minY(), 50);
+        play(fmt::format("tap-at {} {} \n expect Button_58", card.centre().x, card.minY() + 6));
+    }
 }
 
 TEST_F(CommanderScreen, TheRowUnderTheComparisonCardStepsAsideAndComesBackWhenItCloses) {
@@ -362,6 +432,28 @@ TEST_F(MechaScreen, ABlessingShowsTheRateAsCertainOnlyWhenOneMoreBonusPassesIt) 
         for (int k = 0; k < each.blessings; ++k) deliver(blessed);
         EXPECT_EQ(shown("rateBase"), each.base) << each.rate << " + " << each.bonus;
         EXPECT_EQ(shown("rateAdd"), each.added) << each.rate << " + " << each.bonus;
+    }
+}
+
+// The rate stands after its caption at the gap of every caption and figure of the page, and the blessings' share
+// after the rate, however wide the caption and the rate are.
+TEST_F(MechaScreen, TheRateFollowsItsCaptionAsEveryFigureOfThePageDoes) {
+    const auto bounds = [](std::string_view label) {
+        return find<engine::Node>(fmt::format("Panel_improve/{}", label))->getWorldBounds();
+    };
+    const float gap = bounds("HPNum").minX() - bounds("HP").maxX();
+    EXPECT_NEAR(gap, 8, 1);
+    for (const float rate : {0.05f, 0.6f}) {
+        SCOPED_TRACE(rate);
+        deliver(panel(rate, 0.1f));
+        VQNet::GCMechaBlessData blessed;
+        blessed.set_issuccess(true);
+        *blessed.mutable_panel() = panel(rate, 0.1f);
+        EXPECT_NEAR(bounds("rateBase").minX() - bounds("successRate").maxX(), gap, 1);
+        deliver(blessed);
+        EXPECT_NEAR(bounds("rateBase").minX() - bounds("successRate").maxX(), gap, 1);
+        EXPECT_GT(bounds("rateAdd").minX(), bounds("rateBase").maxX());
+        EXPECT_LT(bounds("rateAdd").minX(), bounds("rateBase").maxX() + 12);
     }
 }
 

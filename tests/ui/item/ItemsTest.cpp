@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "data/game/GameData.h"
@@ -518,4 +520,55 @@ TEST_F(Items, TheWorkshopListRunsDownItsWellAndAShortListKeepsToItsTop) {
     EXPECT_FLOAT_EQ(shortList.size.height, 3 * 100 + 2 * 7);
     EXPECT_FLOAT_EQ(shortList.maxY(), full.maxY());
     EXPECT_EQ(list->getInnerSize().height, shortList.size.height);
+}
+
+TEST_F(Items, TheDismantleGainsStandCentredInTheirSection) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->OpenDestroyBtnClk();
+    play("drag Piece3301001 EquipBtn0 \n drag Piece3101002 EquipBtn1 \n expect-received 5104");
+    auto* strip = find<engine::ScrollView>("DestoryScrollView");
+    ASSERT_NE(strip, nullptr);
+    // Two gains and three empty cells: the row of five is as wide as the strip, and the strip sits mid-section.
+    engine::Rect cells;
+    for (const engine::Node* cell : strip->getInnerContainer()->getChildren()) {
+        cells = cells.size.empty() ? cell->getWorldBounds() : cells.united(cell->getWorldBounds());
+    }
+    const engine::Rect section = strip->getParent()->getWorldBounds();
+    EXPECT_EQ(strip->getInnerContainer()->getChildren().size(), 5u);
+    EXPECT_NEAR(cells.size.width, strip->getWorldBounds().size.width, 1);
+    EXPECT_NEAR(cells.centre().x, section.centre().x, 1);
+}
+
+TEST_F(Items, AnItemOffersLineStandsClearBetweenItsPictureAndItsPrice) {
+    play("tap StoneButton \n expect Offer101 \n tap itemButton \n expect-received 3253 type: 5 \n seconds 0.5");
+    const std::vector<StoreResourceInfo>& offers = GameData::shareInstance()->getStoreData()->getStoreResourceInofes();
+    ASSERT_FALSE(offers.empty());
+    const int id = offers.front().id;
+    const std::string card = fmt::format("Offer{}/", id);
+    const engine::Node* frame = find(card + "qualityBg");
+    const engine::Node* line = find(card + "extraResouse");
+    const engine::Node* price = find(fmt::format("{}Buy{}", card, id));
+    ASSERT_TRUE(frame && line && price);
+    const float above = frame->getWorldBounds().minY() - line->getWorldBounds().maxY();
+    const float below = line->getWorldBounds().minY() - price->getWorldBounds().maxY();
+    EXPECT_GE(above, 3);
+    EXPECT_GE(below, 3);
+    EXPECT_NEAR(above, below, 2);
+}
+
+TEST_F(Items, TheBagShowsWholeRowsOfCellsBesideItsKinds) {
+    play("tap BagButton \n expect Item3401004");
+    const auto* grid = find<engine::ScrollView>("ItemGrid");
+    const engine::Node* kinds = find("Tabs");
+    ASSERT_TRUE(grid && kinds);
+    // The bag holds more than the view shows, and no row of it is cut at the view's lower edge.
+    constexpr float kRow = 100 + 10;
+    const float height = grid->getContentSize().height;
+    EXPECT_GT(grid->getInnerSize().height, height);
+    EXPECT_FLOAT_EQ(std::fmod(height + 10, kRow), 0);
+    const engine::Rect view = grid->getWorldBounds();
+    const engine::Rect beside = kinds->getWorldBounds();
+    EXPECT_NEAR(beside.minY(), view.minY(), 6);
+    EXPECT_NEAR(beside.maxY(), view.maxY(), 6);
 }

@@ -293,6 +293,41 @@ TEST_F(RewardScreens, AGradeOnTheStripsEdgeShowsItsNameWholeOrNotAtAll) {
     }
 }
 
+// The bar runs in one trough from the first grade's badge to the last one's: each grade lays its length of it up to
+// the next badge, and the first and the last close its ends.
+TEST_F(RewardScreens, TheRankBarRunsInOneTroughFromTheFirstBadgeToTheLast) {
+    play("tap Bg \n wait RankingScrollview");
+    const auto* strip = find<engine::ScrollView>("RankingScrollview");
+    ASSERT_NE(strip, nullptr);
+    std::vector<float> badges;
+    std::vector<engine::Rect> trough, caps;
+    for (const auto& item : strip->getInnerContainer()->getChildren()) {
+        const engine::Node* badge = item->getChildByName("ImageView_30");
+        if (!badge) continue;
+        badges.push_back(badge->getWorldBounds().centre().x);
+        if (const engine::Node* length = item->getChildByName("ImageView_32"); length->isVisible()) {
+            trough.push_back(length->getWorldBounds());
+        }
+        if (const engine::Node* cap = item->getChildByName("firstIcon"); cap->isVisible()) {
+            caps.push_back(cap->getWorldBounds());
+        }
+    }
+    ASSERT_GE(badges.size(), 3u);
+    ASSERT_EQ(trough.size(), badges.size() - 1);
+    for (size_t i = 0; i < trough.size(); ++i) {
+        EXPECT_NEAR(trough[i].minX(), badges[i], 1) << i;
+        EXPECT_NEAR(trough[i].maxX(), badges[i + 1], 1) << i;
+        EXPECT_FLOAT_EQ(trough[i].minY(), trough[0].minY()) << i;
+    }
+    ASSERT_EQ(caps.size(), 2u);
+    EXPECT_NEAR(caps.front().maxX(), badges.front(), 1);
+    EXPECT_NEAR(caps.back().maxX(), badges.back(), 1);
+    for (const engine::Rect& cap : caps) {
+        EXPECT_FLOAT_EQ(cap.minY(), trough[0].minY());
+        EXPECT_FLOAT_EQ(cap.maxY(), trough[0].maxY());
+    }
+}
+
 TEST(RenameLength, NamesAreCountedInBytes) {
     EXPECT_TRUE(RenameUI::isAcceptable("Ada"));
     EXPECT_FALSE(RenameUI::isAcceptable("Al"));
@@ -467,4 +502,24 @@ TEST_F(RewardScreens, ARankingRowsMenuStandsAtItsPointOfTheCentredLayout) {
     const engine::Vec2 at = menu->convertToWorldSpace({});
     EXPECT_NEAR(at.x, expected.x, 1);
     EXPECT_NEAR(at.y, expected.y, 1);
+}
+
+TEST_F(RewardScreens, EveryFirstPurchaseRewardNameStandsInsideItsCard) {
+    play("tap PresentButton \n wait deleButton \n seconds 1");
+    const auto* cells = find<engine::ScrollView>("ScrollView_30");
+    ASSERT_NE(cells, nullptr);
+    int names = 0;
+    for (const engine::Node* cell : cells->getInnerContainer()->getChildren()) {
+        const engine::Rect card = cell->getWorldBounds();
+        for (const engine::Node* child : cell->getChildren()) {
+            const auto* name = dynamic_cast<const engine::Label*>(child);
+            if (!name || name->getAnchorPoint() != engine::Vec2(0.5f, 0)) continue;
+            SCOPED_TRACE(name->getText());
+            const engine::Rect drawn = name->getWorldBounds();
+            EXPECT_GE(drawn.minX() - card.minX(), 8);
+            EXPECT_GE(card.maxX() - drawn.maxX(), 8);
+            ++names;
+        }
+    }
+    EXPECT_GE(names, 3);
 }

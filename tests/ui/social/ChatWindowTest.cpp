@@ -246,6 +246,19 @@ TEST_F(ChatWindow, ALineOpensTheSameCardFromItsSenderButtonAndFromItsBackground)
     EXPECT_EQ(find("Card")->getPosition(), byButton);
 }
 
+TEST_F(ChatWindow, TheCardsLevelAndNameStandCentredOverItsButtons) {
+    for (const char* line : {"ChatLine0", "ChatLine2"}) {
+        SCOPED_TRACE(line);
+        play(fmt::format("tap {}/Button_Enter_UserInfo \n wait UserCardEntry5", line));
+        const float left = find("Card/Label_365")->getWorldBounds().minX();
+        const float right = find("Card/PlayerName")->getWorldBounds().maxX();
+        EXPECT_NEAR((left + right) / 2, find("UserCardEntry5")->getWorldBounds().centre().x, 1.5f);
+        EXPECT_LT(find("Card/Label_365")->getWorldBounds().maxX(), find("Card/LevelNumber")->getWorldBounds().minX());
+        EXPECT_LT(find("Card/LevelNumber")->getWorldBounds().maxX(), find("Card/PlayerName")->getWorldBounds().minX());
+        play("tap-at 1100 600 \n wait-gone UserCardEntry5");
+    }
+}
+
 TEST_F(ChatWindow, TheCardKeepsTouchesAboutTheScreensMiddleAndClosesOnItsOwnBackingElsewhere) {
     play("tap ChatLine1/Button_Enter_UserInfo \n wait UserCardEntry5");
     const engine::Rect kept = find("UserCardInside")->getWorldBounds();

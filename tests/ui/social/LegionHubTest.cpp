@@ -466,7 +466,7 @@ TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
     reset.set_resettimes(1);
     reset.set_freetimes(1);
     deliver(reset);
-    play("wait-gone okBtn \n expect refreshBtn/refreshLbl Free \n expect refreshBtn/refreshNum 1");
+    play("wait-gone okBtn \n expect refreshBtn/refreshLbl Free refresh \n expect refreshBtn/refreshNum 1");
     EXPECT_TRUE(store().isCanRefreshTaskData());
 }
 
@@ -491,6 +491,26 @@ TEST_F(LegionHub, ARefreshOrResetThatCannotBeMadeIsRefusedWithATip) {
         expect-text No task is waiting to be dealt again.
         expect-not-sent 4746
     )");
+}
+
+TEST_F(LegionHub, TheContributionAndGiftPopupsLeaveTheHubAroundThemUndimmed) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n forget");
+    const int lit = brightnessNear("LegionTitleLbl");
+    struct Popup {
+        const char* activity;
+        const char* frame;
+        const char* close;
+    };
+    for (const Popup& popup : {Popup{"activityBtn1", "ContributeFrame", "Button_close_small"},
+                               Popup{"activityBtn2", "GiftFrame", "closeBtn"}}) {
+        SCOPED_TRACE(popup.frame);
+        play(fmt::format("tap {} \n wait {} \n forget", popup.activity, popup.frame));
+        ASSERT_FALSE(find(popup.frame)->getWorldBounds().contains(find("LegionTitleLbl")->getWorldBounds().centre()));
+        EXPECT_GT(brightnessNear("LegionTitleLbl"), lit * 9 / 10);
+        play(fmt::format("tap {} \n wait-gone {}", popup.close, popup.frame));
+    }
 }
 
 TEST_F(LegionHub, TheContributionGlowsAndStarStonesShortOpenTheShortagePopup) {

@@ -164,6 +164,40 @@ TEST_F(Mailbox, ASystemMailsTextHeightIsCountedInLinesOfTheProbe) {
     EXPECT_FLOAT_EQ(find("SysRewardScroll")->getPositionY(), 100 - line);
 }
 
+TEST_F(Mailbox, ARewardsCountStandsAboveItsFramesLowerBevel) {
+    InBoxEmail mail = systemMail();
+    mail.content = "Well fought.";
+    mail.crystal = 500;
+    mail.atom = 30;
+    EmailItemRewardUI* detail = EmailItemRewardUI::create();
+    detail->fillItemData(mail);
+    MainScene::shareInstance()->getGameUI()->getEmailUI()->addChild(detail, 20);
+    play("wait Reward2");
+    constexpr float kBevel = 6;
+    for (const char* name : {"Reward1", "Reward2"}) {
+        auto* frame = dynamic_cast<engine::Widget*>(find(name));
+        ASSERT_TRUE(frame) << name;
+        const engine::Label* count = nullptr;
+        for (engine::Widget* child : frame->getWidgets()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) count = label;
+        }
+        ASSERT_TRUE(count) << name;
+        const engine::Rect box = frame->getWorldBounds();
+        const engine::Rect text = count->getWorldBounds();
+        EXPECT_GE(text.minY(), box.minY() + kBevel) << name;
+        EXPECT_LE(text.maxY(), box.maxY() - kBevel) << name;
+        EXPECT_NEAR(text.centre().x, box.centre().x, 1) << name;
+    }
+}
+
+TEST_F(Mailbox, TheDetailLeavesTheMailboxAroundItUndimmed) {
+    // "Send" lies beside the detail, outside its frame.
+    const int lit = brightnessNear("Send");
+    play("tap MailRow0 \n wait Button_Receive");
+    ASSERT_FALSE(find("DetailFrame")->getWorldBounds().contains(find("Send")->getWorldBounds().centre()));
+    EXPECT_GT(brightnessNear("Send"), lit * 9 / 10);
+}
+
 TEST_F(Mailbox, ATouchOnTheDetailsOwnBackingClosesIt) {
     InBoxEmail mail = systemMail();
     mail.content = "Well fought.";

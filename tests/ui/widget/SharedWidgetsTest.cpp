@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "data/game/GameData.h"
@@ -218,6 +222,56 @@ TEST_F(SharedWidgets, RichContentFlowsAndBreaks) {
     EXPECT_EQ(word->getPosition(), engine::Vec2(-217, 33));
     EXPECT_EQ(at(engine::Vec2(-215 + word->getContentSize().width, 33)), 1);
     EXPECT_EQ(find("text:7")->getPosition(), engine::Vec2(-217, -7));
+}
+
+// Words that bring no blank of their own are parted by a word's gap; a blank or punctuation of their own is kept as it
+// stands, and a picture keeps its narrow gap.
+TEST_F(SharedWidgets, RichContentPartsWordsThatWouldRunTogether) {
+    TipDialogUI* dialog = onScreen(TipDialogUI::create());
+    dialog->setContent({"Spend", "wbk/ui/common/ui_icon_starstone.png", "20", "to buy", "10%", " more", "7", ", and"},
+                       {1}, {2, 4, 6}, {});
+    const auto gap = [](const char* before, const char* after) {
+        return find(fmt::format("text:{}", after))->getPosition().x -
+               (find(fmt::format("text:{}", before))->getPosition().x +
+                find(fmt::format("text:{}", before))->getContentSize().width);
+    };
+    EXPECT_GE(gap("20", "to buy"), 5);
+    EXPECT_GE(gap("to buy", "10%"), 5);
+    EXPECT_LE(gap("10%", " more"), 3);
+    EXPECT_GE(gap(" more", "7"), 5);
+    EXPECT_LE(gap("7", ", and"), 3);
+}
+
+TEST_F(SharedWidgets, AQuestionStandsMidwayBetweenTheTitleBarAndTheButtons) {
+    constexpr float kTitleBar = 56;
+    const std::string twoLines = "Not enough Fortune keys. Buy some in the Treasure Store?";
+    const std::vector<std::string> pieces = {"Spend", "wbk/ui/common/ui_icon_starstone.png", "50", " to refresh?"};
+    struct Case {
+        const char* what;
+        std::function<void(TipDialogUI&)> fill;
+    };
+    const Case cases[] = {
+        {"one line", [](TipDialogUI& dialog) { dialog.setContent("Leave the legion?"); }},
+        {"two lines", [&](TipDialogUI& dialog) { dialog.setContent(twoLines); }},
+        {"pieces", [&](TipDialogUI& dialog) { dialog.setContent(pieces, {1}, {2}, {}); }},
+        {"pieces on two lines", [&](TipDialogUI& dialog) { dialog.setContent(pieces, {1}, {2}, {2}); }},
+    };
+    for (const Case& sample : cases) {
+        TipDialogUI* dialog = onScreen(TipDialogUI::create());
+        sample.fill(*dialog);
+        engine::Rect message;
+        for (const engine::Node* piece : find("TipFrameImg")->getChildren()) {
+            message = message.size.empty() ? piece->getWorldBounds() : message.united(piece->getWorldBounds());
+        }
+        const engine::Rect window = find("TipWindow")->getWorldBounds();
+        const float scale = window.size.height / find("TipWindow")->getContentSize().height;
+        const float above = window.maxY() - kTitleBar * scale - message.maxY();
+        const float below = message.minY() - dialog->getSureBtn()->getWorldBounds().maxY();
+        EXPECT_GT(below, 20 * scale) << sample.what;
+        EXPECT_NEAR(above, below, 8 * scale) << sample.what;
+        dialog->removeFromParent();
+        play("frames 1");
+    }
 }
 
 TEST_F(SharedWidgets, ASecondToastIsDroppedUntilTheFirstHasGone) {

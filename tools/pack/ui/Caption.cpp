@@ -56,6 +56,13 @@ void trace(cairo_t* cr, const Layer& layer) {
 
 void drawCaption(cairo_t* cr, const Layer& layer) {
     trace(cr, layer);
+    if (layer.outlined) {
+        // A button's title carries a one-pixel outline of ink at 70 %: the stroke is centred on the letters' edge.
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, 2);
+        cairo_set_source_rgba(cr, 6 / 255.0, 11 / 255.0, 19 / 255.0, 0.7);
+        cairo_stroke_preserve(cr);
+    }
     if (layer.plain) {
         cairo_set_source_rgba(cr, layer.color.r, layer.color.g, layer.color.b, layer.color.a);
         cairo_fill(cr);

@@ -12,6 +12,8 @@ namespace pack {
 namespace {
 
 constexpr const char* kCaptionFont = "fonts/Nasalization.TTF";
+/// The face that the screens write their titles in, for a caption that stands in for one.
+constexpr const char* kRegularFont = "fonts/Slicker.TTF";
 /// A caption's font size, as a share of its box's height.
 constexpr double kCaptionHeight = 0.72;
 
@@ -83,6 +85,10 @@ private:
             layer_.inCells = true;
         } else if (word == "plain") {
             layer_.plain = true;
+        } else if (word == "regular") {
+            regular_ = true;
+        } else if (word == "outlined") {
+            layer_.outlined = true;
         } else if (word.starts_with("glow=")) {
             layer_.glow = color(word.substr(equals + 1));
         } else if (equals != std::string::npos) {
@@ -105,8 +111,9 @@ private:
     }
 
     void readCaption(const std::string& textOrId) {
-        const Json* font = theme_.fonts.find(kCaptionFont);
-        if (!font) line_.fail(fmt::format("captions need the font \"{}\"", kCaptionFont));
+        const char* fontName = regular_ ? kRegularFont : kCaptionFont;
+        const Json* font = theme_.fonts.find(fontName);
+        if (!font) line_.fail(fmt::format("captions need the font \"{}\"", fontName));
         layer_.kind = Layer::Kind::Caption;
         layer_.content = theme_.text(textOrId, line_);
         layer_.fontFile = font->string();
@@ -118,6 +125,7 @@ private:
     const Drawings& drawings_;
     Scope numbers_;
     std::vector<Color> colors_;
+    bool regular_ = false;
     Layer layer_;
 };
 
@@ -126,9 +134,9 @@ private:
 std::string Recipe::fingerprint() const {
     std::string text = fmt::format("{}x{}", size.width, size.height);
     for (const Layer& l : layers) {
-        text += fmt::format("|{} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", static_cast<int>(l.kind), l.content,
+        text += fmt::format("|{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", static_cast<int>(l.kind), l.content,
                             hex(l.color), l.glow ? hex(*l.glow) : "", l.width, l.height, l.x, l.y, l.rotation,
-                            l.opacity, l.flipped, l.fontFile, l.fontSize, l.inCells, l.plain);
+                            l.opacity, l.flipped, l.fontFile, l.fontSize, l.inCells, l.plain, l.outlined);
     }
     return text;
 }

@@ -37,6 +37,8 @@ struct Layer {
     bool inCells = false;
     /// Lettering as a button's own title: flat, without the dark rim that captions on art carry.
     bool plain = false;
+    /// With `plain`: a one-pixel dark outline round the letters, as the game draws round a button's title.
+    bool outlined = false;
 };
 
 /// A picture described in one line: "90x90 cell green | lock scale=.5".
