@@ -192,14 +192,14 @@ void prepare(std::span<const std::string> descriptions) {
     // One alone is parsed as quickly where it is added.
     if (unknown.size() < 2) return;
 
-    // Read here, parsed there: the threads touch nothing shared.
-    std::vector<std::optional<std::string>> texts;
-    for (const std::string& path : unknown) texts.push_back(files::readPackaged(path));
+    // Each thread reads and parses whole files, and they are all done before this returns, so none outlives the
+    // folder settings that reading takes.
     std::vector<std::optional<ArmatureDescription>> parsed(unknown.size());
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t index; (index = next++) < unknown.size();) {
-            if (texts[index]) parsed[index] = ArmatureDescription::parse(unknown[index], *texts[index]);
+            if (const auto text = files::readPackaged(unknown[index]))
+                parsed[index] = ArmatureDescription::parse(unknown[index], *text);
         }
     };
     {
