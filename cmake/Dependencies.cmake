@@ -7,6 +7,6 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(JNI REQUIRED COMPONENTS JVM)
 
-foreach(module cairo cpp-httplib egl freetype2 glesv2 libcurl libjpeg libpng librsvg-2.0 libsodium pugixml sdl2 SDL2_mixer zlib)
+foreach(module cairo cpp-httplib egl freetype2 glesv2 libcurl libjpeg libpng librsvg-2.0 libsodium libzstd pugixml sdl2 SDL2_mixer zlib)
     pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()

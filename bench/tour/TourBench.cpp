@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
     double budgetMegabytes = 0;
     double mostPeakMegabytes = 0;
     double mostOpenMilliseconds = 0;
+    double mostPicturesMilliseconds = 0;
     int slowest = 12;
     int drawEvery = 1;
     CLI::App app(
@@ -225,6 +226,8 @@ int main(int argc, char** argv) {
     app.add_option("--slowest", slowest, "How many of the slowest first opens to print");
     app.add_option("--most-peak", mostPeakMegabytes, "Fail when the peak resident memory passes this many MB");
     app.add_option("--most-open", mostOpenMilliseconds, "Fail when a first open takes longer than this many ms");
+    app.add_option("--most-pictures", mostPicturesMilliseconds,
+                   "Fail when making the pictures of a first open takes longer than this many ms");
     app.add_option("script", script, "The script, as the driver plays it")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -296,6 +299,14 @@ int main(int argc, char** argv) {
     if (mostOpenMilliseconds > 0 && !opens.empty() && opens.front().longest.frame > mostOpenMilliseconds) {
         fmt::print(stderr, "{} opens in {:.1f} ms, more than {:.0f} ms\n", opens.front().screen,
                    opens.front().longest.frame, mostOpenMilliseconds);
+        failed = true;
+    }
+    const auto mostPictures =
+        std::ranges::max_element(opens, {}, [](const Open& open) { return open.longest.pictures; });
+    if (mostPicturesMilliseconds > 0 && mostPictures != opens.end() &&
+        mostPictures->longest.pictures > mostPicturesMilliseconds) {
+        fmt::print(stderr, "{} makes its pictures in {:.1f} ms, more than {:.0f} ms\n", mostPictures->screen,
+                   mostPictures->longest.pictures, mostPicturesMilliseconds);
         failed = true;
     }
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;

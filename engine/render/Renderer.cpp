@@ -94,11 +94,18 @@ Bitmap withBorder(const Bitmap& inner) {
     return outer;
 }
 
-void upload(const Surface& surface, const Surface::Piece& piece, std::optional<Bitmap>& bitmap) {
+void makeStorage(const Surface& surface, const void* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+/// A surface of its own is its picture, so it is given its pixels as it is made rather than cleared first; a missing
+/// picture leaves it clear. A shared one is made at its first upload, while the other threads decode.
+void upload(Surface& surface, const Surface::Piece& piece, std::optional<Bitmap>& bitmap) {
+    if (!surface.shared) return makeStorage(surface, bitmap ? bitmap->pixels.data() : nullptr);
+    if (!std::exchange(surface.hasStorage, true)) makeStorage(surface, nullptr);
     if (!bitmap) return;
-    const int border = surface.shared ? 1 : 0;
-    if (surface.shared) bitmap = withBorder(*bitmap);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, piece.x - border, piece.y - border, bitmap->width, bitmap->height, GL_RGBA,
+    bitmap = withBorder(*bitmap);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, piece.x - 1, piece.y - 1, bitmap->width, bitmap->height, GL_RGBA,
                     GL_UNSIGNED_BYTE, bitmap->pixels.data());
 }
 
@@ -197,11 +204,24 @@ void Renderer::prepare(const Canvas& canvas) {
             pictures.push_back(surface.pieces[i].texture);
         }
     }
-    Texture::makePixels(pictures, [&](size_t index, std::optional<Bitmap>& pixels) {
-        const auto [surface, piece] = waiting[index];
-        glBindTexture(GL_TEXTURE_2D, surface->handle);
-        upload(*surface, surface->pieces[piece], pixels);
-    });
+    // A large picture of its own goes up in bands while the rest are decoded.
+    std::unordered_set<size_t> inRows;
+    const auto uploadRows = [&](size_t index, const Texture::Rows& rows) {
+        const Surface& surface = *waiting[index].first;
+        glBindTexture(GL_TEXTURE_2D, surface.handle);
+        if (inRows.insert(index).second) makeStorage(surface, nullptr);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, surface.width, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.pixels);
+    };
+    Texture::makePixels(
+        pictures,
+        [&](size_t index, std::optional<Bitmap>& pixels) {
+            if (inRows.contains(index)) return;
+            const auto [surface, piece] = waiting[index];
+            glBindTexture(GL_TEXTURE_2D, surface->handle);
+            upload(*surface, surface->pieces[piece], pixels);
+        },
+        [&](size_t index) { return !waiting[index].first->shared; }, uploadRows);
 }
 
 void Renderer::submit(const Canvas& canvas) {
@@ -243,7 +263,8 @@ void Renderer::bindStorage(Surface& surface) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.width, surface.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Made by the first upload.
+        surface.hasStorage = false;
         for (Surface::Piece& piece : surface.pieces) piece.uploaded = false;
         surface.pending = true;
     }

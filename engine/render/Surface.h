@@ -31,6 +31,7 @@ struct Surface {
     // The renderer's.
     unsigned handle = 0;
     unsigned context = 0;
+    bool hasStorage = false;
 };
 
 }  // namespace engine

@@ -24,32 +24,36 @@
 
 namespace engine {
 
-/// A packaged PNG or JPEG file, decoded whenever pictures of it are made.
+/// A packaged picture file, decoded whenever pictures of it are made.
 class PackagedPicture {
 public:
-    PackagedPicture(std::filesystem::path file, std::string name, Size size)
-        : file_(std::move(file)), name_(std::move(name)), size_(size) {}
+    PackagedPicture(std::filesystem::path file, std::string name, const PictureHeader& header)
+        : file_(std::move(file)), name_(std::move(name)), header_(header) {}
 
     /// Null, and reported, when the file is missing or unreadable.
     static std::shared_ptr<PackagedPicture> find(std::string_view path) {
         const auto file = files::findPackaged(path);
-        const auto header = file ? readPicture(*file, Decode::SizeOnly) : std::nullopt;
+        const auto header = file ? readPictureHeader(*file) : std::nullopt;
         if (!header) {
             files::reportMissingFile("picture", path);
             return nullptr;
         }
-        return std::make_shared<PackagedPicture>(*file, std::string(path), Size(header->width, header->height));
+        return std::make_shared<PackagedPicture>(*file, std::string(path), *header);
     }
 
     const std::string& getName() const { return name_; }
-    Size getSize() const { return size_; }
+    Size getSize() const { return {header_.width, header_.height}; }
+    /// See `PictureHeader::tileHeight`.
+    int getTileHeight() const { return header_.tileHeight; }
     /// On any thread.
-    std::optional<Bitmap> read() const { return readPicture(file_, Decode::Pixels); }
+    bool read(const PixelBox& box, uint8_t* out, size_t stride) const {
+        return readPictureBox(file_, box, out, stride);
+    }
 
 private:
     std::filesystem::path file_;
     std::string name_;
-    Size size_;
+    PictureHeader header_;
 };
 
 namespace {
@@ -255,20 +259,6 @@ Rect pixelsInside(const Rect& rect, Size size) {
     return {left, top, right - left, bottom - top};
 }
 
-/// Nothing when the picture is not as large as its header said.
-std::optional<Bitmap> cutOut(const Bitmap& whole, const Rect& cut) {
-    const auto x = static_cast<int>(cut.minX());
-    const auto y = static_cast<int>(cut.minY());
-    Bitmap piece{static_cast<int>(cut.size.width), static_cast<int>(cut.size.height), {}};
-    if (x + piece.width > whole.width || y + piece.height > whole.height) return std::nullopt;
-    const size_t rowBytes = size_t{4} * piece.width;
-    piece.pixels.resize(rowBytes * piece.height);
-    for (int row = 0; row < piece.height; ++row) {
-        std::memcpy(&piece.pixels[rowBytes * row], &whole.pixels[size_t{4} * ((y + row) * whole.width + x)], rowBytes);
-    }
-    return piece;
-}
-
 /// The pixels of small pictures come and go among the game's long-lived objects in the heap, whose freed room the
 /// allocator keeps unless asked.
 void giveBackFreedMemory() {
@@ -283,61 +273,143 @@ size_t decodingThreads() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, kMost);
 }
 
-/// Runs `make` for each index below `count` on a few threads, and `use` on this thread for each index in turn once it
-/// is made. `make` holds at most `bytes` of its index while it runs, and returns what waits for `use`: the threads
-/// start no more while too much is held, so that the peak stays low.
-void pipeline(size_t count, const std::function<size_t(size_t)>& bytes, const std::function<size_t(size_t)>& make,
-              const std::function<void(size_t)>& use) {
-    constexpr size_t kMostHeld = size_t{8} << 20;
-    const size_t threads = std::min(count, decodingThreads());
-    if (threads <= 1) {
-        for (size_t index = 0; index < count; ++index) {
-            make(index);
-            use(index);
-        }
-        return;
+/// Rows of a packaged picture that one thread decodes.
+struct Band {
+    size_t picture;
+    /// In the file.
+    PixelBox box;
+    /// In the picture.
+    int firstRow;
+};
+
+/// A packaged picture in the making.
+struct Making {
+    Making(const PackagedPicture* file, const PixelBox& box) : file(file), box(box) {}
+
+    const PackagedPicture* file;
+    PixelBox box;
+    int bandsLeft = 0;
+    /// Handed on a band at a time.
+    bool inRows = false;
+    bool started = false;
+    bool failed = false;
+    Bitmap pixels;
+
+    size_t bytes() const { return bytesOf(box.width, box.height); }
+    void start() {
+        started = true;
+        pixels = {box.width, box.height, std::vector<uint8_t>(bytes())};
     }
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<size_t> made(count, 0);
-    std::vector<char> done(count, 0);
-    size_t next = 0;
-    size_t used = 0;
-    size_t held = 0;
-    const auto work = [&] {
-        std::unique_lock lock(mutex);
-        while (true) {
-            // The next one to be used is always made, however much waits.
-            changed.wait(lock, [&] { return next >= count || next == used || held + bytes(next) <= kMostHeld; });
-            if (next >= count) return;
-            const size_t index = next++;
-            const size_t most = bytes(index);
-            held += most;
-            lock.unlock();
-            const size_t waiting = make(index);
-            lock.lock();
-            made[index] = waiting;
-            held = held - most + waiting;
-            done[index] = 1;
-            changed.notify_all();
-        }
-    };
-    std::vector<std::jthread> helpers;
-    for (size_t i = 0; i < threads; ++i) helpers.emplace_back(work);
-    for (size_t index = 0; index < count; ++index) {
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return done[index] != 0; });
-        }
-        use(index);
-        {
-            const std::lock_guard lock(mutex);
-            used = index + 1;
-            held -= made[index];
-        }
-        changed.notify_all();
+    void decode(const Band& band) {
+        failed = !file->read(band.box, &pixels.pixels[size_t{4} * box.width * band.firstRow], size_t{4} * box.width) ||
+                 failed;
     }
+};
+
+/// Cuts each picture into bands that start and end on its file's tiles, so that the threads share a large picture
+/// and decode no tile twice.
+std::vector<Band> cutIntoBands(std::vector<Making>& pictures) {
+    constexpr size_t kBandBytes = size_t{256} << 10;
+    std::vector<Band> bands;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        Making& picture = pictures[i];
+        const PixelBox& box = picture.box;
+        const int tile = picture.file->getTileHeight();
+        int rows = box.height;
+        if (tile > 0) rows = std::max(tile, static_cast<int>(kBandBytes / bytesOf(box.width, tile)) * tile);
+        for (int top = box.y; top < box.y + box.height;) {
+            const int bottom = std::min(box.y + box.height, (top / rows + 1) * rows);
+            bands.push_back({i, {box.x, top, box.width, bottom - top}, top - box.y});
+            ++picture.bandsLeft;
+            top = bottom;
+        }
+    }
+    return bands;
 }
+
+/// Decodes the bands on this thread and, when there is much to decode, a few others, and hands on each picture on this
+/// thread once it is whole, and each band of those in rows once it is made; `meanwhile` runs on this thread while the
+/// others start. A picture's pixels are made when its first band starts, and no more pictures are started while too
+/// much waits, so that the peak stays low.
+class Decoding {
+public:
+    Decoding(std::vector<Making>& pictures, const std::vector<Band>& bands) : pictures_(pictures), bands_(bands) {}
+
+    void run(const std::function<void()>& meanwhile, const std::function<void(Making&)>& use,
+             const std::function<void(Making&, const Band&)>& useRows) {
+        // Starting a thread takes longer than decoding a few small pictures, on a busy device most of all.
+        constexpr size_t kWorthAThread = size_t{512} << 10;
+        size_t bytes = 0;
+        for (const Making& picture : pictures_) bytes += picture.bytes();
+        std::vector<std::jthread> helpers;
+        const size_t threads = std::min(bytes / kWorthAThread, decodingThreads() - 1);
+        for (size_t i = 0; i < threads; ++i) {
+            helpers.emplace_back([this] {
+                std::unique_lock lock(mutex_);
+                while (next_ < bands_.size()) {
+                    if (!decodeNext(lock)) changed_.wait(lock);
+                }
+            });
+        }
+        meanwhile();
+        std::unique_lock lock(mutex_);
+        for (size_t used = 0; used < pictures_.size();) {
+            if (!madeRows_.empty()) {
+                const Band& band = bands_[madeRows_.front()];
+                madeRows_.erase(madeRows_.begin());
+                lock.unlock();
+                useRows(pictures_[band.picture], band);
+                lock.lock();
+                continue;
+            }
+            if (whole_.empty()) {
+                if (!decodeNext(lock)) changed_.wait(lock);
+                continue;
+            }
+            Making& picture = pictures_[whole_.front()];
+            whole_.erase(whole_.begin());
+            lock.unlock();
+            use(picture);
+            lock.lock();
+            held_ -= picture.bytes();
+            ++used;
+            changed_.notify_all();
+        }
+    }
+
+private:
+    /// Decodes the next band, with `lock` let go meanwhile, unless it would start a picture while too much waits.
+    bool decodeNext(std::unique_lock<std::mutex>& lock) {
+        constexpr size_t kMostHeld = size_t{8} << 20;
+        if (next_ >= bands_.size()) return false;
+        const Band& band = bands_[next_];
+        Making& picture = pictures_[band.picture];
+        if (!picture.started) {
+            if (held_ > 0 && held_ + picture.bytes() > kMostHeld) return false;
+            picture.start();
+            held_ += picture.bytes();
+        }
+        const size_t index = next_++;
+        lock.unlock();
+        picture.decode(band);
+        lock.lock();
+        // Its rows before the whole.
+        if (picture.inRows) madeRows_.push_back(index);
+        if (--picture.bandsLeft == 0) whole_.push_back(band.picture);
+        changed_.notify_all();
+        return true;
+    }
+
+    std::vector<Making>& pictures_;
+    const std::vector<Band>& bands_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    /// The pictures that wait to be used, and the bands.
+    std::vector<size_t> whole_;
+    std::vector<size_t> madeRows_;
+    size_t next_ = 0;
+    size_t held_ = 0;
+};
 
 }  // namespace
 
@@ -422,71 +494,46 @@ void Texture::releaseUndrawn() {
 }
 
 void Texture::makePixels(std::span<const Texture* const> textures,
-                         const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use) {
+                         const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use,
+                         const std::function<bool(size_t index)>& inRows,
+                         const std::function<void(size_t index, const Rows& rows)>& useRows) {
     if (textures.empty()) return;
-    // By file, in the order of their first picture: a sheet is decoded once for all of its frames.
-    std::vector<std::vector<size_t>> groups;
-    std::unordered_map<const PackagedPicture*, size_t> groupOf;
-    for (size_t i = 0; i < textures.size(); ++i) {
-        const PackagedPicture* file = textures[i]->file_.get();
-        if (!file) {
-            groups.push_back({i});
-            continue;
-        }
-        const auto [group, isNew] = groupOf.try_emplace(file, groups.size());
-        if (isNew) groups.emplace_back();
-        groups[group->second].push_back(i);
-    }
+    // The largest first: they take longest.
+    std::vector<size_t> files;
+    std::vector<size_t> drawn;
+    for (size_t i = 0; i < textures.size(); ++i) (textures[i]->file_ ? files : drawn).push_back(i);
+    std::ranges::stable_sort(files, std::greater{},
+                             [&](size_t i) { return textures[i]->width_ * textures[i]->height_; });
+    std::vector<Making> pictures;
+    for (const size_t i : files) pictures.emplace_back(textures[i]->file_.get(), textures[i]->boxInFile());
+    const std::vector<Band> bands = cutIntoBands(pictures);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        pictures[i].inRows = pictures[i].bandsLeft > 1 && inRows && inRows(files[i]);
 
-    // What this thread makes first, while the others start on the largest files, which take longest.
-    const auto area = [&](const std::vector<size_t>& group) {
-        const PackagedPicture* file = textures[group.front()]->file_.get();
-        return file ? file->getSize().width * file->getSize().height : 0.0f;
-    };
-    std::ranges::stable_sort(groups, std::greater{},
-                             [&](const auto& group) { return area(group) == 0 ? 1e12f : area(group); });
-
-    std::vector<std::optional<Bitmap>> made(textures.size());
-    const auto decode = [&](const std::vector<size_t>& group) -> size_t {
-        const Texture& first = *textures[group.front()];
-        if (!first.file_) return 0;
-        if (group.size() == 1 && first.cut_.size.empty()) {
-            made[group.front()] = first.file_->read();
-            return bytesOf(first.width_, first.height_);
+    // Texts stay on this thread: FreeType, which makes them, is not shared between threads.
+    const auto makeDrawn = [&] {
+        for (const size_t i : drawn) {
+            std::optional<Bitmap> pixels = textures[i]->makePixels();
+            use(i, pixels);
         }
-        const auto whole = first.file_->read();
-        size_t bytes = 0;
-        for (const size_t i : group) {
-            const Texture& texture = *textures[i];
-            if (whole) made[i] = texture.cut_.size.empty() ? whole : cutOut(*whole, texture.cut_);
-            bytes += bytesOf(texture.width_, texture.height_);
-        }
-        return bytes;
     };
-    // Only the files leave this thread: FreeType, which makes the texts, is not shared between threads.
-    pipeline(
-        groups.size(),
-        [&](size_t group) {
-            const std::vector<size_t>& pictures = groups[group];
-            size_t most = static_cast<size_t>(4 * area(pictures));
-            if (pictures.size() > 1 || !textures[pictures.front()]->cut_.size.empty()) {
-                for (const size_t i : pictures) most += bytesOf(textures[i]->width_, textures[i]->height_);
-            }
-            return most;
-        },
-        [&](size_t group) { return decode(groups[group]); },
-        [&](size_t group) {
-            for (const size_t i : groups[group]) {
-                const Texture& texture = *textures[i];
-                if (!texture.file_) {
-                    made[i] = texture.makePixels();
-                } else if (!made[i]) {
-                    reportMissing("picture", texture.file_->getName());
-                }
-                use(i, made[i]);
-                made[i].reset();
-            }
-        });
+    const auto useFile = [&](Making& picture) {
+        const size_t index = files[static_cast<size_t>(&picture - pictures.data())];
+        std::optional<Bitmap> pixels;
+        if (picture.failed) {
+            reportMissing("picture", picture.file->getName());
+        } else {
+            pixels = std::move(picture.pixels);
+        }
+        picture.pixels = {};
+        use(index, pixels);
+    };
+    const auto useBand = [&](Making& picture, const Band& band) {
+        const size_t index = files[static_cast<size_t>(&picture - pictures.data())];
+        const size_t rowBytes = bytesOf(picture.box.width, 1);
+        useRows(index, {band.firstRow, band.box.height, &picture.pixels.pixels[rowBytes * band.firstRow]});
+    };
+    Decoding(pictures, bands).run(makeDrawn, useFile, useBand);
     giveBackFreedMemory();
 }
 
@@ -500,10 +547,14 @@ Texture::Texture(std::shared_ptr<PackagedPicture> file, const Rect& cut)
 
 std::optional<Bitmap> Texture::makePixels() const {
     if (!file_) return source_ ? source_() : std::nullopt;
-    auto pixels = file_->read();
-    if (pixels && !cut_.size.empty()) pixels = cutOut(*pixels, cut_);
-    if (!pixels) reportMissing("picture", file_->getName());
-    return pixels;
+    Bitmap pixels{width_, height_, std::vector<uint8_t>(bytesOf(width_, height_))};
+    if (file_->read(boxInFile(), pixels.pixels.data(), bytesOf(width_, 1))) return pixels;
+    reportMissing("picture", file_->getName());
+    return std::nullopt;
+}
+
+PixelBox Texture::boxInFile() const {
+    return {static_cast<int>(cut_.minX()), static_cast<int>(cut_.minY()), width_, height_};
 }
 
 Texture::~Texture() {

@@ -21,6 +21,7 @@ struct Bitmap {
 };
 
 struct Surface;
+struct PixelBox;
 class PackagedPicture;
 
 /// A picture that can be drawn. Its pixels are only made when it is first drawn, and again after the graphics context
@@ -77,10 +78,19 @@ public:
     static void startRecording();
     /// Lets go of the surfaces of every picture that the last recording did not draw, whatever the budget.
     static void releaseUndrawn();
-    /// The pixels of several pictures, in their order. The files among them are decoded on several threads, a
-    /// sheet once for all of its frames, and no more than a few at a time are held.
+    /// Rows of a picture: `count` from `first`, top first.
+    struct Rows {
+        int first;
+        int count;
+        const uint8_t* pixels;
+    };
+    /// The pixels of several pictures, as each is made. The files among them are decoded on several threads, a
+    /// large picture in bands, and no more than a few at a time are held. Of a large picture for which `inRows`
+    /// holds, `useRows` takes each band as soon as it is made, before `use` takes the whole.
     static void makePixels(std::span<const Texture* const> textures,
-                           const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use);
+                           const std::function<void(size_t index, std::optional<Bitmap>& pixels)>& use,
+                           const std::function<bool(size_t index)>& inRows = {},
+                           const std::function<void(size_t index, const Rows& rows)>& useRows = {});
 
     Texture(int width, int height, Source source);
     /// The rectangle `cut` of a packaged picture, or all of it when `cut` is empty.
@@ -99,6 +109,8 @@ public:
 
 private:
     void releaseSurface() const;
+    /// Where its pixels lie in its file.
+    PixelBox boxInFile() const;
 
     int width_;
     int height_;

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <cairo.h>
-
 #include <cstdlib>
 
+#include "engine/render/PictureFile.h"
 #include "pack/core/Files.h"
 #include "pack/core/Json.h"
 #include "pack/sound/Sounds.h"
@@ -48,19 +47,15 @@ protected:
 
     /// How many pixels of a packed picture are opaque (more than `opaque` of 255) and dark, or opaque and light.
     int inked(const char* name, bool dark, uint32_t opaque = 200) const {
-        cairo_surface_t* picture = cairo_image_surface_create_from_png((root_ / "out" / name).c_str());
-        EXPECT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS) << name;
-        cairo_surface_flush(picture);
+        const auto picture = engine::readPicture(root_ / "out" / name, engine::Decode::Pixels);
+        EXPECT_TRUE(picture) << name;
         int count = 0;
-        for (int y = 0; y < cairo_image_surface_get_height(picture); ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(picture) +
-                                                                y * cairo_image_surface_get_stride(picture));
-            for (int x = 0; x < cairo_image_surface_get_width(picture); ++x) {
-                const uint32_t alpha = row[x] >> 24, green = (row[x] >> 8) & 0xff;
-                if (alpha > opaque && (dark ? green < 60 : green > 200)) ++count;
-            }
+        for (size_t i = 0; picture && i < picture->pixels.size(); i += 4) {
+            // Its pixels are premultiplied.
+            const uint32_t alpha = picture->pixels[i + 3];
+            const uint32_t green = alpha == 0 ? 0 : (picture->pixels[i + 1] * 255 + alpha / 2) / alpha;
+            if (alpha > opaque && (dark ? green < 60 : green > 200)) ++count;
         }
-        cairo_surface_destroy(picture);
         return count;
     }
 

@@ -134,6 +134,18 @@ void MountTroopsUI::setText() {
     layout_.label("Label_32").show("STR_POPUP_EXISTING_TROOPS");
     layout_.label("describe").show("STR_HINT_DESCRIBE_FOUR");
     showSpace(lander_.currentSpace);
+    placeSpaceAfterCaption();
+}
+
+/// The dropship's space follows its caption as the training queue's count follows its own, whatever the caption's
+/// length in the player's language.
+void MountTroopsUI::placeSpaceAfterCaption() {
+    constexpr float kAfterCaption = 14;
+    const LabelHandle caption = layout_.label("landSpace");
+    LabelHandle space = layout_.label("spaceNumber");
+    space->setAnchorPoint({0, space->getAnchorPoint().y});
+    space->setPositionX(caption->getPosition().x + (1 - caption->getAnchorPoint().x) * caption->getContentSize().width +
+                        kAfterCaption);
 }
 
 void MountTroopsUI::showSpace(int space) {

@@ -61,6 +61,7 @@ private:
     void dropDragged(int index);
     void rebuildLists();
     void showSpace(int space);
+    void placeSpaceAfterCaption();
     void hideCardAndClose(std::vector<Layout>& cards, int index);
     /// Sends home the troops held of that kind, at least one.
     void returnKind(const localTroopData& kind);

@@ -507,7 +507,9 @@ TEST_F(Items, TheWorkshopListRunsDownItsWellAndAShortListKeepsToItsTop) {
     // The dismantle list is longer than its box: the view fills the well and shows part of a fifth row of cards.
     EXPECT_GT(list->getInnerSize().height, full.size.height);
     EXPECT_GT(full.size.height, 4 * 100 + 3 * 7);
-    EXPECT_LT(well.maxY() - full.maxY(), 10);
+    // It keeps a margin under the well's top edge, as at its sides, and runs down to its bottom.
+    EXPECT_GT(well.maxY() - full.maxY(), 10);
+    EXPECT_LT(well.maxY() - full.maxY(), 25);
     EXPECT_LT(full.minY() - well.minY(), 10);
 
     // The stones fill fewer than three rows: the view is its three rows tall, from the same top edge.

@@ -105,7 +105,7 @@ TEST_F(Shop, TheGridFillsRowsFirstAndPadsTheFirstThreeColumns) {
         float innerWidth;
     };
     // An inner width below the view's is the view's.
-    for (const Case& each : std::vector<Case>{{0, 0, 6, 790}, {4, 4, 2, 790}, {5, 5, 1, 810}, {7, 7, 0, 1080}}) {
+    for (const Case& each : std::vector<Case>{{0, 0, 6, 820}, {4, 4, 2, 820}, {5, 5, 1, 840}, {7, 7, 0, 1120}}) {
         ShopUI* shop = ShopUI::create();
         MainScene::shareInstance()->addChild(shop, 9);
         shop->initData();

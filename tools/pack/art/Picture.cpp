@@ -1,9 +1,5 @@
 #include "pack/art/Picture.h"
 
-#include <cstdio>
-// The JPEG header needs FILE declared before it.
-#include <jpeglib.h>
-
 #include "pack/art/Drawing.h"
 #include "pack/art/Renderer.h"
 #include "pack/art/Terrain.h"
@@ -11,32 +7,6 @@
 namespace pack::art {
 
 namespace {
-
-std::string jpegOf(const Image& image) {
-    constexpr int kQuality = 90;
-    jpeg_error_mgr errors;
-    jpeg_compress_struct encoder;
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&encoder, &buffer, &size);
-    encoder.image_width = image.width();
-    encoder.image_height = image.height();
-    encoder.input_components = 4;
-    encoder.in_color_space = JCS_EXT_BGRX;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, kQuality, TRUE);
-    jpeg_start_compress(&encoder, TRUE);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<JSAMPLE*>(const_cast<uint32_t*>(image.row(y)));
-        jpeg_write_scanlines(&encoder, &row, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    const std::unique_ptr<unsigned char, decltype(&std::free)> owner(buffer, std::free);
-    return {reinterpret_cast<const char*>(buffer), size};
-}
 
 void makeGrey(Image& image) {
     for (int y = 0; y < image.height(); ++y) {
@@ -178,7 +148,12 @@ private:
 };
 
 void write(Output& out, const Line& declaration, std::string path, Image image) {
-    out.write(path, path.ends_with(".jpg") ? jpegOf(image) : image.png());
+    constexpr int kPhotoQuality = 90;
+    if (path.ends_with(".jpg")) {
+        out.write(path, image.throughJpeg(kPhotoQuality));
+    } else {
+        out.write(path, image);
+    }
     if (const std::string* suffix = declaration.find("grey")) {
         makeGrey(image);
         out.write(path.insert(path.rfind('.'), *suffix), image);

@@ -1,10 +1,17 @@
 #include "pack/core/Image.h"
 
-#include <png.h>
+#include <zstd.h>
+
+#include <cstdio>
+// The JPEG header needs FILE declared before it.
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -12,22 +19,100 @@ namespace pack {
 
 namespace {
 
-std::vector<uint8_t> straightRgba(const Image& image) {
-    const int width = image.width();
-    std::vector<uint8_t> bytes(size_t{4} * width * image.height());
-    uint8_t* out = bytes.data();
-    for (int y = 0; y < image.height(); ++y) {
-        const uint32_t* row = image.row(y);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t alpha = row[x] >> 24;
-            for (const int shift : {16, 8, 0}) {
-                const uint32_t channel = row[x] >> shift & 0xff;
-                *out++ = alpha == 0 || alpha == 255 ? channel : std::min(255u, (channel * 255 + alpha / 2) / alpha);
-            }
-            *out++ = alpha;
+/// The game's picture file, as engine/render/PictureFile.cpp reads it.
+constexpr char kPackedMagic[] = "STWP";
+constexpr uint8_t kPackedVersion = 1;
+/// How the tiles are stored: premultiplied RGBA rows, compressed by zstd.
+constexpr uint8_t kPackedCoding = 0;
+/// Small enough that a frame of a sheet decodes little around it, large enough to compress well.
+constexpr int kTileWidth = 128;
+constexpr int kTileHeight = 64;
+constexpr int kZstdLevel = 9;
+
+void appendNumber(std::string& bytes, uint32_t number, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(number >> (8 * i) & 0xff));
+}
+
+std::string packedFile(const Image& image, int tileWidth, int tileHeight,
+                       const std::function<std::string(const Box&)>& encode) {
+    std::string table;
+    std::string tiles;
+    for (int top = 0; top < image.height(); top += tileHeight) {
+        for (int left = 0; left < image.width(); left += tileWidth) {
+            tiles += encode(
+                {left, top, std::min(tileWidth, image.width() - left), std::min(tileHeight, image.height() - top)});
+            appendNumber(table, static_cast<uint32_t>(tiles.size()), 4);
         }
     }
+    std::string bytes(kPackedMagic, 4);
+    bytes.push_back(static_cast<char>(kPackedVersion));
+    bytes.push_back(static_cast<char>(kPackedCoding));
+    appendNumber(bytes, tileWidth, 2);
+    appendNumber(bytes, tileHeight, 2);
+    appendNumber(bytes, 0, 2);
+    appendNumber(bytes, image.width(), 4);
+    appendNumber(bytes, image.height(), 4);
+    return bytes + table + tiles;
+}
+
+/// Cairo's premultiplied 0xAARRGGBB words as R, G, B, A bytes.
+std::string exactTile(const Image& image, const Box& box) {
+    std::vector<uint8_t> pixels;
+    pixels.reserve(size_t{4} * box.width * box.height);
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        const uint32_t* row = image.row(y) + box.x;
+        for (int x = 0; x < box.width; ++x) {
+            for (const int shift : {16, 8, 0, 24}) pixels.push_back(static_cast<uint8_t>(row[x] >> shift & 0xff));
+        }
+    }
+    std::string bytes(ZSTD_compressBound(pixels.size()), '\0');
+    const size_t size = ZSTD_compress(bytes.data(), bytes.size(), pixels.data(), pixels.size(), kZstdLevel);
+    if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+    bytes.resize(size);
     return bytes;
+}
+
+std::string jpegOf(const Image& image, int quality) {
+    jpeg_error_mgr errors;
+    jpeg_compress_struct encoder;
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &buffer, &size);
+    encoder.image_width = image.width();
+    encoder.image_height = image.height();
+    encoder.input_components = 4;
+    encoder.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, quality, TRUE);
+    jpeg_start_compress(&encoder, TRUE);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<JSAMPLE*>(const_cast<uint32_t*>(image.row(y)));
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owner(buffer, std::free);
+    return {reinterpret_cast<const char*>(buffer), size};
+}
+
+/// Cairo's words are B, G, R, A in memory.
+void decodeJpeg(const std::string& bytes, Image& image) {
+    jpeg_error_mgr errors;
+    jpeg_decompress_struct decoder;
+    decoder.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&decoder, TRUE);
+    decoder.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&decoder);
+    while (decoder.output_scanline < decoder.output_height) {
+        auto* row = reinterpret_cast<JSAMPLE*>(image.row(static_cast<int>(decoder.output_scanline)));
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
 }
 
 }  // namespace
@@ -108,21 +193,17 @@ Box Image::visibleBox() const {
     return right < 0 ? Box{0, 0, 1, 1} : Box{left, top, right - left + 1, bottom - top + 1};
 }
 
-std::string Image::png() const {
-    png_image header{};
-    header.version = PNG_IMAGE_VERSION;
-    header.width = width();
-    header.height = height();
-    header.format = PNG_FORMAT_RGBA;
-    header.flags = PNG_IMAGE_FLAG_FAST;
+std::string Image::packed() const {
+    cairo_surface_flush(surface());
+    return packedFile(*this, kTileWidth, kTileHeight, [this](const Box& box) { return exactTile(*this, box); });
+}
 
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, straightRgba(*this).data(), 0, nullptr)) {
-        throw std::runtime_error(header.message);
-    }
-    bytes.resize(size);
-    return bytes;
+Image Image::throughJpeg(int quality) const {
+    cairo_surface_flush(surface());
+    Image result(width(), height());
+    decodeJpeg(jpegOf(*this, quality), result);
+    cairo_surface_mark_dirty(result.surface());
+    return result;
 }
 
 }  // namespace pack

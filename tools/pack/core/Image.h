@@ -48,8 +48,11 @@ public:
     /// The smallest box around all pixels that are not transparent; one pixel if there are none.
     Box visibleBox() const;
 
-    /// The bytes of a PNG file, compressed for speed.
-    std::string png() const;
+    /// The bytes of the game's own picture file: premultiplied pixels in tiles, each compressed apart, so that the
+    /// game decodes them at about the speed of memory, and of a sheet only the tiles under the frames that it draws.
+    std::string packed() const;
+    /// This picture as a JPEG of `quality` shows it: large paintings such as maps are drawn so, as they always were.
+    Image throughJpeg(int quality) const;
 
 private:
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;

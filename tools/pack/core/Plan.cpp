@@ -80,7 +80,7 @@ void Output::write(const std::string& path, std::string_view bytes) {
 }
 
 void Output::write(const std::string& path, const Image& image) {
-    write(path, image.png());
+    write(path, image.packed());
 }
 
 Plan::Plan(fs::path sources) : root_(std::move(sources)), sources_(filesBelow(root_)) {}

@@ -17,7 +17,7 @@ public:
     explicit Output(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     void write(const std::string& path, std::string_view bytes);
-    /// Writes a PNG, whatever the path ends in.
+    /// Writes the game's own picture file, whatever the path ends in.
     void write(const std::string& path, const Image& image);
 
     const std::vector<std::string>& paths() const { return paths_; }
