@@ -9,6 +9,16 @@
 
 namespace {
 
+struct Generators {
+    std::minstd_rand0 plain;
+    std::minstd_rand0 ranged;
+};
+
+Generators& generators() {
+    static Generators both;
+    return both;
+}
+
 bool isContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
@@ -108,8 +118,7 @@ bool GlobalUtils::pointIsInDiamond(engine::Vec2 point, engine::Vec2 origin, int 
 }
 
 int GlobalUtils::getRandom() {
-    static std::minstd_rand0 generator;
-    return static_cast<int>(generator());
+    return static_cast<int>(generators().plain());
 }
 
 float GlobalUtils::getRandom01() {
@@ -117,9 +126,13 @@ float GlobalUtils::getRandom01() {
     return static_cast<float>((getRandom() - 1) / kSpan);
 }
 
+void GlobalUtils::restartRandom() {
+    generators() = {};
+}
+
 int GlobalUtils::getRangeRandom(int low, int high) {
     // The standard distributions differ between libraries, and the sequence must not.
-    static std::minstd_rand0 generator;
+    std::minstd_rand0& generator = generators().ranged;
     constexpr int64_t kSpan = std::minstd_rand0::modulus - 2;
     const int64_t choices = std::clamp<int64_t>(int64_t{high} - low + 1, 1, kSpan);
     const int64_t share = kSpan / choices;

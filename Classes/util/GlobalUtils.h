@@ -88,4 +88,6 @@ public:
     static int getRangeRandom(int low, int high);
     /// Uniform in [0, 1), from the first generator.
     static float getRandom01();
+    /// Starts both sequences again from their beginnings, as a new run finds them.
+    static void restartRandom();
 };

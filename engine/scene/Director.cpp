@@ -50,6 +50,11 @@ void Director::switchScene() {
     scene_->onEnter();
 }
 
+void Director::endScene() {
+    nextScene_.reset();
+    if (const Ref<Scene> former = std::exchange(scene_, nullptr)) former->onExit();
+}
+
 void Director::start() {
     stopped_ = false;
     lastFrameMicroseconds_ = 0;

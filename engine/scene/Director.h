@@ -28,6 +28,8 @@ public:
     /// Shows a scene in place of the running one, from the next frame on; the first scene enters at once.
     void runScene(Scene* scene);
     Scene* getRunningScene() const { return scene_; }
+    /// Leaves the running scene and forgets it and any scene still to come, so that the next `runScene` enters at once.
+    void endScene();
 
     void setWindowSize(Size size) { windowSize_ = size; }
     Size getWindowSize() const { return windowSize_; }

@@ -18,8 +18,10 @@
 #include "engine/scene/Menu.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/support/FreshGame.h"
 #include "tools/drive/Crawl.h"
 #include "tools/drive/Game.h"
+#include "tools/drive/OffscreenContext.h"
 
 using engine::Vec2;
 
@@ -209,6 +211,7 @@ protected:
         return drive::crawl(game_, 2);
     }
 
+    FreshGame fresh_;
     drive::Game game_;
 };
 
@@ -355,8 +358,12 @@ protected:
         options.shots = (std::filesystem::path(testing::TempDir()) / fmt::format("crawl-shots-{}", getpid())).string();
         return options;
     }
+    // The copies that the crawl forks draw, and a copy of a process that has drawn waits forever on its driver's
+    // threads, which did not come along; so what an earlier test drew goes first.
+    CrawlShots() { drive::OffscreenContext::releaseDisplay(); }
     ~CrawlShots() override { std::filesystem::remove_all(shooting().shots); }
 
+    FreshGame fresh_;
     drive::Game game_{shooting()};
 };
 

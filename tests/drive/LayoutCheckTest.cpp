@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "tests/support/FreshGame.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/LayoutCheck.h"
 #include "util/GlobalUtils.h"
@@ -199,6 +200,7 @@ protected:
         }
     }
 
+    FreshGame fresh_;
     drive::Game game_;
     Card* card_ = nullptr;
 };

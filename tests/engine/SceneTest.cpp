@@ -93,6 +93,19 @@ TEST_F(SceneTest, LeavingByHandOnlyPauses) {
     EXPECT_THAT(calls(), ElementsAre("tick", "touch"));
 }
 
+TEST_F(SceneTest, AnEndedSceneIsLeftWithWhatWasToComeAndTheNextEntersAtOnce) {
+    add(make<Probe>(sign("tick")))->scheduleUpdate(0);
+    Director::instance().runScene(Scene::create());
+    Director::instance().endScene();
+    frames(1);
+    EXPECT_EQ(Director::instance().getRunningScene(), nullptr);
+    EXPECT_THAT(calls(), IsEmpty());
+
+    const Ref<Scene> next = Scene::create();
+    Director::instance().runScene(next);
+    EXPECT_EQ(Director::instance().getRunningScene(), next.get());
+}
+
 TEST_F(SceneTest, MovesAddUpAndSequencesCarryTheirRemainder) {
     Node* node = add(Node::create());
     node->runAction(act::moveBy(1, {100, 0}));

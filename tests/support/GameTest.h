@@ -10,11 +10,11 @@
 
 #include "engine/render/Texture.h"
 #include "net/messages/MessageManager.h"
+#include "tests/support/FreshGame.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/Targets.h"
 
-/// A test with the whole game running, at its login screen, against the stand-in server. A process holds one game, so
-/// run these through CTest or one at a time with `--gtest_filter`.
+/// A test with the whole game running, at its login screen, against the stand-in server. Each test starts a fresh game.
 class GameTest : public testing::Test {
 protected:
     /// Plays script lines; the test fails at the first that does not hold.
@@ -60,5 +60,6 @@ protected:
         return brightest;
     }
 
+    FreshGame fresh_;
     drive::Game game_;
 };

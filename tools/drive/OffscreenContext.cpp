@@ -32,6 +32,10 @@ OffscreenContext::OffscreenContext(engine::Size size)
     engine::Director::instance().contextRecreated();
 }
 
+void OffscreenContext::releaseDisplay() {
+    eglTerminate(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr));
+}
+
 // The display stays initialised: unloading the driver would make its own caches look like leaks.
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

@@ -13,6 +13,11 @@ public:
     OffscreenContext& operator=(const OffscreenContext&) = delete;
     ~OffscreenContext();
 
+    /// Ends the display that contexts leave initialised, once none is left, with the driver's threads. A process that
+    /// drew and then forks a copy that draws calls this first: the copy has none of those threads and would wait on
+    /// them.
+    static void releaseDisplay();
+
 private:
     void* display_;
     void* surface_ = nullptr;

@@ -66,7 +66,10 @@ void BuildingInfoUI::setEnergyLabel(int energy) {
         layout_.image("energyIcon")->setVisible(false);
         return;
     }
-    layout_.label("energyLabel").showNumber(energy);
+    const LabelHandle label = layout_.label("energyLabel");
+    label.showNumber(energy);
+    // In the rows' value colour, like the figures above it.
+    label->setColor(dialog::kCyan);
 }
 
 void BuildingInfoUI::setWorkerTextUnVisible() {

@@ -142,6 +142,8 @@ void BuildingUpgradeUI::setEnergyLabel(int energy, int nextEnergy) {
 }
 
 void BuildingUpgradeUI::setWorkerTextUnVisible() {
+    // The energy band closes up under the rows that remain.
+    layout_.image("EnergyIcon")->setPosition(layout_.widget("RowC")->getPosition());
     layout_.widget("RowC")->setVisible(false);
     layout_.label("PersonLabel")->setVisible(false);
     layout_.label("AddPerson")->setVisible(false);

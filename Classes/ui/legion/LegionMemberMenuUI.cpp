@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr float kNameAboveButtons = 44;
+
 LegionData& store() {
     return *GameData::shareInstance()->getLegionData();
 }
@@ -61,6 +63,10 @@ void LegionMemberMenuUI::setMenuDisplay() {
     if (rights && rights->fired) add("fireBtn", "STR_FIRE_PEOPLE", true, &LegionMemberMenuUI::fireBtnClk);
     buttons_ = buttons;
     legionlook::placeMenuButtons(*background, buttons);
+    // The member's name heads the menu, over its first button, so the player sees whose menu it is.
+    const LabelHandle name = background.label("MemberName");
+    name.showText(member_.name);
+    name->setPositionY(buttons.front()->getPositionY() + kNameAboveButtons);
 }
 
 void LegionMemberMenuUI::visitBtnClk() {

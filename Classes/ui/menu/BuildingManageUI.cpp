@@ -59,6 +59,7 @@ public:
         counted_.erase(entry);
         return energy;
     }
+    void forgetAll() { counted_.clear(); }
 
 private:
     std::map<std::string, int, std::less<>> counted_;
@@ -92,6 +93,10 @@ AttackBuildingUI::Mode combinedUpgradeMode(CombinedLook look) {
 }  // namespace
 
 BuildingManageUI::BuildingManageUI(Building* building, const MenuKind& kind) : building_(building), kind_(kind) {}
+
+void BuildingManageUI::forgetUpgradeEnergy() {
+    UpgradeEnergyLedger::shareInstance().forgetAll();
+}
 
 bool BuildingManageUI::init() {
     if (!engine::Layer::init()) return false;

@@ -51,6 +51,8 @@ public:
 
     BuildingManageUI(Building* building, const MenuKind& kind);
     bool init() override;
+    /// Forgets the energy that the upgrades begun in this run took, as a new run finds it.
+    static void forgetUpgradeEnergy();
 
     /// Builds the bar that fits the building's state, in place of any earlier bar.
     virtual void initSelectedMenu();

@@ -6,6 +6,7 @@
 
 #include "main/MainScene.h"
 #include "net/data/Player.pb.h"
+#include "tests/support/FreshGame.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/LayoutCheck.h"
 #include "ui/guide/EvaluationUI.h"
@@ -30,6 +31,7 @@ protected:
         return findings;
     }
 
+    FreshGame fresh_;
     drive::Game game_;
 };
 

@@ -22,6 +22,9 @@ protected:
         }
         return nullptr;
     }
+    static bool saysNone(const TroopsBuildingUpgradeUI& panel) {
+        return panel.getLayout().widget("BuildingTroopPanel").widget("ImageView_160").label("noTroops")->isVisible();
+    }
     static size_t rowsOf(const TroopsBuildingUpgradeUI& panel) {
         return panel.getLayout().scroll("BuildingTroopsScrollview")->getInnerContainer()->getChildren().size();
     }
@@ -58,6 +61,7 @@ TEST_F(TroopsBuildingUpgrade, ViewButtonsIndexTheListAsItIsNow) {
     EXPECT_FALSE(panel->getLayout().widget("InformationPanel")->isVisible());
     EXPECT_TRUE(panel->getLayout().widget("BuildingTroopPanel")->isVisible());
     EXPECT_EQ(rowsOf(*panel), 2u);
+    EXPECT_FALSE(saysNone(*panel));
 
     play("seconds 0.5");
     ASSERT_EQ(sent(MessageId::OpenUpgradeBuildingPanel).size(), 1u);
@@ -82,13 +86,14 @@ TEST_F(TroopsBuildingUpgrade, ViewButtonsIndexTheListAsItIsNow) {
     EXPECT_TRUE(panel->getLayout()->isVisible());
 }
 
-TEST_F(TroopsBuildingUpgrade, AnEmptyListShowsNoRows) {
+TEST_F(TroopsBuildingUpgrade, AnEmptyListShowsNoRowsAndSaysSo) {
     const std::vector<TroopInfo> none;
     TroopsBuildingUpgradeUI* panel = TroopsBuildingUpgradeUI::create();
     panel->initData();
     panel->setTroopUnlockVector(&none);
-    panel->setNextBuildingPanel("The next level trains");
+    panel->setNextBuildingPanel("Troops unlocked at the next level");
     EXPECT_EQ(rowsOf(*panel), 0u);
+    EXPECT_TRUE(saysNone(*panel));
     panel->viewTroopInfoCallback(0);
     EXPECT_FALSE(panel->getTroopView());
 }
