@@ -1,6 +1,8 @@
 #include "core/BuildingFactory.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/AsyncTileManager.h"
 #include "core/BuildingArt.h"
@@ -164,6 +166,18 @@ BuildingFactory* BuildingFactory::shareInstance() {
 
 Building* BuildingFactory::createBuilding(GridMapRender* render, uint32_t typeId, int level, bool /*async*/) {
     return createBuildingWithEum(render, GameData::getBuildingEumFromId(typeId), artIndexOf(typeId, level), false);
+}
+
+void BuildingFactory::prepareArt(std::span<const std::pair<uint32_t, int>> buildings) const {
+    std::vector<std::string> descriptions;
+    for (const auto& [typeId, level] : buildings) {
+        const BuildingEum kind = GameData::getBuildingEumFromId(typeId);
+        const art::ArtEntry* entry = art::artOf(kind);
+        if (!entry) continue;
+        descriptions.push_back(
+            descriptionOf(art::kCommonFolder, entry->base, art::artIndexForFiles(kind, artIndexOf(typeId, level))));
+    }
+    engine::armatures::prepare(descriptions);
 }
 
 Building* BuildingFactory::createBuildingWithEum(GridMapRender* render, BuildingEum kind, int artIndex, bool async) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "core/TileFactory.h"
 #include "data/record/Kinds.h"
@@ -51,6 +53,9 @@ public:
     /// The building of a server type id at a level, with its armature; null for deposits, remains and unknown ids.
     /// Always synchronous, whatever `async` says.
     Building* createBuilding(GridMapRender* render, uint32_t typeId, int level, bool async = false);
+    /// Reads the art of these buildings, each a server type id and level, side by side, so that making them one by one
+    /// next finds it read. Registers nothing.
+    void prepareArt(std::span<const std::pair<uint32_t, int>> buildings) const;
     /// Names the building after its kind. With `async` the files load in the background.
     Building* createBuildingWithEum(GridMapRender* render, BuildingEum kind, int artIndex, bool async);
 

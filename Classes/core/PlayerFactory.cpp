@@ -311,6 +311,15 @@ Armature* PlayerFactory::createArmature(PlayerEnum fileSet, int level, bool asyn
     return Armature::create(getArmatureLevelName(art->base, isCommander ? 1 : level));
 }
 
+void PlayerFactory::prepareArt(std::span<const std::pair<PlayerEnum, int>> units) const {
+    std::vector<std::string> descriptions;
+    for (const auto& [kind, level] : units) {
+        if (const UnitArt* art = findArt(kind))
+            descriptions.push_back(getArmatureExportJsonName(art->character, art->base, level));
+    }
+    engine::armatures::prepare(descriptions);
+}
+
 void PlayerFactory::loadingArmatureFile(PlayerEnum fileSet, int level, bool async, TileNode* node) const {
     const UnitArt* art = findArt(fileSet);
     if (!art) return;

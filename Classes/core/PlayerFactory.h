@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/record/Kinds.h"
 
@@ -42,6 +44,9 @@ public:
     Armature* createBulletArmature(int bulletId) const;
     Armature* createBulletHitEffectArmature(int bulletId) const;
 
+    /// Reads the art of these units, each a kind and level, side by side, so that making them one by one next finds it
+    /// read. Registers nothing.
+    void prepareArt(std::span<const std::pair<PlayerEnum, int>> units) const;
     /// Registers a kind's files now, or with `async` in the background for `node`.
     void loadingArmatureFile(PlayerEnum fileSet, int level, bool async = false, TileNode* node = nullptr) const;
     /// Registers the files of a mecha, such as "Character_A_01".

@@ -23,6 +23,7 @@ bool FightGameLayer::init() {
     GameData* game = GameData::shareInstance();
     UserData::shareInstance()->setIsOwnBaseCenter(false);
     game->getStageData()->setCurStageMapSize(StageMapSize::Base);
+    prepareArt(game->getViewedPlayerBuildingInfo());
     for (const CommonBuildingDetailInfo& record : game->getViewedPlayerBuildingInfo()) addDefender(record);
     world_->refreshDefenseBuildingAttack();
     markBuildings();

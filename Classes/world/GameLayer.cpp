@@ -1,6 +1,7 @@
 #include "world/GameLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "controller/model/MoveModel.h"
 #include "core/BuildingFactory.h"
@@ -106,6 +107,12 @@ float GameLayer::coveringScale() const {
 void GameLayer::markBuildings() {
     world_->markAllBuildingHit();
     world_->markAllBuildingLocation();
+}
+
+void GameLayer::prepareArt(const std::vector<CommonBuildingDetailInfo>& records) {
+    std::vector<std::pair<uint32_t, int>> kinds;
+    for (const CommonBuildingDetailInfo& record : records) kinds.emplace_back(record.buildingId, record.level);
+    BuildingFactory::shareInstance()->prepareArt(kinds);
 }
 
 Building* GameLayer::createBuilding(const CommonBuildingDetailInfo& record) const {

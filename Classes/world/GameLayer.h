@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "bus/EventManager.h"
 #include "engine/scene/Layer.h"
@@ -55,6 +56,8 @@ protected:
     /// Marks the tiles that the buildings stand on and block.
     void markBuildings();
 
+    /// Reads the art of the buildings of these records side by side, ahead of making them one by one.
+    static void prepareArt(const std::vector<CommonBuildingDetailInfo>& records);
     /// Null for a type id that names no building.
     Building* createBuilding(const CommonBuildingDetailInfo& record) const;
     static void bindRecord(Building& building, const CommonBuildingDetailInfo& record);

@@ -82,6 +82,7 @@ void MainGameLayer::putMenuAway(Building& building) {
 void MainGameLayer::rebuildFromStores() {
     GameData* game = GameData::shareInstance();
     UserData::shareInstance()->setIsOwnBaseCenter(true);
+    prepareArt(game->getOwnBuildingData());
     for (CommonBuildingDetailInfo& record : game->getOwnBuildingData()) {
         catchUp(record);
         if (auto* centre = dynamic_cast<BaseCenter*>(addOwnBuilding(record))) centre->addIdleWorkerNotice();

@@ -1,5 +1,8 @@
 // The home base's workers, and the troops that walk about their buildings.
 
+#include <utility>
+#include <vector>
+
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -45,6 +48,14 @@ T* addWorker(GridMapRender& world, PlayerEnum kind, const WorkerInfo& record) {
     return worker;
 }
 
+/// The kinds of worker among these are read side by side, ahead of the first of either.
+void prepareWorkerArt(const std::vector<WorkerInfo>& workers) {
+    std::vector<std::pair<PlayerEnum, int>> kinds;
+    for (const WorkerInfo& worker : workers)
+        kinds.emplace_back(isCollector(worker) ? PlayerEnum::COLLECTION_WORKER : PlayerEnum::MECHANICAL_WORKER, 1);
+    PlayerFactory::shareInstance()->prepareArt(kinds);
+}
+
 template <class T, class Node>
 std::vector<T*> onlyOfClass(const std::vector<Node*>& nodes) {
     std::vector<T*> matching;
@@ -63,10 +74,12 @@ std::vector<BaseCenter*> baseCentersOf(const GridMapRender& world) {
 void MainGameLayer::refreshWorkerHandleCallback(const VQNet::GCAllWorkerInfoData& push) {
     engine::log("Worker number:%d", push.workerinfodata_size());
     playerData().clearWorkerVector();
+    std::vector<WorkerInfo> records;
+    for (const VQNet::WorkerInfoData& wire : push.workerinfodata()) records.push_back(WorkerInfo::fromWire(wire));
+    prepareWorkerArt(records);
 
     int idleCount = 0;
-    for (int index = 0; const VQNet::WorkerInfoData& wire : push.workerinfodata()) {
-        const WorkerInfo record = WorkerInfo::fromWire(wire);
+    for (int index = 0; const WorkerInfo& record : records) {
         playerData().putWorkerToVector(record);
         engine::log("Worker index:%d type:%d", index++, record.type);
         if (isCollector(record)) {
@@ -81,6 +94,7 @@ void MainGameLayer::refreshWorkerHandleCallback(const VQNet::GCAllWorkerInfoData
 }
 
 void MainGameLayer::rebuildWorkers() {
+    prepareWorkerArt(playerData().getWorkerVector());
     int idleCount = 0;
     for (const WorkerInfo& record : playerData().getWorkerVector()) {
         if (isIdleBuilder(record)) ++idleCount;
@@ -172,6 +186,12 @@ void MainGameLayer::allTroopBuildedHandleCallback(const VQNet::GCAllBuildedTroop
 }
 
 void MainGameLayer::refreshAllTroopInfo(bool countPopulation) {
+    std::vector<std::pair<PlayerEnum, int>> walkers;
+    for (const TroopBuildedBaseInfo& troop : playerData().getTroopBuildedVector()) {
+        if (troop.stationUUID == troop.buildingUUID)
+            walkers.emplace_back(GameData::getPlayerEnumFromType(troop.type), playerData().getTroopLevel(troop.type));
+    }
+    PlayerFactory::shareInstance()->prepareArt(walkers);
     for (const TroopBuildedBaseInfo& troop : playerData().getTroopBuildedVector()) {
         addWalkingTroop(troop);
         if (countPopulation)

@@ -4,6 +4,10 @@
 #include "ui/host/GameUI.h"
 #include "world/MainGameLayer.h"
 
+#include <utility>
+#include <vector>
+
+#include "core/BuildingFactory.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -136,6 +140,10 @@ void MainGameLayer::openMatchHandleCallback(const VQNet::GCMatchOpenData&) {}
 void MainGameLayer::allBuildingHandleCallback(const VQNet::GCAllBuildingData& push) {
     GameData* game = GameData::shareInstance();
     UserData::shareInstance()->setIsOwnBaseCenter(true);
+    std::vector<std::pair<uint32_t, int>> kinds;
+    for (const VQNet::CommonBuildingDetailInfoData& wire : push.commonbuildingdetailinfodata())
+        kinds.emplace_back(wire.buildingid(), wire.level());
+    BuildingFactory::shareInstance()->prepareArt(kinds);
     for (const VQNet::CommonBuildingDetailInfoData& wire : push.commonbuildingdetailinfodata()) {
         game->addOwnBuildingData(wire);
         game->setBuildingData(wire);

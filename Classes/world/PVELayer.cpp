@@ -1,6 +1,8 @@
 #include "world/PVELayer.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "controller/model/FightModel.h"
 #include "core/GridMapRender.h"
@@ -146,11 +148,16 @@ void PVELayer::addPVEElement(const std::string& tileMap, bool local) {
     if (local) return addLocalPVEElement(tileMap);
 
     GameData* game = GameData::shareInstance();
+    prepareArt(game->getViewedPlayerBuildingInfo());
     for (int index = 0; const auto& record : game->getViewedPlayerBuildingInfo()) addStageBuilding(record, index++);
     world_->refreshDefenseBuildingAttack();
     for (const MapRemainData& remain : game->getViewdPlayerMapRemain()) {
         addScenery(remain.type, remain.icon, map_->tileToPixel(editorPixelToTile({remain.X, remain.Y})));
     }
+    std::vector<std::pair<PlayerEnum, int>> units;
+    for (const TroopInfo& record : game->getViewedPlayerTroopInfo())
+        units.emplace_back(GameData::getPlayerEnumFromType(record.troopType), levelOfArt(record.animationIndex));
+    PlayerFactory::shareInstance()->prepareArt(units);
     for (int index = 0; const TroopInfo& record : game->getViewedPlayerTroopInfo()) addStageTroop(record, index++);
 }
 

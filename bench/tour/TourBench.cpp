@@ -57,6 +57,13 @@ double allocatedMegabytes() {
     return static_cast<double>(info.uordblks + info.hblkhd) / kMegabyte;
 }
 
+/// The processor time that this thread has taken, which, unlike the clock on the wall, a busy machine leaves alone.
+double threadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double megabytes(size_t bytes) {
     return static_cast<double>(bytes) / kMegabyte;
 }
@@ -71,12 +78,14 @@ public:
     void update(float) override {
         const bool draws = ++frames_ % drawEvery_ == 0;
         const Clock::time_point stepped = Clock::now();
+        const double stepOnThread = threadMilliseconds() - lastOnThread_;
         const engine::Canvas* canvas = draws ? &engine::Director::instance().record() : nullptr;
         const Clock::time_point recorded = Clock::now();
         if (canvas) engine::Renderer::instance().prepare(*canvas);
         const Clock::time_point prepared = Clock::now();
         if (const double frame = millisecondsBetween(last_, prepared); frame > longest_.frame) {
-            longest_ = {frame, millisecondsBetween(stepped, recorded), millisecondsBetween(recorded, prepared)};
+            longest_ = {frame, millisecondsBetween(stepped, recorded), millisecondsBetween(recorded, prepared),
+                        stepOnThread};
         }
         if (canvas) {
             engine::Renderer::instance().submit(*canvas);
@@ -84,6 +93,7 @@ public:
             glFinish();
         }
         last_ = Clock::now();
+        lastOnThread_ = threadMilliseconds();
     }
 
     struct Longest {
@@ -91,11 +101,14 @@ public:
         /// Of which recording the frame, and making its pictures; the rest is the game's own step.
         double recording = 0;
         double pictures = 0;
+        /// The game's own step on this thread's processor time: what it asked of the processor, however busy.
+        double stepOnThread = 0;
     };
 
     /// The longest frame since the last call.
     Longest takeLongest() {
         last_ = Clock::now();
+        lastOnThread_ = threadMilliseconds();
         return std::exchange(longest_, {});
     }
 
@@ -107,6 +120,7 @@ private:
     int drawEvery_;
     int frames_ = 0;
     Clock::time_point last_ = Clock::now();
+    double lastOnThread_ = threadMilliseconds();
     Longest longest_;
 };
 
@@ -272,8 +286,9 @@ int main(int argc, char** argv) {
         opens.size(), options.size.width, options.size.height, peak);
     for (size_t i = 0; i < opens.size() && std::cmp_less(i, slowest); ++i) {
         const FrameTimer::Longest& longest = opens[i].longest;
-        fmt::print("  {:7.1f} ms  {} (recording {:.1f} ms, pictures {:.1f} ms)\n", longest.frame, opens[i].screen,
-                   longest.recording, longest.pictures);
+        fmt::print(
+            "  {:7.1f} ms  {} (recording {:.1f} ms, pictures {:.1f} ms; the step took {:.1f} ms of this thread)\n",
+            longest.frame, opens[i].screen, longest.recording, longest.pictures, longest.stepOnThread);
     }
 
     bool failed = false;

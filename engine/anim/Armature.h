@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ void add(std::string_view description);
 /// Parses on another thread. `done` runs once, in a later frame, whatever became of the files; capture a `Weak` in it.
 void addInBackground(std::string_view picture, std::string_view plist, std::string_view description,
                      std::function<void()> done);
+/// Parses side by side, before it returns, those of the descriptions that are not known yet, so that adding them next
+/// finds them parsed. Registers nothing: which armatures are known, and in which order they were added, stays the
+/// callers' to say. A missing or corrupt file is left to `add` to report.
+void prepare(std::span<const std::string> descriptions);
 bool contains(std::string_view name);
 /// Forgets all descriptions. Live armatures keep theirs.
 void purge();

@@ -1,7 +1,9 @@
 #include "engine/anim/ArmatureData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringMap.h"
@@ -22,6 +24,33 @@ public:
     }
 
 private:
+    /// The fields of a bone or a key that make its pose, found in one pass: a description holds thousands of keys.
+    /// As with a lookup by name, the first of two alike counts.
+    struct PoseFields {
+        Json frame, x, y, scale, scaleX, scaleY, rotation, opacity, color, at, tween;
+
+        explicit PoseFields(Json json) {
+            json.forEachMember([this](std::string_view name, Json value) {
+                if (Json* field = named(name); field && !*field) *field = value;
+            });
+        }
+
+        Json* named(std::string_view name) {
+            if (name == "frame") return &frame;
+            if (name == "x") return &x;
+            if (name == "y") return &y;
+            if (name == "scale") return &scale;
+            if (name == "scaleX") return &scaleX;
+            if (name == "scaleY") return &scaleY;
+            if (name == "rotation") return &rotation;
+            if (name == "opacity") return &opacity;
+            if (name == "color") return &color;
+            if (name == "at") return &at;
+            if (name == "tween") return &tween;
+            return nullptr;
+        }
+    };
+
     const SpriteFrame* frameNamed(std::string_view name) {
         if (name.empty()) return nullptr;
         const SpriteFrame*& frame = frames_[name];
@@ -29,20 +58,20 @@ private:
         return frame;
     }
 
-    Bone::Pose changed(Bone::Pose pose, Json json) {
-        if (const Json frame = json["frame"]) pose.frame = frameNamed(frame.text());
-        pose.position = {json["x"].number(pose.position.x), json["y"].number(pose.position.y)};
-        pose.scale = json["scale"].point(pose.scale);
-        pose.scale = {json["scaleX"].number(pose.scale.x), json["scaleY"].number(pose.scale.y)};
-        pose.rotation = json["rotation"].number(pose.rotation);
-        const int opacity = std::clamp(json["opacity"].integer(pose.color.a), 0, 255);
-        pose.color = json["color"].color(pose.color);
+    Bone::Pose changed(Bone::Pose pose, const PoseFields& fields) {
+        if (fields.frame) pose.frame = frameNamed(fields.frame.text());
+        pose.position = {fields.x.number(pose.position.x), fields.y.number(pose.position.y)};
+        pose.scale = fields.scale.point(pose.scale);
+        pose.scale = {fields.scaleX.number(pose.scale.x), fields.scaleY.number(pose.scale.y)};
+        pose.rotation = fields.rotation.number(pose.rotation);
+        const int opacity = std::clamp(fields.opacity.integer(pose.color.a), 0, 255);
+        pose.color = fields.color.color(pose.color);
         pose.color.a = static_cast<uint8_t>(opacity);
         return pose;
     }
 
     BoneData parseBone(Json json) {
-        BoneData bone{std::string(json["name"].text()), changed({}, json), Blend::Normal, {}};
+        BoneData bone{std::string(json["name"].text()), changed({}, PoseFields(json)), Blend::Normal, {}};
         if (json["additive"].flag()) bone.blend = Blend::Additive;
         for (const Json corner : json["outline"].items()) bone.outline.push_back(corner.point());
         return bone;
@@ -50,9 +79,11 @@ private:
 
     std::vector<MovementData::Key> parseTrack(Json json, Bone::Pose pose) {
         std::vector<MovementData::Key> keys;
-        for (const Json key : json.items()) {
-            pose = changed(pose, key);
-            keys.push_back({key["at"].number(), pose, key["tween"].flag()});
+        keys.reserve(json.size());
+        for (size_t i = 0; i < json.size(); ++i) {
+            const PoseFields fields(json.at(i));
+            pose = changed(pose, fields);
+            keys.push_back({fields.at.number(), pose, fields.tween.flag()});
         }
         std::ranges::stable_sort(keys, {}, &MovementData::Key::at);
         return keys;
@@ -64,8 +95,14 @@ private:
         movement.frames = std::max(1.0f, json["frames"].number());
         movement.fps = std::clamp(json["fps"].number(30), 0.01f, 1000.0f);
         movement.loop = json["loop"].flag();
-        for (const BoneData& bone : data_->bones)
-            movement.tracks.push_back(parseTrack(json["tracks"][bone.name], bone.rest));
+        // The tracks by bone name, the first of two alike.
+        std::unordered_map<std::string_view, Json> tracks;
+        json["tracks"].forEachMember([&](std::string_view name, Json track) { tracks.try_emplace(name, track); });
+        movement.tracks.reserve(data_->bones.size());
+        for (const BoneData& bone : data_->bones) {
+            const auto track = tracks.find(bone.name);
+            movement.tracks.push_back(parseTrack(track == tracks.end() ? Json() : track->second, bone.rest));
+        }
         for (const Json event : json["events"].items()) {
             movement.events.push_back({event["at"].number(), std::string(event["name"].text())});
         }
@@ -81,6 +118,12 @@ struct Registry {
     StringMap<ArmatureDescription> descriptions;
     StringMap<std::shared_ptr<ArmatureData>> byName;
 };
+
+/// As many as a phone has cores for: this thread and three more.
+size_t parsingThreads() {
+    constexpr unsigned kMost = 4;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMost);
+}
 
 Registry& registry() {
     static auto* instance = new Registry();
@@ -138,6 +181,35 @@ void addInBackground(std::string_view picture, std::string_view plist, std::stri
         add(picture, plist, path);
         if (done) done();
     });
+}
+
+void prepare(std::span<const std::string> descriptions) {
+    std::vector<std::string> unknown;
+    for (const std::string& path : descriptions) {
+        if (!registry().descriptions.contains(path) && std::ranges::find(unknown, path) == unknown.end())
+            unknown.push_back(path);
+    }
+    // One alone is parsed as quickly where it is added.
+    if (unknown.size() < 2) return;
+
+    // Each thread reads and parses whole files, and they are all done before this returns, so none outlives the
+    // folder settings that reading takes.
+    std::vector<std::optional<ArmatureDescription>> parsed(unknown.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index; (index = next++) < unknown.size();) {
+            if (const auto text = files::readPackaged(unknown[index]))
+                parsed[index] = ArmatureDescription::parse(unknown[index], *text);
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t i = 1; i < std::min(unknown.size(), parsingThreads()); ++i) helpers.emplace_back(work);
+        work();
+    }
+    for (size_t index = 0; index < unknown.size(); ++index) {
+        if (parsed[index]) registry().descriptions.emplace(unknown[index], std::move(*parsed[index]));
+    }
 }
 
 bool contains(std::string_view name) {

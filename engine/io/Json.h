@@ -28,6 +28,13 @@ public:
     /// The length of an array.
     size_t size() const { return value_ && value_->IsArray() ? value_->Size() : 0; }
     std::vector<Json> items() const;
+    /// Calls `visit(name, value)` for each member of an object, in the order of the text; nothing for any other value.
+    template <class Visit>
+    void forEachMember(Visit&& visit) const {
+        if (!value_ || !value_->IsObject()) return;
+        for (const auto& member : value_->GetObject())
+            visit(std::string_view(member.name.GetString(), member.name.GetStringLength()), Json(&member.value));
+    }
 
     float number(float fallback = 0) const { return value_ && value_->IsNumber() ? value_->GetFloat() : fallback; }
     int integer(int fallback = 0) const;

@@ -68,6 +68,34 @@ TEST_F(ArmatureTest, ALiveArmatureOutlastsAPurgeAndBackgroundLoadingBringsItsKin
     EXPECT_EQ(Armature::create("Walker")->getMovementCount(), 2);
 }
 
+TEST_F(ArmatureTest, AKeysFieldsApplyInOneOrderAndTheFirstOfTwoAlikeCounts) {
+    package_.write("odd.json", R"({"sheets": ["walker.plist"], "armatures": [{"name": "Odd",
+        "bones": [{"name": "arm", "frame": "body.png"}, {"name": "leg", "frame": "body.png"}],
+        "movements": [{"name": "pose", "frames": 10, "tracks": {
+            "leg": [{"at": 0, "y": 4}], "arm": [{"scaleY": 2, "at": 0, "scale": 3, "x": 1, "x": 9}], "leg": [{"y": 8}]}}]}]})");
+    armatures::add("odd.json");
+    Armature* odd = add(Armature::create("Odd"));
+    // "scale" sets both before "scaleY" sets one, whatever their order in the key.
+    EXPECT_EQ(odd->getBone("arm")->getBoundingBox(), Rect(-29, -30, 60, 60));
+    EXPECT_EQ(odd->getBone("leg")->getPosition(), Vec2(0, 4));
+}
+
+TEST_F(ArmatureTest, DescriptionsPreparedAheadAreOnlyParsedAndAMissingOneIsLeftToAdd) {
+    package_.write("runner.json", R"({"sheets": ["walker.plist"], "armatures": [{"name": "Runner",
+        "bones": [{"name": "body", "frame": "body.png", "x": 7}], "movements": [{"name": "run"}]}]})");
+    Director::instance().purgeCaches();
+    const std::vector<std::string> descriptions{"walker.json", "runner.json", "missing.json", "runner.json"};
+    armatures::prepare(descriptions);
+    EXPECT_FALSE(armatures::contains("Walker"));
+    EXPECT_FALSE(armatures::contains("Runner"));
+    EXPECT_THAT(problems().missingContent, IsEmpty());
+
+    for (const std::string& description : descriptions) armatures::add(description);
+    EXPECT_EQ(Armature::create("Walker")->getMovementNames(), walker_->getMovementNames());
+    EXPECT_EQ(Armature::create("Runner")->getBone("body")->getPosition(), Vec2(7, 0));
+    EXPECT_THAT(problems().missingContent, ElementsAre("armature description missing.json"));
+}
+
 using ContentTest = EngineTest;
 
 TEST_F(ContentTest, AnIsometricMapAnswersForHiddenLayersAndFlipsObjects) {

@@ -31,7 +31,7 @@ protected:
     std::vector<std::string> sent(MessageId id) {
         std::vector<std::string> bodies;
         for (const auto& request : game_.sent()) {
-            if (request.id == static_cast<int>(id)) bodies.push_back(request.fields);
+            if (request.id == static_cast<int>(id)) bodies.push_back(request.fields());
         }
         return bodies;
     }

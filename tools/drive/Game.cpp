@@ -43,9 +43,9 @@ fs::path makeTemporaryFolder() {
     return pattern;
 }
 
-void append(std::deque<Game::Traffic>& log, MessageId id, const Message& message) {
+void append(std::deque<Game::Traffic>& log, const Game::Traffic& message) {
     constexpr size_t kMostKept = 500;
-    log.push_back({static_cast<int>(id), message.ShortDebugString()});
+    log.push_back(message);
     if (log.size() > kMostKept) log.pop_front();
 }
 
@@ -87,19 +87,44 @@ Game::~Game() {
 
 void Game::recordTraffic() {
     VQNet::MessageManager& hub = *VQNet::MessageManager::shareInstance();
-    hub.setSendObserver([this](MessageId id, const Message& request) { append(sent_, id, request); });
+    hub.setSendObserver(
+        [this](MessageId id, const Message& request) { append(sent_, Traffic(static_cast<int>(id), request)); });
     hub.setReceiveObserver([this](MessageId id, const Message& reply) {
         if (isolated_) return;
-        append(received_, id, reply);
-        auto& latest = latestReplies_[static_cast<int>(id)];
-        latest.reset(reply.New());
-        latest->CopyFrom(reply);
+        const Traffic kept(static_cast<int>(id), reply);
+        append(received_, kept);
+        latestReplies_.insert_or_assign(kept.id, kept);
     });
+}
+
+/// Partial, as a reply may lack a field that its schema requires, and the check should say so rather than stop.
+struct Game::Traffic::Kept {
+    std::string bytes;
+    /// Empty until asked for.
+    std::unique_ptr<Message> message;
+    bool parsed = false;
+    std::optional<std::string> fields;
+};
+
+Game::Traffic::Traffic(int id, const Message& message) : id(id), kept_(std::make_shared<Kept>()) {
+    kept_->bytes = message.SerializePartialAsString();
+    kept_->message.reset(message.New());
+}
+
+const Message& Game::Traffic::message() const {
+    if (!kept_->parsed) kept_->message->ParsePartialFromString(kept_->bytes);
+    kept_->parsed = true;
+    return *kept_->message;
+}
+
+const std::string& Game::Traffic::fields() const {
+    if (!kept_->fields) kept_->fields = message().ShortDebugString();
+    return *kept_->fields;
 }
 
 const Message* Game::latestReply(int id) const {
     const auto found = latestReplies_.find(id);
-    return found == latestReplies_.end() ? nullptr : found->second.get();
+    return found == latestReplies_.end() ? nullptr : &found->second.message();
 }
 
 void Game::isolate() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,10 +62,21 @@ public:
     /// Enough for a request, its reply, and a second round that the reply sets off.
     static constexpr int kFramesForAReply = 4;
 
-    /// A message on the wire, in protobuf's one-line text form.
-    struct Traffic {
+    /// A message on the wire, kept as its bytes: copying one by its base class, or writing it out, first builds the
+    /// description of its type, which the game itself never needs, and a login brings a burst of pushes in the frame
+    /// that first shows the base. Both are done when a check first asks.
+    class Traffic {
+    public:
+        Traffic(int id, const google::protobuf::Message& message);
+        /// In protobuf's one-line text form.
+        const std::string& fields() const;
+        const google::protobuf::Message& message() const;
+
         int id;
-        std::string fields;
+
+    private:
+        struct Kept;
+        std::shared_ptr<Kept> kept_;
     };
 
     explicit Game(Options options = {});
@@ -131,7 +143,7 @@ private:
     std::unique_ptr<OffscreenContext> context_;
     std::deque<Traffic> sent_;
     std::deque<Traffic> received_;
-    std::map<int, std::unique_ptr<google::protobuf::Message>> latestReplies_;
+    std::map<int, Traffic> latestReplies_;
     int64_t frameCount_ = 0;
     std::unique_ptr<engine::Bitmap> frame_;
     std::pair<int64_t, int64_t> frameDrawnAt_{-1, -1};

@@ -235,6 +235,10 @@ void RankMainUI::FillTableView() {
     }
     if (rowCount_ >= pages_[page_].total) pages_[page_].loaded = true;
     table_->reloadData();
+    // A board with nobody on it says so rather than standing blank under its headings.
+    const LabelHandle empty = layout_.label("EmptyBoardLbl");
+    empty.show(page_ == kRankLegion ? "STR_RANK_NO_LEGION" : "STR_RANK_NOBODY");
+    empty->setVisible(rowCount_ == 0);
 }
 
 void RankMainUI::switchTo(EERANK_PAGE_TYPE page) {
@@ -242,6 +246,7 @@ void RankMainUI::switchTo(EERANK_PAGE_TYPE page) {
     table_->getScrollView().stopScrolling();
     table_->setTouchEnabled(false);
     page_ = page;
+    layout_.label("EmptyBoardLbl")->setVisible(false);
 
     const bool players = page != kRankLegion;
     layout_.widget("LevelScrollView").setPresent(players);

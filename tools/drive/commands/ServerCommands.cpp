@@ -28,14 +28,14 @@ bool holdsFields(Game& game, const std::string& fields, const std::string& wante
 /// Waits for a message and takes it off the log, so that each check needs one of its own.
 void take(Game& game, Log& log, int id, const std::string& wanted, double limitSeconds) {
     const auto fits = [&](const Game::Traffic& message) {
-        return message.id == id && holdsFields(game, message.fields, wanted);
+        return message.id == id && (wanted.empty() || holdsFields(game, message.fields(), wanted));
     };
     if (game.waitUntil([&] { return std::ranges::any_of(log, fits); }, limitSeconds)) {
         log.erase(std::ranges::find_if(log, fits));
         return;
     }
     const auto other = std::ranges::find(log, id, &Game::Traffic::id);
-    throw Failure(other == log.end() ? "there was no such message" : "it held " + other->fields.substr(0, 400));
+    throw Failure(other == log.end() ? "there was no such message" : "it held " + other->fields().substr(0, 400));
 }
 
 const Command login("login new|veteran", "tap Start as a guest and wait for the base",
@@ -73,7 +73,7 @@ const Command expectNotSent("expect-not-sent ID", "no further such request went 
                                 const auto found =
                                     std::ranges::find(game.sent(), arguments.integer(), &Game::Traffic::id);
                                 if (found != game.sent().end())
-                                    throw Failure("it was sent, with " + found->fields.substr(0, 400));
+                                    throw Failure("it was sent, with " + found->fields().substr(0, 400));
                             });
 
 const Command forget("forget", "forget the messages so far", [](Game& game, Arguments&) {
@@ -82,8 +82,8 @@ const Command forget("forget", "forget the messages so far", [](Game& game, Argu
 });
 
 const Command traffic("traffic", "print the messages that no check has taken", [](Game& game, Arguments&) {
-    for (const auto& message : game.sent()) fmt::print("> {} {:.200}\n", message.id, message.fields);
-    for (const auto& message : game.received()) fmt::print("< {} {:.200}\n", message.id, message.fields);
+    for (const auto& message : game.sent()) fmt::print("> {} {:.200}\n", message.id, message.fields());
+    for (const auto& message : game.received()) fmt::print("< {} {:.200}\n", message.id, message.fields());
 });
 
 std::unique_ptr<google::protobuf::Message> readMessage(int id, Arguments& arguments) {
