@@ -225,7 +225,9 @@ int main(int argc, char** argv) {
     app.add_option("--draw-every", drawEvery, "Draw one frame in so many")->check(CLI::PositiveNumber);
     app.add_option("--slowest", slowest, "How many of the slowest first opens to print");
     app.add_option("--most-peak", mostPeakMegabytes, "Fail when the peak resident memory passes this many MB");
-    app.add_option("--most-open", mostOpenMilliseconds, "Fail when a first open takes longer than this many ms");
+    app.add_option("--most-open", mostOpenMilliseconds,
+                   "Fail when a first open's own work (recording, pictures and the step's time on this thread) "
+                   "passes this many ms; a busy machine stretches the frame's wall time, not this");
     app.add_option("--most-pictures", mostPicturesMilliseconds,
                    "Fail when making the pictures of a first open takes longer than this many ms");
     app.add_option("script", script, "The script, as the driver plays it")->required();
@@ -296,9 +298,13 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "the peak of {:.0f} MB passes {:.0f} MB\n", peak, mostPeakMegabytes);
         failed = true;
     }
-    if (mostOpenMilliseconds > 0 && !opens.empty() && opens.front().longest.frame > mostOpenMilliseconds) {
-        fmt::print(stderr, "{} opens in {:.1f} ms, more than {:.0f} ms\n", opens.front().screen,
-                   opens.front().longest.frame, mostOpenMilliseconds);
+    const auto work = [](const Open& open) {
+        return open.longest.recording + open.longest.pictures + open.longest.stepOnThread;
+    };
+    const auto heaviest = std::ranges::max_element(opens, {}, work);
+    if (mostOpenMilliseconds > 0 && heaviest != opens.end() && work(*heaviest) > mostOpenMilliseconds) {
+        fmt::print(stderr, "{} takes {:.1f} ms of work to open, more than {:.0f} ms\n", heaviest->screen,
+                   work(*heaviest), mostOpenMilliseconds);
         failed = true;
     }
     const auto mostPictures =
