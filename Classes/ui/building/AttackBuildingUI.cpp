@@ -140,8 +140,8 @@ void AttackBuildingUI::setEnergyLabel(int energy, int nextEnergy) {
     label->setZOrder(10);
     label.showNumber(mode_ == Mode::ShowGains ? fmt::format("{}+{}", energy, nextEnergy - energy)
                                               : std::to_string(energy));
-    // A plain figure takes the rows' value colour, like the figures above it.
-    if (mode_ != Mode::ShowGains) label->setColor(dialog::kCyan);
+    // In the rows' value colour, like the figures above it.
+    label->setColor(dialog::kCyan);
 }
 
 void AttackBuildingUI::setThreeTextUnVisible() {
