@@ -21,6 +21,7 @@
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "tile/building/PatrolAircraft.h"
 #include "tile/bullet/Bullet.h"
 #include "tile/bullet/BulletManager.h"
 #include "tile/unit/Commander.h"
@@ -479,6 +480,36 @@ TEST_F(BattleTest, TheCopyLeavesTheAttackersWhenItsTimeIsUp) {
     play("seconds 3");
     EXPECT_EQ(world().getAttackers().size(), 1u);
     EXPECT_TRUE(tally().getLostToopUUID().empty());
+}
+
+// The drones go down with their roost, and so does every other soldier that defends the base; the buildings stay as
+// ruins.
+TEST_F(BattleTest, DestroyingTheDroneRoostTakesEveryDefendingSoldierOffTheMap) {
+    view(BuildingEum::PATROL_AIRCRAFT, 60, 40);
+    enterRaid();
+    auto* roost = dynamic_cast<PatrolAircraft*>(world().getBuilding(BuildingEum::PATROL_AIRCRAFT));
+    ASSERT_NE(roost, nullptr);
+    roost->setOnePatrolAirplane();
+    roost->setOnePatrolAirplane();
+    addSoldier(OBJECT_CAMP_DEFENDER, landingPoint(), "defender");
+    const auto soldiers = [&] {
+        std::vector<const TileNode*> found;
+        for (const TileNode* node : world().getDefenders()) {
+            if (!dynamic_cast<const Building*>(node)) found.push_back(node);
+        }
+        return found;
+    };
+    ASSERT_GE(soldiers().size(), 3u);
+    const size_t buildings = world().getDefenders().size() - soldiers().size();
+    std::vector<engine::Weak<engine::Node>> removed;
+    for (const TileNode* node : soldiers()) removed.emplace_back(const_cast<TileNode*>(node));
+
+    roost->hurt("", 10'000'000);
+    play("frames 2");
+    EXPECT_TRUE(roost->getIsDie());
+    EXPECT_TRUE(soldiers().empty());
+    EXPECT_EQ(world().getDefenders().size(), buildings);
+    for (const auto& node : removed) EXPECT_TRUE(!node || !node->getParent()) << "still on the map";
 }
 
 TEST_F(BattleTest, AWinWithoutExperienceShowsPlusNothing) {
