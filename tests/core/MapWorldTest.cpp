@@ -15,6 +15,7 @@
 #include "engine/scene/Touch.h"
 #include "main/MainScene.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Package.h"
 #include "tile/building/Building.h"
 #include "tile/building/Remains.h"
 #include "tile/building/ResourceStorage.h"
@@ -146,6 +147,63 @@ TEST_F(MapWorld, TheSelectedBuildingIsDraggedOnlyPastTwoPixelsAndNeverInTheTutor
     far.location = start + engine::Vec2(20, 0);
     EXPECT_FALSE(mode->touchMoved(far, false)) << "an inactive mode takes nothing";
     mode->active();
+}
+
+/// A map of 160 x 10 tiles: building tiles in the first column, a 6 x 7 lander block of tile id 4 at (2, 1), no player
+/// layer, and the ground-force layer only when asked for, over the columns from 2 to 151.
+std::string wideMap(bool groundforce) {
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 10;
+    const auto layer = [&](const char* name, auto id) {
+        std::string csv;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x)
+                csv += fmt::format("{}{}", id(x, y), x + 1 < kWidth || y + 1 < kHeight ? "," : "");
+        }
+        return fmt::format(R"(<layer name="{}" width="{}" height="{}"><data encoding="csv">{}</data></layer>)", name,
+                           kWidth, kHeight, csv);
+    };
+    std::string map = fmt::format(
+        R"(<map orientation="isometric" width="{}" height="{}" tilewidth="64" tileheight="32">)", kWidth, kHeight);
+    map += layer("buildingLayer", [](int x, int) { return x == 0 ? 1 : 0; });
+    map += layer("landerLayer", [](int x, int y) { return x >= 2 && x < 8 && y >= 1 && y < 8 ? 4 : 0; });
+    if (groundforce) map += layer("groundforceLayer", [](int x, int) { return x >= 2 && x < 152 ? 1 : 0; });
+    return map + "</map>";
+}
+
+TEST(MapModel, TilesPastTheGridAreBlockedAndAMapWithoutGroundLayerBlocksNothing) {
+    FreshGame fresh;
+    Package package;
+    for (const bool groundforce : {true, false}) {
+        SCOPED_TRACE(groundforce ? "with a ground-force layer" : "without one");
+        package.write("wide.tmx", wideMap(groundforce));
+        const engine::Ref<GridMap> map = GridMap::create();
+        const engine::Ref<GridMapRender> world = GridMapRender::create(map);
+        map->setMapRenderDelegate(world);
+        ASSERT_TRUE(map->loadingMap("wide.tmx", "", 1, {}));
+        ASSERT_EQ(map->getWidth(), 160);
+
+        // The lander block yields its top-left tile and the tile below it.
+        EXPECT_EQ(map->getInitLanderPList(), (GridMap::Points{{2, 1}, {2, 2}}));
+        // Without a player layer, the building layer answers for it.
+        EXPECT_TRUE(map->isPlayerArea(0, 3));
+        EXPECT_FALSE(map->isPlayerArea(1, 3));
+
+        EXPECT_TRUE(map->isPointMarkHit(150, 2));
+        EXPECT_FALSE(map->markLocation(150, 2));
+        EXPECT_FALSE(map->isPointMarkLocation(150, 2));
+        EXPECT_TRUE(map->markLocation(149, 2));
+        if (groundforce) {
+            EXPECT_FALSE(map->isPointMarkHit(149, 2));
+            EXPECT_TRUE(map->isPointMarkHit(1, 2)) << "neither a building tile nor a ground-force tile";
+        } else {
+            for (const engine::Vec2 tile : {engine::Vec2(0, 0), engine::Vec2(5, 5), engine::Vec2(149, 9)})
+                EXPECT_FALSE(map->isPointMarkHit(static_cast<int>(tile.x), static_cast<int>(tile.y)));
+            EXPECT_EQ(map->getMinPathPoint(), engine::Vec2());
+            EXPECT_EQ(map->getMaxPathPoint(), engine::Vec2());
+            EXPECT_EQ(map->getGroundforceLandRect(), engine::Rect());
+        }
+    }
 }
 
 TEST(MapTools, TileKeysKeepTwelveBitsOfEachCoordinate) {
