@@ -24,8 +24,10 @@
 #include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
 #include "tile/unit/Player.h"
+#include "tutorial/TouchShield.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingSelectedUI.h"
@@ -959,7 +961,16 @@ TEST_F(BuildingMenus, TheTutorialUpgradesTheBaseCentreByItselfAndFinishesItFree)
     TutorialController::shareInstance()->setGroupInfo(TutorialStep::FinishBaseCenter);
     menu = open(*centre);
     ASSERT_TRUE(menu);
-    ASSERT_NE(menu->getFinishRightAwayButton(), nullptr);
+    const engine::Widget* finish = menu->getFinishRightAwayButton();
+    ASSERT_NE(finish, nullptr);
+    // The window opens left of the row's right end, by 0.65 of the button's width.
+    const TutorialView* view = tutorialView();
+    ASSERT_NE(view, nullptr);
+    const engine::Vec2 window = view->convertToWorldSpace(view->getTouchShield()->getSwallowRect().centre());
+    const engine::Vec2 expected = menu->getFinishRightAwayButtonPosition() -
+                                  engine::Vec2(0.65f * finish->getContentSize().width * view->getTargetScale().x, 0);
+    EXPECT_NEAR(window.x, expected.x, 0.5);
+    EXPECT_NEAR(window.y, expected.y, 0.5);
     menu->upgradeCompletedCallback();
     EXPECT_THAT(sent(MessageId::FinishBuilding), testing::ElementsAre(testing::HasSubstr(uuid)));
     EXPECT_TRUE(GameData::shareInstance()->getIsClickFinish());
