@@ -32,11 +32,17 @@ public:
     void initData();
     void setCloseButton();
 
+    int getResourceBuildingNum() const { return resourceBuildingNum_; }
     void setResourceBuildingNum(int count) { resourceBuildingNum_ = count; }
+    int getDefenseBuildingNum() const { return defenseBuildingNum_; }
     void setDefenseBuildingNum(int count) { defenseBuildingNum_ = count; }
+    int getArmyBuildingNum() const { return armyBuildingNum_; }
     void setArmyBuildingNum(int count) { armyBuildingNum_ = count; }
+    int getGasNum() const { return gasNum_; }
     void setGasNum(int amount) { gasNum_ = amount; }
+    int getCrystalNum() const { return crystalNum_; }
     void setCrystalNum(int amount) { crystalNum_ = amount; }
+    int getMoneyNum() const { return moneyNum_; }
     void setMoneyNum(int amount) { moneyNum_ = amount; }
     void setBottomText();
 
