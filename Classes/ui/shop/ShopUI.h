@@ -122,6 +122,8 @@ private:
     int moneyNum_ = 0;
     Tab tabIndex_ = Tab::None;
     bool tabRequestAllowed_ = true;
+    /// When the last tab was asked for, to log how long its offers took.
+    int64_t tabRequestedAtMs_ = 0;
     /// The shop is made while the host handles the reply that opens it, and so hears that reply too.
     bool skipNextReply_ = true;
 
