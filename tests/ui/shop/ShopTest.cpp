@@ -91,6 +91,24 @@ TEST_F(Shop, APricedPurchaseTappedTwiceBuildsOneBuilding) {
     EXPECT_EQ(world().getPlacingBuilding(), nullptr);
 }
 
+// Once the purchase is on its way, closing its popup undoes nothing: the building that the answer brings stands.
+TEST_F(Shop, ClosingThePricedPopupOfAPurchaseOnItsWayLeavesTheBuildingToTheAnswer) {
+    UserData::shareInstance()->setCrystalUserNum(0);
+    UserData::shareInstance()->setCrystalStoreNum(0);
+    UserData::shareInstance()->setStarNum(1000);
+    placeTurret();
+    const size_t buildings = world().getBuildinges().size();
+    play("tap ConfirmBuildButton \n expect Okbutton");
+    for (const char* button : {"Okbutton", "ExitButton"}) {
+        const engine::Vec2 point = find(button)->getWorldBounds().centre();
+        engine::touches::begin(0, point);
+        engine::touches::end(0, point);
+    }
+    play("expect-received 2977 buildState: true \n expect-no Okbutton");
+    EXPECT_EQ(world().getBuildinges().size(), buildings);
+    EXPECT_EQ(world().getPlacingBuilding(), nullptr);
+}
+
 // The building to place comes up under the middle of the window, wherever the tiles lie.
 TEST_F(Shop, TheBuildingToPlaceComesUpUnderTheMiddleOfTheWindow) {
     play("tap Offer14/BuildingButton \n frames 1");
