@@ -214,6 +214,10 @@ void PVESceneUI::FogShow() {
         anchor->addChild(caption);
     };
 
+    // The list comes again as the radar grows: the area that it now opens keeps no label.
+    for (int level = 1; level <= kFogPieces; ++level) {
+        if (engine::Node* anchor = fog->getChildByTag(level + kFogLabelTagBase)) anchor->setVisible(false);
+    }
     const int count = static_cast<int>(fog->getChildren().size());
     if (fogNumbers_.empty()) {
         for (int tag = 1; tag <= count; ++tag) {
