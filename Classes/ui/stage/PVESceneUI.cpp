@@ -352,6 +352,8 @@ void PVESceneUI::pointTutorialAt(PVEUI& marker) {
 }
 
 void PVESceneUI::showBaseStage() {
+    // The list comes again as the radar grows; the own base keeps its one marker.
+    if (ownBase_) return;
     engine::Node* base = anchors();
     engine::Node* anchor = base ? base->getChildByTag(kOwnBaseTag) : nullptr;
     if (!anchor) return;
