@@ -322,7 +322,7 @@ void ranking(Player player, const VQNet::CGMatchRankingData& request) {
     for (int index = from; index < to; ++index) {
         const Player other = inLeague[index];
         VQNet::BaseRankingData& row = *page.add_baseranking();
-        row.set_position(positionOf(other));
+        row.set_position(static_cast<int>(std::ranges::find(all, other) - all.begin()) + 1);
         row.set_mapname(other.name());
         row.set_mark(recordOf(other).score());
         row.set_winnum(recordOf(other).wins());
