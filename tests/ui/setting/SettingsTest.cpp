@@ -79,6 +79,17 @@ TEST(AccountNames, AreMeasuredInCharacters) {
     EXPECT_FALSE(AccountUI::isRegisteredName("seventeen-letters"));
 }
 
+TEST_F(Settings, AGuestWhoChangesAccountIsCalledAGuestOnTheCover) {
+    play(R"(
+        tap AccountBtn
+        tap ChangAccountBtn
+        expect Label_account Guest
+        tap TouchBg
+        expect-sent 2301 quick: false
+        expect-received 2305
+    )");
+}
+
 TEST_F(Settings, TheScreenHostSaysOnceThatItGoesWhenItGoes) {
     const CapturedOutput output;
     play("tap AccountBtn \n tap ChangAccountBtn \n expect TouchBg");
