@@ -50,6 +50,19 @@ struct FirstRun {
     std::string registeredFile;
 };
 
+enum class Holder { Guest, Registered };
+
+struct Damage {
+    const char* what;
+    Holder holder;
+    /// Makes the folder's files what the game finds at its next start.
+    std::function<void(const fs::path& folder, const std::string& savedFile)> apply;
+    /// Whether the next start tells the player that the saved account is gone.
+    bool told = true;
+    /// Whether the account name can still be read, and is offered again.
+    bool nameKept = false;
+};
+
 /// Each run is a fresh game on the one data folder, the stand-in's world included.
 class SavedAccount : public testing::Test {
 protected:
@@ -118,6 +131,7 @@ protected:
     }
 
     std::string accountFile() const { return contentOf(folder_ / "AF"); }
+    void startAfter(const Damage& damage);
 
     static std::optional<FirstRun> firstRun_;
     fs::path folder_;
@@ -125,19 +139,6 @@ protected:
 };
 
 std::optional<FirstRun> SavedAccount::firstRun_;
-
-enum class Holder { Guest, Registered };
-
-struct Damage {
-    const char* what;
-    Holder holder;
-    /// Makes the folder's files what the game finds at its next start.
-    std::function<void(const fs::path& folder, const std::string& savedFile)> apply;
-    /// Whether the next start tells the player that the saved account is gone.
-    bool told = true;
-    /// Whether the account name can still be read, and is offered again.
-    bool nameKept = false;
-};
 
 std::string cut(const std::string& file, size_t length) {
     return file.substr(0, std::min(length, file.size()));
@@ -178,48 +179,57 @@ const std::vector<Damage> kDamages = {
      [](const fs::path& folder, const std::string&) { fs::remove(folder / "device-id"); }, false},
 };
 
+/// What the next start does with the folder as a damage left it.
+void SavedAccount::startAfter(const Damage& damage) {
+    const bool registered = damage.holder == Holder::Registered;
+    fs::remove_all(folder_);
+    fs::copy(firstRun_->folder, folder_, fs::copy_options::recursive);
+    const std::string& saved = registered ? firstRun_->registeredFile : firstRun_->guestFile;
+    write(folder_ / "AF", saved);
+    damage.apply(folder_, saved);
+
+    drive::Game& game = start();
+    EXPECT_EQ(UserData::shareInstance()->getDeviceUUID(), firstRun_->deviceId);
+    if (!damage.told) {
+        game.play("seconds 1 \n expect-no HintCancelButton");
+        game.play(fmt::format("tap TouchBg \n expect-received 2302 passport: \"{}\"",
+                              registered ? "warden" : firstRun_->guestPassport));
+        return;
+    }
+
+    game.play("expect-text could not be read \n expect Label_account Guest");
+    tapStartBeneath();
+    game.play("expect-not-sent 2301");
+    if (registered) {
+        game.play("tap HintButton \n expect LoginBg");
+        const auto* name = dynamic_cast<const engine::EditBox*>(drive::findTarget("NameBox"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getText(), damage.nameKept ? "warden" : "");
+        // Back on the cover, Start still asks first.
+        game.play("tap closeButton \n tap TouchBg \n expect-not-sent 2301 \n expect HintCancelButton");
+        game.play("tap HintButton \n type NameBox warden \n type PasswordBox orbit \n tap ConfirmButton");
+        game.play("expect-received 2302 passport: \"warden\" \n expect-received 2305");
+    } else {
+        game.play(
+            fmt::format("tap HintCancelButton \n expect-sent 2301 quick: true deviceId: \"{}\"", firstRun_->deviceId));
+        game.play(fmt::format("expect-received 2302 passport: \"{}\"", firstRun_->guestPassport));
+    }
+    // The login wrote the file again, whole.
+    EXPECT_EQ(AccountInfo::damageOf(accountFile()), AccountDamage::None);
+    EXPECT_EQ(AccountInfo::decode(accountFile()).deviceUUID, firstRun_->deviceId);
+}
+
 TEST_F(SavedAccount, ADamagedFileKeepsTheDeviceIdSaysSoAndMakesNoAccountUntilThePlayerChooses) {
     ASSERT_EQ(firstRun_->deviceId.size(), 32u) << "the cut points above assume it";
     ASSERT_EQ(AccountInfo::decode(firstRun_->registeredFile).serverName, "Frontier");
     for (const Damage& damage : kDamages) {
-        const bool registered = damage.holder == Holder::Registered;
-        SCOPED_TRACE(fmt::format("{}, after a {} login", damage.what, registered ? "registered" : "guest"));
-        fs::remove_all(folder_);
-        fs::copy(firstRun_->folder, folder_, fs::copy_options::recursive);
-        const std::string& saved = registered ? firstRun_->registeredFile : firstRun_->guestFile;
-        write(folder_ / "AF", saved);
-        damage.apply(folder_, saved);
-
-        drive::Game& game = start();
-        EXPECT_EQ(UserData::shareInstance()->getDeviceUUID(), firstRun_->deviceId);
-        if (!damage.told) {
-            game.play("seconds 1 \n expect-no HintCancelButton");
-            game.play(fmt::format("tap TouchBg \n expect-received 2302 passport: \"{}\"",
-                                  registered ? "warden" : firstRun_->guestPassport));
-            quit();
-            continue;
+        SCOPED_TRACE(fmt::format("{}, after a {} login", damage.what,
+                                 damage.holder == Holder::Registered ? "registered" : "guest"));
+        try {
+            startAfter(damage);
+        } catch (const drive::Failure& failure) {
+            ADD_FAILURE() << failure.what();
         }
-
-        game.play("expect-text could not be read \n expect Label_account Guest");
-        tapStartBeneath();
-        game.play("expect-not-sent 2301");
-        if (registered) {
-            game.play("tap HintButton \n expect LoginBg");
-            const auto* name = dynamic_cast<const engine::EditBox*>(drive::findTarget("NameBox"));
-            ASSERT_NE(name, nullptr);
-            EXPECT_EQ(name->getText(), damage.nameKept ? "warden" : "");
-            // Back on the cover, Start still asks first.
-            game.play("tap closeButton \n tap TouchBg \n expect-not-sent 2301 \n expect HintCancelButton");
-            game.play("tap HintButton \n type NameBox warden \n type PasswordBox orbit \n tap ConfirmButton");
-            game.play("expect-received 2302 passport: \"warden\" \n expect-received 2305");
-        } else {
-            game.play(fmt::format("tap HintCancelButton \n expect-sent 2301 quick: true deviceId: \"{}\"",
-                                  firstRun_->deviceId));
-            game.play(fmt::format("expect-received 2302 passport: \"{}\"", firstRun_->guestPassport));
-        }
-        // The login wrote the file again, whole.
-        EXPECT_EQ(AccountInfo::damageOf(accountFile()), AccountDamage::None);
-        EXPECT_EQ(AccountInfo::decode(accountFile()).deviceUUID, firstRun_->deviceId);
         quit();
     }
 }
