@@ -9,6 +9,7 @@
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "engine/scene/Touch.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "main/MainScene.h"
@@ -30,6 +31,13 @@ protected:
     }
 
     void openProduction() { play("tap-building BARRACKS \n tap STR_BUTTON_MAKE \n expect-received 3808"); }
+
+    /// A tap that runs no frame, so that no reply can come in between.
+    static void tapNow(std::string_view target) {
+        const engine::Vec2 point = find(target)->getWorldBounds().centre();
+        engine::touches::begin(0, point);
+        engine::touches::end(0, point);
+    }
 };
 
 TEST_F(ArmyScreens, AnOrderThatIsNotSentLeavesTheNextOneFree) {
@@ -99,6 +107,35 @@ TEST_F(ArmyScreens, TheStarShortageOfProductionLeadsToThePacksAndGoes) {
     play("tap OkButton \n expect-sent 3252 goodsType: 0 \n expect-received 3253 \n seconds 0.5");
     EXPECT_EQ(find("Button_30"), nullptr);
     EXPECT_NE(host().getStoreHouseUI(), nullptr);
+}
+
+// The priced popup's OK is the player paying for that very order: it goes out whatever else is on its way.
+TEST_F(ArmyScreens, APaidForOrderGoesOutWhileAnotherIsOnItsWay) {
+    openProduction();
+    play("forget");
+    tapNow("SoldierCard0");
+    user().setIsUpdateResource(1);
+    user().setCrystalUserNum(0);
+    user().setCrystalStoreNum(0);
+    user().setStarNum(1000);
+    tapNow("SoldierCard0");
+    ASSERT_NE(find("Okbutton"), nullptr);
+    tapNow("Okbutton");
+    EXPECT_EQ(sent(MessageId::BuildTroops).size(), 2u);
+    EXPECT_EQ(find("Okbutton"), nullptr);
+}
+
+// While the tutorial runs, the guide lock that an order sets holds the cards until the screen closes; replies do not
+// lift it.
+TEST_F(ArmyScreens, DuringTheTutorialAnOrderLocksTheCardsUntilTheScreenCloses) {
+    openProduction();
+    user().setIsFinishTutorial(false);
+    play("forget \n tap SoldierCard0 \n expect-sent 3801 \n expect-received 3802 \n seconds 0.5");
+    play("tap SoldierCard0 \n seconds 0.5 \n expect-not-sent 3801");
+    EXPECT_TRUE(user().getGuideLock());
+    play("tap CloseButton \n expect-no SoldierCard0");
+    EXPECT_FALSE(user().getGuideLock());
+    user().setIsFinishTutorial(true);
 }
 
 TEST_F(ArmyScreens, ARefusedReorderPutsTheCardsBack) {

@@ -217,6 +217,17 @@ TEST_F(CommanderScreen, WithoutAMechaThePanelAsksForNothing) {
     play("expect-not-sent 4406 \n expect ImageView_754 \n expect-no MechaLevel \n expect-no OkButton");
 }
 
+// Only a panel request on its way holds the Skill tab back; without a mecha it opens on an empty list.
+TEST_F(CommanderScreen, WithoutAMechaTheSkillTabOpensOnAnEmptyList) {
+    play("tap EquopButtonTwo \n tap UserButton \n expect-received 4405 \n forget");
+    screen().openSkillUI();
+    EXPECT_EQ(screen().getTab(), CommanderMechaUI::Tab::Skill);
+    play("expect SkillPanel \n expect-no DetailPanel \n expect-no DressButton");
+    const auto* list = find<engine::ScrollView>("SkillScrollView");
+    ASSERT_NE(list, nullptr);
+    EXPECT_THAT(list->getInnerContainer()->getChildren(), IsEmpty());
+}
+
 TEST_F(CommanderScreen, EveryDetailLineLiesInsideItsList) {
     // One line more than the veteran has makes an odd count, the target-type line included.
     for (const ItemRef& item : GameData::shareInstance()->getAllItemData()->getItemDeque()) {

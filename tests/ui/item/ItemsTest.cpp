@@ -6,6 +6,7 @@
 #include "data/game/ItemData.h"
 #include "data/game/StoreData.h"
 #include "data/game/UserData.h"
+#include "engine/scene/Touch.h"
 #include "main/MainScene.h"
 #include "net/data/Doctor.pb.h"
 #include "net/data/Item.pb.h"
@@ -365,6 +366,30 @@ TEST_F(Items, AnInlaidStoneComesFromTheStacksLastCell) {
     host().getDoctorMainUI()->ImproveBtnClk();
     play(fmt::format("drag Piece3401004 ImproveEquipInfoImg \n drag Piece{} ImproveStoneImg0", kTestStones));
     EXPECT_EQ(stoneCards(), (std::vector<std::string>{"10", "10", "4"}));
+}
+
+// Nothing holds back a second inlay or removal while the first is on its way; the server judges each.
+TEST_F(Items, EveryTapOfAnInlayOrARemovalIsSent) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->ImproveBtnClk();
+    play("drag Piece3401004 ImproveEquipInfoImg \n drag Piece3604003 ImproveStoneImg0 \n forget");
+    const auto tapNow = [](std::string_view target) {
+        const engine::Vec2 point = find(target)->getWorldBounds().centre();
+        engine::touches::begin(0, point);
+        engine::touches::end(0, point);
+    };
+    tapNow("ImproveStoneImg0/improveBtn");
+    tapNow("ImproveStoneImg0/improveBtn");
+    EXPECT_EQ(sent(MessageId::ImproveItem).size(), 2u);
+    play("forget \n seconds 1");
+
+    for (int twice = 0; twice < 2; ++twice) {
+        tapNow("ImproveStoneImg0/improveBtn");
+        ASSERT_NE(find("sureBtn"), nullptr);
+        tapNow("sureBtn");
+    }
+    EXPECT_EQ(sent(MessageId::RemoveStone).size(), 2u);
 }
 
 TEST_F(Items, TheGiftCodePopupClosesOnlyThroughItsCloseButtons) {

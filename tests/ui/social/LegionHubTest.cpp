@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -10,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/TextInput.h"
 #include "main/MainScene.h"
 #include "net/data/Legion.pb.h"
 #include "tests/support/GameTest.h"
@@ -668,6 +671,37 @@ TEST_F(LegionHub, AnActivityLineHasEveryWidgetItNeeds) {
     LegionMyLegionItemUI* line = LegionMyLegionItemUI::create();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getContentSize(), LegionMyLegionItemUI::kSize);
+}
+
+// What is sent takes every insertion, however long the text grows; a deletion reaches it only once the text is down
+// to 100 bytes.
+TEST_F(LegionHub, TheSupportTextTakesEveryInsertionAndDeletionsFrom100BytesDown) {
+    LegionSupportUI* support = LegionSupportUI::create();
+    MainScene::shareInstance()->getGameUI()->addChild(support);
+    play("wait SendBtn \n forget");
+    std::string typed;
+    for (int k = 0; k < 40; ++k) typed += "\u20ac";  // three bytes each
+    auto* field = find<engine::TextField>("ContentTxtFild");
+    ASSERT_NE(field, nullptr);
+    field->insertText(typed);
+    // The label is hidden: it only holds what goes out.
+    const std::function<const engine::Node*(const engine::Node&)> named = [&](const engine::Node& node) {
+        if (node.getName() == "ContentInfoLbl") return &node;
+        for (const auto& child : node.getChildren()) {
+            if (const engine::Node* found = named(*child)) return found;
+        }
+        return static_cast<const engine::Node*>(nullptr);
+    };
+    const auto sentText = [&] { return dynamic_cast<const engine::Label&>(*named(*support)).getText(); };
+    EXPECT_EQ(sentText(), typed);
+    for (int k = 0; k < 6; ++k) field->deleteBackward();  // 102 bytes left
+    EXPECT_EQ(sentText(), typed);
+    field->deleteBackward();
+    EXPECT_EQ(sentText(), field->getText());
+    EXPECT_EQ(sentText().size(), 99u);
+    play("tap SendBtn");
+    ASSERT_EQ(sent(MessageId::LegionHelp).size(), 1u);
+    EXPECT_NE(sent(MessageId::LegionHelp).front().find("content"), std::string::npos);
 }
 
 TEST_F(LegionHub, TheSupportPopupSendsWhatEachModeSends) {
