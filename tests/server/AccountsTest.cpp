@@ -99,6 +99,56 @@ TEST_F(AccountsTest, NamesCannotBeTakenTwice) {
     EXPECT_EQ(guest.got<GCAlterCharacterNameData>().name(), "Grace");
 }
 
+TEST_F(AccountsTest, NamesThatWouldGarbleAnotherPlayersScreenAreRefusedWhereverTheyEnter) {
+    const std::string unfair[] = {
+        std::string("Ad\xFF\xFEz"),   // not UTF-8
+        std::string("Ad\xC0\xAFz"),   // an overlong slash
+        std::string("Ad\0az", 5),     // NUL
+        "Ad\x7Fza",                   // DEL
+        "Ad\xC2\x85za",               // a C1 control
+        "Ad\xE2\x80\xAEza",           // right-to-left override
+        "Ad\xE2\x81\xA6za",           // left-to-right isolate
+        "A###z",                      // the chat's separator
+        "    ",                       // only spaces
+        "\xE3\x80\x80\xE3\x80\x80 ",  // only ideographic spaces
+    };
+    WireClient& visitor = connect();
+    WireClient& guest = newcomer("phone");
+    for (const std::string& name : unfair) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        CGPlayerRegisterData registration;
+        registration.set_passport(name);
+        registration.set_password("secret");
+        visitor.ask(registration);
+        EXPECT_FALSE(visitor.got<GCPlayerRegisterData>().success());
+
+        CGAccountBindData binding;
+        binding.set_passport(name);
+        binding.set_password("secret");
+        guest.ask(binding);
+        EXPECT_EQ(guest.refusal(), "That account name cannot be used.");
+
+        CGAlterCharacterNameData renaming;
+        renaming.set_name(name);
+        guest.ask(renaming);
+        EXPECT_EQ(guest.refusal(), "That name cannot be used.");
+
+        CGPlayerLoginData login;
+        login.set_quick(true);
+        login.set_deviceid(name);
+        WireClient& device = connect();
+        device.ask(login);
+        EXPECT_FALSE(device.got<GCPlayerLoginData>().success());
+        EXPECT_EQ(device.refusal(), "This device cannot sign in as a guest.");
+    }
+
+    // Letters of any script, and spaces between them, are fair.
+    guest.ask<CGAlterCharacterNameData>("name: 'Zoë 星'");
+    EXPECT_EQ(guest.got<GCAlterCharacterNameData>().name(), "Zoë 星");
+    visitor.ask<CGPlayerRegisterData>("passport: 'zoë' password: 'secret'");
+    EXPECT_TRUE(visitor.got<GCPlayerRegisterData>().success());
+}
+
 TEST_F(AccountsTest, TutorialProgressNeverGoesBack) {
     WireClient& client = newcomer();
     client.ask<CGFinishTutorialGroupData>("finishGroupIdx: 5 finishGroupSubIdx: -1");
