@@ -3,6 +3,7 @@
 #include "ServerTest.h"
 #include "net/data/Human.pb.h"
 #include "net/data/Player.pb.h"
+#include "server/core/PasswordTries.h"
 
 namespace {
 
@@ -147,6 +148,42 @@ TEST_F(AccountsTest, NamesThatWouldGarbleAnotherPlayersScreenAreRefusedWhereverT
     EXPECT_EQ(guest.got<GCAlterCharacterNameData>().name(), "Zoë 星");
     visitor.ask<CGPlayerRegisterData>("passport: 'zoë' password: 'secret'");
     EXPECT_TRUE(visitor.got<GCPlayerRegisterData>().success());
+}
+
+TEST_F(AccountsTest, WrongPasswordsAreFewPerConnectionAndPerAccount) {
+    WireClient& registrar = connect();
+    for (const char* passport : {"ada", "grace"}) {
+        registrar.ask<CGPlayerRegisterData>(fmt::format("passport: '{}' password: 'right'", passport));
+    }
+    const auto attempt = [](WireClient& client, const std::string& passport, const std::string& password) {
+        client.ask<CGPlayerLoginData>(fmt::format("userName: '{}' password: '{}'", passport, password));
+        return client.got<GCPlayerLoginData>().success() ? "admitted" : client.refusal();
+    };
+    const std::string wrong = "Wrong account name or password.";
+    const std::string tooMany = "Too many wrong passwords. Try again in a few minutes.";
+
+    // A connection that guesses at names that do not exist gets a few tries, and then no more, whatever the name.
+    WireClient& guesser = connect();
+    for (int guess = 0; guess < standin::PasswordTries::kWrongPerConnection; ++guess) {
+        EXPECT_EQ(attempt(guesser, fmt::format("nobody{}", guess), "x"), wrong);
+    }
+    EXPECT_EQ(attempt(guesser, "grace", "right"), tooMany);
+
+    // Eight connections guess at one account: only the account's share of guesses is weighed; its owner waits, and
+    // nobody else does.
+    std::map<std::string, int> answers;
+    for (int attacker = 0; attacker < 8; ++attacker) {
+        WireClient& client = connect();
+        for (int guess = 0; guess < 3; ++guess) ++answers[attempt(client, "ada", fmt::format("guess{}", guess))];
+    }
+    EXPECT_EQ(answers[wrong], standin::PasswordTries::kWrongPerAccount);
+    EXPECT_EQ(answers[tooMany], 24 - standin::PasswordTries::kWrongPerAccount);
+    EXPECT_EQ(attempt(connect(), "ada", "right"), tooMany);
+    EXPECT_EQ(attempt(connect(), "grace", "right"), "admitted");
+    EXPECT_TRUE(newcomer().got<GCPlayerLoginData>().success());
+
+    passSeconds(standin::PasswordTries::kAccountPause / 1000);
+    EXPECT_EQ(attempt(connect(), "ada", "right"), "admitted");
 }
 
 TEST_F(AccountsTest, TutorialProgressNeverGoesBack) {

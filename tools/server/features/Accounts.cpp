@@ -129,8 +129,16 @@ void logIn(Visitor visitor, const VQNet::CGPlayerLoginData& request) {
         setPassword(account, password);
         return admit(visitor, account, password);
     }
-    const Account* account = findRow(allAccounts(visitor.world()), &Account::passport, request.username());
-    require(account && hasPassword(*account, request.password()), "Wrong account name or password.");
+    World& world = visitor.world();
+    PasswordTries& tries = world.passwordTries();
+    require(tries.allowed(visitor.connection(), request.username(), world.now()),
+            "Too many wrong passwords. Try again in a few minutes.");
+    const Account* account = findRow(allAccounts(world), &Account::passport, request.username());
+    if (!account || !hasPassword(*account, request.password())) {
+        tries.wrong(visitor.connection(), request.username(), account != nullptr, world.now());
+        throw Refusal("Wrong account name or password.");
+    }
+    tries.right(request.username());
     admit(visitor, *account, request.password());
 }
 
