@@ -74,6 +74,8 @@ protected:
     /// Connects and logs in as the guest of a device; one not seen before starts as the name says.
     WireClient& newcomer(const std::string& device = "newcomer");
     WireClient& veteran(const std::string& device = "veteran");
+    /// Closes the client's end and forgets it.
+    void hangUp(WireClient& client);
 
     /// Moves the clock on and lets every client take in what that brings.
     void passSeconds(int64_t seconds);
