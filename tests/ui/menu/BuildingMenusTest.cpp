@@ -1,6 +1,7 @@
 #include "ui/menu/BuildingMenus.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Legion.pb.h"
+#include "net/data/Player.pb.h"
 #include "net/data/Resource.pb.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
@@ -22,8 +24,10 @@
 #include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
 #include "tile/unit/Player.h"
+#include "tutorial/TouchShield.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingSelectedUI.h"
@@ -927,4 +931,50 @@ TEST_F(BuildingMenus, AScreensRequestWaitsInItsMenuAndItsAnswerOpensTheScreen) {
         building->closeBuildingUI(false);
         play("forget");
     }
+}
+
+// In the tutorial the base centre's upgrade confirms itself once its panel opens, and Complete now then finishes it for
+// nothing, without a question; the menu goes with the request.
+TEST_F(BuildingMenus, TheTutorialUpgradesTheBaseCentreByItselfAndFinishesItFree) {
+    UserData& user = *UserData::shareInstance();
+    user.setEnergyNum(1'000'000);
+    // The tutorial resumes after the achievements are unlocked, and is moved on to the base centre's upgrade.
+    user.setIsFinishTutorial(false);
+    user.setFinishTutorialGroupID(TutorialGroup::UnlockAchievements);
+    deliver(VQNet::GCLoginFinishData());
+    TutorialController::shareInstance()->setGroupInfo(TutorialStep::UpgradeBaseCenter);
+    Building* centre = firstOf(BuildingEum::BASCE_CENTER);
+    ASSERT_TRUE(centre);
+    const std::string uuid = centre->getCommonBuildingDetailInfo().buildingUUID;
+    BuildingManageUI* menu = open(*centre);
+    ASSERT_TRUE(menu);
+    menu->upgradeCallback();
+    answer();
+    EXPECT_THAT(sent(MessageId::UpgradeBuilding), testing::ElementsAre(testing::HasSubstr(uuid)));
+    EXPECT_FALSE(isTutorialAt(TutorialStep::UpgradeBaseCenter)) << "sending it moves the tutorial on";
+    answer();
+    ASSERT_GT(centre->getCommonBuildingDetailInfo().leftLevelUpTime, 0);
+    centre->closeBuildingUI(false);
+    play("forget");
+
+    user.setStarNum(0);
+    TutorialController::shareInstance()->setGroupInfo(TutorialStep::FinishBaseCenter);
+    menu = open(*centre);
+    ASSERT_TRUE(menu);
+    const engine::Widget* finish = menu->getFinishRightAwayButton();
+    ASSERT_NE(finish, nullptr);
+    // The window opens left of the row's right end, by 0.65 of the button's width.
+    const TutorialView* view = tutorialView();
+    ASSERT_NE(view, nullptr);
+    const engine::Vec2 window = view->convertToWorldSpace(view->getTouchShield()->getSwallowRect().centre());
+    const engine::Vec2 expected = menu->getFinishRightAwayButtonPosition() -
+                                  engine::Vec2(0.65f * finish->getContentSize().width * view->getTargetScale().x, 0);
+    EXPECT_NEAR(window.x, expected.x, 0.5);
+    EXPECT_NEAR(window.y, expected.y, 0.5);
+    menu->upgradeCompletedCallback();
+    EXPECT_THAT(sent(MessageId::FinishBuilding), testing::ElementsAre(testing::HasSubstr(uuid)));
+    EXPECT_TRUE(GameData::shareInstance()->getIsClickFinish());
+    play("frames 2");
+    EXPECT_EQ(host().getMenu(BuildingEum::BASCE_CENTER), nullptr);
+    user.setIsFinishTutorial(true);
 }
