@@ -969,7 +969,7 @@ void CommanderMechaUI::equipDischargeHandleCallback(const VQNet::GCPutDownEquipD
 void CommanderMechaUI::skillCallback() {
     layout_.button("DressButton").setActive(false);
     panelFilled_ = false;
-    if (!panelRequestAllowed_ || !wornMecha()) return;
+    if (!panelRequestAllowed_) return;
     selectTab(Tab::Skill);
     setSkillPanel();
 }

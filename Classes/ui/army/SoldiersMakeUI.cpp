@@ -8,6 +8,7 @@
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/core/Log.h"
 #include "net/data/Store.pb.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
@@ -61,6 +62,11 @@ bool SoldiersMakeUI::init() {
     dimBackground();
     if (isTutorialRunning()) user().setGuideLock(false);
     return true;
+}
+
+bool SoldiersMakeUI::handleTouchBegan(const engine::Touch& touch) {
+    engine::log("SoldiersMakeUI touch at (%f, %f)", touch.location.x, touch.location.y);
+    return BaseUI::handleTouchBegan(touch);
 }
 
 void SoldiersMakeUI::fill(const VQNet::GCOpenBuildTroopsPanelData& panel, std::function<void()> close) {
@@ -259,10 +265,15 @@ bool SoldiersMakeUI::tryOrder(int index) {
 void SoldiersMakeUI::order(int index) {
     if (!orderAllowed_) return;
     if (isTutorialRunning() && user().getGuideLock()) return;
-    const bool batch = orderingTutorialBatch();
-    if (batch && tutorialBatchSent_) return;
+    if (orderingTutorialBatch() && tutorialBatchSent_) return;
 
     user().setGuideLock(true);
+    sendOrder(index);
+}
+
+/// The order itself, whatever is in flight: a priced order that the player has paid for goes out as it stands.
+void SoldiersMakeUI::sendOrder(int index) {
+    const bool batch = orderingTutorialBatch();
     orderAllowed_ = false;
     tutorialBatchSent_ = tutorialBatchSent_ || batch;
     // The flag waits for the properties that follow the reply; only a request sent clears it.
@@ -307,13 +318,12 @@ void SoldiersMakeUI::payForShortage(int index) {
         user().setIsUpdateResource(1);
         return;
     }
-    order(index);
+    sendOrder(index);
 }
 
 void SoldiersMakeUI::buildTroopsHandleCallback(const VQNet::GCBuildTroopsData& reply) {
     orderAllowed_ = true;
     user().setIsSendSoldier(true);
-    if (isTutorialRunning()) user().setGuideLock(false);
     // A refused order comes back empty; the queue stands as it was.
     if (reply.num() <= 0) {
         user().setIsUpdateResource(1);

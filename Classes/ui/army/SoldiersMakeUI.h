@@ -54,6 +54,9 @@ public:
     /// One troop of the building is done. After finish-all-now this empties the queue display.
     void updateBuildingNum(int population);
 
+    /// Takes every touch, and writes each into the log.
+    bool handleTouchBegan(const engine::Touch& touch) override;
+
 private:
     // Ordering.
     void makeCallback(int index, engine::TouchEvent event);
@@ -61,6 +64,7 @@ private:
     /// False when a check failed and holding should stop.
     bool tryOrder(int index);
     void order(int index);
+    void sendOrder(int index);
     void openPricedPopup(int index, int64_t crystal, int64_t gas);
     void payForShortage(int index);
     void buildTroopsHandleCallback(const VQNet::GCBuildTroopsData& reply);

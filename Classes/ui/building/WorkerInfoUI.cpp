@@ -137,7 +137,8 @@ Layout WorkerInfoUI::makeWorkerRow(const WorkerInfo& worker) {
     card.widget("ImageView_36").label("Label_37").show("STR_POPUP_BUILDING");
     finish.setActive(true);
     finish.show("STR_POPUP_COMPLETE_IMMEDIATELY");
-    finish.onTap(Sound::Buy, [this, worker] { finishBuildingCallback(worker); });
+    // Only the question it opens asks for star stones, so the button itself plays no sound.
+    finish.onTap([this, worker] { finishBuildingCallback(worker); });
     return row;
 }
 

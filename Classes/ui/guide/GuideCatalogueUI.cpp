@@ -170,6 +170,17 @@ void NewPlayerGuideUI::setCloseButton(const std::function<void()>& close) {
     for (const char* name : {"deleteButton", "Button_29"}) layout_.button(name).onTap(Sound::Close, close);
 }
 
+/// A topic of one page fills the whole row: its picture on the left, its text beside it, rather than a page-wide
+/// half with an empty half beside it.
+void NewPlayerGuideUI::spreadAcross(const Layout& item, float rowWidth) {
+    const float left = kPageOverlap;
+    const float half = rowWidth / 2;
+    const float middle = item->getContentSize().height / 2 + 15;
+    item->setContentSize({rowWidth + kPageOverlap, item->getContentSize().height});
+    item.image("ImageView_23")->setPosition({left + half / 2, middle});
+    item.image("ImageView_22")->setPosition({left + half + half / 2, middle});
+}
+
 void NewPlayerGuideUI::addPageItem(int count, const std::string& textId, const std::string& picture) {
     const ScrollHandle row = layout_.scroll("ScrollView_32");
     float pageWidth = 0;
@@ -181,6 +192,7 @@ void NewPlayerGuideUI::addPageItem(int count, const std::string& textId, const s
         item.label("describe").show(second ? nextDescribe_ : textId);
         item.image("ImageView_23")->loadTexture(second ? nextPath_ : picture);
         item.image("ImageView_28")->setVisible(count == 2 && !second);
+        if (count == 1) spreadAcross(item, row->getContentSize().width);
         row->addChild(item);
     }
     row->setInnerSize({pageWidth * count - kPageOverlap, kPagesHeight});

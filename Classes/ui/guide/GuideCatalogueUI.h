@@ -21,6 +21,8 @@ public:
     void setCloseButton(const std::function<void()>& close);
 
 private:
+    static void spreadAcross(const Layout& item, float rowWidth);
+
     Layout layout_;
     std::string nextDescribe_;
     std::string nextPath_;

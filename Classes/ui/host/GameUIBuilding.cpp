@@ -23,6 +23,8 @@ void GameUI::addShopLayer(bool visible) {
         shop.setGameUIDelegate(this);
         shop.initData();
         shop.setCloseButton();
+        // Sent here for star stones, the player gets the shop without its figures or a tab of offers.
+        if (enterType_ != ShopEnterType::FromHud) return;
         shop.setResourceBuildingNum(resourceBuildingNum_);
         shop.setDefenseBuildingNum(defenseBuildingNum_);
         shop.setArmyBuildingNum(armyBuildingNum_);

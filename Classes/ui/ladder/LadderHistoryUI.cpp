@@ -54,6 +54,10 @@ void LadderHistoryUI::historyDataHandle(const VQNet::GCOpenMatchHistoryData& rep
     saveHistoryData(reply);
     setCellNum(static_cast<unsigned>(matches_.size()));
     table_->reloadData();
+    // An empty history says so rather than standing blank under its headings.
+    const LabelHandle none = layout_.label("NoHistoryLbl");
+    none.show("STR_LADDER_NO_HISTORY");
+    none->setVisible(matches_.empty());
 }
 
 void LadderHistoryUI::saveHistoryData(const VQNet::GCOpenMatchHistoryData& reply) {

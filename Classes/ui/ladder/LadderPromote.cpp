@@ -18,6 +18,8 @@ namespace {
 constexpr int kTouchPriority = -1;
 constexpr engine::Color kLeagueColor{255, 127, 0};
 constexpr int kOnTop = 10;
+constexpr int kUnderReward = -1;
+constexpr Vec2 kPlateCentre{0, -45};
 
 engine::Armature* addPromotion(engine::Node& parent, std::string_view movement, Vec2 at) {
     engine::Armature* armature = EffectFactory::load("UI_Promotion_01");
@@ -74,6 +76,13 @@ void LadderPromote::showGetRewardEffect(int count) {
     gem->play("huodebaoshi_1");
     gem->setFrameListener([gem](const std::string&) { gem->play("huodebaoshi_2"); });
     addChild(gem);
+    // A plate of its own under the reward and its light, over the hub below its tabs: the reward would otherwise
+    // stand on the league chart.
+    if (engine::Sprite* plate = engine::Sprite::create("wbk/ui/common/ui_pic_reward_plate.png")) {
+        plate->setName("RewardPlate");
+        plate->setPosition(kPlateCentre);
+        gem->addChild(plate, kUnderReward);
+    }
 
     engine::Sprite* stone = engine::Sprite::create("wbk/ui/common/ui_icon_starstone_s.png");
     if (!stone) return;

@@ -17,7 +17,7 @@ bool LegionSupportUI::init() {
     makeModal();
     layout_ = loadFitted("wbk/ui/ui_legionSupportUI.json");
     dimBackground();
-    layout_.textField("ContentTxtFild")->onEvent([this](engine::TextField::Event) { textNameFieldEvent(); });
+    layout_.textField("ContentTxtFild")->onEvent([this](engine::TextField::Event event) { textNameFieldEvent(event); });
     layout_.button("SendBtn").show("STR_BUTTON_SEND");
     SetSupportTypeInfo(Mode::Support);
     setCloseHandler([this] { removeFromParent(); });
@@ -51,10 +51,13 @@ void LegionSupportUI::setCloseHandler(std::function<void()> handler) {
     }
 }
 
-/// The label takes the text while it fits, and it is what is sent.
-void LegionSupportUI::textNameFieldEvent() {
+/// The label mirrors the field and is what is sent: it takes every insertion, and a deletion only once the text is
+/// down to the longest that it keeps up with.
+void LegionSupportUI::textNameFieldEvent(engine::TextField::Event event) {
     const std::string& text = layout_.textField("ContentTxtFild")->getText();
-    if (text.size() <= kLongestText) layout_.label("ContentInfoLbl").showText(text);
+    const LabelHandle content = layout_.label("ContentInfoLbl");
+    if (event == engine::TextField::Event::Inserted) return content.showText(text);
+    if (event == engine::TextField::Event::Deleted && text.size() <= kLongestText) content.showText(text);
 }
 
 void LegionSupportUI::sendByMode() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/ui/TextInput.h"
 #include "ui/BaseUI.h"
 
 namespace VQNet {
@@ -26,7 +27,7 @@ public:
     void SetSubNodeTouchEnable(bool touchable);
 
 private:
-    void textNameFieldEvent();
+    void textNameFieldEvent(engine::TextField::Event event);
     void sendByMode();
     void SendSupportBtnClk();
     void SendEmailBtnClk();

@@ -97,11 +97,10 @@ void ShopUI::createVirtualBuilding(size_t index) {
     map->markAllBuildingLocation(building);
     map->markAllBuildingHit(building);
 
-    const GridMap* grid = map->getGridMap();
+    // It comes up under the middle of the window; the first drag puts it on the tiles.
     const bool tutorialBunker = isTutorialRunning() && kindOf(offer.builingType) == BuildingEum::BUNKER;
-    const Vec2 centre = tutorialBunker ? map->focusEmptyGround(BuildingEum::BUNKER)
-                                       : building->getParent()->convertToNodeSpace(engine::windowCentre());
-    building->setPosition(grid->tileToPixel(grid->pixelToTile(centre)));
+    building->setPosition(tutorialBunker ? map->focusEmptyGround(BuildingEum::BUNKER)
+                                         : building->getParent()->convertToNodeSpace(engine::windowCentre()));
 
     building->addCreateUI();
     const engine::Weak<ShopUI> self = this;
@@ -217,8 +216,6 @@ void ShopUI::resourcesIsEnough(size_t index) {
 }
 
 void ShopUI::upgradeResultOkCallback() {
-    // The purchase is on its way; the answer closes the shop.
-    if (purchaseSent_) return;
     const int64_t stars = requiredStars();
     if (UserData::shareInstance()->getStarNum() < stars)
         return addLackStarUI(world() ? world()->getPlacing().shopIndex : 0);
@@ -241,6 +238,8 @@ void ShopUI::lackStarCallback() {
 }
 
 void ShopUI::upgradeResultCloseCallback(size_t index) {
+    // Once the purchase is on its way only its answer ends the placement; taken away now, the building that the
+    // answer brings would have nowhere to stand.
     if (purchaseSent_) return;
     if (!isLanderOffer(index)) return endPlacement();
     if (resourcePopup_) resourcePopup_->removeFromParent();

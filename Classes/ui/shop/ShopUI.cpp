@@ -11,6 +11,7 @@
 #include "data/game/UserData.h"
 #include "data/record/GoodsType.h"
 #include "data/table/TextReader.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "main/MainScene.h"
@@ -148,6 +149,7 @@ void ShopUI::requestTab(Tab tab) {
         VQNet::CGOpenStoreData request;
         request.set_goodstype(infoOf(tab).goodsType);
         send(request);
+        tabRequestedAtMs_ = engine::nowMs();
         tabRequestAllowed_ = false;
         MainScene::shareInstance()->startLoginLoading();
     };
@@ -180,6 +182,8 @@ void ShopUI::setTabButton(Tab selected) {
 }
 
 void ShopUI::showTab(Tab tab) {
+    engine::log("Shop tab %d came after %lld ms", static_cast<int>(tab),
+                static_cast<long long>(engine::nowMs() - tabRequestedAtMs_));
     tabRequestAllowed_ = true;
     setTabButton(tab);
     offers_ = offersOf(tab);

@@ -32,11 +32,17 @@ public:
     void initData();
     void setCloseButton();
 
+    int getResourceBuildingNum() const { return resourceBuildingNum_; }
     void setResourceBuildingNum(int count) { resourceBuildingNum_ = count; }
+    int getDefenseBuildingNum() const { return defenseBuildingNum_; }
     void setDefenseBuildingNum(int count) { defenseBuildingNum_ = count; }
+    int getArmyBuildingNum() const { return armyBuildingNum_; }
     void setArmyBuildingNum(int count) { armyBuildingNum_ = count; }
+    int getGasNum() const { return gasNum_; }
     void setGasNum(int amount) { gasNum_ = amount; }
+    int getCrystalNum() const { return crystalNum_; }
     void setCrystalNum(int amount) { crystalNum_ = amount; }
+    int getMoneyNum() const { return moneyNum_; }
     void setMoneyNum(int amount) { moneyNum_ = amount; }
     void setBottomText();
 
@@ -116,6 +122,8 @@ private:
     int moneyNum_ = 0;
     Tab tabIndex_ = Tab::None;
     bool tabRequestAllowed_ = true;
+    /// When the last tab was asked for, to log how long its offers took.
+    int64_t tabRequestedAtMs_ = 0;
     /// The shop is made while the host handles the reply that opens it, and so hears that reply too.
     bool skipNextReply_ = true;
 

@@ -168,7 +168,8 @@ private:
     void ImproveItemDoubleClk();
     void setImproveStone(int socket, int price, bool inlay, bool reset);
     void improveBtnCallback(int socket);
-    /// The inlay or removal on its way: the socket, the piece and the stone that were sent.
+    /// The inlay or removal sent last: its socket, piece and stone, to which the reply applies. Nothing holds back
+    /// a second request; the server judges each one.
     struct Pending {
         int socket;
         std::string piece;

@@ -197,7 +197,6 @@ void DoctorCommonUI::ImproveItemToItemScrollViewDoubleCLK() {
 }
 
 void DoctorCommonUI::improveBtnCallback(int socket) {
-    if (pendingStone_) return;
     const ButtonHandle button = stoneSocket(layout_, socket).button("improveBtn");
     if (!stoneSockets_[socket].icon->isCanDrag()) {
         confirm("STR_REMOVE_STONE_FROM_EQUIP", [this, socket] { removeStoneSure(socket); });
@@ -269,7 +268,7 @@ void DoctorCommonUI::removeStoneSure(int socket) {
 }
 
 void DoctorCommonUI::removeStoneItem(int socket) {
-    if (pendingStone_ || !equipSocket_.filled()) return;
+    if (!equipSocket_.filled()) return;
     sendRemoveMsg(socket);
 }
 

@@ -10,6 +10,7 @@
 #include "net/data/Building.pb.h"
 #include "net/data/Worker.pb.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/HeardSounds.h"
 #include "tile/unit/MechanicalWorker.h"
 #include "ui/building/BuildingUpgradeFastUI.h"
 #include "ui/building/WorkerInfoUI.h"
@@ -100,7 +101,10 @@ TEST_F(Builders, FinishingNowIsPricedFromTheRunningCountdown) {
     play("shot panel-builders.png");
     game_.skip(1800);
     UserData::shareInstance()->setStarNum(5000);
+    // The row's button only asks; it makes no sound of its own.
+    HeardSounds heard;
     play("tap WorkerRow0/Button_38");
+    EXPECT_THAT(heard.get(), IsEmpty());
     const std::string price = std::to_string(Formula::shareInstance()->getResultStar(1800));
     bool shown = false;
     for (engine::Node* node : find("StarNum")->getChildren()) {

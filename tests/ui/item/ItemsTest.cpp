@@ -6,6 +6,8 @@
 #include "data/game/ItemData.h"
 #include "data/game/StoreData.h"
 #include "data/game/UserData.h"
+#include "engine/anim/Armature.h"
+#include "engine/scene/Touch.h"
 #include "main/MainScene.h"
 #include "net/data/Doctor.pb.h"
 #include "net/data/Item.pb.h"
@@ -117,6 +119,27 @@ TEST_F(Items, TheWorkshopDeductsAtomsOnlyForARefineThatHappened) {
     deliver(refused);
     deliver(unknown);
     EXPECT_EQ(workshop.getCurrentYuanZi(), atoms);
+}
+
+// The refine effect plays through once a refine; the next refine of the same visit plays it again from its start.
+TEST_F(Items, EveryRefineOfOneVisitPlaysTheEffectAgain) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->RefineBtnClk();
+    play("drag Piece3301001 refineItem");
+    const engine::Armature* effect = nullptr;
+    for (int refine = 0; refine < 2; ++refine) {
+        SCOPED_TRACE(refine);
+        play("tap refineBtn \n expect-received 5122 isSuccess: true");
+        effect = find<engine::Node>("refineItem")->getChildByTag<engine::Armature>(100);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(effect->isVisible());
+        EXPECT_EQ(effect->getCurrentMovement(), "xilian_1");
+        EXPECT_TRUE(effect->isPlaying());
+        EXPECT_FALSE(effect->isComplete());
+        play("seconds 1.5");
+        EXPECT_TRUE(effect->isComplete());
+    }
 }
 
 TEST_F(Items, AShorterListOfGoodsBlanksTheSlotsBeyondIt) {
@@ -365,6 +388,30 @@ TEST_F(Items, AnInlaidStoneComesFromTheStacksLastCell) {
     host().getDoctorMainUI()->ImproveBtnClk();
     play(fmt::format("drag Piece3401004 ImproveEquipInfoImg \n drag Piece{} ImproveStoneImg0", kTestStones));
     EXPECT_EQ(stoneCards(), (std::vector<std::string>{"10", "10", "4"}));
+}
+
+// Nothing holds back a second inlay or removal while the first is on its way; the server judges each.
+TEST_F(Items, EveryTapOfAnInlayOrARemovalIsSent) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->ImproveBtnClk();
+    play("drag Piece3401004 ImproveEquipInfoImg \n drag Piece3604003 ImproveStoneImg0 \n forget");
+    const auto tapNow = [](std::string_view target) {
+        const engine::Vec2 point = find(target)->getWorldBounds().centre();
+        engine::touches::begin(0, point);
+        engine::touches::end(0, point);
+    };
+    tapNow("ImproveStoneImg0/improveBtn");
+    tapNow("ImproveStoneImg0/improveBtn");
+    EXPECT_EQ(sent(MessageId::ImproveItem).size(), 2u);
+    play("forget \n seconds 1");
+
+    for (int twice = 0; twice < 2; ++twice) {
+        tapNow("ImproveStoneImg0/improveBtn");
+        ASSERT_NE(find("sureBtn"), nullptr);
+        tapNow("sureBtn");
+    }
+    EXPECT_EQ(sent(MessageId::RemoveStone).size(), 2u);
 }
 
 TEST_F(Items, TheGiftCodePopupClosesOnlyThroughItsCloseButtons) {

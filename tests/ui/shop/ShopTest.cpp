@@ -7,6 +7,7 @@
 #include "core/GridMap.h"
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Touch.h"
 #include "main/MainScene.h"
@@ -74,15 +75,48 @@ TEST_F(Shop, ARefusalChangesNoEnergyAndTakesTheBuildingAway) {
     EXPECT_EQ(MainScene::shareInstance()->getGameUI()->getShopUI(), nullptr);
 }
 
-TEST_F(Shop, APricedPurchaseIsSentOnceHoweverOftenOkIsTapped) {
+// Every OK asks again; the server builds the one building that fits there, and refuses, without charging, the
+// second.
+TEST_F(Shop, APricedPurchaseTappedTwiceBuildsOneBuilding) {
     UserData::shareInstance()->setCrystalUserNum(0);
     UserData::shareInstance()->setCrystalStoreNum(0);
     UserData::shareInstance()->setStarNum(1000);
     placeTurret();
+    const size_t buildings = world().getBuildinges().size();
     play("tap ConfirmBuildButton \n expect Okbutton");
     doubleTap("Okbutton");
-    EXPECT_EQ(sent(MessageId::BuildBuilding).size(), 1u);
-    play("expect-received 2977 \n expect-no Okbutton");
+    EXPECT_EQ(sent(MessageId::BuildBuilding).size(), 2u);
+    play("expect-received 2977 buildState: true \n expect-received 2977 \n expect-no Okbutton");
+    EXPECT_EQ(world().getBuildinges().size(), buildings);
+    EXPECT_EQ(world().getPlacingBuilding(), nullptr);
+}
+
+// Once the purchase is on its way, closing its popup undoes nothing: the building that the answer brings stands.
+TEST_F(Shop, ClosingThePricedPopupOfAPurchaseOnItsWayLeavesTheBuildingToTheAnswer) {
+    UserData::shareInstance()->setCrystalUserNum(0);
+    UserData::shareInstance()->setCrystalStoreNum(0);
+    UserData::shareInstance()->setStarNum(1000);
+    placeTurret();
+    const size_t buildings = world().getBuildinges().size();
+    play("tap ConfirmBuildButton \n expect Okbutton");
+    for (const char* button : {"Okbutton", "ExitButton"}) {
+        const engine::Vec2 point = find(button)->getWorldBounds().centre();
+        engine::touches::begin(0, point);
+        engine::touches::end(0, point);
+    }
+    play("expect-received 2977 buildState: true \n expect-no Okbutton");
+    EXPECT_EQ(world().getBuildinges().size(), buildings);
+    EXPECT_EQ(world().getPlacingBuilding(), nullptr);
+}
+
+// The building to place comes up under the middle of the window, wherever the tiles lie.
+TEST_F(Shop, TheBuildingToPlaceComesUpUnderTheMiddleOfTheWindow) {
+    play("tap Offer14/BuildingButton \n frames 1");
+    const Building* building = world().getPlacingBuilding();
+    ASSERT_NE(building, nullptr);
+    const engine::Vec2 centre = building->getParent()->convertToNodeSpace(engine::windowCentre());
+    EXPECT_NEAR(building->getPosition().x, centre.x, 0.5f);
+    EXPECT_NEAR(building->getPosition().y, centre.y, 0.5f);
 }
 
 TEST_F(Shop, ALanderWithNoPadLeftIsNotAskedFor) {
@@ -134,6 +168,43 @@ TEST_F(Shop, ACardTurnedToItsDescriptionAndBackFacesThePlayerAgain) {
     play("tap Offer21/DescribeBg \n seconds 1.5 \n expect Offer21/Bg \n expect-no Offer21/DescribeBg");
     // A turn that ended half way round would leave the front mirrored.
     EXPECT_EQ(std::fmod(find("Offer21/Bg")->getRotationY(), 360.0f), 0);
+}
+
+class ShopHost : public GameTest {
+protected:
+    ShopHost() { play("login veteran \n forget"); }
+};
+
+// From the HUD the shop takes the host's six figures and opens at the tab that they choose; sent for star stones from
+// a building's menu, it gets neither.
+TEST_F(ShopHost, OpenedForStarStonesTheShopGetsNoFiguresAndNoTab) {
+    GameUI& host = *MainScene::shareInstance()->getGameUI();
+    host.setResourceBuildingNum(1);
+    host.setDefenseBuildingNum(4);
+    host.setArmyBuildingNum(4);
+    host.setGasNum(300);
+    host.setCrystalNum(200);
+    host.setMoneyNum(100);
+    struct Case {
+        ShopEnterType enter;
+        Tab tab;
+        int defense, crystal, money;
+    };
+    for (const Case& each : {Case{ShopEnterType::LackOfStars, Tab::None, 0, 0, 0},
+                             Case{ShopEnterType::FromHud, Tab::Defense, 4, 200, 100}}) {
+        host.setEnterType(each.enter);
+        host.openShop();
+        const ShopUI* shop = host.getShopUI();
+        ASSERT_NE(shop, nullptr);
+        SCOPED_TRACE(static_cast<int>(each.enter));
+        EXPECT_EQ(shop->getTabIndex(), each.tab);
+        EXPECT_EQ(shop->getDefenseBuildingNum(), each.defense);
+        EXPECT_EQ(shop->getCrystalNum(), each.crystal);
+        EXPECT_EQ(shop->getMoneyNum(), each.money);
+        if (each.enter == ShopEnterType::LackOfStars) play("shot shop-for-stars.png");
+        host.closeShop();
+        play("frames 2");
+    }
 }
 
 // Nothing opens the strip yet; it shows what it is given, and its button collects.
