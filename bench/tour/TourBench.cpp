@@ -1,5 +1,7 @@
 // Visits every screen of a script in one run, drawing every frame as a device does, and prints the peak resident
-// memory beside the first opens that took longest, so that neither grows unseen. With limits it fails past them.
+// memory beside the first opens that took longest and those that asked for the most work, so that none grows unseen.
+// With limits it fails past them. They bound what a busy machine leaves alone, the memory and the work, and never a
+// time.
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
@@ -23,6 +25,7 @@
 #include "engine/core/Schedulable.h"
 #include "engine/io/Files.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/PicturesMade.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -68,9 +71,21 @@ double megabytes(size_t bytes) {
     return static_cast<double>(bytes) / kMegabyte;
 }
 
+/// What a frame asks for that the machine's load does not change: the pictures that it makes, the files that it reads.
+struct Work {
+    engine::PicturesMade made;
+    engine::files::Reads read;
+
+    static Work sinceStart() { return {engine::picturesMade(), engine::files::reads()}; }
+    Work since(const Work& earlier) const {
+        return {{made.pictures - earlier.made.pictures, made.bytes - earlier.made.bytes},
+                {read.files - earlier.read.files, read.bytes - earlier.read.bytes}};
+    }
+};
+
 /// Draws every frame at its end, as a device does, and times it from the end of the one before: its steps, its timers,
 /// and the making of its pictures, but not the drawing itself, which a software renderer makes far slower than a
-/// phone's graphics.
+/// phone's graphics. It also counts each frame's work.
 class FrameTimer : public engine::Schedulable {
 public:
     explicit FrameTimer(int drawEvery) : drawEvery_(drawEvery) {}
@@ -92,6 +107,11 @@ public:
             // What swapping the buffers does at the end of a device's frame.
             glFinish();
         }
+        const Work work = Work::sinceStart();
+        const Work frame = work.since(lastWork_);
+        if (frame.made.bytes > heaviest_.made.bytes) heaviest_.made = frame.made;
+        if (frame.read.bytes > heaviest_.read.bytes) heaviest_.read = frame.read;
+        lastWork_ = work;
         last_ = Clock::now();
         lastOnThread_ = threadMilliseconds();
     }
@@ -112,6 +132,12 @@ public:
         return std::exchange(longest_, {});
     }
 
+    /// Of the frames since the last call, the most that one made, and the most that one read.
+    Work takeHeaviest() {
+        lastWork_ = Work::sinceStart();
+        return std::exchange(heaviest_, {});
+    }
+
 private:
     static double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration<double, std::milli>(to - from).count();
@@ -122,11 +148,14 @@ private:
     Clock::time_point last_ = Clock::now();
     double lastOnThread_ = threadMilliseconds();
     Longest longest_;
+    Work lastWork_ = Work::sinceStart();
+    Work heaviest_;
 };
 
 struct Open {
     std::string screen;
     FrameTimer::Longest longest;
+    Work heaviest;
 };
 
 void printPictures(std::string_view where) {
@@ -207,8 +236,8 @@ int main(int argc, char** argv) {
     std::string until;
     double budgetMegabytes = 0;
     double mostPeakMegabytes = 0;
-    double mostOpenMilliseconds = 0;
-    double mostPicturesMilliseconds = 0;
+    double mostMadeMegabytes = 0;
+    double mostReadMegabytes = 0;
     int slowest = 12;
     int drawEvery = 1;
     CLI::App app(
@@ -225,11 +254,9 @@ int main(int argc, char** argv) {
     app.add_option("--draw-every", drawEvery, "Draw one frame in so many")->check(CLI::PositiveNumber);
     app.add_option("--slowest", slowest, "How many of the slowest first opens to print");
     app.add_option("--most-peak", mostPeakMegabytes, "Fail when the peak resident memory passes this many MB");
-    app.add_option("--most-open", mostOpenMilliseconds,
-                   "Fail when a first open's own work (recording, pictures and the step's time on this thread) "
-                   "passes this many ms; a busy machine stretches the frame's wall time, not this");
-    app.add_option("--most-pictures", mostPicturesMilliseconds,
-                   "Fail when making the pictures of a first open takes longer than this many ms");
+    app.add_option("--most-made", mostMadeMegabytes,
+                   "Fail when a frame makes more than this many MB of pictures (of RGBA), as a first open does");
+    app.add_option("--most-read", mostReadMegabytes, "Fail when a frame reads more than this many MB of files");
     app.add_option("script", script, "The script, as the driver plays it")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -263,7 +290,7 @@ int main(int argc, char** argv) {
             }
             const std::string screen(words.substr(5));
             const FrameTimer::Longest longest = timer->takeLongest();
-            opens.push_back({screen, longest});
+            opens.push_back({screen, longest, timer->takeHeaviest()});
             if (const double resident = residentMegabytes(); resident > highest.second) highest = {screen, resident};
             if (const double peak = peakMegabytes(); peak > peakReached.second) peakReached = {screen, peak};
             if (opens.size() == 1 || screen == until) printPictures(screen);
@@ -292,27 +319,34 @@ int main(int argc, char** argv) {
             "  {:7.1f} ms  {} (recording {:.1f} ms, pictures {:.1f} ms; the step took {:.1f} ms of this thread)\n",
             longest.frame, opens[i].screen, longest.recording, longest.pictures, longest.stepOnThread);
     }
+    std::ranges::sort(opens, std::greater{}, [](const Open& open) { return open.heaviest.made.bytes; });
+    fmt::print("the heaviest first opens (the most that a frame before each shot made, and read):\n");
+    for (size_t i = 0; i < opens.size() && std::cmp_less(i, slowest); ++i) {
+        const Work& heaviest = opens[i].heaviest;
+        fmt::print("  {:5.1f} MB of pictures ({} of them)  {} (read {:.2f} MB in {} files)\n",
+                   megabytes(heaviest.made.bytes), heaviest.made.pictures, opens[i].screen,
+                   megabytes(heaviest.read.bytes), heaviest.read.files);
+    }
 
     bool failed = false;
     if (mostPeakMegabytes > 0 && peak > mostPeakMegabytes) {
         fmt::print(stderr, "the peak of {:.0f} MB passes {:.0f} MB\n", peak, mostPeakMegabytes);
         failed = true;
     }
-    const auto work = [](const Open& open) {
-        return open.longest.recording + open.longest.pictures + open.longest.stepOnThread;
-    };
-    const auto heaviest = std::ranges::max_element(opens, {}, work);
-    if (mostOpenMilliseconds > 0 && heaviest != opens.end() && work(*heaviest) > mostOpenMilliseconds) {
-        fmt::print(stderr, "{} takes {:.1f} ms of work to open, more than {:.0f} ms\n", heaviest->screen,
-                   work(*heaviest), mostOpenMilliseconds);
+    const auto mostMade =
+        std::ranges::max_element(opens, {}, [](const Open& open) { return open.heaviest.made.bytes; });
+    if (mostMadeMegabytes > 0 && mostMade != opens.end() &&
+        megabytes(mostMade->heaviest.made.bytes) > mostMadeMegabytes) {
+        fmt::print(stderr, "a frame on the way to {} makes {:.1f} MB of pictures, more than {:.1f} MB\n",
+                   mostMade->screen, megabytes(mostMade->heaviest.made.bytes), mostMadeMegabytes);
         failed = true;
     }
-    const auto mostPictures =
-        std::ranges::max_element(opens, {}, [](const Open& open) { return open.longest.pictures; });
-    if (mostPicturesMilliseconds > 0 && mostPictures != opens.end() &&
-        mostPictures->longest.pictures > mostPicturesMilliseconds) {
-        fmt::print(stderr, "{} makes its pictures in {:.1f} ms, more than {:.0f} ms\n", mostPictures->screen,
-                   mostPictures->longest.pictures, mostPicturesMilliseconds);
+    const auto mostRead =
+        std::ranges::max_element(opens, {}, [](const Open& open) { return open.heaviest.read.bytes; });
+    if (mostReadMegabytes > 0 && mostRead != opens.end() &&
+        megabytes(mostRead->heaviest.read.bytes) > mostReadMegabytes) {
+        fmt::print(stderr, "a frame on the way to {} reads {:.1f} MB of files, more than {:.1f} MB\n", mostRead->screen,
+                   megabytes(mostRead->heaviest.read.bytes), mostReadMegabytes);
         failed = true;
     }
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <map>
@@ -35,6 +36,16 @@ bool writeAndSync(int descriptor, std::string_view content) {
         if (written > 0) content.remove_prefix(written);
     }
     return ::fsync(descriptor) == 0;
+}
+
+struct ReadCounts {
+    std::atomic<long> files = 0;
+    std::atomic<size_t> bytes = 0;
+};
+
+ReadCounts& readCounts() {
+    static ReadCounts counts;
+    return counts;
 }
 
 /// One flag a line: its digit, then its key.
@@ -105,7 +116,13 @@ std::optional<std::string> read(const fs::path& file) {
     if (error) return std::nullopt;
     std::string content(size, '\0');
     if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
+    ++readCounts().files;
+    readCounts().bytes += size;
     return content;
+}
+
+Reads reads() {
+    return {readCounts().files, readCounts().bytes};
 }
 
 bool replace(const fs::path& file, std::string_view content) {

@@ -25,6 +25,12 @@ std::string beside(std::string_view sibling, std::string_view name);
 bool isPlainName(std::string_view name);
 
 std::optional<std::string> read(const std::filesystem::path& file);
+/// What `read` has read since the program started, on any thread.
+struct Reads {
+    long files = 0;
+    size_t bytes = 0;
+};
+Reads reads();
 /// Replaces a file atomically, readable by its owner alone: a failure or a kill leaves the old content.
 bool replace(const std::filesystem::path& file, std::string_view content);
 

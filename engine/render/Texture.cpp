@@ -20,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/PictureFile.h"
+#include "engine/render/PicturesMade.h"
 #include "engine/render/Surface.h"
 
 namespace engine {
@@ -272,6 +273,11 @@ Rect pixelsInside(const Rect& rect, Size size) {
     return {left, top, right - left, bottom - top};
 }
 
+PicturesMade& madeSoFar() {
+    static PicturesMade made;
+    return made;
+}
+
 /// The pixels of small pictures come and go among the game's long-lived objects in the heap, whose freed room the
 /// allocator keeps unless asked.
 void giveBackFreedMemory() {
@@ -426,6 +432,10 @@ private:
 
 }  // namespace
 
+PicturesMade picturesMade() {
+    return madeSoFar();
+}
+
 std::shared_ptr<Texture> Texture::load(std::string_view path) {
     if (const auto cached = caches().textures.find(path); cached != caches().textures.end()) return cached->second;
 
@@ -512,6 +522,10 @@ void Texture::makePixels(std::span<const Texture* const> textures,
                          const std::function<bool(size_t index)>& inRows,
                          const std::function<void(size_t index, const Rows& rows)>& useRows) {
     if (textures.empty()) return;
+    for (const Texture* texture : textures) {
+        ++madeSoFar().pictures;
+        madeSoFar().bytes += bytesOf(texture->width_, texture->height_);
+    }
     // The largest first: they take longest.
     std::vector<size_t> files;
     std::vector<size_t> drawn;

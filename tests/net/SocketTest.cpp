@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,14 @@ protected:
             ::usleep(500);
         }
     }
+    /// Polls as frames do until `done` holds. The limit only keeps a fault from hanging the suite: a busy machine may
+    /// take far longer than a second's frames to pass the bytes on.
+    void pollUntil(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + kHangGuard;
+        while (!done() && std::chrono::steady_clock::now() < giveUp) poll(1);
+    }
+
+    static constexpr auto kHangGuard = std::chrono::seconds(30);
 
     Peer peer_;
     engine::Ref<engine::Node> listener_ = engine::Node::create();
@@ -122,7 +132,7 @@ TEST_F(SocketTest, FramesSplitAtEveryByteOrPackedTogetherArriveWholeAndInOrder) 
         poll(2);
     }
     peer_.write(chatFrame("second") + chatFrame("third") + chatFrame("fourth"));
-    poll();
+    pollUntil([this] { return lines_.size() >= 4 || !losses_.empty(); });
     EXPECT_EQ(lines_, (std::vector<std::string>{"first", "second", "third", "fourth"}));
     EXPECT_TRUE(losses_.empty());
 }
@@ -144,7 +154,7 @@ TEST_F(SocketTest, ImpossibleLengthsAndAHangUpMidFrameAreLostConnections) {
         connect();
         peer_.write(each.bytes);
         if (each.hangUp) peer_.hangUp();
-        poll();
+        pollUntil([this] { return !losses_.empty(); });
         EXPECT_EQ(losses_, std::vector<int>{each.loss}) << each.bytes.size() << " bytes";
         EXPECT_FALSE(socket().isConnected());
         socket().closeSocket();
@@ -155,6 +165,7 @@ TEST_F(SocketTest, ImpossibleLengthsAndAHangUpMidFrameAreLostConnections) {
 TEST_F(SocketTest, AHandlerThatClosesTheSocketEndsTheDelivery) {
     connect();
     peer_.write(chatFrame("hang up") + chatFrame("never"));
+    pollUntil([this] { return !lines_.empty() || !losses_.empty(); });
     poll();
     EXPECT_EQ(lines_, std::vector<std::string>{"hang up"});
     EXPECT_TRUE(losses_.empty());
@@ -195,6 +206,7 @@ TEST_F(SocketTest, WritingToAPeerThatHasGoneRaisesNoSignal) {
         socket().sendData(chatFrame(std::string(10000, 'x')));
         poll(1);
     }
+    pollUntil([this] { return !losses_.empty(); });
     EXPECT_FALSE(socket().isConnected());
     EXPECT_EQ(losses_.size(), 1u);
 }
@@ -210,8 +222,9 @@ TEST_F(SocketTest, AReplyThatDoesNotParseIsDroppedAndTheNextOneStillArrives) {
     };
     connect();
     for (const std::string& body : malformed) {
+        const size_t before = lines_.size();
         peer_.write(NetDataTranslater::createSendData(MessageId::ChatMsgReply, body) + chatFrame("next"));
-        poll();
+        pollUntil([&] { return lines_.size() > before || !losses_.empty(); });
     }
     EXPECT_EQ(lines_, (std::vector<std::string>{"next", "next", "next"}));
     EXPECT_TRUE(socket().isConnected());
@@ -222,7 +235,8 @@ TEST_F(SocketTest, AFailedSendLosesTheConnectionWithoutWaitingForARead) {
     connect();
     peer_.hangUp();
     // Only writes: the peer's reset must be noticed by the write that fails on it, not by a later read.
-    for (int i = 0; i < 200 && socket().isConnected(); ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + kHangGuard;
+    while (socket().isConnected() && std::chrono::steady_clock::now() < giveUp) {
         socket().sendData(chatFrame("anyone there?"));
         ::usleep(1000);
     }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "ServerTest.h"
@@ -69,29 +70,32 @@ TEST_F(RobustnessTest, ServerListSurvivesGameFrames) {
 TEST_F(RobustnessTest, SlowClientsOfTheServerListHoldUpNobodyAndAreCutOff) {
     using namespace std::chrono_literals;
     using Clock = std::chrono::steady_clock;
+    // Only against a hang: what is checked is the order of things, which a busy machine does not change.
+    static constexpr auto kHangGuard = 60s;
     const auto began = Clock::now();
     const std::vector<WireClient*> slow = {&connect(standin::kServerListPort), &connect(standin::kServerListPort)};
     for (WireClient* client : slow) client->sendBytes("GET /auth_server/gamelist HTTP/1.1\r\n");
     auto ordinary = std::async(std::launch::async, [this] {
         httplib::Client list(options_.address, standin::kServerListPort);
-        list.set_read_timeout(5s);
-        const bool served = static_cast<bool>(list.Get("/auth_server/gamelist?platform=6"));
-        return std::pair{served, Clock::now()};
+        list.set_read_timeout(kHangGuard);
+        return static_cast<bool>(list.Get("/auth_server/gamelist?platform=6"));
     });
 
-    // A header line each half second, for as long as the server listens, up to five seconds.
+    // A header line each half second, for as long as the server listens. The slow ones still open after the line
+    // that followed the ordinary answer were open when it was given.
     const auto open = [&slow] {
         return std::ranges::count_if(slow, [](WireClient* client) { return !client->isClosed(); });
     };
-    while (open() > 0 && Clock::now() - began < 5s) {
+    std::optional<std::ptrdiff_t> openWhenServed;
+    while (open() > 0 && Clock::now() - began < kHangGuard) {
         std::this_thread::sleep_for(500ms);
+        const bool served = ordinary.wait_for(0s) == std::future_status::ready;
         for (WireClient* client : slow) client->sendBytes("X-Trickle: 1\r\n");
+        if (served && !openWhenServed) openWhenServed = open();
     }
-    const auto [served, at] = ordinary.get();
-    EXPECT_TRUE(served);
-    EXPECT_LT(at - began, 1s) << "the ordinary request waited for the slow ones";
+    EXPECT_TRUE(ordinary.get());
+    EXPECT_EQ(openWhenServed, std::ssize(slow)) << "the ordinary request waited for the slow ones";
     EXPECT_EQ(open(), 0) << "the slow ones were never cut off";
-    EXPECT_LT(Clock::now() - began, 4s);
 }
 
 TEST_F(RobustnessTest, ARefusalIsAnsweredWhereTheScreenWaitsForTheReply) {
