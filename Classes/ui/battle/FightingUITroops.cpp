@@ -351,6 +351,9 @@ void FightingUI::switchNextTroopItem() {
         bar->scrollTo({std::max(view - widget->getPositionX() - widget->getContentSize().width, bar->getMinOffset().x),
                        bar->getOffset().y});
     }
+    engine::log("nextWidget x:%f width:%f troopsScroll x:%f InnerContainerWidth:%f contentWidth:%f",
+                widget->getPositionX(), widget->getContentSize().width, bar->getOffset().x, bar->getInnerSize().width,
+                view);
     markWidget(widget);
 }
 
@@ -423,6 +426,8 @@ void FightingUI::touchTroopCallback(int tag) {
 
 void FightingUI::scrollviewCallback() {
     const float x = layout_.scroll("TroopsScrollview")->getOffset().x;
+    engine::log("troopsScroll innerContainer offsetX:%f", x);
+    engine::log("getCurFigthState:%d", static_cast<int>(state_));
     if (lastScrollX_ != 0 && std::abs(x - lastScrollX_) > kScrollSlack) {
         closeLanderRow();
         setFocusEffect(false);
@@ -556,9 +561,12 @@ void FightingUI::skillUiHandle(float /*dt*/) {
     // The opening battle points at the second skill as soon as the energy for it is there.
     if (getSkillState(kGuidedSkillSlot) == SkillReady && completeTutorialStep(TutorialStep::EnergyHint)) {
         UserData::shareInstance()->setGuideMapMoveLock(true);
-        if (TutorialView* view = tutorialView()) {
-            view->highlight(*commanderPanel_.button(fmt::format("Button_skill{}", kGuidedSkillSlot + 1)));
+        const ButtonHandle button = commanderPanel_.button(fmt::format("Button_skill{}", kGuidedSkillSlot + 1));
+        if (const engine::Node* armature = button->getChildByName("SkillState")) {
+            engine::log("Skill armature size:(%f, %f) scale:%f", armature->getContentSize().width,
+                        armature->getContentSize().height, armature->getScale());
         }
+        if (TutorialView* view = tutorialView()) view->highlight(*button);
     }
 }
 

@@ -122,7 +122,6 @@ void LoginUI::enterGame(const VQNet::GCPlayerLoginData& reply) {
 }
 
 void LoginUI::askForUpdate() {
-    if (loginLayer_->getChildByTag(kUpdateBoxTag)) return;
     auto* box = VQUI::MessageBox::create();
     box->initData(" ", text("STR_UPDATE"));
     box->setBtnTouchEvent(

@@ -134,7 +134,7 @@ void FirstRechargeUI::setCloseButton(std::function<void()> close) {
 }
 
 void FirstRechargeUI::setDischargeButton(std::function<void()> action) {
-    layout_.button("Button_28").onTap(Sound::Buy, std::move(action));
+    layout_.button("Button_28").onTap(Sound::Selected, std::move(action));
     const bool bought = UserData::shareInstance()->getIsRecharge();
     layout_.image("ImageView_31")
         ->loadTexture(RewardLook::common(bought ? "ui_pic_w_19" : "ui_pic_w_18", RewardLook::english()));

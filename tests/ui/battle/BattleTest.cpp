@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "bus/EventManager.h"
 #include "controller/battle/FightController.h"
@@ -18,6 +20,7 @@
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Touch.h"
 #include "engine/ui/Widget.h"
 #include "main/MainScene.h"
@@ -40,6 +43,26 @@ using engine::Vec2;
 namespace {
 
 constexpr int kGunnerType = 1;
+
+/// The lines that the game logs while it lives.
+class LoggedLines {
+public:
+    LoggedLines() {
+        engine::setLogSink(engine::LogLevel::Debug,
+                           [this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+    }
+    ~LoggedLines() { engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    size_t count(std::string_view beginning) const {
+        return static_cast<size_t>(std::ranges::count_if(
+            lines_, [beginning](const std::string& line) { return line.starts_with(beginning); }));
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
 
 class BattleTest : public GameTest {
 protected:
@@ -640,6 +663,17 @@ TEST_F(BattleTest, ASoldierBoardsAlongTheLaneToTheLandersDoor) {
     EXPECT_EQ(path, expected);
 }
 
+TEST_F(BattleTest, TheTroopBarLogsItsScrollsAndTheTroopItMovesOnTo) {
+    enterRaid();
+    hud().attackCallback();
+    const LoggedLines log;
+    play("scroll-to TroopsScrollview 100");
+    EXPECT_EQ(log.count("troopsScroll innerContainer offsetX:"), 1u);
+    EXPECT_EQ(log.count("getCurFigthState:2"), 1u);
+    hud().switchNextTroopItem();
+    EXPECT_EQ(log.count("nextWidget x:"), 1u);
+}
+
 TEST_F(BattleTest, TheNextItemIsNeverTheCommandersUnlessAskedFor) {
     enterRaid();
     hud().attackCallback();
@@ -672,6 +706,11 @@ TEST_F(OpeningBattle, TheMechaLandsBeforeTheTutorialMovesOn) {
     play("seconds 6");
     EXPECT_EQ(currentTutorialStep(), TutorialStep::EnergyHint);
     EXPECT_FALSE(tutorial.tutorialAction(TutorialStep::LandCommander)->getForceLock());
+    // Once the energy is there, the guide moves on to the skill and says how its button is drawn.
+    const LoggedLines log;
+    play("tap-guide \n seconds 3");
+    EXPECT_NE(currentTutorialStep(), TutorialStep::EnergyHint);
+    EXPECT_EQ(log.count("Skill armature size:("), 1u);
 }
 
 TEST_F(OpeningBattle, TheCameraShowsTheWholeMapThenZoomsInOnTheCitadel) {

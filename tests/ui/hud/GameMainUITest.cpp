@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "engine/render/Texture.h"
 #include "main/MainScene.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/HeardSounds.h"
 #include "ui/host/GameUI.h"
 #include "ui/host/TopEffectLayer.h"
 #include "util/FontName.h"
@@ -100,6 +103,15 @@ TEST_F(Hud, ARequestInFlightIsNotRepeated) {
     play("expect-sent 3252 goodsType: 0 \n expect-not-sent 3252 \n expect-received 3253");
     hud().staraddCallback(nullptr, engine::TouchEvent::Released);
     play("expect-sent 3252 goodsType: 0");
+}
+
+TEST_F(Hud, TheFirstPurchaseActionClicksAndLeadsToTheStarStones) {
+    user().setIsRecharge(false);
+    hud().setRechargeButton(true);
+    play("tap PresentButton \n expect Button_28");
+    HeardSounds heard;
+    play("tap Button_28 \n expect-sent 3252 goodsType: 0");
+    EXPECT_EQ(heard.get(), std::vector<std::string>{"General_Selected.wav"});
 }
 
 TEST_F(Hud, TheMailHintStandsInForTheDotWhileTheRowIsCollapsed) {

@@ -54,12 +54,24 @@ TEST_F(Login, OnlyAnOldClientIsToldWhyItWasRefused) {
         deliver 2302 success: true passport: "" failReason: 1
         expect-no okBtn
         deliver 2302 success: false failReason: 1
-        deliver 2302 success: false failReason: 1
         seconds 0.5
         shot login-update.png
         tap closeBtn
         expect-no okBtn
         expect TouchBg
+    )");
+}
+
+// The box is modal, so a player meets one at a time; each refusal that arrives still brings its own.
+TEST_F(Login, EveryRefusalOfAnOldClientBringsItsUpdateBox) {
+    play(R"(
+        deliver 2302 success: false failReason: 1
+        deliver 2302 success: false failReason: 1
+        seconds 0.5
+        tap closeBtn
+        expect okBtn
+        tap closeBtn
+        expect-no okBtn
     )");
 }
 
