@@ -281,11 +281,10 @@ TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAndTakesItsReasons) {
     scene->addChild(engine::make<TestCard>(0, Defect{}));
     engine::Director::instance().runScene(scene);
     game_.frames(2);
-    const drive::CrawlReport report =
-        drive::crawl(game_, 2,
-                     {{"veteran",
-                       {{layout + ":" + control},
-                        {{"wbk/ui/ui_chatHelp.json:ChatHelp/HelpFrame/Button_Exit", "a made-up reason"}}}}});
+    drive::OtherCrawl veteran;
+    veteran.reached = {layout + ":" + control};
+    veteran.reasons = {{"wbk/ui/ui_lackIdleWorkerUI.json:LackIdleWorker/Bg/CloseButton", "a made-up reason"}};
+    const drive::CrawlReport report = drive::crawl(game_, 2, {{"veteran", veteran}});
     const auto named = std::ranges::find_if(report.unreached, [&](const drive::CrawlReport::Unreached& unreached) {
         return unreached.layout == layout && unreached.control == control;
     });
@@ -295,7 +294,7 @@ TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAndTakesItsReasons) {
     EXPECT_EQ(report.layoutControlsReachedByAny, report.layoutControlsReached + 1);
     // What the other state's crawl knows of a control that neither reached stands for a reason of its own.
     const auto explained = std::ranges::find_if(report.unreached, [](const drive::CrawlReport::Unreached& unreached) {
-        return unreached.control == "ChatHelp/HelpFrame/Button_Exit";
+        return unreached.control == "LackIdleWorker/Bg/CloseButton";
     });
     ASSERT_NE(explained, report.unreached.end());
     EXPECT_EQ(explained->reason, "a made-up reason (the veteran state's crawl)");
@@ -304,6 +303,24 @@ TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAndTakesItsReasons) {
     EXPECT_NE(told.find("with the veteran state: " + std::to_string(report.layoutControlsReached + 1) + " of"),
               std::string::npos)
         << told;
+}
+
+TEST_F(Crawl, BeyondAnotherStatesCrawlPressesOnlyWhereItsOwnStartLeads) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::make<TestCard>(0, Defect{}));
+    engine::Director::instance().runScene(scene);
+    game_.frames(2);
+    const drive::CrawlReport whole = drive::crawl(game_, 2);
+    ASSERT_EQ(whole.states.size(), 2u);
+    drive::OtherCrawl other;
+    other.states = {whole.states.begin(), whole.states.end()};
+    other.beyond = true;
+    // The start is pressed through all the same; what it leads to, the other crawl pressed already.
+    const drive::CrawlReport beyond = drive::crawl(game_, 2, {{"first", other}});
+    EXPECT_EQ(beyond.states, std::vector<std::string>{whole.states.front()});
+    EXPECT_LT(beyond.presses.size(), whole.presses.size());
+    other.beyond = false;
+    EXPECT_EQ(drive::crawl(game_, 2, {{"first", other}}).presses.size(), whole.presses.size());
 }
 
 TEST_F(Crawl, SaysWhatKeepsAShownControlFromAPress) {
