@@ -200,6 +200,46 @@ private:
     engine::Button* second_ = nullptr;
 };
 
+/// A screen whose Row button opens a menu of its own over it, a layer that takes the touches that the screen leaves,
+/// with a Mail button.
+class TestRowMenu : public BaseUI {
+public:
+    bool init() override {
+        if (!BaseUI::init()) return false;
+        makeModal(0);
+        engine::Button* row = engine::Button::create();
+        row->setName("Row");
+        row->setContentSize({300, 48});
+        row->setPosition(engine::windowCentre() - Vec2(150, 0));
+        row->setTouchListener([this](engine::Widget*, engine::TouchEvent event) {
+            if (event == engine::TouchEvent::Released && !getChildByName("RowMenu")) addChild(engine::make<Menu>());
+        });
+        getTouchGroup()->addChild(row);
+        // The screen's own controls still take their touches over the menu, as the rankings' do.
+        getTouchGroup()->setTouchPriority(-1);
+        return true;
+    }
+
+private:
+    class Menu : public engine::Layer {
+    public:
+        bool init() override {
+            setName("RowMenu");
+            engine::TouchGroup* group = engine::TouchGroup::create();
+            engine::Button* mail = engine::Button::create();
+            mail->setName("Mail");
+            mail->setContentSize({150, 52});
+            mail->setPosition(engine::windowCentre() + Vec2(200, 0));
+            mail->setTouchEnabled(true);
+            group->addChild(mail);
+            addChild(group);
+            listenForTouches(0, engine::Swallow::Yes);
+            return true;
+        }
+        bool handleTouchBegan(const engine::Touch&) override { return true; }
+    };
+};
+
 class Crawl : public testing::Test {
 protected:
     /// The crawl over a scene that holds the first card alone.
@@ -244,6 +284,17 @@ TEST_F(Crawl, PressesTheItemsOfMenus) {
     const std::string told = report.describe();
     EXPECT_NE(told.find("Cards#1 -> "), std::string::npos) << told;
     EXPECT_NE(told.find("TestCard > TestCard"), std::string::npos) << told;
+}
+
+TEST_F(Crawl, PressesWhatAMenuThatAScreenHoldsOffers) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::make<TestRowMenu>());
+    engine::Director::instance().runScene(scene);
+    game_.frames(2);
+    const drive::CrawlReport report = drive::crawl(game_, 2);
+    EXPECT_EQ(findingsOf(report), "");
+    const std::string told = report.describe();
+    EXPECT_NE(told.find("RowMenu:TouchGroup/Mail#1 -> "), std::string::npos) << told;
 }
 
 TEST_F(Crawl, PressesARowOfEachShapeAndEveryRowOfAShortList) {
