@@ -46,6 +46,12 @@ bool orderingTutorialBatch() {
     return isTutorialRunning() && isTutorialAt(TutorialStep::OrderTroops);
 }
 
+/// The queue's panel, or in its place the line that says that nothing is in training.
+void showTrainPanel(const Layout& layout, bool shown) {
+    layout.widget("TrainPanel")->setVisible(shown);
+    layout.widget("QueueEmpty")->setVisible(!shown);
+}
+
 /// Runs a copy, because the handler may remove the screen that holds it.
 void runCopy(const std::function<void()>& handler) {
     if (auto copy = handler) copy();
@@ -111,7 +117,7 @@ void SoldiersMakeUI::setText() {
     bindFinishButton();
     if (queueCount_ <= 0 && queue_.empty()) return hideQueue();
 
-    layout_.widget("TrainPanel")->setVisible(true);
+    showTrainPanel(layout_, true);
     startTotalTime(troopsRemainTime_);
 }
 
@@ -202,7 +208,7 @@ void SoldiersMakeUI::addBuildingSoldiers() {
         first = false;
     }
     if (rows_.empty()) return;
-    layout_.widget("TrainPanel")->setVisible(true);
+    showTrainPanel(layout_, true);
 }
 
 // Ordering ---------------------------------------------------------------------------------------------------------
@@ -330,7 +336,7 @@ void SoldiersMakeUI::buildTroopsHandleCallback(const VQNet::GCBuildTroopsData& r
         return;
     }
     restTroopLeftTime_ = reply.resttrooplefttime();
-    layout_.widget("TrainPanel")->setVisible(true);
+    showTrainPanel(layout_, true);
     if (orderingTutorialBatch()) {
         TutorialController::shareInstance()->excuteNextTutorial();
         if (tutorialView()) tutorialView()->highlight(*layout_.button("FinishButton"));
@@ -431,7 +437,7 @@ void SoldiersMakeUI::showQueueCount() {
 }
 
 void SoldiersMakeUI::hideQueue() {
-    layout_.widget("TrainPanel")->setVisible(false);
+    showTrainPanel(layout_, false);
     layout_.button("FinishButton")->setTouchEnabled(false);
 }
 
