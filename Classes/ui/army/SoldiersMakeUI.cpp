@@ -9,6 +9,7 @@
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
+#include "main/MainScene.h"
 #include "net/data/Store.pb.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
@@ -148,6 +149,12 @@ void SoldiersMakeUI::addsoldiers() {
                                           : PlayerFactory::getSoldierMakeGrayPath(troop.troopType));
         if (troop.isOpen) {
             card.onTouch([this, i](engine::Widget*, TouchEvent event) { makeCallback(static_cast<int>(i), event); });
+        } else {
+            // A locked troop says what opens it rather than taking the tap in silence.
+            const std::string tip = text("STR_TROOP_LOCKED_LEVEL") + troop.unLockLevel;
+            card.onTouch([tip](engine::Widget*, TouchEvent event) {
+                if (event == TouchEvent::Released) MainScene::shareInstance()->AddTipString(tip);
+            });
         }
         const engine::Size size = card->getContentSize();
         ButtonHandle detail = card.button("DetailButton");
