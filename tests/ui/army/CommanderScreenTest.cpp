@@ -204,6 +204,21 @@ TEST_F(CommanderScreen, TheLevelFigureIsCentredUnderItsBar) {
     EXPECT_LT(left.maxX(), find<engine::Node>("Slash")->getWorldBounds().minX() + 1);
 }
 
+// The weapon and armour types are named beside their icons, after the worn mecha's types, and the window names
+// itself.
+TEST_F(CommanderScreen, TheTypesAreCaptionedWithTheirNames) {
+    play("expect WindowTitle Commander");
+    const std::map<int, int>& types = mecha()->randomPropertie;
+    ASSERT_TRUE(types.contains(PropertyKey::WeaponType) && types.contains(PropertyKey::ArmourType));
+    for (const auto& [caption, id] :
+         {std::pair{"WuqiCaption", fmt::format("STR_WEAPON_CAPTION_{}", types.at(PropertyKey::WeaponType))},
+          {"HujiaCaption", fmt::format("STR_ARMOR_TYPE_{}", types.at(PropertyKey::ArmourType))}}) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(find<engine::Label>(caption)->getText(), text(id));
+        EXPECT_NE(text(id), id);
+    }
+}
+
 TEST_F(CommanderScreen, AMechaAtTheTopLevelShowsNoCostsAndNoButton) {
     mecha()->level = 25;
     openIntensifyPanel();
