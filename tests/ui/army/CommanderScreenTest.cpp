@@ -525,6 +525,17 @@ TEST_F(MechaScreen, ItsPopupsCloseOnATouchInTheWindowsMargins) {
     play(fmt::format("tap-at {} 100 \n expect-no describe", engine::windowSize().width - 2));
 }
 
+// The improve outcome says how it closes, and stands below the mecha's name, rarity and growth bar, which it speaks of.
+TEST_F(MechaScreen, TheImproveResultSaysHowItClosesAndLeavesTheMechasHeadingClear) {
+    play("tap improveButton \n expect-received 4020 \n seconds 2 \n expect content");
+    play(fmt::format("expect MechaImproveResult/TapToClose {}", text("STR_HINT_TOUCH_CONTINUE")));
+    const engine::Rect frame = find<engine::Node>("MechaImproveResult/Bg")->getWorldBounds();
+    for (const char* above : {"mechaName", "qualityLbl", "Panel_improve/LoadingBarBack"}) {
+        SCOPED_TRACE(above);
+        EXPECT_LT(frame.maxY(), find<engine::Node>(above)->getWorldBounds().minY());
+    }
+}
+
 // A head's "+N" keeps the lime and the thin rim that it is given, and stands on a dark plate under the whole figure,
 // so that it reads on the head's art and on the selection frame alike.
 TEST_F(MechaScreen, EveryHeadsLevelStandsOnAPlateUnderItsWholeFigure) {
