@@ -525,12 +525,13 @@ TEST_F(MechaScreen, ItsPopupsCloseOnATouchInTheWindowsMargins) {
     play(fmt::format("tap-at {} 100 \n expect-no describe", engine::windowSize().width - 2));
 }
 
-// The improve outcome says how it closes, and stands below the mecha's name, rarity and growth bar, which it speaks of.
+// The improve outcome says how it closes, and stands below the mecha's name, rarity, level and growth, which it
+// speaks of.
 TEST_F(MechaScreen, TheImproveResultSaysHowItClosesAndLeavesTheMechasHeadingClear) {
     play("tap improveButton \n expect-received 4020 \n seconds 2 \n expect content");
     play(fmt::format("expect MechaImproveResult/TapToClose {}", text("STR_HINT_TOUCH_CONTINUE")));
     const engine::Rect frame = find<engine::Node>("MechaImproveResult/Bg")->getWorldBounds();
-    for (const char* above : {"mechaName", "qualityLbl", "Panel_improve/LoadingBarBack"}) {
+    for (const char* above : {"mechaName", "qualityLbl", "LevelPanel", "Panel_improve/LoadingBarBack"}) {
         SCOPED_TRACE(above);
         EXPECT_LT(frame.maxY(), find<engine::Node>(above)->getWorldBounds().minY());
     }
