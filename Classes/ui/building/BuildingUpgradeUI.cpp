@@ -215,6 +215,8 @@ void BuildingUpgradeUI::fillUnlockRow(const Layout& row, const UnlockBuildingInf
     }
     row.label("Title").show(unlock.building.nameStringID);
     row.label("Title")->setVisible(false);
+    // The picture alone does not say which building it is: its name stands on the cell's foot.
+    row.label("UnlockName").show(unlock.building.nameStringID);
     row.label("Number").showNumber(unlock.unLockNum);
     row.label("Number")->setVisible(unlock.unLockNum > 1);
     row.button("Button_29").setActive(false);
