@@ -138,7 +138,10 @@ void BuildingUpgradeUI::setEnergyLabel(int energy, int nextEnergy) {
         layout_.image("EnergyIcon")->setVisible(false);
         return;
     }
-    layout_.label("EnergyLabel").showNumber(fmt::format("{}+{}", energy, nextEnergy - energy));
+    const LabelHandle label = layout_.label("EnergyLabel");
+    label.showNumber(fmt::format("{}+{}", energy, nextEnergy - energy));
+    // In the rows' value colour, like the figures above it.
+    label->setColor(dialog::kCyan);
 }
 
 void BuildingUpgradeUI::setWorkerTextUnVisible() {
