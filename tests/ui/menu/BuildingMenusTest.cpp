@@ -134,6 +134,32 @@ protected:
     }
 };
 
+// Short of star stones in a menu, the player is led to the star-stone packs, not to an empty building shop over them.
+TEST_F(BuildingMenus, TheStarShortageOfAMenuLeadsToThePacks) {
+    Building* turret = firstOf(BuildingEum::CANNON);
+    ASSERT_NE(turret, nullptr);
+    const engine::Weak<BuildingManageUI> menu(open(*turret));
+    ASSERT_TRUE(menu);
+    menu->upgradeCallback();
+    answer();
+    ASSERT_TRUE(menu);
+    UserData& user = *UserData::shareInstance();
+    user.setCrystalUserNum(0);
+    user.setCrystalStoreNum(0);
+    user.setGasUserNum(0);
+    user.setGasStoreNum(0);
+    user.setStarNum(0);
+    confirmUpgrade(*menu);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(shows<LackStarStoneUI>(*menu));
+    play("forget");
+    menu->lackStarOkCallback();
+    play("expect-sent 3252 goodsType: 0 \n expect-received 3253 \n seconds 0.5");
+    EXPECT_TRUE(!menu || !shows<LackStarStoneUI>(*menu));
+    EXPECT_NE(MainScene::shareInstance()->getGameUI()->getStoreHouseUI(), nullptr);
+    EXPECT_EQ(MainScene::shareInstance()->getGameUI()->getShopUI(), nullptr);
+}
+
 // Every kind, by the table: information, upgrade, builders, cancel and finishing now, against the stand-in.
 TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
     UserData& user = *UserData::shareInstance();
