@@ -369,10 +369,10 @@ void StarryGateItemUI::addItem(size_t index, Vec2 at, float fadeSeconds, bool gr
 /// which it fades in: the light of the reveal runs behind it.
 void StarryGateItemUI::nameFind(engine::ImageView& frame, const ItemInfomation& item) {
     constexpr float kNameWidth = 168;
-    constexpr float kGap = 6;
+    constexpr float kGap = 3;
     const ItemLook::Quality* look = ItemLook::quality(item.quality);
     engine::Label* name =
-        ItemLook::addLabel(frame, item.name, false, 17, {0.5f, 1}, {0, -frame.getContentSize().height / 2 - kGap},
+        ItemLook::addLabel(frame, item.name, false, 15, {0.5f, 1}, {0, -frame.getContentSize().height / 2 - kGap},
                            look ? look->colour : engine::colors::white);
     name->setName("FindName");
     engine::TextStyle style = name->getStyle();
