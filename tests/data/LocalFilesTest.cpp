@@ -48,6 +48,7 @@ TEST_F(LocalFiles, EveryPartOfTheAccountSurvivesTheRoundTripAndThePasswordIsSeal
         ASSERT_TRUE(stored) << account.userName;
         if (!account.password.empty()) EXPECT_EQ(stored->find(account.password), std::string::npos);
 
+        EXPECT_EQ(AccountInfo::damageOf(*stored), AccountDamage::None) << *stored;
         const AccountInfo read = AccountInfo::decode(*stored);
         EXPECT_EQ(read.userName, account.userName);
         EXPECT_EQ(read.password, account.password);
@@ -57,6 +58,7 @@ TEST_F(LocalFiles, EveryPartOfTheAccountSurvivesTheRoundTripAndThePasswordIsSeal
 }
 
 TEST_F(LocalFiles, AnOlderFileWithAPlainPasswordStillReads) {
+    EXPECT_EQ(AccountInfo::damageOf("device-9###Frontier###pilot###plainpass"), AccountDamage::None);
     const AccountInfo read = AccountInfo::decode("device-9###Frontier###pilot###plainpass");
     EXPECT_EQ(read.userName, "pilot");
     EXPECT_EQ(read.password, "plainpass");

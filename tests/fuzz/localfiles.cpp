@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return made;
     }();
     const std::string content(reinterpret_cast<const char*>(data), size);
+    (void)AccountInfo::damageOf(content);
     const AccountInfo account = AccountInfo::decode(content);
     (void)account.encode();
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "net/connect/socket/Socket.h"
 #include "net/data/Chat.pb.h"
+#include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
 #include "net/messages/NetDataTranslater.h"
 
@@ -174,6 +175,17 @@ TEST_F(SocketTest, AFullSendBufferKeepsEveryByteInOrder) {
     }
     EXPECT_TRUE(received == sent);
     EXPECT_TRUE(socket().isConnected());
+}
+
+// A request with nothing set is its header alone, which counts itself.
+TEST_F(SocketTest, ARequestWithNoFieldsSetGoesOutAsSixBytes) {
+    connect();
+    VQNet::MessageManager::shareInstance()->sendMsg(MessageId::UpgradeLegion, VQNet::CGUpgradeLegionData());
+    VQNet::MessageManager::shareInstance()->sendMsg(MessageId::UpgradeLegion, VQNet::CGUpgradeLegionData());
+    socket().update(0);
+    // Hanging up ends the peer's read with whatever came.
+    socket().closeSocket();
+    EXPECT_EQ(peer_.read(64), header(6, 4731) + header(6, 4731));
 }
 
 TEST_F(SocketTest, WritingToAPeerThatHasGoneRaisesNoSignal) {

@@ -3,6 +3,7 @@
 #include "ServerTest.h"
 #include "net/data/Human.pb.h"
 #include "net/data/Player.pb.h"
+#include "server/core/PasswordTries.h"
 
 namespace {
 
@@ -97,6 +98,92 @@ TEST_F(AccountsTest, NamesCannotBeTakenTwice) {
     EXPECT_THAT(guest.ids(), ElementsAre(2002));
     guest.ask<CGAlterCharacterNameData>("name: 'Grace'");
     EXPECT_EQ(guest.got<GCAlterCharacterNameData>().name(), "Grace");
+}
+
+TEST_F(AccountsTest, NamesThatWouldGarbleAnotherPlayersScreenAreRefusedWhereverTheyEnter) {
+    const std::string unfair[] = {
+        std::string("Ad\xFF\xFEz"),   // not UTF-8
+        std::string("Ad\xC0\xAFz"),   // an overlong slash
+        std::string("Ad\0az", 5),     // NUL
+        "Ad\x7Fza",                   // DEL
+        "Ad\xC2\x85za",               // a C1 control
+        "Ad\xE2\x80\xAEza",           // right-to-left override
+        "Ad\xE2\x81\xA6za",           // left-to-right isolate
+        "A###z",                      // the chat's separator
+        "    ",                       // only spaces
+        "\xE3\x80\x80\xE3\x80\x80 ",  // only ideographic spaces
+    };
+    WireClient& visitor = connect();
+    WireClient& guest = newcomer("phone");
+    for (const std::string& name : unfair) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        CGPlayerRegisterData registration;
+        registration.set_passport(name);
+        registration.set_password("secret");
+        visitor.ask(registration);
+        EXPECT_FALSE(visitor.got<GCPlayerRegisterData>().success());
+
+        CGAccountBindData binding;
+        binding.set_passport(name);
+        binding.set_password("secret");
+        guest.ask(binding);
+        EXPECT_EQ(guest.refusal(), "That account name cannot be used.");
+
+        CGAlterCharacterNameData renaming;
+        renaming.set_name(name);
+        guest.ask(renaming);
+        EXPECT_EQ(guest.refusal(), "That name cannot be used.");
+
+        CGPlayerLoginData login;
+        login.set_quick(true);
+        login.set_deviceid(name);
+        WireClient& device = connect();
+        device.ask(login);
+        EXPECT_FALSE(device.got<GCPlayerLoginData>().success());
+        EXPECT_EQ(device.refusal(), "This device cannot sign in as a guest.");
+    }
+
+    // Letters of any script, and spaces between them, are fair.
+    guest.ask<CGAlterCharacterNameData>("name: 'Zoë 星'");
+    EXPECT_EQ(guest.got<GCAlterCharacterNameData>().name(), "Zoë 星");
+    visitor.ask<CGPlayerRegisterData>("passport: 'zoë' password: 'secret'");
+    EXPECT_TRUE(visitor.got<GCPlayerRegisterData>().success());
+}
+
+TEST_F(AccountsTest, WrongPasswordsAreFewPerConnectionAndPerAccount) {
+    WireClient& registrar = connect();
+    for (const char* passport : {"ada", "grace"}) {
+        registrar.ask<CGPlayerRegisterData>(fmt::format("passport: '{}' password: 'right'", passport));
+    }
+    const auto attempt = [](WireClient& client, const std::string& passport, const std::string& password) {
+        client.ask<CGPlayerLoginData>(fmt::format("userName: '{}' password: '{}'", passport, password));
+        return client.got<GCPlayerLoginData>().success() ? "admitted" : client.refusal();
+    };
+    const std::string wrong = "Wrong account name or password.";
+    const std::string tooMany = "Too many wrong passwords. Try again in a few minutes.";
+
+    // A connection that guesses at names that do not exist gets a few tries, and then no more, whatever the name.
+    WireClient& guesser = connect();
+    for (int guess = 0; guess < standin::PasswordTries::kWrongPerConnection; ++guess) {
+        EXPECT_EQ(attempt(guesser, fmt::format("nobody{}", guess), "x"), wrong);
+    }
+    EXPECT_EQ(attempt(guesser, "grace", "right"), tooMany);
+
+    // Eight connections guess at one account: only the account's share of guesses is weighed; its owner waits, and
+    // nobody else does.
+    std::map<std::string, int> answers;
+    for (int attacker = 0; attacker < 8; ++attacker) {
+        WireClient& client = connect();
+        for (int guess = 0; guess < 3; ++guess) ++answers[attempt(client, "ada", fmt::format("guess{}", guess))];
+    }
+    EXPECT_EQ(answers[wrong], standin::PasswordTries::kWrongPerAccount);
+    EXPECT_EQ(answers[tooMany], 24 - standin::PasswordTries::kWrongPerAccount);
+    EXPECT_EQ(attempt(connect(), "ada", "right"), tooMany);
+    EXPECT_EQ(attempt(connect(), "grace", "right"), "admitted");
+    EXPECT_TRUE(newcomer().got<GCPlayerLoginData>().success());
+
+    passSeconds(standin::PasswordTries::kAccountPause / 1000);
+    EXPECT_EQ(attempt(connect(), "ada", "right"), "admitted");
 }
 
 TEST_F(AccountsTest, TutorialProgressNeverGoesBack) {

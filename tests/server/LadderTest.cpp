@@ -2,6 +2,7 @@
 #include "net/data/Doctor.pb.h"
 #include "net/data/Human.pb.h"
 #include "net/data/Match.pb.h"
+#include "net/data/Radar.pb.h"
 
 namespace {
 
@@ -41,6 +42,40 @@ TEST_F(LadderTest, ARivalsCardTellsTheWinsAndCupsThatItsScoreCameFrom) {
 }  // namespace
 
 namespace {
+
+TEST_F(LadderTest, AWinOverSomeoneRankedAboveTakesTheirPlaceAndTheyMoveDownOne) {
+    WireClient& client = veteran();
+    client.ask<CGOpenOpponentData>();
+    const auto search = client.got<GCOpenOpponentData>();
+    ASSERT_GT(search.opponent_size(), 0);
+    const OpponentInfo above = *std::ranges::min_element(search.opponent(), {}, &OpponentInfo::rank);
+    client.ask<CGPersonalInfoData>();
+    const int own = client.got<GCPersonalInfoData>().position();
+    ASSERT_LT(above.rank(), own);
+
+    client.ask<CGVisitHumanData>(fmt::format("humanUUID: {} type: 1", above.humanuuid()));
+    client.ask<CGAttackRadarSearchHumanData>(fmt::format("humanUUID: {}", above.humanuuid()));
+    client.ask<CGFinishAttackRadarSearchHumanData>("success: true type: 1");
+    client.ask<CGPersonalInfoData>();
+    EXPECT_EQ(client.got<GCPersonalInfoData>().position(), above.rank());
+    client.ask<CGViewHumanInfoData>(fmt::format("uuid: '{}'", above.humanuuid()));
+    EXPECT_EQ(client.got<GCViewHumanInfoData>().matchrank(), above.rank() + 1);
+
+    // Beaten again from above, nobody moves.
+    client.ask<CGOpenOpponentData>();
+    const auto next = client.got<GCOpenOpponentData>();
+    for (const OpponentInfo& below : next.opponent()) {
+        if (below.rank() < above.rank()) continue;
+        client.ask<CGVisitHumanData>(fmt::format("humanUUID: {} type: 1", below.humanuuid()));
+        client.ask<CGAttackRadarSearchHumanData>(fmt::format("humanUUID: {}", below.humanuuid()));
+        client.ask<CGFinishAttackRadarSearchHumanData>("success: true type: 1");
+        client.ask<CGPersonalInfoData>();
+        EXPECT_EQ(client.got<GCPersonalInfoData>().position(), above.rank());
+        client.ask<CGViewHumanInfoData>(fmt::format("uuid: '{}'", below.humanuuid()));
+        EXPECT_EQ(client.got<GCViewHumanInfoData>().matchrank(), below.rank());
+        break;
+    }
+}
 
 TEST_F(LadderTest, TheShopsTimesToNewOffersFallAsTheClockRuns) {
     using Times = std::pair<std::string, std::string>;

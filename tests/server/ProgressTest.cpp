@@ -1,15 +1,20 @@
 #include "ServerTest.h"
 
 #include <fstream>
+#include <regex>
 
 #include "balance/Catalog.h"
 #include "net/data/Achievement.pb.h"
 #include "net/data/Activity.pb.h"
 #include "net/data/Building.pb.h"
 #include "net/data/DayTask.pb.h"
+#include "net/data/Human.pb.h"
+#include "net/data/Mail.pb.h"
 #include "net/data/Notice.pb.h"
+#include "net/data/Radar.pb.h"
 #include "net/data/Ranking.pb.h"
 #include "net/data/Stage.pb.h"
+#include "net/data/Store.pb.h"
 #include "net/data/Wanted.pb.h"
 
 namespace {
@@ -52,6 +57,127 @@ TEST_F(ProgressTest, SignInDaysAreClaimedOneADayInOrder) {
     EXPECT_THAT(openDays(client), ElementsAre(2));
     client.ask<CGReceiveSigninRewardData>("id: 'two'");
     EXPECT_FALSE(client.refusal().empty());
+}
+
+TEST_F(ProgressTest, AtFullStorageTheWelcomeAndTheFirstDayAreCreditedInFullAndTheSurplusKeptForADay) {
+    WireClient& client = veteran();
+    for (const int fill : {203, 206}) client.ask<CGStoreBuyData>(fmt::format("id: {}", fill));
+    const int fullCrystal = client.property(Property::Crystal);
+    const int fullGas = client.property(Property::Gas);
+    client.ask<CGStoreBuyData>("id: 203");
+    ASSERT_EQ(client.property(Property::Crystal), fullCrystal);
+
+    client.ask<CGOpenMailPannelData>("mailType: 0");
+    const auto inbox = client.got<GCOpenMailPannelData>().mails();
+    const auto welcome = std::ranges::find_if(inbox, [](const MailData& mail) { return mail.crystal() > 0; });
+    ASSERT_NE(welcome, inbox.end());
+    client.ask<CGReceiveRewardData>(fmt::format("uuid: '{}'", welcome->id()));
+    EXPECT_TRUE(client.got<GCReceiveRewardData>().success());
+    EXPECT_EQ(client.property(Property::Crystal), fullCrystal + welcome->crystal());
+    EXPECT_EQ(client.property(Property::Gas), fullGas + welcome->gas());
+
+    client.ask<CGOpenActivityPannelData>("activityType: 7");
+    const ActivityData day = client.got<GCOpenActivityPannelData>().activitydata(0);
+    ASSERT_GT(day.award().crystal(), 0);
+    client.ask<CGReceiveSigninRewardData>("id: '1'");
+    EXPECT_TRUE(client.got<GCReceiveSigninRewardData>().success());
+    EXPECT_EQ(client.property(Property::Crystal), fullCrystal + welcome->crystal() + day.award().crystal());
+
+    // The HUD counts down the day for which the surplus is kept, from every login; then the storage's limit holds.
+    WireClient& again = veteran();
+    const int64_t left = again.got<GCDelGasCrystallTimeData>().delgascrystalltimeleft();
+    EXPECT_GT(left, 23 * 3600 * 1000);
+    EXPECT_LE(left, kDay * 1000);
+    passSeconds(kDay);
+    EXPECT_EQ(again.property(Property::Crystal), fullCrystal);
+    EXPECT_EQ(again.property(Property::Gas), fullGas);
+    WireClient& later = veteran();
+    EXPECT_THAT(later.ids(), Not(Contains(2408)));
+}
+
+/// The star map uncovers its fog areas up to the highest number in the stage list.
+int uncoveredAreas(const GCOpenStageMapData& map) {
+    int areas = 0;
+    for (const StageInfoData& stage : map.stageinfodata()) areas = std::max(areas, stage.fognumber());
+    return areas;
+}
+
+std::vector<int> markedStages(const GCOpenStageMapData& map) {
+    std::vector<int> stages;
+    for (const StageInfoData& stage : map.stageinfodata()) {
+        if (stage.stagetype() != 0) stages.push_back(stage.mapid());
+    }
+    return stages;
+}
+
+TEST_F(ProgressTest, EachRadarLevelUncoversAFogAreaOfTheStarMapAsSoonAsItsUpgradeEnds) {
+    WireClient& client = newcomer();
+    client.ask<CGOpenStageMapData>();
+    const auto before = client.got<GCOpenStageMapData>();
+    EXPECT_EQ(uncoveredAreas(before), 1);
+    // The second area's stages wait under the fog, though the first stages are won.
+    EXPECT_THAT(markedStages(before), Not(Contains(5)));
+    EXPECT_THAT(markedStages(before), Not(Contains(6)));
+
+    const std::string center = fmt::format("buildingUUID: '{}'", client.building(balance::BASE_CENTER).buildinguuid());
+    client.ask<CGUpgradeBuildingData>(center);
+    client.ask<CGFinishBuildingData>(center);
+    const std::string radar = fmt::format("buildingUUID: '{}'", client.building(balance::RADAR).buildinguuid());
+    client.ask<CGUpgradeBuildingData>(radar);
+    ASSERT_EQ(client.refusal(), "");
+    client.ask<CGFinishBuildingData>(radar);
+    ASSERT_THAT(client.ids(), Contains(4602));
+    EXPECT_EQ(uncoveredAreas(client.got<GCOpenStageMapData>()), 2);
+    client.ask<CGOpenStageMapData>();
+    EXPECT_EQ(uncoveredAreas(client.got<GCOpenStageMapData>()), 2);
+
+    WireClient& elder = veteran();
+    elder.ask<CGOpenStageMapData>();
+    const auto all = elder.got<GCOpenStageMapData>();
+    EXPECT_EQ(uncoveredAreas(all), 5);
+    EXPECT_THAT(markedStages(all), Contains(5));
+}
+
+TEST_F(ProgressTest, AChangeAtTheRivalsAnchorBringsAnotherRivalEachTime) {
+    // Two rivals: the weakest, near a newcomer's level, and one far above it.
+    const std::filesystem::path content = options_.dataFolder / "content";
+    std::filesystem::create_directories(content);
+    std::filesystem::copy(SOURCE_DIR "/content/balance", content / "balance", std::filesystem::copy_options::recursive);
+    std::ifstream read(content / "balance/starts.txtpb");
+    const std::string starts{std::istreambuf_iterator<char>(read), {}};
+    std::ofstream(content / "balance/starts.txtpb")
+        << std::regex_replace(starts, std::regex(R"(rival: \[[^\]]*\])"), R"(rival: ["Pip Halloran", "Dustdevil"])");
+    options_.contentFolder = content;
+    stop();
+    std::filesystem::remove(saveFile());
+    start();
+
+    // A newcomer who has won the way to the rival's anchor, and whose radar has uncovered it.
+    WireClient& client = newcomer();
+    for (const int stage : {2, 3}) {
+        client.ask<CGStageDetailInfoData>(fmt::format("mapId: {}", stage));
+        client.ask<CGAttackRadarSearchHumanData>(fmt::format("humanUUID: 0 mapId: {}", stage));
+        client.ask<CGFinishAttackRadarSearchHumanData>("success: true type: 2");
+    }
+    for (const balance::BuildingType type : {balance::BASE_CENTER, balance::RADAR}) {
+        const std::string building = fmt::format("buildingUUID: '{}'", client.building(type).buildinguuid());
+        client.ask<CGUpgradeBuildingData>(building);
+        client.ask<CGFinishBuildingData>(building);
+    }
+    client.ask<CGOpenStageMapData>();
+    const auto stages = client.got<GCOpenStageMapData>().stageinfodata();
+    const auto rival = std::ranges::find_if(stages, [](const StageInfoData& stage) { return stage.stagetype() == 4; });
+    ASSERT_NE(rival, stages.end());
+    int64_t standing = rival->id();
+    for (int change = 0; change < 3; ++change) {
+        passSeconds(kDay);
+        client.ask<CGRefreshPlayerStageData>(fmt::format("mapId: {}", rival->mapid()));
+        const StageInfoData found = client.got<GCRefreshPlayerStageData>().stage();
+        EXPECT_NE(found.id(), standing);
+        EXPECT_EQ(found.stagetype(), 4);
+        EXPECT_GT(found.lefttime(), 0);
+        standing = found.id();
+    }
 }
 
 TEST_F(ProgressTest, AnAchievementIsClaimedOnceAndTheNextOfItsSeriesFollows) {

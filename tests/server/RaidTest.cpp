@@ -1,4 +1,5 @@
 #include "ServerTest.h"
+#include "balance/Catalog.h"
 #include "net/data/Mail.pb.h"
 #include "net/data/Match.pb.h"
 #include "net/data/Radar.pb.h"
@@ -156,7 +157,7 @@ TEST_F(RaidTest, AWonBattleOfEachKindGrantsWhatItsResultScreenListsAndIsReported
     }
 }
 
-TEST_F(RaidTest, SpoilsBeyondTheStorageAreLostAndAStageLostGivesNothing) {
+TEST_F(RaidTest, SpoilsBeyondTheStorageAreCreditedAsReportedAndAStageLostGivesNothing) {
     WireClient& client = newcomer();
     client.ask<CGStageDetailInfoData>("mapId: 2");
     client.ask<CGAttackRadarSearchHumanData>("humanUUID: 0 mapId: 2");
@@ -166,18 +167,20 @@ TEST_F(RaidTest, SpoilsBeyondTheStorageAreLostAndAStageLostGivesNothing) {
     EXPECT_FALSE(reports.mails().rbegin()->success());
     EXPECT_EQ(reports.mails().rbegin()->name(), "Raider Camp");
 
-    // Each win lists the same; the storage fills, and what does not fit is lost.
+    // Each win lists the same and brings all of it, once the storage is full as well, as its result screen shows.
+    const int capacity = client.building(balance::CRYSTAL_STORAGE).crystalincrease();
     int crystal = client.property(Property::Crystal);
-    for (int win = 0; win < 3; ++win) {
+    for (int win = 0; win < 3 || crystal <= capacity; ++win) {
+        ASSERT_LT(win, 10);
         client.ask<CGStageDetailInfoData>("mapId: 2");
         const int listed = client.got<GCStageDetailInfoData>().gain().crystal();
         client.ask<CGAttackRadarSearchHumanData>("humanUUID: 0 mapId: 2");
         client.ask<CGFinishAttackRadarSearchHumanData>("success: true type: 2");
-        EXPECT_LE(client.property(Property::Crystal), crystal + listed);
+        EXPECT_EQ(client.property(Property::Crystal), crystal + listed);
         crystal = client.property(Property::Crystal);
+        client.ask<CGOpenMailPannelData>("mailType: 3");
+        EXPECT_EQ(client.got<GCOpenMailPannelData>().mails().rbegin()->fightcrystal(), listed);
     }
-    client.ask<CGOpenMailPannelData>("mailType: 3");
-    EXPECT_LT(client.got<GCOpenMailPannelData>().mails().rbegin()->fightcrystal(), 1500);
 }
 
 }  // namespace

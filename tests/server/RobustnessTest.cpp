@@ -135,15 +135,23 @@ TEST_F(RobustnessTest, DamagedSaveIsReportedAndLeftAlone) {
 TEST_F(RobustnessTest, ChangeThatCannotBeSavedIsNotAcknowledged) {
     WireClient& client = newcomer();
     const std::string center = fmt::format("buildingUUID: '{}'", client.building(balance::BASE_CENTER).buildinguuid());
-    const std::string obstacle = saveFile().string() + ".new";
-    std::filesystem::create_directory(obstacle);
+    // Neither the journal nor a new save can be written.
+    const std::filesystem::path journal = saveFile().parent_path() / "world.journal";
+    const std::vector<std::filesystem::path> obstacles = {saveFile().string() + ".new", journal};
+    std::filesystem::remove(journal);
+    for (const auto& obstacle : obstacles) std::filesystem::create_directory(obstacle);
     client.ask<CGUpgradeBuildingData>(center);
     EXPECT_EQ(client.ids().front(), 2002);
     EXPECT_THAT(client.ids(), Not(Contains(2944)));
 
-    std::filesystem::remove(obstacle);
+    for (const auto& obstacle : obstacles) std::filesystem::remove(obstacle);
     client.ask<CGUpgradeBuildingData>(center);
     EXPECT_EQ(client.ids().front(), 2944);
+
+    // What the journal lost with the obstacle was written again in full.
+    stop();
+    start();
+    EXPECT_GT(newcomer().building(balance::BASE_CENTER).leftleveluptime(), 0);
 }
 
 }  // namespace

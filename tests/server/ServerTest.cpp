@@ -130,6 +130,10 @@ WireClient& ServerTest::veteran(const std::string& device) {
     return client;
 }
 
+void ServerTest::hangUp(WireClient& client) {
+    std::erase_if(clients_, [&client](const auto& kept) { return kept.get() == &client; });
+}
+
 void ServerTest::passSeconds(int64_t seconds) {
     now_ += seconds * 1000;
     for (const auto& client : clients_) client->receive();

@@ -49,6 +49,8 @@ public:
     /// The first building of a type as it stood at login.
     VQNet::CommonBuildingDetailInfoData building(int type) const;
     bool isClosed() const { return closed_; }
+    /// For reading and writing past the client, without polling the server.
+    int descriptor() const { return socket_; }
 
 private:
     static void parseText(const std::string& fields, google::protobuf::Message& message);
@@ -74,10 +76,14 @@ protected:
     /// Connects and logs in as the guest of a device; one not seen before starts as the name says.
     WireClient& newcomer(const std::string& device = "newcomer");
     WireClient& veteran(const std::string& device = "veteran");
+    /// Closes the client's end and forgets it.
+    void hangUp(WireClient& client);
 
     /// Moves the clock on and lets every client take in what that brings.
     void passSeconds(int64_t seconds);
     void start();
+    /// One poll of the server, as its main loop makes.
+    void poll() { server_->poll(); }
     void stop() { server_.reset(); }
     std::filesystem::path saveFile() const { return options_.dataFolder / "world.save"; }
 

@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <unistd.h>
+
 #include "server/core/Rules.h"
 #include "server/services/Army.h"
 #include "server/services/Base.h"
@@ -51,6 +57,30 @@ TEST(World, StarStonePricesAgreeWithTheClient) {
                                           {11880, 101}, {86400, 650}, {604800, 2550}, {17280000, 15715}};
     for (const auto& [seconds, stars] : prices) EXPECT_EQ(starsForTime(seconds), stars) << seconds;
     EXPECT_EQ(starsForResources(1200, 250), 6);
+}
+
+TEST(World, ABalanceFileThatIsMissingEmptyOrDamagedIsRefusedByName) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("stellowarde-balance-fault-" + std::to_string(getpid()));
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> faults[] = {
+        {"missing", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        {"empty", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc); }},
+        {"blank", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::trunc) << "\n  # nothing\n"; }},
+        {"damaged", [](const std::filesystem::path& file) { std::ofstream(file, std::ios::app) << "offer { id: "; }},
+    };
+    for (const auto& [fault, inflict] : faults) {
+        SCOPED_TRACE(fault);
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(SOURCE_DIR "/content/balance", folder, std::filesystem::copy_options::recursive);
+        inflict(folder / "store.txtpb");
+        try {
+            const balance::Catalog catalog(folder);
+            ADD_FAILURE() << "taken without a word";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("store.txtpb"));
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace balance {
 namespace {
@@ -126,11 +127,20 @@ std::string gridText(int size) {
 }
 
 Catalog::Catalog(const std::filesystem::path& folder) {
+    // Without one of these the game would lack a whole part, such as the shop, and say nothing of it.
+    static constexpr std::string_view kParts[] = {"army",   "buildings", "items", "progress",
+                                                  "skills", "starts",    "store"};
     std::set<std::filesystem::path> files;
+    for (const std::string_view part : kParts) files.insert(folder / fmt::format("{}.txtpb", part));
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".txtpb") files.insert(entry.path());
     }
-    for (const auto& file : files) readTextFile(file, book_);
+    for (const auto& file : files) {
+        Book part;
+        readTextFile(file, part);
+        if (part.ByteSizeLong() == 0) throw std::runtime_error(fmt::format("{}: holds nothing", file.string()));
+        book_.MergeFrom(part);
+    }
     spellOutGrades(book_);
 
     buildings_ = indexBy(book_.building(), &Building::type);

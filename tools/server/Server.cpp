@@ -24,7 +24,7 @@ ServerOptions withDefaults(ServerOptions options) {
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
-        : port(options.address, options.log),
+        : port({options.address, options.log, options.clock, options.gameConnections}),
           world(options),
           dispatcher(world, port),
           list(options.address,

@@ -30,6 +30,8 @@ struct ServerOptions {
     /// Serves the server list from `poll` rather than from a thread of its own: for a process that forks, whose
     /// children would inherit the thread's locks but not the thread.
     bool listServedByPoll = false;
+    /// Game connections open at once, at most; 0 for as many as the process's descriptors allow, less a reserve.
+    size_t gameConnections = 0;
 };
 
 /// A small stand-in for the game's server: the server list over HTTP, and the game over TCP.

@@ -1,11 +1,14 @@
 #include "data/game/AccountInfo.h"
 
 #include <fmt/format.h>
+#include <utf8.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/game/PasswordSeal.h"
 #include "engine/core/Log.h"
+#include "util/GlobalUtils.h"
 #include "util/TypeCast.h"
 
 namespace {
@@ -45,7 +48,22 @@ std::string unescape(const std::string& stored) {
     return part;
 }
 
+/// Device ids are printable ASCII on every platform; a part of random bytes is not.
+bool isDeviceId(std::string_view part) {
+    return std::ranges::all_of(part, [](unsigned char c) { return c > ' ' && c < 0x7f; });
+}
+
+bool isText(std::string_view part) {
+    return utf8::is_valid(part.begin(), part.end()) &&
+           std::ranges::none_of(part, [](unsigned char c) { return c < ' '; });
+}
+
 }  // namespace
+
+bool AccountInfo::isRegisteredName(std::string_view name) {
+    constexpr int kLongestRegisteredName = 16;
+    return GlobalUtils::calcCharCount(name) <= kLongestRegisteredName;
+}
 
 std::optional<std::string> AccountInfo::encode() const {
     const std::optional<std::string> sealed = password.empty() ? std::string() : password::seal(password);
@@ -60,4 +78,22 @@ AccountInfo AccountInfo::decode(const std::string& stored) {
     if (parts.size() > PartCount) parts.resize(Name);
     parts.resize(PartCount);
     return {unescape(parts[Name]), password::unseal(parts[Password]), unescape(parts[Server]), unescape(parts[Device])};
+}
+
+AccountDamage AccountInfo::damageOf(std::string_view stored) {
+    if (stored.find('\0') != stored.npos) return AccountDamage::Whole;
+    const std::vector<std::string> parts = TypeCast::string2StringVector(stored, kSeparator);
+    // Every file this game writes has at least three parts, so a lone one may be an id cut short.
+    if (parts.size() <= Server || !isDeviceId(parts[Device]) || !isText(unescape(parts[Server]))) {
+        return AccountDamage::Whole;
+    }
+    if (parts.size() <= Name || parts.size() > PartCount) return AccountDamage::Account;
+
+    const std::string name = unescape(parts[Name]);
+    if (!isText(name)) return AccountDamage::Account;
+    if (parts.size() <= Password)
+        return !name.empty() && isRegisteredName(name) ? AccountDamage::Account : AccountDamage::None;
+    const std::string& sealed = parts[Password];
+    const bool opens = !password::looksSealed(sealed) || !password::unseal(sealed).empty();
+    return opens ? AccountDamage::None : AccountDamage::Account;
 }

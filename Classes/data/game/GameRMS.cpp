@@ -25,16 +25,21 @@ bool GameRMS::writeFile(const std::string& name, std::string_view content) {
 }
 
 std::string GameRMS::readFile(const std::string& name) {
+    const std::optional<std::string> content = readWholeFile(name);
+    return content ? content->substr(0, content->find('\0')) : std::string();
+}
+
+std::optional<std::string> GameRMS::readWholeFile(const std::string& name) {
     const std::filesystem::path path = engine::files::writableFolder() / name;
     engine::log("read path:%s", path.string());
-    const std::optional<std::string> content = engine::files::read(path);
+    std::optional<std::string> content = engine::files::read(path);
     if (!content) {
         engine::log("read file:%s error!", name);
-        return {};
+        return std::nullopt;
     }
     engine::log("read file:%s success!", name);
     engine::log("read length:%d", content->size());
-    return content->substr(0, content->find('\0'));
+    return content;
 }
 
 bool GameRMS::writeJason(const std::string& name, const std::vector<std::string>& values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ public:
     static bool writeFile(const std::string& name, std::string_view content);
     /// Up to the first NUL; empty when the file cannot be read.
     static std::string readFile(const std::string& name);
+    /// The bytes as they are, NULs included, so that a damaged file can be told from a short one; nothing when the
+    /// file cannot be read.
+    static std::optional<std::string> readWholeFile(const std::string& name);
 
     /// Writes {"values": [...]}.
     static bool writeJason(const std::string& name, const std::vector<std::string>& values);

@@ -74,4 +74,8 @@ std::string unseal(std::string_view stored) {
     return authentic ? std::string(message.begin(), message.end()) : std::string();
 }
 
+bool looksSealed(std::string_view stored) {
+    return !stored.empty() && (stored.starts_with(kSealMark) || kSealMark.starts_with(stored));
+}
+
 }  // namespace password

@@ -13,4 +13,8 @@ std::optional<std::string> seal(std::string_view plain);
 /// A password that an earlier version stored plain comes back as it is. Empty when the key does not fit.
 std::string unseal(std::string_view stored);
 
+/// Whether a stored password was sealed, or begins as a sealed one does and was cut short: no plain password is taken
+/// for one of those.
+bool looksSealed(std::string_view stored);
+
 }  // namespace password

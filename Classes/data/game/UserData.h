@@ -326,9 +326,16 @@ public:
     const std::string& getFullAppURL() const { return kept_.appURL; }
 
     // The account file, "AF".
-    /// False, changing nothing, when there is none. The stored device UUID replaces the device's.
+    /// False, changing nothing, when there is none or nothing in it can be trusted. The stored device UUID replaces the
+    /// device's, unless the file is damaged. A damaged file leaves an account that this run logged in with as it is.
     bool readAccount();
-    bool writeAccount() const;
+    /// Clears the unreadable mark once the file is written.
+    bool writeAccount();
+    /// Whether the last read found an account that it could not take: the player is asked before a guest login takes
+    /// its place.
+    bool hasUnreadableAccount() const { return accountUnreadable_; }
+    /// The player chose to go on without the saved account.
+    void forgetUnreadableAccount() { accountUnreadable_ = false; }
     static AccountInfo getAccountInfo(const std::string& stored) { return AccountInfo::decode(stored); }
     static std::optional<std::string> getAccountData(const AccountInfo& account) { return account.encode(); }
 
@@ -378,4 +385,5 @@ private:
     std::vector<AnimationPosition> landerUp_;
     std::vector<std::string> purchases_;
     bool purchasesLoaded_ = false;
+    bool accountUnreadable_ = false;
 };

@@ -29,19 +29,30 @@ bool isTestAccount(const std::string& name) {
 }  // namespace
 
 bool UserData::readAccount() {
-    const std::string stored = GameRMS::readFile(kAccountFile);
-    if (stored.empty()) return false;
-    const AccountInfo account = getAccountInfo(stored);
+    const std::optional<std::string> stored = GameRMS::readWholeFile(kAccountFile);
+    // An empty file is none that the game wrote: a cut one.
+    const AccountDamage damage = !stored           ? AccountDamage::None
+                                 : stored->empty() ? AccountDamage::Whole
+                                                   : AccountInfo::damageOf(*stored);
+    // The next login writes the file again from what this run holds.
+    const bool keepsOwnAccount = damage != AccountDamage::None && !getUserPwd().empty();
+    accountUnreadable_ = damage != AccountDamage::None && !keepsOwnAccount;
+    if (!stored || damage == AccountDamage::Whole || keepsOwnAccount) return keepsOwnAccount;
+
+    const AccountInfo account = getAccountInfo(*stored);
     setUserName(account.userName);
-    setUserPwd(account.password);
+    setUserPwd(damage == AccountDamage::None ? account.password : "");
     setServerName(account.serverName);
-    setDeviceUUID(account.deviceUUID);
+    // An empty id is none to sign a guest in with.
+    if (!account.deviceUUID.empty()) setDeviceUUID(account.deviceUUID);
     return true;
 }
 
-bool UserData::writeAccount() const {
+bool UserData::writeAccount() {
     const auto stored = getAccountData({getUserName(), getUserPwd(), getServerName(), getDeviceUUID()});
-    return stored && GameRMS::writeFile(kAccountFile, *stored);
+    const bool written = stored && GameRMS::writeFile(kAccountFile, *stored);
+    if (written) accountUnreadable_ = false;
+    return written;
 }
 
 std::optional<std::string> UserData::readAccountConfig() {

@@ -23,6 +23,7 @@
 #include "ui/building/ShortagePopups.h"
 #include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
+#include "ui/item/ItemOfMechaUI.h"
 #include "ui/widget/TipDialogUI.h"
 #include "util/GlobalUtils.h"
 
@@ -359,8 +360,10 @@ void MechaMainUI::showBaseValues(Layout page, const ItemInfomation& mecha, const
     for (size_t i = 0; i < std::size(kBaseLines); ++i) {
         const ValueLine& line = kBaseLines[i];
         page.label(line.caption).show(line.text);
-        showAfterCaption(page, line.caption, line.value,
-                         std::to_string(valueOf(mecha.basePropertie, line.key) - shownMinus[i]), 8);
+        // With what the intensify levels add, as the mecha's card shows it, so that an intensify shows its gain.
+        const float value = ItemOfMechaUI::displayedBase(line.key, mecha.basePropertie, mecha.growthPropertie,
+                                                         mecha.qualificationPropertie, mecha.level);
+        showAfterCaption(page, line.caption, line.value, fmt::format("{:.0f}", value - shownMinus[i]), 8);
     }
 }
 

@@ -16,7 +16,6 @@ constexpr float kRowHeight = 110;
 constexpr float kNarrowestRow = kBarDesign.width / 2;
 constexpr float kWidestRow = 0.52f * kBarDesign.width;
 constexpr engine::Color kCostColor{218, 165, 32};
-constexpr float kLabelInset = 20;
 constexpr int kTouchGroupTag = 100;
 
 Label* addOutlinedLabel(engine::Node& parent, std::string_view text, std::string_view font, float size,
@@ -64,9 +63,7 @@ ButtonHandle BuildingSelectedUI::addButton(std::string_view label, std::string_v
     engine::ImageView* picture = engine::ImageView::create(icon);
     picture->setPosition(2, 12);
     button->addChild(picture, 0, kIconTag);
-    // A long name shrinks to its button rather than run into the next one.
-    addOutlinedLabel(*button, label, FontName::getTextFont(), 22, {0, -30})
-        ->setMaxWidth(button->getContentSize().width - kLabelInset);
+    addOutlinedLabel(*button, label, FontName::getTextFont(), 22, {0, -30});
     Label* cost = addOutlinedLabel(*button, cost_, FontName::getNumberFont(), 18, {40, 43});
     cost->setAnchorPoint({1, 1});
     cost->setColor(kCostColor);

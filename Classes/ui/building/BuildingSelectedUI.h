@@ -33,9 +33,9 @@ public:
     void setData(std::string_view name);
     void setLevelUnvisible() { layout_.label("Level")->setVisible(false); }
     const std::vector<ButtonHandle>& getButtons() const { return buttons_; }
+    /// The button row's rectangle in the bar's space: its place across, and its height above the bar's foot as the
+    /// buttons' margin gives it.
     engine::Rect getRowRect() const { return rowRect_; }
-    /// The button row as it is drawn.
-    engine::Rect getRowWorldRect() const { return row_->getWorldBounds(); }
 
     // These apply to the buttons that are added afterwards.
     const std::string& getNormalFileName() const { return normalFile_; }

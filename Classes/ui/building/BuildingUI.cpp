@@ -2,10 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Widget.h"
-#include "main/MainScene.h"
 #include "ui/army/SoldiersMakeUI.h"
 #include "ui/building/WorkerInfoUI.h"
-#include "ui/host/GameUI.h"
 #include "ui/menu/BuildingMenus.h"
 
 namespace {
@@ -46,7 +44,10 @@ void BuildingUI::openBuildinUI(Building* building, BuildingEum kind) {
 void BuildingUI::closeBuildingUI(BuildingEum kind, bool remove) {
     if (kind == BuildingEum::CRYSTAL_ORE) engine::log("BEUM_CRYSTAL_ORE close is null!!!");
     if (kind == BuildingEum::GASSY) engine::log("BEUM_GASSY close is null!!!");
-    if (engine::Layer* menu = getMenu(kind)) remove ? removeChild(menu) : setShown(*menu, false);
+    engine::Layer* menu = getMenu(kind);
+    if (!menu) return;
+    if (auto* troops = dynamic_cast<TroopsMenuUI*>(menu)) troops->forgetSoldiersMakeUI();
+    remove ? removeChild(menu) : setShown(*menu, false);
 }
 
 void BuildingUI::closeAllBuildingMenus() {
@@ -57,8 +58,12 @@ void BuildingUI::closeAllBuildingMenus() {
 }
 
 void BuildingUI::updateBuildingNum(int count) {
-    GameUI* host = MainScene::shareInstance()->getGameUI();
-    if (SoldiersMakeUI* production = host ? host->getSoldiersMakeUI() : nullptr) production->updateBuildingNum(count);
+    for (const BuildingEum kind : {BuildingEum::BARRACKS, BuildingEum::SPACE_CRAFT_CENTER}) {
+        const auto* menu = dynamic_cast<const TroopsMenuUI*>(getMenu(kind));
+        if (SoldiersMakeUI* production = menu ? menu->getSoldiersMakeUI() : nullptr) {
+            production->updateBuildingNum(count);
+        }
+    }
 }
 
 void BuildingUI::updateWorkerInfor(const std::string& uuid) {

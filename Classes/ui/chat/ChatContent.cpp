@@ -1,6 +1,7 @@
 #include "ui/chat/ChatContent.h"
 
 #include "data/game/ChatData.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "ui/Layout.h"
@@ -31,7 +32,9 @@ engine::Widget* cardButton(CardEntry tag, std::string_view textId) {
 std::vector<engine::Widget*> ChatContent::getWidgetVector(std::string_view text, int modeType) {
     const engine::Color colour = modeType == kGoldMode ? engine::Color{248, 203, 13} : engine::Color{15, 222, 248};
     std::vector<engine::Widget*> pieces;
+    engine::log("getWidgetVector text:%s modeType:%d", std::string(text), modeType);
     for (const chattext::Segment& segment : chattext::segments(chattext::shown(text))) {
+        engine::log("getWidgetVector %s:%s", segment.emoticon ? "emoticon" : "text", segment.text);
         if (segment.emoticon) {
             auto* picture = engine::ImageView::create(ChatData::getNormalImagePath(segment.text));
             picture->setScale(kEmoticonScale);
@@ -45,6 +48,7 @@ std::vector<engine::Widget*> ChatContent::getWidgetVector(std::string_view text,
             pieces.push_back(label);
         }
     }
+    engine::log("getWidgetVector size:%d", static_cast<int>(pieces.size()));
     return pieces;
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "data/game/UserData.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "ui/chat/ChatText.h"
 #include "util/FontName.h"
@@ -15,6 +17,11 @@ constexpr int kFirstBreak = 20;
 constexpr int64_t kChinaOffset = 8 * 3600;
 constexpr float kRowIndent = 20;
 constexpr float kBadgeScale = 0.3f;
+
+/// Logs how long a step of building the line took, in milliseconds.
+void logLoadingTime(int64_t startMs) {
+    engine::log("loadingchattime is %d", static_cast<int>(engine::nowMs() - startMs));
+}
 
 float widthOf(const std::string& text) {
     auto* probe = engine::Label::create(text, FontName::getTextFont(), kFontSize);
@@ -40,6 +47,7 @@ void ChatContentWidget::setUserLegionName(const std::string& name) {
 }
 
 void ChatContentWidget::initItemData() {
+    const int64_t start = engine::nowMs();
     senderRow_ = readLayout("wbk/ui/ui_chatItemUserInfo.json");
     senderHeight_ = senderRow_->getContentSize().height;
     if (isShareVideo_) {
@@ -51,9 +59,11 @@ void ChatContentWidget::initItemData() {
         helpRow_ = readLayout("wbk/ui/ui_chatItemHelp.json");
         helpHeight_ = helpRow_->getContentSize().height;
     }
+    logLoadingTime(start);
 }
 
 void ChatContentWidget::initData() {
+    const int64_t start = engine::nowMs();
     std::string rest = chattext::firstCharacters(chatText_, kShownCharacters);
     lines_.clear();
     // A wrapped line is the shortest beginning of at least 20 characters, later 21, that is too wide.
@@ -73,6 +83,7 @@ void ChatContentWidget::initData() {
     const int lineCount = width > kWrapWidth ? static_cast<int>(width / kWrapWidth + 1) : 1;
     setContentSize({500, kLineStep * static_cast<float>(lineCount - 1) + senderHeight_ + systemHeight_ + videoHeight_ +
                              helpHeight_});
+    logLoadingTime(start);
 }
 
 std::string ChatContentWidget::clockText(int64_t seconds) {

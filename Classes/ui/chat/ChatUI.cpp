@@ -9,6 +9,8 @@
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "net/data/Chat.pb.h"
@@ -50,7 +52,9 @@ bool ChatUI::init() {
 }
 
 void ChatUI::initLayer() {
+    const int64_t start = engine::nowMs();
     layout_ = loadFitted("wbk/ui/ui_chat.json");
+    engine::log("loadingtime is %d", static_cast<int>(engine::nowMs() - start));
     layout_.button("Button_Enter_WorldChat").show("STR_BUTTON_WORLD_CHANNEL");
     layout_.button("Button_Enter_WorldChat").onTap(Sound::Selected, [this] { enterWorldChatCallback(); });
     layout_.button("Button_Enter_LegionChat").show("STR_BUTTON_LEGION_CHANNEL");
@@ -174,10 +178,13 @@ void ChatUI::fillList(engine::ScrollView& list, const std::vector<ChatMessage>& 
         total += row->getContentSize().height;
         rows.push_back(row);
     }
-    const float gaps = legion ? 0 : kWorldLineGap * static_cast<float>(rows.size());
-    const float height = std::max(list.getContentSize().height, total + gaps);
+    // Past the view, the world list gets 10 px a line of room to scroll past its last line; the legion list only the
+    // rows' own height. Below that both keep the view's height.
+    const float gaps = kWorldLineGap * static_cast<float>(rows.size());
+    const float view = list.getContentSize().height;
+    const float height = total + gaps > view ? (legion ? total : total + gaps) : view;
     list.setInnerSize({list.getContentSize().width, height});
-    // The rows lie one under another; the world list's extra height is room to scroll past the last line.
+    // The rows lie one under another from the top of that height.
     float top = height;
     for (ChatContentWidget* row : rows) {
         top -= row->getContentSize().height;

@@ -10,6 +10,8 @@
 
 GameUI::~GameUI() {
     std::puts("Release GameUI");
+    // A file or a pipe would hold the line back until the process ends, long after this host went.
+    std::fflush(stdout);
 }
 
 bool GameUI::init() {

@@ -8,6 +8,7 @@
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
+#include "engine/scene/Layer.h"
 #include "main/MainScene.h"
 #include "net/data/Activity.pb.h"
 #include "net/data/Store.pb.h"
@@ -53,10 +54,34 @@ void fillBar(const ImageHandle& bar, int64_t amount, int64_t capacity) {
     bar->setTextureRect({0, 0, shareOf(size.width, amount, capacity), size.height});
 }
 
+/// A surplus's red figure would not read on the full bar's bright fill, so it stands on a dark plate of its own.
+void showSurplusPlate(const LabelHandle& figure, bool shown) {
+    constexpr const char* kPlate = "SurplusPlate";
+    constexpr engine::Color kPlateFill{8, 12, 20, 230};
+    constexpr float kPad = 3;
+    auto* plate = dynamic_cast<engine::ColorLayer*>(figure->getChildByName(kPlate));
+    if (!shown) {
+        if (plate) plate->setVisible(false);
+        return;
+    }
+    if (!plate) {
+        plate = engine::ColorLayer::create(kPlateFill);
+        plate->setName(kPlate);
+        figure->addChild(plate, -1);
+    }
+    plate->setVisible(true);
+    const engine::Size size = figure->getContentSize();
+    plate->setContentSize({size.width + 2 * kPad, size.height + 2});
+    // A label's children count from its anchor point.
+    const engine::Vec2 anchor = figure->getAnchorPoint();
+    plate->setPosition({-anchor.x * size.width - kPad, -anchor.y * size.height - 1});
+}
+
 void showStock(const ImageHandle& bar, const LabelHandle& figure, int64_t amount, int64_t capacity) {
     fillBar(bar, amount, capacity);
     figure.showNumber(amount);
     figure->setColor(amount > capacity ? engine::colors::red : engine::colors::white);
+    showSurplusPlate(figure, amount > capacity);
 }
 
 void placeAfter(const Layout& widget, const Layout& previous, float gap) {

@@ -1,5 +1,6 @@
 #include "ui/login/LoginUI.h"
 
+#include "data/game/AccountInfo.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
@@ -142,7 +143,14 @@ void LoginUI::showStoredAccount() {
     UserData* user = UserData::shareInstance();
     user->readAccount();
     showServer(user->getServerName(), static_cast<SeverState>(user->getServerState()));
-    layout_.label("Label_account").showText(user->getUserPwd().empty() ? text("STR_NAME_GUEST") : user->getUserName());
+    showAccountName(user->getUserName(), user->getUserPwd());
+    if (user->hasUnreadableAccount()) warnOfUnreadableAccount();
+}
+
+/// A guest's account name is the server's key for it, which tells the player nothing.
+void LoginUI::showAccountName(const std::string& name, const std::string& password) {
+    const bool registered = !password.empty() && !name.empty() && AccountInfo::isRegisteredName(name);
+    layout_.label("Label_account").showText(registered ? name : text("STR_NAME_GUEST"));
 }
 
 void LoginUI::showServer(std::string_view name, SeverState state) {
@@ -197,19 +205,52 @@ void LoginUI::openLoginTouchEvent() {
 }
 
 void LoginUI::warnGuest() {
-    if (guestHint_) return;
-    guestHint_ = CommonHintUI::create();
-    addChild(guestHint_);
-    guestHint_->initData();
-    guestHint_->setTargetSize(getTargetSize());
-    guestHint_->setOriginSize(kDesignSize);
-    guestHint_->setServerName(UserData::shareInstance()->getServerName());
-    guestHint_->setcloseSelector([this] { removeChild(guestHint_); });
-    guestHint_->initText(HintState::GuestWarning);
-    guestHint_->setMenuButton([this] {
-        removeChild(guestHint_);
-        setState(LoginState::Form);
-    });
+    openHint(
+        HintState::GuestWarning,
+        [this] {
+            closeHint();
+            setState(LoginState::Form);
+        },
+        [this] { closeHint(); });
+}
+
+/// Whether the file held a guest or a registered account is unknown, and a guest login for this device may open a new
+/// account: the player chooses.
+void LoginUI::warnOfUnreadableAccount() {
+    openHint(
+        HintState::AccountUnreadable, [this] { openFormForStoredName(); }, [this] { startAsGuest(); });
+}
+
+void LoginUI::openHint(HintState state, std::function<void()> onConfirm, std::function<void()> onSecond) {
+    if (hint_) return;
+    hint_ = CommonHintUI::create();
+    addChild(hint_);
+    hint_->initData();
+    hint_->setTargetSize(getTargetSize());
+    hint_->setOriginSize(kDesignSize);
+    hint_->setServerName(UserData::shareInstance()->getServerName());
+    hint_->setcloseSelector(std::move(onSecond));
+    hint_->initText(state);
+    hint_->setMenuButton(std::move(onConfirm));
+}
+
+void LoginUI::closeHint() {
+    removeChild(hint_);
+}
+
+/// A name that could still be read is filled in, so that only the password is asked for.
+void LoginUI::openFormForStoredName() {
+    closeHint();
+    viewLogionCallback();
+    setState(LoginState::Form);
+    const std::string& name = UserData::shareInstance()->getUserName();
+    if (AccountInfo::isRegisteredName(name)) nameBox_->setText(name);
+}
+
+void LoginUI::startAsGuest() {
+    closeHint();
+    UserData::shareInstance()->forgetUnreadableAccount();
+    StartGameBtnTouchEvent();
 }
 
 void LoginUI::viewLogionCallback() {

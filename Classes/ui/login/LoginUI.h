@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "bus/EventManager.h"
@@ -7,6 +8,7 @@
 #include "ui/BaseUI.h"
 
 class CommonHintUI;
+enum class HintState;
 class MainLoginLayer;
 
 namespace VQNet {
@@ -52,12 +54,18 @@ private:
     void addEffects();
     void addBoxes();
     void showStoredAccount();
+    void showAccountName(const std::string& name, const std::string& password);
     void arrangeForm();
     void clearBoxes();
 
     // What its buttons do.
     void openLoginTouchEvent();
     void warnGuest();
+    void warnOfUnreadableAccount();
+    void openHint(HintState state, std::function<void()> onConfirm, std::function<void()> onSecond);
+    void closeHint();
+    void openFormForStoredName();
+    void startAsGuest();
     void viewLogionCallback();
     void viewRegisterCallback();
     void closeLoginBg() { setState(LoginState::Cover); }
@@ -85,7 +93,8 @@ private:
     engine::EditBox* nameBox_ = nullptr;
     engine::EditBox* passwordBox_ = nullptr;
     engine::EditBox* confirmationBox_ = nullptr;
-    engine::Weak<CommonHintUI> guestHint_;
+    /// The guest warning or the unreadable account's question, while it is open.
+    engine::Weak<CommonHintUI> hint_;
     LoginState state_ = LoginState::Cover;
     /// Whether the form logs in; it registers otherwise.
     bool loginMode_ = true;

@@ -28,6 +28,8 @@ bool isServerStopped() {
 
 void LoginUI::StartGameBtnTouchEvent() {
     const UserData* user = UserData::shareInstance();
+    // A guest login in place of an account that the file held but could not give back waits for the player's word.
+    if (user->hasUnreadableAccount()) return warnOfUnreadableAccount();
     if (isServerStopped()) return postEvent(VarnokEventType::ServerMaintenance);
     if (user->getServerIP().empty() || loginInFlight_) return postEvent(VarnokEventType::ConnectionFailed);
 
@@ -108,7 +110,7 @@ void LoginUI::enterGame(const VQNet::GCPlayerLoginData& reply) {
     user->setUserPwd(reply.password());
     user->setNickName(reply.username());
     user->writeAccount();
-    layout_.label("Label_account").showText(reply.passport());
+    showAccountName(reply.passport(), reply.password());
     hostServices().analytics->setAccount(
         {user->getUserName(), kAnalyticsAccountType, user->getNickName(), user->getServerName()});
 
@@ -133,7 +135,7 @@ void LoginUI::registerCallback(const VQNet::GCPlayerRegisterData& reply) {
     if (!reply.success()) return;
     viewLogionCallback();
     setState(LoginState::Cover);
-    layout_.label("Label_account").showText(reply.passport());
+    showAccountName(reply.passport(), reply.password());
     UserData::shareInstance()->setUserName(reply.passport());
     UserData::shareInstance()->setUserPwd(reply.password());
 }

@@ -166,15 +166,22 @@ void BuildingManageUI::initSelectedMenu() {
 void BuildingManageUI::rememberGuidedButtons(ButtonHandle upgrade, ButtonHandle finish) {
     upgradeButton_ = upgrade.get();
     finishRightAwayButton_ = finish.get();
-    const engine::Rect row = selectedMenu_->getRowWorldRect();
+    // The row's rectangle as the bar laid it out, in the bar's own space.
+    const BuildingSelectedUI& bar = *selectedMenu_;
+    const engine::Rect row = bar.getRowRect();
+    const bool logged = kind_.kind == BuildingEum::BASCE_CENTER;
     if (upgrade.exists()) {
-        upgradeButtonPosition_ = row.centre();
-        engine::log("m_upgradeButtonPosition 2:(%f, %f)", upgradeButtonPosition_.x, upgradeButtonPosition_.y);
+        upgradeButtonPosition_ = bar.convertToWorldSpace(row.centre());
+        if (logged) {
+            engine::log("m_upgradeButtonPosition 2:(%f, %f)", upgradeButtonPosition_.x, upgradeButtonPosition_.y);
+        }
     }
     if (finish.exists()) {
-        finishRightAwayButtonPosition_ = {row.maxX(), row.centre().y};
-        engine::log("m_finishRightAwayButtonPosition:(%f, %f)", finishRightAwayButtonPosition_.x,
-                    finishRightAwayButtonPosition_.y);
+        finishRightAwayButtonPosition_ = bar.convertToWorldSpace({row.maxX(), row.centre().y});
+        if (logged) {
+            engine::log("m_finishRightAwayButtonPosition:(%f, %f)", finishRightAwayButtonPosition_.x,
+                        finishRightAwayButtonPosition_.y);
+        }
     }
 }
 
@@ -344,8 +351,9 @@ void BuildingManageUI::openUpgradeHandleCallback(const Message& reply) {
     takeKindValues(reply);
     showUpgradePanel(reply);
     UserData::shareInstance()->setUpgradeAddEnergy(GameMath::subtractSaturated(record().energyNext, record().energy));
-    // The tutorial's first upgrade of the base centre confirms itself.
-    if (kind_.kind == BuildingEum::BASCE_CENTER && isTutorialAt(TutorialStep::UpgradeBaseCenter)) {
+    // The tutorial's first upgrade of the base centre confirms itself, as a tap on the panel's Upgrade would.
+    const bool hasUpgradeButton = buildingUpgradeUI_ && buildingUpgradeUI_->getUpgradeButton();
+    if (kind_.kind == BuildingEum::BASCE_CENTER && hasUpgradeButton && isTutorialAt(TutorialStep::UpgradeBaseCenter)) {
         buildingUpgradeCallback();
     }
 }
@@ -608,13 +616,21 @@ void BuildingManageUI::sendBuildingUpgradeMessage() {
     if (kind_.unguardedRequests) return send(requestFor<VQNet::CGUpgradeBuildingData>(record().buildingUUID));
     if (!canSend_) return;
     canSend_ = false;
+    const bool baseCentre = kind_.kind == BuildingEum::BASCE_CENTER;
+    if (baseCentre) engine::log("BaseCenterUI update!!!");
     send(requestFor<VQNet::CGUpgradeBuildingData>(record().buildingUUID));
     MainScene::shareInstance()->startLoginLoading();
-    if (kind_.kind == BuildingEum::BASCE_CENTER) completeTutorialStep(TutorialStep::UpgradeBaseCenter);
+    if (baseCentre && completeTutorialStep(TutorialStep::UpgradeBaseCenter)) {
+        if (TutorialView* view = tutorialView()) {
+            view->closeTouchShield();
+            view->setArrow(false, {}, false, true, false, {}, 0.8f);
+        }
+    }
 }
 
 void BuildingManageUI::upgradeBuildingHandleCallback(const VQNet::GCUpgradeBuildingData& reply) {
     if (isForeign(reply.buildinguuid())) return;
+    if (kind_.kind == BuildingEum::BASCE_CENTER) engine::log("Building id:%s\n", reply.buildinguuid());
     building_->updateleftLevelUpTime(reply.leveltime(), reply.leveltime());
     const int64_t left = record().leftLevelUpTime;
     // The arc tower's timer runs over the level time of its record.
@@ -648,8 +664,9 @@ void BuildingManageUI::cancelOkCallback() {
     const CommonBuildingDetailInfo& building = record();
     UserData* user = UserData::shareInstance();
     if (user->getMaxCrystalNum() >= building.costCrystal / 2 && user->getMaxGasNum() >= building.costGas / 2) {
-        // The base centre keeps its confirmation up until the server answers.
-        if (sendCancel() && kind_.kind == BuildingEum::BASCE_CENTER) return;
+        sendCancel();
+        // The base centre keeps its confirmation up until the server answers, also while another request waits.
+        if (kind_.kind == BuildingEum::BASCE_CENTER) return;
     } else {
         UpgradeCompletedUI* warning = UpgradeCompletedUI::create();
         upgradeCompletedUI_ = warning;
@@ -708,9 +725,9 @@ void BuildingManageUI::dropCancelledConstruction() {
 
 void BuildingManageUI::upgradeCompletedCallback() {
     if (!building_) return;
-    if (kind_.freeFinishStep && isTutorialAt(*kind_.freeFinishStep)) return finishNow(false);
     // The running countdown, not the time that the last record gave.
     costStarNum_ = Formula::shareInstance()->getResultStar(building_->getLeftTime());
+    if (kind_.freeFinishStep && isTutorialAt(*kind_.freeFinishStep)) return finishNow(false);
     UpgradeCompletedUI* popup = UpgradeCompletedUI::create();
     upgradeCompletedUI_ = popup;
     popup->initData(costStarNum_);
@@ -731,11 +748,19 @@ void BuildingManageUI::upgradeCompletedOkCallback() {
 }
 
 void BuildingManageUI::finishNow(bool confirmed) {
+    if (!confirmed) {
+        // The tutorial's free finish: the hand goes, the building stands on its floor again, and the countdown runs
+        // on until the server's answer finishes it.
+        if (TutorialView* view = tutorialView()) view->setArrow(false, {}, false, true, false, {}, 0.8f);
+        building_->setPosition(building_->getPosition());
+    }
     GameData::shareInstance()->setIsClickFinish(true);
     send(requestFor<VQNet::CGFinishBuildingData>(record().buildingUUID));
-    if (!kind_.finishKeepsCountdown) building_->setFinishTime(0);
+    if (confirmed && !kind_.finishKeepsCountdown) building_->setFinishTime(0);
     // The base centre shows itself finished at once, before the server's answer.
     if (confirmed && kind_.kind == BuildingEum::BASCE_CENTER) building_->setState(BuildingState::Normal);
+    if (upgradeResultUI_) removeChild(upgradeResultUI_.get());
+    upgradeResultUI_.reset();
     // Closing the building's menu removes this one, so it is the last thing done here.
     building_->closeBuildingUI(false);
 }

@@ -33,6 +33,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
+#include "ui/army/SoldiersMakeUI.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
@@ -208,28 +209,6 @@ void StorageMenuUI<Kind>::takeKindValues(const Message& reply) {
 
 BaseCenterUI::BaseCenterUI(Building* building) : BuildingManageUI(building, *menuKindOf(BuildingEum::BASCE_CENTER)) {}
 
-void BaseCenterUI::initSelectedMenu() {
-    upgradeButton_.reset();
-    finishRightAwayButton_.reset();
-    BuildingManageUI::initSelectedMenu();
-    BuildingSelectedUI* bar = getSelectedMenu();
-    if (!bar) return;
-    for (const ButtonHandle& button : bar->getButtons()) {
-        if (button->getName() == "STR_BUTTON_UPGRADE") upgradeButton_ = button.get();
-        if (button->getName() == "STR_POPUP_COMPLETE_IMMEDIATELY") finishRightAwayButton_ = button.get();
-    }
-    const engine::Rect row = bar->getRowRect();
-    if (upgradeButton_) {
-        upgradeButtonPosition_ = bar->convertToWorldSpace(row.centre());
-        engine::log("m_upgradeButtonPosition 2:(%f, %f)", upgradeButtonPosition_.x, upgradeButtonPosition_.y);
-    }
-    if (finishRightAwayButton_) {
-        finishRightAwayButtonPosition_ = bar->convertToWorldSpace({row.maxX(), row.centre().y});
-        engine::log("m_finishRightAwayButtonPosition:(%f, %f)", finishRightAwayButtonPosition_.x,
-                    finishRightAwayButtonPosition_.y);
-    }
-}
-
 void BaseCenterUI::addExtraButtons() {
     addBarButton("STR_BUTTON_WORKER", "wbk/ui/common/ui_icon_worker.png", [this] { workerCallback(); });
 }
@@ -396,6 +375,7 @@ void TroopsMenuUI::askForScreen() {
 }
 
 void TroopsMenuUI::soldierMakeHandleCallback(const Message& message) {
+    if (kind_.kind == BuildingEum::SPACE_CRAFT_CENTER) engine::log("2222222222222222");
     const auto& reply = static_cast<const VQNet::GCOpenBuildTroopsPanelData&>(message);
     if (isForeign(reply.buildinguuid())) return;
     replyArrived();
@@ -409,8 +389,11 @@ void TroopsMenuUI::soldierMakeHandleCallback(const Message& message) {
     for (const auto& entry : reply.buildtroopdata()) data.queue.push_back(SimpleTroopInfo::fromWire(entry));
     engine::log("skdajfosajf%d", static_cast<int>(data.queue.size()));
     troops->setSoldierMoveManager();
-    if (GameUI* host = screens()) host->openSoldiersMake(troops, reply, afterScreen());
-    closeBehindScreen();
+    GameUI* host = screens();
+    if (!host) return closeBehindScreen();
+    // The host hides this menu under the screen; closing the screen replaces the menu with a fresh one.
+    host->openSoldiersMake(troops, reply, afterScreen());
+    soldiersMakeUI_ = host->getSoldiersMakeUI();
 }
 
 BarracksUI::BarracksUI(Building* building)
@@ -419,7 +402,7 @@ BarracksUI::BarracksUI(Building* building)
 
 std::function<void()> BarracksUI::afterScreen() const {
     return [reopen = TroopsMenuUI::afterScreen(), barracks = engine::Weak<Building>(building_)] {
-        if (barracks && leaveClosedForTutorial(*barracks)) return;
+        if (barracks && leaveClosedForTutorial(*barracks)) return barracks->closeBuildingUI(false);
         if (reopen) reopen();
     };
 }
@@ -816,8 +799,9 @@ void RemainsUI::initSelectedMenu() {
     group->addChild(popup_);
     const engine::Size window = engine::windowSize();
     popup_->setPosition(0.2f * window.width, popup_.image("ImageView_BackGround")->getContentSize().height / 2);
-    popup_.button("Button_Exit").onTap(Sound::Close, [this] { closeCallback(); });
-    popup_.button("Button_Remove").onTap(Sound::Button, [this] { removeCallback(); });
+    // Neither button makes a sound.
+    popup_.button("Button_Exit").onTap([this] { closeCallback(); });
+    popup_.button("Button_Remove").onTap([this] { removeCallback(); });
     popup_.panel("Panel_Get").label("Label_Get").show("STR_HINT_PROBABILITY_OBTAIN");
     popup_.panel("Panel_Get")
         .image("ImageView_Resource_Icon")

@@ -9,6 +9,7 @@ class Building;
 class EnergyManageUI;
 class GameUI;
 class GarrisonTroopsUI;
+class SoldiersMakeUI;
 class ToastWidget;
 class TroopsBuildingUpgradeUI;
 class WorkerInfoUI;
@@ -114,16 +115,9 @@ private:
 class BaseCenterUI : public BuildingManageUI {
 public:
     explicit BaseCenterUI(Building* building);
-    /// Also notes the bar's Upgrade and Complete now buttons and where they stand, for the base centre's tutorial.
-    void initSelectedMenu() override;
     void workerCallback();
     /// Null while the builder panel is closed.
     WorkerInfoUI* getWorkerInfoUI() const { return workerInfoUI_.get(); }
-    /// The current bar's buttons, null when it has none, and their places in world space.
-    engine::Widget* getUpgradeButton() const { return upgradeButton_.get(); }
-    engine::Widget* getFinishRightAwayButton() const { return finishRightAwayButton_.get(); }
-    engine::Vec2 getUpgradeButtonPosition() const { return upgradeButtonPosition_; }
-    engine::Vec2 getFinishRightAwayButtonPosition() const { return finishRightAwayButtonPosition_; }
 
 protected:
     void addExtraButtons() override;
@@ -134,10 +128,6 @@ protected:
 private:
     void openWorkerHandleCallback(const Message& reply);
     engine::Weak<WorkerInfoUI> workerInfoUI_;
-    engine::Weak<engine::Widget> upgradeButton_;
-    engine::Weak<engine::Widget> finishRightAwayButton_;
-    engine::Vec2 upgradeButtonPosition_;
-    engine::Vec2 finishRightAwayButtonPosition_;
 };
 
 /// Also lists the base's buildings with a power switch each.
@@ -198,6 +188,9 @@ private:
 
 /// A troop building's menu: its upgrade panel lists the troops that the next level unlocks. While that panel is open,
 /// a further upgrade-panel reply only refreshes the list and the record.
+///
+/// The production screen that its Make button opens belongs to this menu, which stays, hidden, until the screen closes:
+/// the menu host tells the screen of every finished troop through it.
 class TroopsMenuUI : public ScreenMenuUI {
 public:
     using ScreenMenuUI::ScreenMenuUI;
@@ -205,6 +198,9 @@ public:
     void soldierMakeCallback() { extraCallback(); }
     /// Null while the upgrade panel is closed.
     TroopsBuildingUpgradeUI* getTroopsBuildingUpgradeUI() const;
+    /// Null while no production screen of this menu is open.
+    SoldiersMakeUI* getSoldiersMakeUI() const { return soldiersMakeUI_.get(); }
+    void forgetSoldiersMakeUI() { soldiersMakeUI_.reset(); }
 
 protected:
     void showUpgradePanel(const Message& reply) override;
@@ -213,6 +209,8 @@ protected:
 private:
     /// The building keeps what it can produce and its queue, and its troops wander its yard.
     void soldierMakeHandleCallback(const Message& reply);
+
+    engine::Weak<SoldiersMakeUI> soldiersMakeUI_;
 };
 
 class BarracksUI : public TroopsMenuUI {

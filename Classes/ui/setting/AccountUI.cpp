@@ -1,5 +1,6 @@
 #include "ui/setting/AccountUI.h"
 
+#include "data/game/AccountInfo.h"
 #include "data/game/UserData.h"
 #include "main/MainScene.h"
 #include "net/data/Player.pb.h"
@@ -23,7 +24,7 @@ bool AccountUI::init() {
 }
 
 bool AccountUI::isRegisteredName(std::string_view name) {
-    return GlobalUtils::calcCharCount(name) <= kLongestName;
+    return AccountInfo::isRegisteredName(name);
 }
 
 void AccountUI::LoadAccountPanel() {

@@ -214,6 +214,10 @@ void PVESceneUI::FogShow() {
         anchor->addChild(caption);
     };
 
+    // The list comes again as the radar grows: the area that it now opens keeps no label.
+    for (int level = 1; level <= kFogPieces; ++level) {
+        if (engine::Node* anchor = fog->getChildByTag(level + kFogLabelTagBase)) anchor->setVisible(false);
+    }
     const int count = static_cast<int>(fog->getChildren().size());
     if (fogNumbers_.empty()) {
         for (int tag = 1; tag <= count; ++tag) {
@@ -348,6 +352,8 @@ void PVESceneUI::pointTutorialAt(PVEUI& marker) {
 }
 
 void PVESceneUI::showBaseStage() {
+    // The list comes again as the radar grows; the own base keeps its one marker.
+    if (ownBase_) return;
     engine::Node* base = anchors();
     engine::Node* anchor = base ? base->getChildByTag(kOwnBaseTag) : nullptr;
     if (!anchor) return;

@@ -39,16 +39,24 @@ struct Wording {
     const char* body;
     const char* layoutButton;
     const char* menuButton;
+    /// Null where there is only the one.
+    const char* secondMenuButton = nullptr;
 };
 
-constexpr std::array<Wording, 6> kWordings{{
+constexpr std::array<Wording, 7> kWordings{{
     {HintState::UpdateNeeded, "STR_HINT_UPDATE", "STR_UPDATE", "STR_BUTTON_UPDATE", kReconnect},
     {HintState::UnderAttack, "STR_HINT_ATTACKED", "STR_HINT_ATTACKED_1", kOk, kOk},
     {HintState::ConnectionLost, "STR_HINT_DISCONNECT", "STR_HINT_CONNECT_NOW", kReconnect, kReconnect},
     {HintState::ConnectionFailed, "STR_HINT_DISCONNECT", "STR_HINT_CONNECT_NOW", kOk, kReconnect},
     {HintState::Maintenance, nullptr, "STR_DESCRIBE_MAINTAIN", kOk, kOk},
-    {HintState::GuestWarning, "STR_WARM_PROMPT", "STR_LOST_GUEST_HINT", kOk, kOk},
+    {HintState::GuestWarning, "STR_WARM_PROMPT", "STR_LOST_GUEST_HINT", kOk, kOk, "STR_BUTTON_CANCEL"},
+    {HintState::AccountUnreadable, "STR_HINT_ACCOUNT_UNREADABLE", "STR_ACCOUNT_UNREADABLE", kOk, "STR_BUTTON_LOGIN",
+     "STR_BUTTON_PLAY_AS_GUEST"},
 }};
+
+bool liesInsideTheLoginScreen(HintState state) {
+    return state == HintState::GuestWarning || state == HintState::AccountUnreadable;
+}
 
 std::optional<Wording> wordingOf(HintState state) {
     const auto found =
@@ -79,7 +87,7 @@ void CommonHintUI::initData() {
 
 void CommonHintUI::initText(HintState state) {
     state_ = state;
-    if (state != HintState::GuestWarning) fitToWindow();
+    if (!liesInsideTheLoginScreen(state)) fitToWindow();
     layout_->setPosition(getTargetSize().centre() - kDesignSize.centre());
     showTexts();
 
@@ -121,8 +129,8 @@ void CommonHintUI::setMenuButton(Handler handler) {
     const std::optional<Wording> wording = wordingOf(state_);
     const engine::Vec2 shift(state_ == HintState::UnderAttack ? kAlarmButtonShift : 0, 0);
     addMenuButton("HintButton", wording ? wording->menuButton : "", first->getPosition() + shift, std::move(handler));
-    if (state_ == HintState::GuestWarning) {
-        addMenuButton("HintCancelButton", "STR_BUTTON_CANCEL", second->getPosition(), closeSelector_);
+    if (wording && wording->secondMenuButton) {
+        addMenuButton("HintCancelButton", wording->secondMenuButton, second->getPosition(), closeSelector_);
     }
 }
 

@@ -12,9 +12,12 @@ enum class HintState {
     ConnectionFailed = 3,
     Maintenance = 5,
     GuestWarning = 6,
+    /// The saved account could not be read: log in, or play as this device's guest.
+    AccountUnreadable = 7,
 };
 
-/// The notice that blocks every touch below it: connection trouble, maintenance, an attack, the guest warning.
+/// The notice that blocks every touch below it: connection trouble, maintenance, an attack, the guest warning, a saved
+/// account that could not be read.
 ///
 /// Its owner creates it, adds it, calls `initData`, `initText` and `setMenuButton`, and removes it in the handlers.
 class CommonHintUI : public BaseUI {
@@ -25,7 +28,7 @@ public:
     bool init() override;
 
     void initData();
-    /// The guest warning lies inside a screen that is scaled already, and needs that screen's target size first.
+    /// The login screen's two lie inside a screen that is scaled already, and need that screen's target size first.
     void initText(HintState state);
     /// Puts up the state's buttons, which are asked before anything else on screen.
     void setMenuButton(Handler handler);
@@ -37,7 +40,7 @@ public:
     /// The title of the maintenance notice; set it before `initText`.
     const std::string& getServerName() const { return serverName_; }
     void setServerName(std::string name) { serverName_ = std::move(name); }
-    /// What the guest warning's cancel button does; set it before `setMenuButton`.
+    /// What the second button of the login screen's two does; set it before `setMenuButton`.
     const Handler& getcloseSelector() const { return closeSelector_; }
     void setcloseSelector(Handler handler) { closeSelector_ = std::move(handler); }
 

@@ -4,20 +4,26 @@
 
 #include "core/GridMapRender.h"
 #include "data/game/GameData.h"
+#include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "data/record/TroopRecords.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/scene/Touch.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "main/MainScene.h"
+#include "net/data/Common.pb.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
 #include "ui/army/ResearchCenterResearchUI.h"
+#include "ui/army/SoldierInfoViewUI.h"
+#include "ui/army/SoldiersMakeUI.h"
 #include "ui/host/GameUI.h"
+#include "ui/widget/DescribeWidget.h"
 
 class ArmyScreens : public GameTest {
 protected:
@@ -65,6 +71,61 @@ TEST_F(ArmyScreens, AnOrderThatIsNotSentLeavesTheNextOneFree) {
     user().setCrystalUserNum(crystal);
     user().setCrystalStoreNum(stored);
     play("tap Button_30 \n tap SoldierCard0 \n expect-sent 3801");
+}
+
+namespace {
+
+/// What a line of a dialog reads, piece by piece: a label's text or a picture's file.
+std::vector<std::string> lineOf(const engine::Node& host) {
+    std::vector<std::string> pieces;
+    for (const auto& child : host.getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) pieces.push_back(label->getText());
+        if (const auto* image = dynamic_cast<const engine::ImageView*>(child.get())) pieces.push_back(image->getFile());
+    }
+    return pieces;
+}
+
+}  // namespace
+
+// Each missing amount stands after its own icon, and the price takes 100 gas or 500 crystal a star stone, each rounded
+// up by itself.
+TEST_F(ArmyScreens, TrainingShortOfResourcesPricesWhatIsMissingOfEach) {
+    openProduction();
+    play("expect SoldierCard2");
+    user().setCrystalUserNum(1000);
+    user().setCrystalStoreNum(0);
+    user().setGasUserNum(1000);
+    user().setGasStoreNum(0);
+    const std::string says = text("STR_DESCRIBE_THREE");
+    const std::string crystal = "wbk/ui/common/ui_icon_crystal.png";
+    const std::string gas = "wbk/ui/common/ui_icon_wasi.png";
+    struct Case {
+        int costCrystal, costGas;
+        std::vector<std::string> missing;
+        std::string stars;
+    };
+    const Case cases[] = {
+        {1120, 0, {says, crystal, "120"}, "1"},
+        {0, 1150, {gas, "150"}, "2"},
+        {1501, 1001, {says, crystal, "501", gas, "1"}, "3"},
+    };
+    std::vector<TroopInfo> troops(std::size(cases));
+    for (size_t n = 0; n < troops.size(); ++n) {
+        troops[n].troopType = 1;
+        troops[n].costcrystal = cases[n].costCrystal;
+        troops[n].costgas = cases[n].costGas;
+    }
+    host().getSoldiersMakeUI()->setAllTroopInfoVector(troops);
+    for (size_t n = 0; n < troops.size(); ++n) {
+        SCOPED_TRACE(n);
+        play(fmt::format("tap SoldierCard{} \n expect Okbutton \n expect-not-sent 3801", n));
+        EXPECT_EQ(lineOf(*find("CrystalIcon")), cases[n].missing);
+        const std::vector<std::string> price = lineOf(*find("StarIcon"));
+        ASSERT_GE(price.size(), 3u);
+        EXPECT_EQ(price[1], "wbk/ui/common/ui_icon_starstone.png");
+        EXPECT_EQ(price[2], cases[n].stars);
+        play("tap ExitButton \n wait-gone Okbutton");
+    }
 }
 
 TEST_F(ArmyScreens, TroopCardsLiftedOffThemStillOrderAndMount) {
@@ -327,4 +388,125 @@ TEST_F(ArmyScreens, ThePopulationListShowsPartOfTheColumnPastItsEdge) {
     const float shown = std::fmod(view.size.width - (card.minX() - view.minX()), pitch);
     EXPECT_GE(shown, card.size.width / 4);
     EXPECT_LE(shown, card.size.width * 3 / 4);
+}
+
+namespace {
+
+/// The first node of that name among the shown descendants of a node.
+engine::Node* below(engine::Node& root, std::string_view name) {
+    engine::Node* found = nullptr;
+    drive::forEachShown(root, [&](engine::Node& node) {
+        if (!found && node.getName() == name) found = &node;
+    });
+    return found;
+}
+
+}  // namespace
+
+// The attack line adds the commander's bonus where it comes to at least 1, keeping the places of what follows either
+// way; a target kind is read only as the server spells it; and nothing stands out where all the damage is alike.
+TEST_F(ArmyScreens, TheTroopViewShowsTheCommandersBonusAndOnlyTheTargetKindsItKnows) {
+    const auto setBonus = [](int perMille) {
+        VQNet::KeyAndValueData pair;
+        pair.set_key(2048);
+        pair.set_value(perMille);
+        GameData::shareInstance()->getCommanderHumanData()->updateKeyAndValue(pair);
+    };
+    struct Case {
+        int attack, addAttack, bonus;
+        const char* types;
+        std::string attackShown, plusShown;
+        const char* typeId;
+    };
+    const Case cases[] = {
+        {100, 20, 150, "0;1", "120", "+18", "STR_POPUP_GROUND_AIR_UNITS"},
+        {5, 0, 100, "1;0", "5", "", nullptr},
+        {40, 0, 0, "1", "40", "", "STR_POPUP_AIR_UNITS"},
+    };
+    const std::string kinds[] = {text("STR_POPUP_AIR_UNITS"), text("STR_POPUP_GROUND_UNITS"),
+                                 text("STR_POPUP_GROUND_AIR_UNITS")};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.types);
+        setBonus(each.bonus);
+        TroopInfo troop = player().getTroopTemplateFromMap(1);
+        troop.attack = each.attack;
+        troop.addAttack = each.addAttack;
+        troop.attackTypes = each.types;
+        troop.weaponType = 1;
+        troop.science.clear();
+        SoldierInfoViewUI* view = SoldierInfoViewUI::create();
+        view->setTroop(troop);
+        host().addChild(view, 100);
+        play("frames 1");
+
+        const engine::Node* heading = below(*view, "AttackHurtLabel");
+        ASSERT_NE(heading, nullptr);
+        std::vector<const engine::Label*> line;
+        for (const auto& child : heading->getParent()->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child.get());
+            if (label && label->getName().empty() && label->getPositionX() > heading->getPositionX())
+                line.push_back(label);
+        }
+        ASSERT_EQ(line.size(), 5u) << "attack, its bonus, the life caption, life and its bonus";
+        EXPECT_EQ(line[0]->getText(), each.attackShown);
+        EXPECT_EQ(line[1]->isVisible(), !each.plusShown.empty());
+        if (!each.plusShown.empty()) EXPECT_EQ(line[1]->getText(), each.plusShown);
+        EXPECT_NEAR(line[2]->getPositionX(), line[1]->getPositionX() + line[1]->getContentSize().width + 15, 0.5);
+        EXPECT_EQ(line[2]->getText(), text("STR_POPUP_LIFE"));
+
+        const auto* kind = dynamic_cast<const engine::Label*>(below(*view, "Type"));
+        ASSERT_NE(kind, nullptr);
+        if (each.typeId) {
+            EXPECT_EQ(kind->getText(), text(each.typeId));
+        } else {
+            for (const std::string& known : kinds) EXPECT_NE(kind->getText(), known);
+        }
+
+        for (const char* background : {"hejinbg", "jixiebg", "zhongjiabg", "qingjiabg"}) {
+            const auto* image = dynamic_cast<const engine::ImageView*>(below(*view, background));
+            ASSERT_NE(image, nullptr) << background;
+            EXPECT_EQ(image->getFile().find("green"), std::string::npos) << background;
+        }
+        // Without research the placeholder stands first.
+        const engine::Node* icons = below(*view, "AddIcon");
+        ASSERT_NE(icons, nullptr);
+        ASSERT_FALSE(icons->getChildren().empty());
+        const auto* first = dynamic_cast<const engine::ImageView*>(icons->getChildren().front().get());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getFile(), "wbk/ui/icon/researchcenter/Icon_Arms_0.png");
+        view->removeFromParent();
+    }
+}
+
+// While one explanation is open, a tap on another icon opens none: at most the open one goes.
+TEST_F(ArmyScreens, TheTroopViewOpensOneExplanationAtATime) {
+    SoldierInfoViewUI* view = SoldierInfoViewUI::create();
+    TroopInfo troop = player().getTroopTemplateFromMap(1);
+    troop.weaponType = 1;
+    troop.armoType = 1;
+    view->setTroop(troop);
+    host().addChild(view, 100);
+    const auto details = [&] {
+        std::vector<DescribeWidget*> found;
+        drive::forEachShown(*view, [&](engine::Node& node) {
+            if (auto* card = dynamic_cast<DescribeWidget*>(&node)) found.push_back(card);
+        });
+        return found;
+    };
+    const auto tap = [&](const char* name) {
+        const engine::Node* icon = below(*view, name);
+        if (!icon) throw std::runtime_error(std::string(name) + " is not on the view");
+        const engine::Vec2 middle = icon->getWorldBounds().centre();
+        play(fmt::format("tap-at {} {} \n frames 2", middle.x, middle.y));
+    };
+    play("frames 1");
+    for (const char* other : {"ImageView_181", "hejinbg", "ImageView_185"}) {
+        SCOPED_TRACE(other);
+        for (DescribeWidget* card : details()) card->removeFromParent();
+        tap("ImageView_185");
+        const std::vector<DescribeWidget*> open = details();
+        ASSERT_EQ(open.size(), 1u);
+        tap(other);
+        for (DescribeWidget* card : details()) EXPECT_EQ(card, open.front()) << "a second explanation opened";
+    }
 }

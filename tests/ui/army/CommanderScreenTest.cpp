@@ -566,3 +566,26 @@ TEST_F(MechaSkills, EverySkillOfAMechaInTheBagShowsAValueLine) {
 }
 
 }  // namespace
+
+// Each side of the comparison shows its own piece's use level, and only a level above the commander's turns red.
+TEST_F(CommanderScreen, TheComparisonShowsEachPiecesOwnUseLevel) {
+    const int commanderLevel =
+        GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
+    ASSERT_GT(commanderLevel, 2);
+    struct Case {
+        int worn, candidate;
+    };
+    for (const Case& each :
+         {Case{commanderLevel - 1, commanderLevel - 2}, Case{commanderLevel - 2, commanderLevel + 5}}) {
+        SCOPED_TRACE(each.candidate);
+        for (const ItemRef& item : GameData::shareInstance()->getAllItemData()->getItemDeque()) {
+            if (item->itemType == ItemKind::Equipment) item->level = item->isInDress ? each.worn : each.candidate;
+        }
+        play(fmt::format("tap EquipButton \n tap GridPiece0 \n expect uselevel {} \n expect dressuseLevel {}",
+                         each.candidate, each.worn));
+        const bool above = each.candidate > commanderLevel;
+        EXPECT_EQ(find<engine::Label>("uselevel")->getColor() == engine::colors::red, above);
+        EXPECT_NE(find<engine::Label>("dressuseLevel")->getColor(), engine::colors::red);
+        play("tap-at 20 20 \n expect-no Button_58");
+    }
+}

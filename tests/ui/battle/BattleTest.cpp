@@ -8,6 +8,8 @@
 #include "controller/battle/MountSoldierController.h"
 #include "controller/battle/SendSoldierController.h"
 #include "controller/buff/BuffManager.h"
+#include "controller/model/FightModel.h"
+#include "controller/model/FocusMode.h"
 #include "core/GridMapRender.h"
 #include "core/PlayerFactory.h"
 #include "core/camera/MapZoomController.h"
@@ -16,11 +18,13 @@
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
+#include "engine/scene/Touch.h"
 #include "engine/ui/Widget.h"
 #include "main/MainScene.h"
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
 #include "tile/building/Building.h"
+#include "tile/building/PatrolAircraft.h"
 #include "tile/bullet/Bullet.h"
 #include "tile/bullet/BulletManager.h"
 #include "tile/unit/Commander.h"
@@ -479,6 +483,71 @@ TEST_F(BattleTest, TheCopyLeavesTheAttackersWhenItsTimeIsUp) {
     play("seconds 3");
     EXPECT_EQ(world().getAttackers().size(), 1u);
     EXPECT_TRUE(tally().getLostToopUUID().empty());
+}
+
+// The drones go down with their roost, and so does every other soldier that defends the base; the buildings stay as
+// ruins.
+TEST_F(BattleTest, DestroyingTheDroneRoostTakesEveryDefendingSoldierOffTheMap) {
+    view(BuildingEum::PATROL_AIRCRAFT, 60, 40);
+    enterRaid();
+    auto* roost = dynamic_cast<PatrolAircraft*>(world().getBuilding(BuildingEum::PATROL_AIRCRAFT));
+    ASSERT_NE(roost, nullptr);
+    roost->setOnePatrolAirplane();
+    roost->setOnePatrolAirplane();
+    addSoldier(OBJECT_CAMP_DEFENDER, landingPoint(), "defender");
+    const auto soldiers = [&] {
+        std::vector<const TileNode*> found;
+        for (const TileNode* node : world().getDefenders()) {
+            if (!dynamic_cast<const Building*>(node)) found.push_back(node);
+        }
+        return found;
+    };
+    ASSERT_GE(soldiers().size(), 3u);
+    const size_t buildings = world().getDefenders().size() - soldiers().size();
+    std::vector<engine::Weak<engine::Node>> removed;
+    for (const TileNode* node : soldiers()) removed.emplace_back(const_cast<TileNode*>(node));
+
+    roost->hurt("", 10'000'000);
+    play("frames 2");
+    EXPECT_TRUE(roost->getIsDie());
+    EXPECT_TRUE(soldiers().empty());
+    EXPECT_EQ(world().getDefenders().size(), buildings);
+    for (const auto& node : removed) EXPECT_TRUE(!node || !node->getParent()) << "still on the map";
+}
+
+// A lifted finger taps the battle where it is lifted: anywhere when it never wandered, within 3 px of its start when it
+// did; the fingers of a pinch tap nothing, nor does the last one lifted after them.
+TEST_F(BattleTest, ALiftedFingerTapsTheBattleOnlyWhenItStayedNearOrCameBack) {
+    enterRaid();
+    hud().attackCallback();
+    ControlModel* mode = world().getControlModel();
+    ASSERT_NE(dynamic_cast<FightModel*>(mode), nullptr);
+    int lifted = 0;
+    const Vec2 start = world().convertToWorldSpace(landingPoint());
+    // Whether the lift reached the battle, which remembers the point of every tap.
+    const auto taps = [&](Vec2 travel, bool wandered, bool multi = false) {
+        world().setTouchMoved(wandered);
+        // Each lift starts a little further along, so that each tap has a point of its own.
+        engine::Touch touch;
+        touch.startLocation = start + Vec2(static_cast<float>(++lifted), 0);
+        touch.location = touch.startLocation + travel;
+        mode->touchEnded(touch, multi);
+        const FocusMode* focus = controller().getCurFocusMode();
+        return focus && focus->getFoucusPoint() == world().convertToNodeSpace(touch.location);
+    };
+    EXPECT_TRUE(taps({40, -40}, false)) << "never wandered";
+    EXPECT_TRUE(taps({2.9f, -2.9f}, true)) << "came back";
+    EXPECT_FALSE(taps({3, 0}, true));
+    EXPECT_FALSE(taps({0, -3}, true));
+    EXPECT_FALSE(taps({}, false, true)) << "the first finger of a pinch";
+    EXPECT_FALSE(taps({}, false)) << "the last finger of a pinch";
+    EXPECT_TRUE(taps({}, false)) << "the next finger alone";
+    GameData::shareInstance()->setIsTouchTwo(true);
+    EXPECT_FALSE(taps({}, false)) << "while two fingers are down";
+    GameData::shareInstance()->setIsTouchTwo(false);
+    mode->exit();
+    EXPECT_FALSE(taps({}, false)) << "an inactive mode";
+    mode->active();
 }
 
 TEST_F(BattleTest, AWinWithoutExperienceShowsPlusNothing) {

@@ -6,6 +6,7 @@
 #include "data/game/ItemData.h"
 #include "data/game/StoreData.h"
 #include "data/game/UserData.h"
+#include "engine/anim/Armature.h"
 #include "engine/scene/Touch.h"
 #include "main/MainScene.h"
 #include "net/data/Doctor.pb.h"
@@ -118,6 +119,27 @@ TEST_F(Items, TheWorkshopDeductsAtomsOnlyForARefineThatHappened) {
     deliver(refused);
     deliver(unknown);
     EXPECT_EQ(workshop.getCurrentYuanZi(), atoms);
+}
+
+// The refine effect plays through once a refine; the next refine of the same visit plays it again from its start.
+TEST_F(Items, EveryRefineOfOneVisitPlaysTheEffectAgain) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->RefineBtnClk();
+    play("drag Piece3301001 refineItem");
+    const engine::Armature* effect = nullptr;
+    for (int refine = 0; refine < 2; ++refine) {
+        SCOPED_TRACE(refine);
+        play("tap refineBtn \n expect-received 5122 isSuccess: true");
+        effect = find<engine::Node>("refineItem")->getChildByTag<engine::Armature>(100);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(effect->isVisible());
+        EXPECT_EQ(effect->getCurrentMovement(), "xilian_1");
+        EXPECT_TRUE(effect->isPlaying());
+        EXPECT_FALSE(effect->isComplete());
+        play("seconds 1.5");
+        EXPECT_TRUE(effect->isComplete());
+    }
 }
 
 TEST_F(Items, AShorterListOfGoodsBlanksTheSlotsBeyondIt) {

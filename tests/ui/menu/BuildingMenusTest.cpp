@@ -1,6 +1,7 @@
 #include "ui/menu/BuildingMenus.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <vector>
@@ -9,12 +10,15 @@
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/scene/Director.h"
 #include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Legion.pb.h"
+#include "net/data/Player.pb.h"
 #include "net/data/Resource.pb.h"
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/HeardSounds.h"
 #include "tile/building/BaseCenter.h"
 #include "tile/building/Building.h"
 #include "tile/building/PatrolAircraft.h"
@@ -22,8 +26,11 @@
 #include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
 #include "tile/unit/Player.h"
+#include "tutorial/TouchShield.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
+#include "ui/army/SoldiersMakeUI.h"
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingSelectedUI.h"
@@ -54,6 +61,27 @@ template <class T>
 bool shows(const engine::Node& menu) {
     return childOf<T>(menu) != nullptr;
 }
+
+/// The lines that the game logs while it lives.
+class LoggedLines {
+public:
+    LoggedLines() {
+        engine::setLogSink(engine::LogLevel::Debug,
+                           [this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+    }
+    ~LoggedLines() { engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    size_t count(std::string_view beginning) const {
+        return static_cast<size_t>(std::ranges::count_if(
+            lines_, [beginning](const std::string& line) { return line.starts_with(beginning); }));
+    }
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<std::string> lines_;
+};
 
 }  // namespace
 
@@ -105,6 +133,32 @@ protected:
         answer();
     }
 };
+
+// Short of star stones in a menu, the player is led to the star-stone packs, not to an empty building shop over them.
+TEST_F(BuildingMenus, TheStarShortageOfAMenuLeadsToThePacks) {
+    Building* turret = firstOf(BuildingEum::CANNON);
+    ASSERT_NE(turret, nullptr);
+    const engine::Weak<BuildingManageUI> menu(open(*turret));
+    ASSERT_TRUE(menu);
+    menu->upgradeCallback();
+    answer();
+    ASSERT_TRUE(menu);
+    UserData& user = *UserData::shareInstance();
+    user.setCrystalUserNum(0);
+    user.setCrystalStoreNum(0);
+    user.setGasUserNum(0);
+    user.setGasStoreNum(0);
+    user.setStarNum(0);
+    confirmUpgrade(*menu);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(shows<LackStarStoneUI>(*menu));
+    play("forget");
+    menu->lackStarOkCallback();
+    play("expect-sent 3252 goodsType: 0 \n expect-received 3253 \n seconds 0.5");
+    EXPECT_TRUE(!menu || !shows<LackStarStoneUI>(*menu));
+    EXPECT_NE(MainScene::shareInstance()->getGameUI()->getStoreHouseUI(), nullptr);
+    EXPECT_EQ(MainScene::shareInstance()->getGameUI()->getShopUI(), nullptr);
+}
 
 // Every kind, by the table: information, upgrade, builders, cancel and finishing now, against the stand-in.
 TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
@@ -655,6 +709,21 @@ TEST_F(BuildingMenus, ClearedRemainsCloseTheirPopupForGood) {
     EXPECT_FALSE(host().getMenu(BuildingEum::REMAINS));
 }
 
+// The remains popup's buttons make no sound.
+TEST_F(BuildingMenus, TheRemainsPopupsButtonsAreSilent) {
+    Remains* wreck = nullptr;
+    for (Building* building : MainScene::shareInstance()->getMapRender()->getBuildinges()) {
+        if ((wreck = dynamic_cast<Remains*>(building))) break;
+    }
+    ASSERT_TRUE(wreck);
+    HeardSounds heard;
+    host().openBuildinUI(wreck, BuildingEum::REMAINS);
+    play("wait Button_Exit \n tap Button_Exit \n wait-gone Button_Exit");
+    host().openBuildinUI(wreck, BuildingEum::REMAINS);
+    play("wait Button_Remove \n tap Button_Remove \n expect-sent 4306");
+    EXPECT_THAT(heard.get(), testing::IsEmpty());
+}
+
 // Each kind's combined panel shows its own sub-panels, and says in its own words that the building is switched off.
 TEST_F(BuildingMenus, TheCombinedPanelShowsWhatEachKindIsAbout) {
     struct Case {
@@ -800,6 +869,129 @@ TEST_F(BuildingMenus, TheBaseCentresUpgradeListsWhatItsNextLevelAllows) {
         << "the base centre keeps the list that its panel shows";
 }
 
+// The base centre's bar says once where its tutorial would point, and its upgrade says what it sends and what came
+// back.
+TEST_F(BuildingMenus, TheBaseCentreLogsItsBarAndItsUpgrade) {
+    LoggedLines logged;
+    Building* centre = firstOf(BuildingEum::BASCE_CENTER);
+    ASSERT_TRUE(centre);
+    BuildingManageUI* menu = open(*centre);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(logged.count("m_upgradeButtonPosition 2:("), 1u);
+    menu->upgradeCallback();
+    answer();
+    confirmUpgrade(*menu);
+    ASSERT_EQ(sent(MessageId::UpgradeBuilding).size(), 1u);
+    EXPECT_EQ(logged.count("BaseCenterUI update!!!"), 1u);
+    EXPECT_EQ(logged.count("Building id:" + centre->getCommonBuildingDetailInfo().buildingUUID + "\n"), 1u);
+    EXPECT_EQ(logged.count("m_finishRightAwayButtonPosition:("), 1u) << "the running upgrade's bar";
+
+    // Another kind's bar logs nothing of the sort.
+    centre->closeBuildingUI(false);
+    logged.clear();
+    open(*firstOf(BuildingEum::CANNON));
+    EXPECT_EQ(logged.count("m_upgradeButtonPosition"), 0u);
+}
+
+// Within the tutorial the base centre's running upgrade finishes free: the hand and the window over Complete now stand
+// where the bar's row rectangle puts them, the hand goes with the tap, and the server's answer ends the countdown.
+TEST_F(BuildingMenus, TheTutorialsFreeFinishPointsFromTheRowAndLeavesTheCountdownToTheServer) {
+    Building* centre = firstOf(BuildingEum::BASCE_CENTER);
+    ASSERT_TRUE(centre);
+    BuildingManageUI* menu = open(*centre);
+    menu->upgradeCallback();
+    answer();
+    confirmUpgrade(*menu);
+    ASSERT_EQ(centre->getState(), BuildingState::Upgrading);
+    centre->closeBuildingUI(false);
+    play("forget");
+
+    UserData::shareInstance()->setFinishTutorialGroupID(TutorialGroup::Naming);
+    deliver(VQNet::GCLoginFinishData());
+    TutorialView* view = tutorialView();
+    ASSERT_TRUE(view);
+    TutorialController::shareInstance()->setGroupInfo(TutorialStep::FinishBaseCenter);
+    menu = open(*centre);
+    ASSERT_TRUE(menu);
+    const engine::Widget* finish = menu->getFinishRightAwayButton();
+    ASSERT_TRUE(finish);
+    const BuildingSelectedUI& bar = *menu->getSelectedMenu();
+    const engine::Rect row = bar.getRowRect();
+    const engine::Vec2 edge = bar.convertToWorldSpace({row.maxX(), row.centre().y});
+    const engine::Vec2 centreOfWindow =
+        edge - engine::Vec2(0.65f * finish->getContentSize().width * view->getTargetScale().x, 0);
+    const engine::Vec2 expected = view->convertToNodeSpace(centreOfWindow);
+    const engine::Rect window = view->getTouchShield()->getSwallowRect();
+    EXPECT_NEAR(window.centre().x, expected.x, 0.5f);
+    EXPECT_NEAR(window.centre().y, expected.y, 0.5f);
+    EXPECT_EQ(window.size, finish->getContentSize());
+    ASSERT_TRUE(view->getArrow()->isVisible());
+
+    UserData::shareInstance()->setStarNum(0);
+    const int64_t left = centre->getLeftTime();
+    ASSERT_GT(left, 0);
+    menu->upgradeCompletedCallback();
+    EXPECT_EQ(sent(MessageId::FinishBuilding).size(), 1u) << "free, and without a confirmation";
+    EXPECT_FALSE(host().getMenu(BuildingEum::BASCE_CENTER));
+    EXPECT_FALSE(view->getArrow()->isVisible());
+    EXPECT_EQ(centre->getLeftTime(), left) << "the countdown runs on until the answer";
+    EXPECT_EQ(centre->getState(), BuildingState::Upgrading);
+}
+
+// The base centre's cancel confirmation stays up until its answer, and also while another request of the menu waits.
+TEST_F(BuildingMenus, TheBaseCentresCancelConfirmationStaysWhileARequestWaits) {
+    Building* centre = firstOf(BuildingEum::BASCE_CENTER);
+    ASSERT_TRUE(centre);
+    BuildingManageUI* menu = open(*centre);
+    menu->upgradeCallback();
+    answer();
+    confirmUpgrade(*menu);
+    ASSERT_EQ(centre->getState(), BuildingState::Upgrading);
+    menu->upgradeFastCallback();
+    ASSERT_FALSE(menu->getCanSend());
+    menu->upgradeCancelCallback();
+    menu->cancelOkCallback();
+    EXPECT_TRUE(shows<UpgradeCancelUI>(*menu));
+    EXPECT_TRUE(sent(MessageId::CancelUpgradeBuilding).empty());
+    answer();
+    menu->cancelOkCallback();
+    EXPECT_EQ(sent(MessageId::CancelUpgradeBuilding).size(), 1u);
+    EXPECT_TRUE(shows<UpgradeCancelUI>(*menu)) << "until the answer";
+    answer();
+    EXPECT_FALSE(shows<UpgradeCancelUI>(*menu));
+    EXPECT_EQ(centre->getState(), BuildingState::UpgradeCancelled);
+}
+
+// In the tutorial the base centre's upgrade panel confirms itself; sending goes on to the next step and closes the
+// window and the hand that pointed at the panel.
+TEST_F(BuildingMenus, TheTutorialsBaseCentreUpgradeConfirmsItselfAndPutsTheHandAway) {
+    UserData::shareInstance()->setFinishTutorialGroupID(TutorialGroup::Naming);
+    deliver(VQNet::GCLoginFinishData());
+    TutorialView* view = tutorialView();
+    ASSERT_TRUE(view);
+    TutorialController::shareInstance()->setGroupInfo(TutorialStep::UpgradeBaseCenter);
+    UserData::shareInstance()->setEnergyNum(1'000'000);
+    Building* centre = firstOf(BuildingEum::BASCE_CENTER);
+    ASSERT_TRUE(centre);
+    // Short of resources, the confirmation asks first, and its OK sends; the answer's bar would point anew.
+    UserData& user = *UserData::shareInstance();
+    user.setCrystalUserNum(0);
+    user.setCrystalStoreNum(0);
+    user.setGasUserNum(0);
+    user.setGasStoreNum(0);
+    user.setStarNum(1'000'000'000);
+    BuildingManageUI* menu = open(*centre);
+    menu->upgradeCallback();
+    answer();
+    ASSERT_TRUE(shows<UpgradeResultUI>(*menu)) << "the panel's Upgrade was pressed by itself";
+    view->setTouchShield(engine::windowCentre(), {100, 100});
+    menu->upgradeResultOkCallback();
+    ASSERT_EQ(sent(MessageId::UpgradeBuilding).size(), 1u);
+    EXPECT_EQ(currentTutorialStep(), TutorialStep::FinishBaseCenter);
+    EXPECT_EQ(view->getTouchShield()->getSwallowRect(), engine::Rect());
+    EXPECT_FALSE(view->getArrow()->isVisible());
+}
+
 // What the upgrade panels' replies bring stays with the building, though no information panel was opened first.
 TEST_F(BuildingMenus, AnUpgradePanelsReplyIsKeptByItsBuilding) {
     auto* roost = dynamic_cast<PatrolAircraft*>(firstOf(BuildingEum::PATROL_AIRCRAFT));
@@ -921,10 +1113,65 @@ TEST_F(BuildingMenus, AScreensRequestWaitsInItsMenuAndItsAnswerOpensTheScreen) {
         answer();
         EXPECT_FALSE(indicator->isLoading()) << name << ": the answer ends the wait";
         EXPECT_TRUE(each.shown(screens)) << name;
-        EXPECT_FALSE(host().getMenu(each.kind)) << name << ": the menu closes behind the screen";
+        if (each.kind == BuildingEum::BARRACKS || each.kind == BuildingEum::SPACE_CRAFT_CENTER) {
+            // The menu keeps its production screen, through which the host tells it of finished troops.
+            const auto* troops = dynamic_cast<TroopsMenuUI*>(host().getMenu(each.kind));
+            ASSERT_TRUE(troops) << name << ": the menu stays under its production screen";
+            EXPECT_FALSE(troops->isVisible()) << name;
+            EXPECT_EQ(troops->getSoldiersMakeUI(), screens.getSoldiersMakeUI()) << name;
+        } else {
+            EXPECT_FALSE(host().getMenu(each.kind)) << name << ": the menu closes behind the screen";
+        }
         each.close(screens);
-        EXPECT_TRUE(host().getMenu(each.kind)) << name << ": closing the screen brings a fresh menu";
+        ASSERT_TRUE(host().getMenu(each.kind)) << name << ": closing the screen brings a fresh menu";
+        EXPECT_TRUE(host().getMenu(each.kind)->isVisible()) << name;
         building->closeBuildingUI(false);
         play("forget");
     }
+}
+
+// In the tutorial the base centre's upgrade confirms itself once its panel opens, and Complete now then finishes it for
+// nothing, without a question; the menu goes with the request.
+TEST_F(BuildingMenus, TheTutorialUpgradesTheBaseCentreByItselfAndFinishesItFree) {
+    UserData& user = *UserData::shareInstance();
+    user.setEnergyNum(1'000'000);
+    // The tutorial resumes after the achievements are unlocked, and is moved on to the base centre's upgrade.
+    user.setIsFinishTutorial(false);
+    user.setFinishTutorialGroupID(TutorialGroup::UnlockAchievements);
+    deliver(VQNet::GCLoginFinishData());
+    TutorialController::shareInstance()->setGroupInfo(TutorialStep::UpgradeBaseCenter);
+    Building* centre = firstOf(BuildingEum::BASCE_CENTER);
+    ASSERT_TRUE(centre);
+    const std::string uuid = centre->getCommonBuildingDetailInfo().buildingUUID;
+    BuildingManageUI* menu = open(*centre);
+    ASSERT_TRUE(menu);
+    menu->upgradeCallback();
+    answer();
+    EXPECT_THAT(sent(MessageId::UpgradeBuilding), testing::ElementsAre(testing::HasSubstr(uuid)));
+    EXPECT_FALSE(isTutorialAt(TutorialStep::UpgradeBaseCenter)) << "sending it moves the tutorial on";
+    answer();
+    ASSERT_GT(centre->getCommonBuildingDetailInfo().leftLevelUpTime, 0);
+    centre->closeBuildingUI(false);
+    play("forget");
+
+    user.setStarNum(0);
+    TutorialController::shareInstance()->setGroupInfo(TutorialStep::FinishBaseCenter);
+    menu = open(*centre);
+    ASSERT_TRUE(menu);
+    const engine::Widget* finish = menu->getFinishRightAwayButton();
+    ASSERT_NE(finish, nullptr);
+    // The window opens left of the row's right end, by 0.65 of the button's width.
+    const TutorialView* view = tutorialView();
+    ASSERT_NE(view, nullptr);
+    const engine::Vec2 window = view->convertToWorldSpace(view->getTouchShield()->getSwallowRect().centre());
+    const engine::Vec2 expected = menu->getFinishRightAwayButtonPosition() -
+                                  engine::Vec2(0.65f * finish->getContentSize().width * view->getTargetScale().x, 0);
+    EXPECT_NEAR(window.x, expected.x, 0.5);
+    EXPECT_NEAR(window.y, expected.y, 0.5);
+    menu->upgradeCompletedCallback();
+    EXPECT_THAT(sent(MessageId::FinishBuilding), testing::ElementsAre(testing::HasSubstr(uuid)));
+    EXPECT_TRUE(GameData::shareInstance()->getIsClickFinish());
+    play("frames 2");
+    EXPECT_EQ(host().getMenu(BuildingEum::BASCE_CENTER), nullptr);
+    user.setIsFinishTutorial(true);
 }

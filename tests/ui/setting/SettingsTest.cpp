@@ -1,3 +1,10 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "data/game/UserData.h"
 #include "engine/audio/Audio.h"
 #include "net/data/Player.pb.h"
@@ -30,9 +37,65 @@ protected:
     }
 };
 
+/// Standard output into a file, buffered whole as it is when a file or a pipe takes it: what is not flushed stays out
+/// of the file.
+class CapturedOutput {
+public:
+    CapturedOutput() {
+        std::fflush(stdout);
+        kept_ = dup(STDOUT_FILENO);
+        std::string pattern = testing::TempDir() + "stdout-XXXXXX";
+        const int file = mkstemp(pattern.data());
+        path_ = pattern;
+        dup2(file, STDOUT_FILENO);
+        close(file);
+        std::setvbuf(stdout, buffer_, _IOFBF, sizeof buffer_);
+    }
+    ~CapturedOutput() {
+        std::fflush(stdout);
+        std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+        dup2(kept_, STDOUT_FILENO);
+        close(kept_);
+        std::remove(path_.c_str());
+    }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+    int linesReading(const std::string& wanted) const {
+        std::ifstream file(path_);
+        int count = 0;
+        for (std::string line; std::getline(file, line);) count += line == wanted;
+        return count;
+    }
+
+private:
+    int kept_;
+    std::string path_;
+    char buffer_[BUFSIZ];
+};
+
 TEST(AccountNames, AreMeasuredInCharacters) {
     EXPECT_TRUE(AccountUI::isRegisteredName("éééééééééééééééé"));
     EXPECT_FALSE(AccountUI::isRegisteredName("seventeen-letters"));
+}
+
+TEST_F(Settings, AGuestWhoChangesAccountIsCalledAGuestOnTheCover) {
+    play(R"(
+        tap AccountBtn
+        tap ChangAccountBtn
+        expect Label_account Guest
+        tap TouchBg
+        expect-sent 2301 quick: false
+        expect-received 2305
+    )");
+}
+
+TEST_F(Settings, TheScreenHostSaysOnceThatItGoesWhenItGoes) {
+    const CapturedOutput output;
+    play("tap AccountBtn \n tap ChangAccountBtn \n expect TouchBg");
+    EXPECT_EQ(output.linesReading("Release GameUI"), 1);
+    play("tap TouchBg \n expect-received 2305");
+    EXPECT_EQ(output.linesReading("Release GameUI"), 1);
 }
 
 TEST_F(Settings, TheMusicSwitchSilencesAndIsStored) {

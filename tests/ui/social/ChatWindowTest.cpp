@@ -1,5 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "data/game/ChatData.h"
+#include "data/game/GameData.h"
+#include "engine/core/Log.h"
 #include "engine/ui/TextInput.h"
 #include "main/MainScene.h"
 #include "net/data/Chat.pb.h"
@@ -331,4 +336,69 @@ TEST_F(ChatWindow, ASenderInALegionShowsTheSmallBadgeEvenWithoutTheLegionsName) 
     ASSERT_TRUE(name && sender);
     EXPECT_EQ(sender->getPositionY(), name->getPositionY());
     EXPECT_EQ(sender->getPositionX(), name->getPositionX() + name->getContentSize().width + 30);
+}
+
+// The legion list takes only its rows' height once they and a 10 px gap a line pass the view, where the world list
+// keeps the gaps; its rows lie one under another from the top of that height.
+TEST_F(ChatWindow, TheLegionListTakesItsRowsHeightOnceTheyAndTheirGapsPassTheView) {
+    play(R"(
+        send 4707 legionUUID: "legion-seed-1"
+        expect-received 4708
+        tap Button_Enter_LegionChat
+        wait Button_Enter_Legion
+    )");
+    ChatData& chat = *GameData::shareInstance()->getChatData();
+    chat.clearAllDeque();
+    // One line of two rows over four of one: together short of the view, with their gaps past it.
+    for (int index = 0; index < 4; ++index) {
+        VQNet::GCChatMsgData short_ = line("Pip Halloran", fmt::format("short {}", index));
+        short_.set_chattype(3);
+        chat.addArmyMsgInfo(short_);
+    }
+    VQNet::GCChatMsgData long_ = line("Pip Halloran", std::string(40, 'W'));
+    long_.set_chattype(3);
+    chat.addArmyMsgInfo(long_);
+    MainScene::shareInstance()->getGameUI()->updateChatOnMainLayer();
+    play("frames 2 \n wait ChatLine4");
+
+    auto* list = find<engine::ScrollView>("LegionChatList");
+    ASSERT_NE(list, nullptr);
+    std::vector<float> heights;
+    float total = 0;
+    for (int index = 0; index < 5; ++index) {
+        auto* row = find<ChatContentWidget>(fmt::format("ChatLine{}", index));
+        ASSERT_NE(row, nullptr) << index;
+        heights.push_back(row->getContentSize().height);
+        total += heights.back();
+    }
+    const float view = list->getContentSize().height;
+    ASSERT_LE(total, view);
+    ASSERT_GT(total + 10 * 5, view);
+    float bottom = total;
+    for (int index = 0; index < 5; ++index) {
+        bottom -= heights[static_cast<size_t>(index)];
+        EXPECT_FLOAT_EQ(find<ChatContentWidget>(fmt::format("ChatLine{}", index))->getPositionY(), bottom) << index;
+    }
+}
+
+// The window says how long its layout and each line took to load, and the HUD strip traces what it cut a line into.
+TEST_F(ChatWindow, LogsItsLoadingTimesAndTheStripsPieces) {
+    std::vector<std::string> lines;
+    engine::setLogSink(engine::LogLevel::Debug,
+                       [&lines](engine::LogLevel, std::string_view logged) { lines.emplace_back(logged); });
+    const auto count = [&lines](std::string_view beginning) {
+        return std::ranges::count_if(lines, [beginning](const std::string& l) { return l.starts_with(beginning); });
+    };
+    ChatUI* window = ChatUI::create();
+    window->initLayer();
+    const auto loads = count("loadingtime is ");
+    deliver(line("Pip Halloran", "ab&&01c"));
+    play("wait ChatLine3");
+    const auto rows = count("loadingchattime is ");
+    EXPECT_EQ(ChatContent::getWidgetVector("ab&&01c", 0).size(), 4u);
+    const auto traces = count("getWidgetVector");
+    engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(rows, 2 * 4) << "two for each of the four lines redrawn";
+    EXPECT_GT(traces, 0);
 }

@@ -8,6 +8,7 @@
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
 #include "data/record/RewardRecords.h"
+#include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
@@ -195,6 +196,24 @@ TEST_F(LegionHub, AnApprovalRemovesTheApplicantItNames) {
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].member.humanUUID, before[0].member.humanUUID);
     EXPECT_EQ(after[1].member.humanUUID, before[2].member.humanUUID);
+}
+
+// Every approval answered takes its row away with the join sound; the last one takes the list with it.
+TEST_F(LegionHub, EachApprovalUpToTheLastRemovesItsRowWithTheJoinSound) {
+    openHub();
+    play(
+        "wait LegionRow0 \n tap CreateLegionBtn \n wait CreateBtn \n type LegionNameBox Gates \n tap CreateBtn \n wait "
+        "MembersBtn");
+    play("tap ManagerBtn \n tap ApplyListBtn \n wait ApplyRow0 \n forget");
+    for (size_t left = store().getLegionApplyData().size(); left > 0; --left) {
+        SCOPED_TRACE(left);
+        HeardSounds heard;
+        play("tap ApplyRow0/ApproveBtn \n expect-sent 4709 \n expect-received 4710 \n frames 2");
+        EXPECT_THAT(heard.get(), testing::Contains("General_Join.wav"));
+        EXPECT_EQ(store().getLegionApplyData().size(), left - 1);
+        play(fmt::format("expect-no ApplyRow{}", left - 1));
+    }
+    play("expect-no ApplyTitle \n expect MembersBtn");
 }
 
 TEST_F(LegionHub, TheTaskBoardShowsOnlyTheTasksSent) {
@@ -542,6 +561,20 @@ TEST_F(LegionHub, TheContributionGlowsAndStarStonesShortOpenTheShortagePopup) {
     play("tap Button_30 \n wait-gone OkButton \n tap Button_starstone \n expect-sent 4737 type: 2");
 }
 
+TEST_F(LegionHub, TheGiftPopupShowsEachOfItsCaptionsOnce) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn2 \n wait GiftFrame");
+    std::vector<std::string> shown;
+    drive::forEachShown(*find("GiftFrame"), [&](engine::Node& node) {
+        if (auto text = drive::textOf(node); text && !text->empty()) shown.push_back(*text);
+    });
+    for (const char* id : {"STR_LEGION_REWARD", "STR_LEGION_REWARD_TEXT1", "STR_LEGION_REWARD_TEXT2",
+                           "STR_LEGION_REWARD_TEXT3", "STR_NEED_CONTRIBUTATION", "STR_BUTTON_RECEIVE"}) {
+        EXPECT_EQ(std::ranges::count(shown, text(id)), 1) << id;
+    }
+}
+
 TEST_F(LegionHub, AGiftShowsItsItemsWithTheirQualityAndIcon) {
     const ItemRef held = GameData::shareInstance()->getAllItemData()->getItemDeque().front();
     VQNet::GCLegionReceiveGiftData gift;
@@ -730,4 +763,115 @@ TEST_F(LegionHub, TheSupportPopupSendsWhatEachModeSends) {
     play("wait text:\"Leave your legion first.\" \n wait-gone text:\"Leave your legion first.\" 5");
     deliver(VQNet::GCApplyLegionData());
     play("wait text:\"This legion takes no new members.\"");
+}
+
+/// A legion of the player's own, founded in the hub, with its upgrade popup open.
+class LegionUpgrade : public LegionHub {
+protected:
+    LegionUpgrade() {
+        openHub();
+        play(R"(
+            wait LegionRow0
+            tap CreateLegionBtn
+            wait CreateBtn
+            type LegionNameBox Climbers
+            tap CreateBtn
+            wait MembersBtn
+            tap ManagerBtn
+            tap UpgradeMenuBtn
+            wait needReputationNum
+            forget
+        )");
+    }
+
+    /// Sets the legion's own summary as the last view of it brought it.
+    static void setLegion(int level, int money, int prestige) {
+        std::vector<ViewLegionMessage> viewed = store().getViewLegionMsg();
+        viewed.front().legion.level = level;
+        viewed.front().legion.money = money;
+        viewed.front().legion.prestige = prestige;
+        store().setViewLegionMsg(std::move(viewed));
+    }
+    static int level() { return store().getMyLegionInfo().level; }
+    static const LegionLevelTemplateData& step(int level) {
+        const LegionLevelTemplateData* found = store().getLevelTemplate(level);
+        if (!found) throw std::runtime_error(fmt::format("no template of level {}", level));
+        return *found;
+    }
+};
+
+TEST_F(LegionUpgrade, ShowsBothLevelsTheirMemberLimitsAndWhatTheStepCosts) {
+    const int now = level();
+    play(fmt::format(R"(
+        expect levelCur {}
+        expect levelNext {}
+        expect peopleNumCur {}
+        expect peopleNumNext {}
+        expect needReputationNum {}
+        expect moneyNum {}
+        shot legion-upgrade.png
+    )",
+                     now, now + 1, step(now).population, step(now + 1).population, step(now).prestigeLimit,
+                     step(now).costMoney));
+    // Opened again at the highest level, which has a template but no next one: only the levels change.
+    int last = now + 1;
+    while (store().getLevelTemplate(last + 1)) ++last;
+    setLegion(last, 0, 0);
+    MainScene::shareInstance()->getGameUI()->getLegionEnterUI()->showLegionUpgradeUI();
+    play(fmt::format("expect levelCur {} \n expect levelNext {} \n expect peopleNumNext {} \n expect moneyNum {}", last,
+                     last + 1, step(now + 1).population, step(now).costMoney));
+}
+
+// Funds are asked first; each of the two passes at exactly the amount that the step asks.
+TEST_F(LegionUpgrade, RefusesWithAToastWhatTheLegionCannotPay) {
+    const LegionLevelTemplateData& cost = step(level());
+    ASSERT_GT(cost.costMoney, 0);
+    ASSERT_GT(cost.prestigeLimit, 0);
+    struct Case {
+        int money, prestige;
+        const char* refusal;
+    };
+    for (const Case& each : {Case{cost.costMoney - 1, cost.prestigeLimit, "STR_LEGION_MONEY_LACK"},
+                             Case{cost.costMoney - 1, cost.prestigeLimit - 1, "STR_LEGION_MONEY_LACK"},
+                             Case{cost.costMoney, cost.prestigeLimit - 1, "STR_LEGION_PRESTIGE_LACK"}}) {
+        SCOPED_TRACE(each.refusal);
+        setLegion(level(), each.money, each.prestige);
+        const std::string toast = text(each.refusal);
+        play(
+            fmt::format("tap upgradeBtn \n expect-text {} \n expect-not-sent 4731 \n expect needReputationNum", toast));
+        play(fmt::format("wait-gone text:\"{}\" 5", toast));
+    }
+    // Past the last template there is nowhere to go; a legion of level 0 is not told so.
+    for (const auto& [at, refusal] : {std::pair{99, "STR_LEGION_IS_MAX_LEVEL"}, std::pair{0, ""}}) {
+        setLegion(at, cost.costMoney, cost.prestigeLimit);
+        play("tap upgradeBtn \n expect-not-sent 4731 \n expect needReputationNum");
+        if (*refusal) play(fmt::format("expect-text {} \n wait-gone text:\"{}\" 5", text(refusal), text(refusal)));
+        EXPECT_FALSE(showsAToast(*engine::Director::instance().getRunningScene())) << at;
+    }
+}
+
+TEST_F(LegionUpgrade, AnUpgradeTheServerAnswersClosesThePopupAndFetchesTheLegion) {
+    const LegionLevelTemplateData& cost = step(level());
+    // The stand-in refuses a legion poorer than this one claims: nothing comes back and the popup stays, for a second
+    // try.
+    setLegion(level(), cost.costMoney, cost.prestigeLimit);
+    play("tap upgradeBtn \n expect-sent 4731 \n seconds 1 \n expect needReputationNum");
+    play("tap upgradeBtn \n expect-sent 4731 \n forget");
+
+    HeardSounds heard;
+    deliver(VQNet::GCUpgradeLegionData());
+    play("expect-no needReputationNum \n expect-sent 4703 \n expect MembersBtn");
+    EXPECT_THAT(heard.get(), testing::Contains("General_Upgrade.wav"));
+}
+
+TEST_F(LegionUpgrade, EitherCloseButtonPutsItAway) {
+    // The second is the backing around the window.
+    for (const char* tap : {"tap closeBtn", "tap-at 20 20"}) {
+        SCOPED_TRACE(tap);
+        HeardSounds heard;
+        play(fmt::format("{} \n wait-gone needReputationNum \n expect-not-sent 4731", tap));
+        EXPECT_THAT(heard.get(), testing::ElementsAre("General_Button_1.wav"));
+        MainScene::shareInstance()->getGameUI()->getLegionEnterUI()->showLegionUpgradeUI();
+        play("wait needReputationNum");
+    }
 }

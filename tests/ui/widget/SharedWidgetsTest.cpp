@@ -2,11 +2,15 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "bus/EventManager.h"
 #include "data/game/GameData.h"
+#include "engine/scene/Layer.h"
 #include "main/MainScene.h"
 #include "tests/support/GameTest.h"
+#include "ui/BaseUI.h"
 #include "ui/login/LoginUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "ui/widget/CursorTextField.h"
@@ -335,4 +339,63 @@ TEST_F(SharedWidgets, StackedSpritesBothHearATouch) {
     game_.tap({200, 300});
     EXPECT_THAT(events,
                 ElementsAre(TouchEvent::Pressed, TouchEvent::Pressed, TouchEvent::Released, TouchEvent::Released));
+}
+
+namespace {
+
+/// A bare screen, whose dim layer the test may look at.
+struct BareScreen : BaseUI {
+    using BaseUI::getDimLayer;
+};
+
+}  // namespace
+
+TEST_F(SharedWidgets, TheScreenBaseScalesItsDesignToTheWindowByTheModeAsked) {
+    using Mode = BaseUIScaleMode;
+    struct Case {
+        engine::Size window;
+        Mode mode;
+        engine::Vec2 scale;
+        engine::Size size;
+    };
+    const Case cases[] = {
+        {{960, 640}, Mode::FitAll, {1, 1}, {960, 640}},
+        {{1136, 640}, Mode::FitAll, {1, 1}, {1136, 640}},
+        {{1136, 640}, Mode::Stretch, {1136 / 960.f, 1}, {960, 640}},
+        {{1024, 768}, Mode::FitAll, {1024 / 960.f, 1024 / 960.f}, {960, 720}},
+        {{1024, 768}, Mode::FitWidth, {1024 / 960.f, 1024 / 960.f}, {960, 720}},
+        {{1024, 768}, Mode::FitHeight, {1.2f, 1.2f}, {1024 / 1.2f, 640}},
+        // A mode that is none of the four keeps the scale of the call before.
+        {{960, 640}, static_cast<Mode>(7), {1.2f, 1.2f}, {800, 640 / 1.2f}},
+    };
+    BareScreen* screen = engine::make<BareScreen>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} in mode {}", each.window.width, each.window.height, int(each.mode)));
+        const engine::ColorLayer* before = screen->getDimLayer();
+        screen->setScreenAdapter(BaseUI::kDesignSize, each.window, each.mode);
+        EXPECT_EQ(screen->getOriginSize(), BaseUI::kDesignSize);
+        EXPECT_NEAR(screen->getTargetScale().x, each.scale.x, 1e-4);
+        EXPECT_NEAR(screen->getTargetScale().y, each.scale.y, 1e-4);
+        EXPECT_NEAR(screen->getTargetSize().width, each.size.width, 1e-2);
+        EXPECT_NEAR(screen->getTargetSize().height, each.size.height, 1e-2);
+        const engine::ColorLayer* dim = screen->getDimLayer();
+        ASSERT_NE(dim, nullptr);
+        EXPECT_NE(dim, before) << "every call makes its own dim layer";
+        EXPECT_EQ(dim->getFill(), (engine::Color{0, 0, 0, 150}));
+        EXPECT_NEAR(dim->getScaleX() * each.scale.x, 1, 1e-4);
+        EXPECT_NEAR(dim->getScaleY() * each.scale.y, 1, 1e-4);
+    }
+}
+
+// The bus tells of a screen that went away once, on its next round.
+TEST_F(SharedWidgets, AScreenThatGoesAwayIsAnnouncedOnceOnTheNextRound) {
+    std::vector<int> heard;
+    const engine::Ref<engine::Node> listener = engine::make<engine::Node>();
+    EventManager::shareInstance()->regEvent(VarnokEventType::ScreenDestroyed, listener,
+                                            [&](VarnokEventType, int value) { heard.push_back(value); });
+    onScreen(TipDialogUI::create())->removeFromParent();
+    engine::FramePool::drain();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    play("frames 2");
+    EXPECT_THAT(heard, ElementsAre(DestroyedKind::Screen));
 }

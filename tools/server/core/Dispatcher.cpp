@@ -48,6 +48,7 @@ void Dispatcher::onFrame(ConnectionId connection, MessageId id, std::string_view
 
 void Dispatcher::onClosed(ConnectionId connection) {
     world_.outbox().logOut(connection);
+    world_.passwordTries().forget(connection);
 }
 
 void Dispatcher::transact(const std::function<void()>& change) {

@@ -65,6 +65,7 @@ public:
     Visitor(World& world, ConnectionId connection) : world_(&world), connection_(connection) {}
 
     World& world() const { return *world_; }
+    ConnectionId connection() const { return connection_; }
 
     template <class Message>
     void send(const Message& message) const {

@@ -64,8 +64,9 @@ std::optional<Player> World::findPlayer(PlayerId id) {
 }
 
 std::optional<Player> World::findPlayerNamed(std::string_view name) {
-    for (const Player player : players()) {
-        if (player.name() == name) return player;
+    // Read without opening each profile, which every commit would then compare with the save.
+    for (const PlayerId id : state<Census>().players()) {
+        if (store_.peek<Profile, ProfileName>(id).name() == name) return Player(*this, id);
     }
     return std::nullopt;
 }

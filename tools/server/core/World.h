@@ -5,6 +5,7 @@
 #include "balance/Catalog.h"
 #include "server/Server.h"
 #include "server/core/Outbox.h"
+#include "server/core/PasswordTries.h"
 #include "server/core/Store.h"
 
 namespace standin {
@@ -71,6 +72,8 @@ public:
     void readClock() { now_ = options_.clock(); }
     Store& store() { return store_; }
     Outbox& outbox() { return outbox_; }
+    /// Kept whether or not the request in hand is refused.
+    PasswordTries& passwordTries() { return passwordTries_; }
 
 private:
     static constexpr Store::Owner kWorldOwner = 0;
@@ -82,6 +85,7 @@ private:
     std::map<std::string, std::unique_ptr<google::protobuf::Message>> content_;
     Store store_;
     Outbox outbox_;
+    PasswordTries passwordTries_;
     std::mt19937_64 dice_;
     int64_t now_;
 };

@@ -53,7 +53,7 @@ void endow(Player player, Goods goods) {
     player.set(Property::Gas, goods.gas());
     goods.clear_crystal();
     goods.clear_gas();
-    grant(player, goods);
+    grantWithinStorage(player, goods);
 }
 
 void setUp(Player player, const Start& start) {

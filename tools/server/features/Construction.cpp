@@ -169,7 +169,7 @@ void cancel(Player player, const VQNet::CGCancelUpgradeBuildingData& request) {
                   [&](const Building& each) { return each.uuid() == request.buildinguuid(); });
         announceBuildable(player);
     }
-    grant(player, refund);
+    grantWithinStorage(player, refund);
 }
 
 void finishNow(Player player, const VQNet::CGFinishBuildingData& request) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include "net/data/Human.pb.h"
 #include "net/data/Match.pb.h"
@@ -104,12 +105,44 @@ int challengePrice(Player player) {
     return bought >= book(player).challenges_for_sale() ? 0 : (bought + 1) * book(player).challenge_price_step();
 }
 
-/// People and rivals, best score first.
+/// People and rivals, from the top of the ladder. Whoever is not on it yet joins it above the first with a lower
+/// score; after that only wins move a player, up to the place of someone beaten from below.
 std::vector<Player> standings(World& world) {
-    std::vector<Player> players = world.players();
-    std::stable_sort(players.begin(), players.end(),
+    auto& order = *world.state<LadderStandings>().mutable_players();
+    std::vector<Player> placed;
+    std::set<PlayerId> seen;
+    for (const PlayerId id : order) {
+        const std::optional<Player> player = world.findPlayer(id);
+        if (player && seen.insert(id).second) placed.push_back(*player);
+    }
+    std::vector<Player> joining;
+    for (const Player player : world.players()) {
+        if (!seen.contains(player.id())) joining.push_back(player);
+    }
+    std::stable_sort(joining.begin(), joining.end(),
                      [](Player a, Player b) { return recordOf(a).score() > recordOf(b).score(); });
-    return players;
+    for (const Player player : joining) {
+        const int score = recordOf(player).score();
+        placed.insert(std::ranges::find_if(placed, [score](Player above) { return recordOf(above).score() < score; }),
+                      player);
+    }
+    if (std::ssize(placed) != order.size() || !joining.empty()) {
+        order.Clear();
+        for (const Player player : placed) order.Add(player.id());
+    }
+    return placed;
+}
+
+/// A win over someone higher on the ladder takes their place; they and everyone between move down one.
+void takePlaceOf(Player winner, Player beaten) {
+    std::vector<Player> all = standings(winner.world());
+    const auto from = std::ranges::find(all, winner);
+    const auto to = std::ranges::find(all, beaten);
+    if (to >= from) return;
+    std::rotate(to, from, from + 1);
+    auto& order = *winner.world().state<LadderStandings>().mutable_players();
+    order.Clear();
+    for (const Player player : all) order.Add(player.id());
 }
 
 int positionOf(Player player) {
@@ -261,6 +294,7 @@ void winLadder(Player player, Deed deed, int /*amount*/) {
     match.set_reward(book(player).win_honour());
     match.set_at(player.now());
     keepHistory(record, match);
+    takePlaceOf(player, *opponent);
     pickOpponents(player);
 
     const int leagueNow = leagueOf(player, record.score());
@@ -288,7 +322,7 @@ void ranking(Player player, const VQNet::CGMatchRankingData& request) {
     for (int index = from; index < to; ++index) {
         const Player other = inLeague[index];
         VQNet::BaseRankingData& row = *page.add_baseranking();
-        row.set_position(positionOf(other));
+        row.set_position(static_cast<int>(std::ranges::find(all, other) - all.begin()) + 1);
         row.set_mapname(other.name());
         row.set_mark(recordOf(other).score());
         row.set_winnum(recordOf(other).wins());

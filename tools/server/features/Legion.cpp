@@ -119,9 +119,10 @@ void showLegions(Player player, const VQNet::CGShowLegionsData& request) {
     VQNet::GCShowLegionsData reply;
     reply.set_page(request.page());
     reply.set_total(legions.size());
-    for (int index = request.page() * kPageSize;
-         index >= 0 && index < legions.size() && index < (request.page() + 1) * kPageSize; ++index) {
-        *reply.add_legioninfodata() = summaryOf(legions[index]);
+    // In 64 bits: any page the client names, however far off, is merely empty.
+    const int64_t first = int64_t{request.page()} * kPageSize;
+    for (int64_t index = std::max<int64_t>(first, 0); index < legions.size() && index < first + kPageSize; ++index) {
+        *reply.add_legioninfodata() = summaryOf(legions[static_cast<int>(index)]);
     }
     const LegionRecord* own = legionOf(player);
     reply.set_haslegion(own != nullptr);

@@ -1,4 +1,6 @@
 // Intensifying, improving, blessing and advancing a mecha. The changed item goes out before each reply.
+#include <cmath>
+
 #include "balance/Catalog.h"
 #include "net/data/Item.pb.h"
 #include "net/data/Mecha.pb.h"
@@ -21,6 +23,8 @@ constexpr int kBlessCost = 20;
 constexpr int kBlessLimit = 3;
 constexpr int kBlessPercent = 10;
 constexpr int kGrowthStep = 5;
+/// The share of its growth that each intensify level adds to a mecha's property, in the client's single precision.
+constexpr float kIntensifyShare = 0.4f;
 
 const balance::Item& kindOf(Player player, const BagItem& item) {
     return player.catalog().item(item.id());
@@ -54,15 +58,25 @@ int blessingsOf(Player player, const BagItem& mecha) {
     return blessings.contains(mecha.uuid()) ? blessings.at(mecha.uuid()) : 0;
 }
 
-/// What one more level adds to a base property, as the client reckons a mecha's values.
-int gainOf(Player player, const BagItem& mecha, Property key) {
+/// A base property as the client shows a mecha at a level and growth: the item's base, qualification and growth
+/// records (Bag.cpp) give base + growth x qualification x level x 0.4, in its single precision, rounded.
+int shownValue(Player player, const BagItem& mecha, Property key, int level, int growth) {
     const balance::Item& kind = kindOf(player, mecha);
     for (const balance::KeyedValue& base : kind.base()) {
         if (base.key() != static_cast<int>(key)) continue;
-        const double qualification = 1.0 + kind.star() / 10.0;
-        return static_cast<int>(base.value() * (100 + mecha.growth()) / 1000.0 * qualification * 0.4);
+        const double growthRecord = base.value() * (100 + growth);
+        const double qualificationRecord = 1000 + kind.star() * 1000 / 10;
+        const auto shown = static_cast<float>(base.value() + growthRecord / 1000 * (qualificationRecord / 1000) *
+                                                                 level * static_cast<double>(kIntensifyShare));
+        return static_cast<int>(std::nearbyint(shown));
     }
     return 0;
+}
+
+/// What one more level adds to a base property, as the client shows it.
+int gainOf(Player player, const BagItem& mecha, Property key) {
+    return shownValue(player, mecha, key, mecha.level() + 1, mecha.growth()) -
+           shownValue(player, mecha, key, mecha.level(), mecha.growth());
 }
 
 template <class Panel>
@@ -151,15 +165,18 @@ void improve(Player player, const VQNet::CGMechaImproveData& request) {
     const int roll = player.world().random(1, 100);
     const int stats = roll > chance ? 0 : roll <= chance / 5 ? 2 : 1;
     const int gained = std::min(kMaxGrowth - improved.growth(), stats * kGrowthStep);
+    // The gains are those of the growth just made, at the mecha's level.
+    const auto grownBy = [&](Property key) {
+        return shownValue(player, improved, key, improved.level(), improved.growth() + gained) -
+               shownValue(player, improved, key, improved.level(), improved.growth());
+    };
     VQNet::GCMechaImproveData reply;
-    describeGains(player, improved, reply);
+    reply.set_attack(grownBy(Property::Attack));
+    reply.set_defense(grownBy(Property::Shield));
+    reply.set_hp(grownBy(Property::Life));
+    reply.set_mp(grownBy(Property::SkillPower));
     improved.set_growth(improved.growth() + gained);
     player.record(Deed::UpgradedMecha);
-    // The gains are those of the growth just made, at the mecha's level.
-    reply.set_attack(reply.attack() * improved.level() * gained / 100);
-    reply.set_defense(reply.defense() * improved.level() * gained / 100);
-    reply.set_hp(reply.hp() * improved.level() * gained / 100);
-    reply.set_mp(reply.mp() * improved.level() * gained / 100);
     announceItem(player, improved);
     reply.set_stats(stats);
     reply.set_growth(gained);

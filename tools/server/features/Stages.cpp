@@ -22,6 +22,10 @@ constexpr int kSweepable[] = {2, 5};
 constexpr int kTileHeight = 28;
 /// A rival at the anchor is at most this many levels above the player.
 constexpr int kRivalLevelsAbove = 3;
+/// The star map's fog areas, numbered from 1; each level of the radar opens the next.
+constexpr int kFogAreas = 10;
+/// A record of the stage list that marks nothing and only carries the fog areas that the radar has opened.
+constexpr int kNoMarker = 0;
 
 const StageBook& book(Player player) {
     return player.world().content<StageBook>("stages");
@@ -36,9 +40,20 @@ void markWon(Player player, int mapId) {
     if (!hasWon(player, mapId)) player.state<Campaign>().add_won(mapId);
 }
 
+/// The fog areas open to the player, 1 up to this: as many as the radar uncovers.
+int radarReach(Player player) {
+    int reach = 1;
+    for (const Building* radar : buildingsOf(player, balance::RADAR)) {
+        reach = std::max(reach, capacityOf(player.catalog(), *radar));
+    }
+    return std::min(reach, kFogAreas);
+}
+
+/// A stage under fog stays out of reach until the radar has opened its area.
 bool isOpen(Player player, const StageLine& stage) {
     const bool done = stage.stage_type() == kTreasureStage && hasWon(player, stage.map_id());
-    return !done && (stage.after() == 0 || hasWon(player, stage.after()));
+    const bool unlocked = stage.after() == 0 || hasWon(player, stage.after());
+    return !done && unlocked && stage.fog() <= radarReach(player);
 }
 
 /// The stage, if the player can reach it now.
@@ -49,18 +64,27 @@ const StageLine& openStage(Player player, int mapId) {
     return stage;
 }
 
+/// Whom the scouts may find next: a rival not far above the player, never `former` while there is anyone else; failing
+/// a rival near enough, the one nearest in level.
+std::vector<Player> rivalsToFind(Player player, PlayerId former) {
+    std::vector<Player> rivals = player.world().rivals();
+    std::erase_if(rivals, [former](Player rival) { return rival.id() == former; });
+    if (rivals.empty()) return player.world().rivals();
+    const int level = player.get(Property::Level);
+    std::vector<Player> near = rivals;
+    std::erase_if(near, [level](Player rival) { return rival.get(Property::Level) > level + kRivalLevelsAbove; });
+    if (!near.empty()) return near;
+    return {*std::ranges::min_element(rivals, {}, [](Player rival) { return rival.get(Property::Level); })};
+}
+
 /// The rival that stands at the rival's anchor until its time runs out.
 Player rivalAtAnchor(Player player) {
     Campaign& campaign = player.state<Campaign>();
-    std::vector<Player> rivals = player.world().rivals();
-    require(!rivals.empty(), "No rival base has been found.");
+    require(!player.world().rivals().empty(), "No rival base has been found.");
     std::optional<Player> current = player.world().findPlayer(campaign.rival_uuid());
     if (current && campaign.rival_until() > player.now()) return *current;
 
-    const int highest = player.get(Property::Level) + kRivalLevelsAbove;
-    std::erase_if(rivals, [highest](Player rival) { return rival.get(Property::Level) > highest; });
-    if (rivals.empty()) rivals.push_back(player.world().rivals().front());
-    Player chosen = player.world().pick(rivals);
+    Player chosen = player.world().pick(rivalsToFind(player, current ? current->id() : 0));
     campaign.set_rival_uuid(chosen.id());
     campaign.set_rival_until(player.now() + book(player).rival_change_seconds() * kSecond);
     return chosen;
@@ -108,18 +132,36 @@ void giveTickets(Player player) {
     campaign.set_tickets(book(player).tickets_at_start());
 }
 
+/// The stages within reach, and the fog areas that the radar has opened, which the map uncovers up to the highest
+/// number that any record carries.
+VQNet::GCOpenStageMapData describeMap(Player player) {
+    const StageBook& stages = book(player);
+    VQNet::GCOpenStageMapData map;
+    for (const StageLine& stage : stages.stage()) {
+        if (isOpen(player, stage)) *map.add_stageinfodata() = describeStage(player, stage);
+    }
+    VQNet::StageInfoData& reach = *map.add_stageinfodata();
+    reach.set_stagetype(kNoMarker);
+    reach.set_fognumber(radarReach(player));
+    player.state<Campaign>().set_radar_reach(reach.fognumber());
+    map.set_raidsnum(player.state<Campaign>().tickets());
+    map.set_raidsprice(stages.ticket_price());
+    map.set_raidslevel(stages.sweep_level());
+    return map;
+}
+
 void openMap(Player player, const VQNet::CGOpenStageMapData& /*request*/) {
     giveTickets(player);
-    const StageBook& stages = book(player);
-    VQNet::GCOpenStageMapData reply;
-    for (const StageLine& stage : stages.stage()) {
-        if (isOpen(player, stage)) *reply.add_stageinfodata() = describeStage(player, stage);
-    }
-    reply.set_raidsnum(player.state<Campaign>().tickets());
-    reply.set_raidsprice(stages.ticket_price());
-    reply.set_raidslevel(stages.sweep_level());
-    player.send(reply);
+    player.send(describeMap(player));
     celebrateBountyUnlock(player);
+}
+
+/// A radar that has grown opens more of the map at once, should it be open.
+void showNewReach(Player player, Deed deed, int /*amount*/) {
+    const Campaign& campaign = player.state<Campaign>();
+    if (deed == Deed::FinishedBuilding && campaign.begun() && campaign.radar_reach() != radarReach(player)) {
+        player.send(describeMap(player));
+    }
 }
 
 void describeStageBase(Player player, const StageLine& stage, VQNet::GCStageDetailInfoData& reply) {
@@ -188,7 +230,6 @@ void changeRival(Player player, const VQNet::CGRefreshPlayerStageData& request) 
     require(stage.stage_type() == kRivalStage, "Only a rival's base can be changed.");
     Campaign& campaign = player.state<Campaign>();
     require(campaign.rival_until() <= player.now(), "The scouts are still on their way.");
-    campaign.clear_rival_uuid();
 
     VQNet::GCRefreshPlayerStageData reply;
     *reply.mutable_stage() = describeStage(player, stage);
@@ -254,6 +295,7 @@ void defineStages(Rules& rules) {
     rules.on(sweep).orAnswer(answerRefusedSweep);
     rules.on(buyTickets);
     rules.onDeed(winStage);
+    rules.onDeed(showNewReach);
     rules.onStart(startCampaign);
 }
 

@@ -110,7 +110,7 @@ void buy(Player player, const VQNet::CGStoreBuyData& request) {
     }
     const int price = priceOf(*offer, goods);
     charge(player, scaled(starStones(price), count));
-    grant(player, scaled(goods, count));
+    grantWithinStorage(player, scaled(goods, count));
     require(!item || freeCells(player) >= 0, "Your bag is full.");
     player.record(Deed::BoughtInStore, count);
 

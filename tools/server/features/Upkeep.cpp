@@ -39,7 +39,7 @@ void collect(Player player) {
     harvest.set_crystal(produced(balance::CRYSTAL_STORAGE, kHour));
     harvest.set_gas(produced(balance::GAS_STORAGE, kHour));
     harvest.set_energy(produced(balance::ENERGY_STATION, kMinute));
-    grant(player, harvest);
+    grantWithinStorage(player, harvest);
 }
 
 void moveBuilding(Player player, const VQNet::CGMoveBuildingData& request) {

@@ -41,11 +41,14 @@ int times(int amount, double factor) {
     return static_cast<int>(product);
 }
 
-/// Returns how much of the amount fitted.
-int deposit(Player player, const Currency& currency, int amount) {
+enum class Storage { Binds, Stretches };
+
+/// Returns how much of the amount was added.
+int deposit(Player player, const Currency& currency, int amount, Storage storage) {
     if (amount <= 0) return 0;
     const int held = player.get(currency.property);
-    const int room = (currency.capacity ? currency.capacity(player) : kMaxAmount) - held;
+    const bool bounded = currency.capacity && storage == Storage::Binds;
+    const int room = (bounded ? currency.capacity(player) : kMaxAmount) - held;
     const int added = std::clamp(room, 0, amount);
     player.set(currency.property, held + added);
     return added;
@@ -118,9 +121,11 @@ void chargeOrBuy(Player player, Goods price) {
     charge(player, price);
 }
 
-void grant(Player player, const Goods& reward) {
+namespace {
+
+void give(Player player, const Goods& reward, Storage storage) {
     for (const Currency& currency : kCurrencies) {
-        const int added = deposit(player, currency, (reward.*currency.amount)());
+        const int added = deposit(player, currency, (reward.*currency.amount)(), storage);
         if (currency.property == Property::Crystal) player.record(Deed::GainedCrystal, added);
         if (currency.property == Property::Gas) player.record(Deed::GainedGas, added);
     }
@@ -130,6 +135,16 @@ void grant(Player player, const Goods& reward) {
     gainExperience(player, reward.experience());
     gainCommanderExperience(player, reward.commander_experience());
     if (reward.prestige() != 0) updateStanding(player);
+}
+
+}  // namespace
+
+void grant(Player player, const Goods& reward) {
+    give(player, reward, Storage::Stretches);
+}
+
+void grantWithinStorage(Player player, const Goods& goods) {
+    give(player, goods, Storage::Binds);
 }
 
 }  // namespace standin

@@ -21,7 +21,11 @@ void charge(Player player, const Goods& price);
 /// As charge(), but missing crystal and gas are paid for in star stones. The client has asked the player about that.
 void chargeOrBuy(Player player, Goods price);
 
-/// Gives resources, experience and items. Crystal, gas and energy beyond the storage are lost.
+/// Gives resources, experience and items in full, as the popup that shows a reward says. Crystal and gas beyond the
+/// storage are kept for a while, which the HUD counts down.
 void grant(Player player, const Goods& reward);
+/// As grant(), but crystal, gas and energy beyond the storage are lost: for production, and for refunds and purchases,
+/// before which the client warns that storage is short.
+void grantWithinStorage(Player player, const Goods& goods);
 
 }  // namespace standin

@@ -22,6 +22,12 @@ constexpr int kStateQuick = 1;
 /// From the connection to the last byte written. The list is a few dozen bytes, asked for once a start.
 constexpr auto kExchangeTime = 2s;
 constexpr size_t kMaxHeadBytes = 8 << 10;
+/// Exchanges at once, at most, so that a flood of connections leaves descriptors for the game. The rest wait in the
+/// queue, which the deadline keeps moving.
+constexpr long kMostExchanges = 64;
+/// After a failed accept, such as for want of descriptors, or with the most exchanges under way, the list waits this
+/// long before it accepts again, rather than trying again at once in a loop.
+constexpr auto kAcceptPause = 250ms;
 constexpr std::string_view kListPath = "/auth_server/gamelist";
 
 std::string response(std::string_view status, std::string_view type, std::string_view body) {
@@ -32,8 +38,12 @@ std::string response(std::string_view status, std::string_view type, std::string
 /// One connection: the request's head is read, the answer written, and the connection closed, all before the deadline.
 class Exchange : public std::enable_shared_from_this<Exchange> {
 public:
-    Exchange(tcp::socket socket, const std::string& list)
-        : socket_(std::move(socket)), deadline_(socket_.get_executor()), head_(kMaxHeadBytes), list_(list) {}
+    Exchange(tcp::socket socket, const std::string& list, std::shared_ptr<void> ticket)
+        : socket_(std::move(socket)),
+          deadline_(socket_.get_executor()),
+          head_(kMaxHeadBytes),
+          list_(list),
+          ticket_(std::move(ticket)) {}
 
     void start() {
         deadline_.expires_after(kExchangeTime);
@@ -75,6 +85,8 @@ private:
     asio::streambuf head_;
     const std::string& list_;
     std::string answer_;
+    /// Counts the exchange among those under way for as long as it lasts.
+    std::shared_ptr<void> ticket_;
 };
 
 }  // namespace
@@ -82,18 +94,32 @@ private:
 struct ServerList::Service {
     explicit Service(const std::string& address)
         : list(fmt::format(R"({{"gamelist":[{{"name":"Frontier","host":"{}","state":{}}}]}})", address, kStateQuick)),
-          acceptor(context, tcp::endpoint(asio::ip::make_address_v4(address), kServerListPort)) {}
+          acceptor(context, tcp::endpoint(asio::ip::make_address_v4(address), kServerListPort)),
+          pause(context) {}
 
     void acceptNext() {
+        if (ticket.use_count() > kMostExchanges) return pauseAccepting();
         acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
-            if (!error) std::make_shared<Exchange>(std::move(socket), list)->start();
-            if (error != asio::error::operation_aborted) acceptNext();
+            if (error == asio::error::operation_aborted) return;
+            if (error) return pauseAccepting();
+            std::make_shared<Exchange>(std::move(socket), list, ticket)->start();
+            acceptNext();
+        });
+    }
+
+    void pauseAccepting() {
+        pause.expires_after(kAcceptPause);
+        pause.async_wait([this](const asio::error_code& error) {
+            if (!error) acceptNext();
         });
     }
 
     const std::string list;
+    /// Held by the service and by each exchange under way.
+    const std::shared_ptr<void> ticket = std::make_shared<int>(0);
     asio::io_context context;
     tcp::acceptor acceptor;
+    asio::steady_timer pause;
     std::thread thread;
     const pid_t maker = getpid();
 };
