@@ -1,7 +1,9 @@
 // The home base of a developed account, as the real game runs it, and the searches and dispatch beneath it.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,16 +29,26 @@ drive::Game& veteranBase() {
     return bench::veteranGame();
 }
 
+/// Ten seconds of the base, whose frames differ as its workers and troops walk: the most draw calls of any of them is
+/// a count that no load of the machine changes, and more than this fails.
+constexpr int kBaseFrames = 600;
+constexpr size_t kMostDrawCalls = 100;
+
 void VeteranBaseFrame(benchmark::State& state) {
     veteranBase();
     size_t drawCalls = 0;
     for (auto _ : state) {
         engine::Director::instance().step(kFrame);
-        drawCalls = engine::Director::instance().record().getBatches().size();
+        drawCalls = std::max(drawCalls, engine::Director::instance().record().getBatches().size());
     }
     state.counters["draw calls"] = static_cast<double>(drawCalls);
+    static std::string tooMany;
+    if (drawCalls > kMostDrawCalls) {
+        tooMany = fmt::format("a frame of the base takes {} draw calls, more than {}", drawCalls, kMostDrawCalls);
+        state.SkipWithError(tooMany.c_str());
+    }
 }
-BENCHMARK(VeteranBaseFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(VeteranBaseFrame)->Unit(benchmark::kMillisecond)->Iterations(kBaseFrames);
 
 /// From the tap on a HUD button to the first frame that shows its screen, once its pictures are loaded. A screen
 /// that waits for the server counts the stand-in's answer too.

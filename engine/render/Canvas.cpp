@@ -1,12 +1,15 @@
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
 
 /// Vertex indices are 16 bits wide.
 constexpr size_t kMostQuadsInBatch = 16384;
+/// How far back a quad looks for a batch of its own surface, which keeps a recording's cost linear.
+constexpr size_t kMostBatchesCrossed = 64;
 const Rect kMiddleOfWhite(0.5f, 0.5f, 0, 0);
 const Rect kEverywhere(-1e7f, -1e7f, 2e7f, 2e7f);
 
@@ -22,11 +25,27 @@ std::array<float, 4> cuts(float start, float length, float first, float last) {
     return {start, start + first * fit, start + length - last * fit, start + length};
 }
 
+Rect spared(const Rect& rect) {
+    return {rect.minX() - 1, rect.minY() - 1, rect.size.width + 2, rect.size.height + 2};
+}
+
+/// The window pixels that a quad may touch, with a pixel to spare for the rasterizer's and the scissor's rounding.
+Rect footprintOf(const std::array<Vec2, 4>& corners, const std::optional<Rect>& scissor) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const Rect bounds = spared({left, bottom, right - left, top - bottom});
+    return scissor ? bounds.intersected(spared(*scissor)) : bounds;
+}
+
 }  // namespace
 
 void Canvas::begin(Size window, bool traced) {
     window_ = window;
     state_ = {};
+    recorded_.clear();
+    batchOfQuad_.clear();
+    reordered_ = false;
+    arranged_ = true;
     vertices_.clear();
     batches_.clear();
     polygonClips_.clear();
@@ -130,6 +149,69 @@ void Canvas::fillWindow() {
     state_ = inner;
 }
 
+size_t Canvas::batchFor(Surface* surface, const Rect& footprint) {
+    const auto joins = [&](const Batch& batch) {
+        return batch.surface == surface && batch.scissor == scissor_ && batch.stencil == stencil_ &&
+               batch.stencilDepth == stencilDepth_ && batch.quadCount < kMostQuadsInBatch;
+    };
+    // A quad that writes the stencil changes what the quads after it may cover, so nothing moves across one, and it
+    // moves across nothing itself.
+    size_t joined = batches_.size();
+    for (size_t i = batches_.size(), crossed = 0; i-- > 0 && crossed < kMostBatchesCrossed; ++crossed) {
+        if (joins(batches_[i])) {
+            joined = i;
+            break;
+        }
+        const bool crossable =
+            stencil_ == Stencil::Test && batches_[i].stencil == Stencil::Test && !footprints_[i].meets(footprint);
+        if (!crossable) break;
+    }
+    if (joined == batches_.size()) {
+        batches_.push_back({surface, scissor_, stencil_, stencilDepth_, 0, 0});
+        if (footprints_.size() < batches_.size()) footprints_.emplace_back();
+        footprints_[joined].bounds = footprint;
+        footprints_[joined].quads.clear();
+    }
+    reordered_ = reordered_ || joined + 1 < batches_.size();
+    Footprint& covered = footprints_[joined];
+    covered.bounds = covered.bounds.united(footprint);
+    covered.quads.push_back(footprint);
+    return joined;
+}
+
+bool Canvas::Footprint::meets(const Rect& area) const {
+    return bounds.intersects(area) &&
+           std::ranges::any_of(quads, [&](const Rect& quad) { return quad.intersects(area); });
+}
+
+void Canvas::arrange() const {
+    if (std::exchange(arranged_, true)) return;
+    size_t first = 0;
+    for (Batch& batch : batches_) {
+        batch.firstQuad = first;
+        first += batch.quadCount;
+    }
+    if (!reordered_) return;
+    vertices_.resize(recorded_.size());
+    std::vector<size_t> next;
+    next.reserve(batches_.size());
+    for (const Batch& batch : batches_) next.push_back(batch.firstQuad);
+    for (size_t quad = 0; quad < batchOfQuad_.size(); ++quad) {
+        const auto from = recorded_.begin() + static_cast<std::ptrdiff_t>(quad * 4);
+        std::copy(from, from + 4, vertices_.begin() + static_cast<std::ptrdiff_t>(next[batchOfQuad_[quad]]++ * 4));
+    }
+}
+
+const std::vector<Canvas::Vertex>& Canvas::getVertices() const {
+    arrange();
+    return reordered_ ? vertices_ : recorded_;
+}
+
+const std::vector<Canvas::Batch>& Canvas::getBatches() const {
+    arrange();
+    return batches_;
+}
+
 bool Canvas::isOffScreen(const std::array<Vec2, 4>& corners) const {
     const Rect view = scissor_.value_or(Rect({}, window_));
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
@@ -142,15 +224,10 @@ void Canvas::addQuad(const Texture& texture, const std::array<Vec2, 4>& corners,
     const bool transparent = stencil_ == Stencil::Test && (tint.a == 0 || state_.opacity == 0);
     if (transparent || isOffScreen(corners)) return;
 
-    Surface* surface = texture.getSurface().get();
-    const auto continues = [&](const Batch& batch) {
-        return batch.surface == surface && batch.scissor == scissor_ && batch.stencil == stencil_ &&
-               batch.stencilDepth == stencilDepth_ && batch.quadCount < kMostQuadsInBatch;
-    };
-    if (batches_.empty() || !continues(batches_.back())) {
-        batches_.push_back({surface, scissor_, stencil_, stencilDepth_, vertices_.size() / 4, 0});
-    }
-    ++batches_.back().quadCount;
+    const size_t batch = batchFor(texture.getSurface().get(), footprintOf(corners, scissor_));
+    ++batches_[batch].quadCount;
+    batchOfQuad_.push_back(static_cast<uint32_t>(batch));
+    arranged_ = false;
 
     if (traced_ && stencil_ == Stencil::Test) {
         Rect clip = scissor_.value_or(kEverywhere);
@@ -162,7 +239,7 @@ void Canvas::addQuad(const Texture& texture, const std::array<Vec2, 4>& corners,
     const Rect texels = texture.toSurface(pixels);
     const Color color = premultiplied(tint, state_.opacity, blend);
     const float grey = state_.grey ? 1 : 0;
-    vertices_.insert(vertices_.end(), {{corners[0], {texels.minX(), texels.maxY()}, color, grey},
+    recorded_.insert(recorded_.end(), {{corners[0], {texels.minX(), texels.maxY()}, color, grey},
                                        {corners[1], {texels.maxX(), texels.maxY()}, color, grey},
                                        {corners[2], {texels.maxX(), texels.minY()}, color, grey},
                                        {corners[3], {texels.minX(), texels.minY()}, color, grey}});

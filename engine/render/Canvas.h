@@ -103,23 +103,44 @@ public:
     void popPolygonClip();
 
     Size getWindowSize() const { return window_; }
-    const std::vector<Vertex>& getVertices() const { return vertices_; }
-    /// One draw call each.
-    const std::vector<Batch>& getBatches() const { return batches_; }
+    /// In the order of the batches, four a quad.
+    const std::vector<Vertex>& getVertices() const;
+    /// One draw call each. A quad joins an earlier batch of its surface when none of the batches after that one
+    /// touches the pixels that it covers, so that pictures of one surface drawn apart still draw in one call; what
+    /// each pixel shows is the same as if the quads were drawn one by one in the order they were recorded.
+    const std::vector<Batch>& getBatches() const;
 
 private:
     void addQuad(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& texels, Color tint,
                  Blend blend);
+    /// The batch that a quad covering `footprint` joins, or a new one.
+    size_t batchFor(Surface* surface, const Rect& footprint);
     void fillWindow();
     bool isOffScreen(const std::array<Vec2, 4>& corners) const;
+    /// Puts the quads in the order of their batches.
+    void arrange() const;
 
     State state_;
     Size window_;
     std::optional<Rect> scissor_;
     Stencil stencil_ = Stencil::Test;
     int stencilDepth_ = 0;
-    std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
+    /// In the order of recording, with the batch of each quad.
+    std::vector<Vertex> recorded_;
+    std::vector<uint32_t> batchOfQuad_;
+    /// What a batch covers, in window pixels: the bounds of its quads, and each quad's.
+    struct Footprint {
+        Rect bounds;
+        std::vector<Rect> quads;
+        bool meets(const Rect& area) const;
+    };
+    /// One a batch; kept past the recording, with their room, for the next.
+    std::vector<Footprint> footprints_;
+    /// Some quad joined a batch other than the last.
+    bool reordered_ = false;
+    mutable bool arranged_ = true;
+    mutable std::vector<Vertex> vertices_;
+    mutable std::vector<Batch> batches_;
     /// The bounds of the polygon clips in force, in window pixels; an inverted one leaves everything.
     std::vector<Rect> polygonClips_;
     bool traced_ = false;

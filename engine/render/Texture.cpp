@@ -85,10 +85,12 @@ struct Place {
 /// piece has gone is freed; a shelf that empties is joined to the free room beside it, so another height can use it.
 class Shelves {
 public:
-    Place reserve(int width, int height) {
+    /// In a shelf of the page `beside` that suits it, if any: pictures drawn one after the other on one page draw in
+    /// one call.
+    Place reserve(int width, int height, const Surface* beside) {
         const int outerWidth = width + 2 * kBorder;
         const int shelfHeight = (height + 2 * kBorder + kHeightStep - 1) / kHeightStep * kHeightStep;
-        auto [page, shelf] = shelfFor(outerWidth, shelfHeight);
+        auto [page, shelf] = shelfFor(outerWidth, shelfHeight, beside);
         auto span = std::ranges::find_if(shelf->free, [&](const Span& free) { return free.width >= outerWidth; });
         const Place place{page->surface, span->x, shelf->top, outerWidth, shelf->height};
         span->x += outerWidth;
@@ -136,21 +138,30 @@ private:
 
     static Shelf emptyShelf(int top, int height) { return {top, height, {{0, kPageSide}}, 0}; }
 
-    /// The earliest page with room, so that the later pages empty first.
-    std::pair<Page*, Shelf*> shelfFor(int width, int height) {
+    /// Else on the earliest page with room, so that the later pages empty first.
+    std::pair<Page*, Shelf*> shelfFor(int width, int height, const Surface* beside) {
+        const auto preferred = std::ranges::find(pages_, beside, [](const Page& page) { return page.surface.get(); });
+        if (preferred != pages_.end()) {
+            if (Shelf* shelf = snugShelf(*preferred, width, height)) return {&*preferred, shelf};
+        }
         for (Page& page : pages_) {
-            for (Shelf& shelf : page.shelves) {
-                const bool snug = shelf.pieces > 0 && shelf.height >= height && shelf.height <= height * 3 / 2;
-                const bool fits =
-                    std::ranges::any_of(shelf.free, [&](const Span& span) { return span.width >= width; });
-                if (snug && fits) return {&page, &shelf};
-            }
+            if (Shelf* shelf = snugShelf(page, width, height)) return {&page, shelf};
         }
         for (Page& page : pages_) {
             if (Shelf* shelf = newShelf(page, height)) return {&page, shelf};
         }
         pages_.push_back({std::make_shared<Surface>(kPageSide, kPageSide, true), {}, 0});
         return {&pages_.back(), newShelf(pages_.back(), height)};
+    }
+
+    /// A shelf in use of about the height, with room.
+    static Shelf* snugShelf(Page& page, int width, int height) {
+        for (Shelf& shelf : page.shelves) {
+            const bool snug = shelf.pieces > 0 && shelf.height >= height && shelf.height <= height * 3 / 2;
+            const bool fits = std::ranges::any_of(shelf.free, [&](const Span& span) { return span.width >= width; });
+            if (snug && fits) return &shelf;
+        }
+        return nullptr;
     }
 
     /// In an empty shelf that is tall enough, cut to size, or below the last shelf.
@@ -222,6 +233,8 @@ struct Residents {
     uint64_t recording = 1;
     /// Since the budget was last enforced.
     bool grown = false;
+    /// The shared page of the picture that the recording drew last, where the next new one goes if it can.
+    const Surface* lastPage = nullptr;
 
     size_t total() const { return ownBytes + bytesOf(kPageSide, kPageSide) * caches().shelves.pageCount(); }
 };
@@ -468,6 +481,7 @@ void Texture::setBudget(size_t bytes) {
 void Texture::startRecording() {
     Residents& held = residents();
     const uint64_t previous = held.recording++;
+    held.lastPage = nullptr;
     // What only the cache holds is drawn again only once something loads it again: its screen has closed.
     for (const auto& [file, texture] : caches().textures) {
         if (texture.use_count() == 1 && texture->surface_ && texture->lastDrawn_ < previous) texture->releaseSurface();
@@ -564,9 +578,15 @@ Texture::~Texture() {
 const std::shared_ptr<Surface>& Texture::getSurface() const {
     Residents& held = residents();
     lastDrawn_ = held.recording;
-    if (surface_) return surface_;
+    if (surface_) {
+        if (surface_->shared) held.lastPage = surface_.get();
+        return surface_;
+    }
     if (isSmall(width_, height_)) {
-        Place place = caches().shelves.reserve(width_, height_);
+        // A text is made again whenever it changes, long after the pictures around it took their places in the order
+        // of their first drawing; it goes beside what was drawn just before it, mostly what it is written on.
+        Place place = caches().shelves.reserve(width_, height_, file_ ? nullptr : held.lastPage);
+        held.lastPage = place.page.get();
         surface_ = place.page;
         place_ = Vec2(static_cast<float>(place.x + kBorder), static_cast<float>(place.y + kBorder));
         places().emplace(this, std::move(place));

@@ -95,6 +95,39 @@ TEST_F(DrawingTest, SmallPicturesAndTextShareOneDrawCallAndSurviveALostContext) 
     }
 }
 
+/// A picture joins an earlier draw call of its surface across what is drawn elsewhere in between, and never across what
+/// lies over or under it: what each pixel shows stays as drawn in order.
+TEST_F(DrawingTest, APictureJoinsAnEarlierCallOfItsSurfaceOnlyAcrossWhatItDoesNotMeet) {
+    package_.picture("large.png", 300, 300, colors::blue);
+    package_.picture("small.png", 20, 20, colors::red);
+    // The large picture has a surface of its own and covers the window's lower left corner, up to (60, 60).
+    const Vec2 elsewhere(150, 50);
+    const Vec2 onIt(40, 40);
+    struct Case {
+        Vec2 before;
+        Vec2 after;
+        size_t calls;
+        Color onTheCorner;
+    };
+    for (const auto& [before, after, calls, onTheCorner] :
+         {Case{elsewhere, {100, 50}, 2, colors::blue}, Case{elsewhere, onIt, 3, colors::red},
+          Case{onIt, elsewhere, 2, colors::blue}}) {
+        SCOPED_TRACE(fmt::format("small pictures at ({}, {}) and ({}, {})", before.x, before.y, after.x, after.y));
+        Node* stage = add(Node::create());
+        for (const auto& [file, place] :
+             {std::pair("small.png", before), std::pair("large.png", Vec2(-90, -90)), std::pair("small.png", after)}) {
+            Sprite* sprite = Sprite::create(file);
+            sprite->setPosition(place);
+            stage->addChild(sprite);
+        }
+        EXPECT_EQ(Director::instance().record().getBatches().size(), calls);
+        EXPECT_EQ(pixel(static_cast<int>(onIt.x), static_cast<int>(onIt.y)), onTheCorner);
+        EXPECT_EQ(pixel(static_cast<int>(elsewhere.x), static_cast<int>(elsewhere.y)), colors::red);
+        EXPECT_EQ(pixel(20, 20), colors::blue);
+        stage->removeFromParent();
+    }
+}
+
 /// Pictures that stop being drawn give their room back, so that a long session holds only what it shows.
 class PictureBudgetTest : public DrawingTest {
 protected:

@@ -188,6 +188,8 @@ void Game::pollServers() {
 }
 
 void Game::frame() {
+    // The frame drawn before is out of date now, and would only hold its pixels.
+    frame_.reset();
     clock_.advance(kFrameSeconds);
     pollServers();
     // Another process, and the HTTP transfer, take real time.
@@ -256,6 +258,7 @@ void Game::shoot(const fs::path& file) {
 const engine::Bitmap& Game::drawFrame() {
     // A line may change the scene without a frame, so only the check of the shot just taken reuses it.
     if (frame_ && frameDrawnAt_ == std::pair(frameCount_, linesRun_)) return *frame_;
+    frame_.reset();
     if (!context_) context_ = std::make_unique<OffscreenContext>(options_.size);
     Director::instance().draw();
     frame_ = std::make_unique<engine::Bitmap>(engine::Renderer::instance().readPixels(options_.size));

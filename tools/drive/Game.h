@@ -97,7 +97,7 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, double duration = 0.4);
     /// Draws the scene and writes it below `shots/` in the build folder, or to an absolute path.
     void shoot(const std::filesystem::path& file);
-    /// The scene drawn now, origin top left.
+    /// The scene drawn now, origin top left; it lasts until the next frame or drawing.
     const engine::Bitmap& drawFrame();
     /// Checks the layout of what is drawn now and prints each finding as a "layout:" line on standard error, after
     /// `where`, and each of the rules of reading as a "legibility:" line; in strict mode they fail.

@@ -8,6 +8,7 @@
 #include "data/game/HumanData.h"
 #include "data/game/LegionData.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,7 @@ constexpr float kHeaderY = 38;
 constexpr float kLevelAfterIcon = 0.2f;
 constexpr const char* kSelectedTab = "wbk/ui/common/ui_btn_green_selected_main.png";
 constexpr const char* kOtherTab = "wbk/ui/common/ui_btn_blue_selected_main.png";
+constexpr engine::Color kHintColor{205, 215, 225};
 
 bool inLegion() {
     return GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::InLegion) != 0;
@@ -86,6 +88,8 @@ void ChatUI::setChatEditVisiable(bool visible) {
         "ChatInputBox", {.size = {412, 40}, .background = "wbk/ui/common/ui_pic_enter.png", .maxLength = kLongestLine},
         scale);
     box->setPosition(kInputAt);
+    box->field().setPlaceholder(text("STR_CHAT_INPUT_HINT"));
+    box->field().setPlaceholderColor(kHintColor);
     layout_->addChild(box);
     input_ = box;
     updateSendInformation();

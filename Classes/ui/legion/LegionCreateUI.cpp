@@ -40,7 +40,7 @@ void LegionCreateUI::LoadLegionCreatePanel() {
                                                             {"LevelLbl", "STR_COMMANDER_LEVEL"},
                                                             {"CostLabel", "STR_COST_MONEY"}};
     for (const auto& [name, text] : captions) layout_.label(name).show(text);
-    layout_.label("LevelLabel").showText("Lv");
+    layout_.label("LevelLabel").showText("");  // the caption before it already says "level"
     layout_.button("MakeBadgeBtn").show("STR_HINT_MAKE_BADGE");
     layout_.button("MakeBadgeBtn").onTap(Sound::Selected, [this] { MakeBadgeBtnClk(); });
     layout_.button("CreateBtn").show("STR_BUTTON_CREATE_LEGION");

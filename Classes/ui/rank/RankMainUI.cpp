@@ -48,7 +48,7 @@ void fillPlayer(const Layout& row, const Record& record) {
     row.atlas("RankInfoLbl").showNumber(record.index);
     const Layout player = row.widget("LevelAndRepLbl");
     player.label("LevelInfoLbl").showNumber(record.level);
-    player.label("LevelLbl").show("STR_POPUP_LEVEL");
+    player.label("LevelLbl").showText("");  // the column's heading names the figure
     player.label("NameInfoLbl").showText(record.name);
     player.label("ReputationInfoLbl").showNumber(record.reputation);
 }
@@ -91,7 +91,7 @@ void ArmyRankingItemUI::FillReputationScrollView(const Layout& row, const Reputa
 void ArmyRankingItemUI::FillArmyScrollView(const Layout& row, const ArmyRankingMessage& record, int rank) {
     row.atlas("RankInfoLbl").showNumber(rank);
     const Layout legion = row.widget("LegionLbl");
-    legion.label("LevelLbl").show("STR_POPUP_LEVEL");
+    legion.label("LevelLbl").showText("");  // the column's heading names the figure
     legion.label("LevelInfoLbl").showNumber(record.level);
     legion.label("NameInfoLbl").showText(record.name);
     legion.label("ReputationInfoLbl").showNumber(record.prestige);

@@ -5,6 +5,7 @@
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "data/record/ItemInfomation.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "main/MainScene.h"
 #include "net/data/Achievement.pb.h"
@@ -502,6 +503,31 @@ TEST_F(RewardScreens, ARankingRowsMenuStandsAtItsPointOfTheCentredLayout) {
     const engine::Vec2 at = menu->convertToWorldSpace({});
     EXPECT_NEAR(at.x, expected.x, 1);
     EXPECT_NEAR(at.y, expected.y, 1);
+}
+
+TEST_F(RewardScreens, ARankingRowsMenuCoversTheFiguresItLiesOnWholeAndTheRowsNameTheirLevelOnce) {
+    play(
+        "tap MOVETO \n wait MOVEBACK \n seconds 1 \n tap RankingButton \n expect-received 4902 \n"
+        "tap-at RankTable/NameInfoLbl \n wait infoBtn");
+    const engine::Rect card = find("infoBtn")->getParent()->getWorldBounds();
+    int covered = 0;
+    int rows = 0;
+    drive::forEachShown(*find("RankTable"), [&](engine::Node& node) {
+        if (node.getName() == "LevelLbl") {
+            EXPECT_EQ(dynamic_cast<engine::Label&>(node).getText(), "") << "the Level heading already names the figure";
+        }
+        if (node.getName() != "ReputationInfoLbl") return;
+        ++rows;
+        const engine::Rect figure = node.getWorldBounds();
+        const bool inside =
+            card.contains({figure.minX(), figure.minY()}) && card.contains({figure.maxX(), figure.maxY()});
+        EXPECT_TRUE(inside || !card.intersects(figure))
+            << "the menu's edge cuts " << dynamic_cast<engine::Label&>(node).getText();
+        covered += inside;
+    });
+    EXPECT_GE(rows, 8);
+    EXPECT_GT(covered, 0);
+    EXPECT_LT(brightnessNear("RankRow#1/NameInfoLbl"), 200) << "the rows behind the menu are shaded";
 }
 
 TEST_F(RewardScreens, EveryFirstPurchaseRewardNameStandsInsideItsCard) {

@@ -41,6 +41,13 @@ TEST_F(ChatWindow, APushRedrawsTheLinesAndKeepsWhatIsBeingTyped) {
     EXPECT_EQ(find<engine::EditBox>("ChatInputBox")->getText(), "half a sentence");
 }
 
+TEST_F(ChatWindow, TheInputBoxAsksForAMessageAndTheHudBehindIsShadedUntilTheWindowGoes) {
+    EXPECT_EQ(find<engine::EditBox>("ChatInputBox")->field().getPlaceholder(), "Write a message");
+    const int shaded = brightnessNear("chatIcon");
+    play("tap-at 20 20 \n wait-gone ChatInputBox");
+    EXPECT_LT(shaded * 10, brightnessNear("chatIcon") * 7);
+}
+
 TEST_F(ChatWindow, ShowsOtherPlayersTextsAsTheyAreAndCutsThemBetweenCharacters) {
     std::string rockets;
     for (int count = 0; count < 60; ++count) rockets += "\xF0\x9F\x9A\x80";

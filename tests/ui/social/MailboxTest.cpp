@@ -190,12 +190,18 @@ TEST_F(Mailbox, ARewardsCountStandsAboveItsFramesLowerBevel) {
     }
 }
 
-TEST_F(Mailbox, TheDetailLeavesTheMailboxAroundItUndimmed) {
-    // "Send" lies beside the detail, outside its frame.
-    const int lit = brightnessNear("Send");
+TEST_F(Mailbox, TheDetailCoversTheTabsAndRowsWholeAndLeavesTheMailboxsTitleBarUndimmed) {
+    const int lit = brightnessNear("Button_Exit");
+    const engine::Rect tabs = find("Panel_Button")->getWorldBounds();
+    const engine::Rect row = find("MailRow1")->getWorldBounds();
     play("tap MailRow0 \n wait Button_Receive");
-    ASSERT_FALSE(find("DetailFrame")->getWorldBounds().contains(find("Send")->getWorldBounds().centre()));
-    EXPECT_GT(brightnessNear("Send"), lit * 9 / 10);
+    const engine::Rect plate = find("DetailPlate")->getWorldBounds();
+    for (const engine::Rect& covered : {tabs, row}) {
+        EXPECT_TRUE(plate.contains({covered.minX(), covered.minY()}) &&
+                    plate.contains({covered.maxX(), covered.maxY()}));
+    }
+    EXPECT_FALSE(plate.intersects(find("Button_Exit")->getWorldBounds()));
+    EXPECT_GT(brightnessNear("Button_Exit"), lit * 9 / 10);
 }
 
 TEST_F(Mailbox, ATouchOnTheDetailsOwnBackingClosesIt) {

@@ -137,6 +137,10 @@ void createRivals(World& world) {
         const Player rival = world.createPlayer(names[index], rivalStart(world, 1.0 * index / names.size()));
         rival.set(Property::Crystal, crystalCapacity(rival) * world.random(40, 80) / 100);
         rival.set(Property::Gas, gasCapacity(rival) * world.random(40, 80) / 100);
+        // Each rival is some way into its level, as a player who has been playing would be.
+        const int start = rival.get(Property::LevelStartExperience);
+        const int into = (index * 37 % 80 + 10) * (rival.get(Property::NextLevelExperience) - start) / 100;
+        rival.set(Property::Experience, start + into);
     }
 }
 

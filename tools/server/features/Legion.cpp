@@ -26,7 +26,8 @@ constexpr int kLongestMail = 100;   // characters
 constexpr int kBadges = 14;
 constexpr int kTechnologyTypes = 2;
 constexpr int kTechnologyLevels = 9;
-constexpr int kGiftLevels = 10;
+constexpr int kGiftLevels = 50;        // every commander level has a gift
+constexpr int kGiftCostPerLevel = 10;  // contribution, a commander level
 constexpr int kTasks = 6;
 constexpr int kFreeRefreshes = 1;  // a day
 constexpr int kRefreshPrice = 20;  // star stones
@@ -82,6 +83,7 @@ void seedLegions(World& world) {
                                          index % 3 + 1, index, kBadges - 1 - index);
         legion.mutable_info()->set_prestige(4000 - 300 * index);
         legion.mutable_info()->set_money(1500 - 100 * index);
+        legion.mutable_info()->set_prestigelimit(100 * (index % 5 + 1));
         legion.mutable_info()->set_desc("We hold the line.");
         for (int member = 0; member < kMembersEach; ++member) {
             const size_t rival = static_cast<size_t>(index * kMembersEach + member);
@@ -775,7 +777,7 @@ void pushTemplates(Player player) {
     for (int level = 1; level <= kGiftLevels; ++level) {
         VQNet::LegionGiftTemplateData& row = *push.add_gifttemplates();
         row.set_commanderlevel(level);
-        row.set_costcontribution(50 * level);
+        row.set_costcontribution(kGiftCostPerLevel * level);
     }
     for (int type = 1; type <= kTechnologyTypes; ++type) {
         for (int level = 1; level <= kTechnologyLevels; ++level) {
