@@ -227,15 +227,7 @@ bool endsAs(std::string_view pressed, std::string_view gameChain) {
 
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
 /// entry goes when its screen is mended, so that the defect cannot come back unseen.
-constexpr std::array<std::string_view, 5> kKnownFindings{
-    // The Vault's upgrade panel: its energy figure runs into its protected share.
-    R"(BuildingUpgradeUI: BackGound/EnergyIcon/EnergyLabel "11+2" and BuildingUpgrade/BackGound/ProtectPercent)",
-    // The Crystal Depot's speed-up panel, which scales about its picture's place, stands off the largest window.
-    "BuildingUpgradeFastUI: FastBuildScreen/BackGround lies partly outside the window",
-    "BuildingUpgradeFastUI: FastBuildScreen/OkButton \"OK\" lies partly outside the window",
-    "BuildingUpgradeFastUI: WorkerStrip/AddWorkerItem/AddWorker lies partly outside the window",
-    "BuildingUpgradeFastUI: AddWorkerItem/AddWorker/Worker lies partly outside the window",
-};
+constexpr std::array<std::string_view, 0> kKnownFindings{};
 
 bool isKnown(std::string_view finding) {
     return std::ranges::any_of(kKnownFindings,

@@ -17,6 +17,8 @@ public:
 
     /// The loaded layout, for whoever must point at one of its widgets.
     Layout getLayout() const { return layout_; }
+    /// Puts the layout back in the window's centre, after the frame's anchor or scale has moved it.
+    void keepInWindow() { centreInWindow(layout_); }
 
 protected:
     enum class Frame {

@@ -16,6 +16,8 @@ constexpr float kUnlockTop = 15;
 constexpr float kUnlockHeight = 175;
 constexpr float kUnlockIconScale = 0.7f;
 constexpr float kDescriptionDrop = 170;
+// How far the costs move down to make room when the protected share takes a row under the others.
+constexpr float kCostDrop = 38;
 
 /// The shop's picture of each building kind, by its server type id.
 std::string_view shopIconOf(int typeId) {
@@ -145,14 +147,31 @@ void BuildingUpgradeUI::setEnergyLabel(int energy, int nextEnergy) {
 }
 
 void BuildingUpgradeUI::setWorkerTextUnVisible() {
-    // The energy band closes up under the rows that remain.
-    layout_.image("EnergyIcon")->setPosition(layout_.widget("RowC")->getPosition());
+    // The bands under the rows close up under the rows that remain.
+    const engine::Vec2 rowC = layout_.widget("RowC")->getPosition();
+    const ImageHandle protect = layout_.image("ProtectRow");
+    if (protect->isVisible()) {
+        layout_.image("EnergyIcon")->setPosition(protect->getPosition());
+        protect->setPosition(rowC);
+    } else {
+        layout_.image("EnergyIcon")->setPosition(rowC);
+    }
     layout_.widget("RowC")->setVisible(false);
     layout_.label("PersonLabel")->setVisible(false);
     layout_.label("AddPerson")->setVisible(false);
 }
 
 void BuildingUpgradeUI::setProtectText(float share, float nextShare) {
+    // The share takes the energy band's place under the rows; the band and the costs move down one row's step.
+    const ImageHandle row = layout_.image("ProtectRow");
+    row->setVisible(true);
+    const ImageHandle energy = layout_.image("EnergyIcon");
+    const float step = layout_.widget("RowB")->getPositionY() - layout_.widget("RowC")->getPositionY();
+    energy->setPositionY(energy->getPositionY() - step);
+    for (const std::string_view cost : {"CrystalIcon", "GasIcon", "ClockIcon"}) {
+        const ImageHandle icon = layout_.image(cost);
+        icon->setPositionY(icon->getPositionY() - kCostDrop);
+    }
     const LabelHandle caption = layout_.label("ProtectLabel");
     caption->setVisible(true);
     caption.show("STR_POPUP_PROTECTED");

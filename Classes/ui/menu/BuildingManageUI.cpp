@@ -394,9 +394,11 @@ void BuildingManageUI::speedUpgradeHandleCallback(const Message& reply) {
     buildingUpgradeFastUI_ = panel;
     panel->initData();
     showScreen(panel);
-    // The research centre's and the crystal storage's panels scale about where their picture stands.
+    // The research centre's and the crystal storage's panels scale about where their picture stands. On a window
+    // larger than the design that pivot moves the whole frame, so the layout is put back in the window's centre.
     if (kind_.kind == BuildingEum::RESEARCH_CENTER || kind_.kind == BuildingEum::CRYSTAL_STORAGE) {
         panel->setAnchorPoint(pictureAnchor(false));
+        panel->keepInWindow();
     }
     panel->setText();
     panel->setBuildingUUID(record().buildingUUID);
