@@ -68,8 +68,9 @@ void TaskDetailUI::loadData(const LegionTaskData& task) {
     }
     const int shown = slot - 1;
     for (; slot <= kRewardSlots; ++slot) layout_.widget(fmt::format("RewBg{}", slot))->setVisible(false);
-    // The rewards shown stand centred on the panel, a slot's step apart, however few there are.
-    const float middle = layout_.widget("TaskDetailFrame")->getContentSize().width / 2;
+    // The rewards shown stand centred under their caption, which stands on the panel's middle, a slot's step apart
+    // however few there are.
+    const float middle = layout_.widget("rewardLbl")->getPositionX();
     for (int i = 0; i < shown; ++i) {
         const float offset = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2) * kRewardStep;
         layout_.widget(fmt::format("RewBg{}", i + 1))->setPositionX(middle + offset);
