@@ -1,6 +1,9 @@
 #include "core/EffectFactory.h"
 
 #include <array>
+#include <vector>
+
+#include "engine/scene/Actions.h"
 
 #include "util/Chance.h"
 #include "util/DrawUtils.h"
@@ -37,6 +40,23 @@ void EffectFactory::registerFiles(std::string_view name) {
 Armature* EffectFactory::load(std::string_view name) {
     registerFiles(name);
     return Armature::create(name);
+}
+
+Armature* EffectFactory::underContent(Armature* backdrop) {
+    if (!backdrop) return nullptr;
+    // Actions wait for the scene, so the panel has its widgets by the time this runs. Raising each sibling keeps
+    // their own order among themselves.
+    backdrop->runAction(engine::act::call([backdrop] {
+        engine::Node* panel = backdrop->getParent();
+        if (!panel) return;
+        const std::vector<engine::Ref<engine::Node>> siblings = panel->getChildren();
+        for (const engine::Ref<engine::Node>& sibling : siblings) {
+            if (sibling.get() != backdrop && sibling->getZOrder() == backdrop->getZOrder()) {
+                sibling->setZOrder(sibling->getZOrder());
+            }
+        }
+    }));
+    return backdrop;
 }
 
 Armature* EffectFactory::play(std::string_view name, std::string_view movement, Loop loop) {

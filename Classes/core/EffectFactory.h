@@ -19,6 +19,8 @@ public:
     static void registerFiles(std::string_view name);
     /// Registers an effect's files and creates its armature without playing it.
     static Armature* load(std::string_view name);
+    /// Moves the effect behind its siblings of the same depth as soon as it is in the scene.
+    static Armature* underContent(Armature* backdrop);
 
     // Buttons, panels and sparkles that many screens share.
     Armature* getLoadingArmature() const { return play("UI_Panel_01", "ui_loading_01"); }
@@ -33,7 +35,9 @@ public:
     Armature* getPurpleButtonIdleArmature() const { return play("UI_Panel_01", "ui_button_purple_idle_01"); }
     Armature* getPurpleButtonSelectArmature() const { return play("UI_Panel_01", "ui_button_purple_select_01"); }
     Armature* getBuildingCircleArmature() const { return play("UI_Panel_01", "ui_building_circle_01"); }
-    Armature* getBgArmature() const { return play("UI_Panel_01", "ui_table_common_01"); }
+    /// The drifting motes of a panel's backdrop. Once in its panel, the effect sinks under the panel's own widgets,
+    /// so that the motes pass over the frame and never over a text.
+    Armature* getBgArmature() const { return underContent(play("UI_Panel_01", "ui_table_common_01")); }
     Armature* getBuildingClickArmature() const { return play("UI_Panel_01", "ui_building_click_01"); }
     Armature* getWinFrontArmature() const { return play("UI_Panel_01", "ui_win_light_front_01"); }
     Armature* getWinBackArmature() const { return play("UI_Panel_01", "ui_win_light_back_01"); }
@@ -41,7 +45,8 @@ public:
         return play("UI_Panel_01", "ui_win_light_small_01", loop ? Loop::Forever : Loop::Once);
     }
     Armature* getFactoryClickArmature() const { return play("UI_Panel_01", "ui_factory_click_01"); }
-    Armature* getSpecialBgArmature() const { return play("UI_Panel_01", "ui_table_common_02"); }
+    /// As the backdrop above, in gold.
+    Armature* getSpecialBgArmature() const { return underContent(play("UI_Panel_01", "ui_table_common_02")); }
     Armature* getShopClickArmature() const { return play("UI_Panel_01", "ui_shop_click_01"); }
     /// One of three twinkles, at random.
     Armature* getShopStarArmature() const;

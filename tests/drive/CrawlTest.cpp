@@ -200,6 +200,46 @@ private:
     engine::Button* second_ = nullptr;
 };
 
+/// A screen whose Row button opens a menu of its own over it, a layer that takes the touches that the screen leaves,
+/// with a Mail button.
+class TestRowMenu : public BaseUI {
+public:
+    bool init() override {
+        if (!BaseUI::init()) return false;
+        makeModal(0);
+        engine::Button* row = engine::Button::create();
+        row->setName("Row");
+        row->setContentSize({300, 48});
+        row->setPosition(engine::windowCentre() - Vec2(150, 0));
+        row->setTouchListener([this](engine::Widget*, engine::TouchEvent event) {
+            if (event == engine::TouchEvent::Released && !getChildByName("RowMenu")) addChild(engine::make<Menu>());
+        });
+        getTouchGroup()->addChild(row);
+        // The screen's own controls still take their touches over the menu, as the rankings' do.
+        getTouchGroup()->setTouchPriority(-1);
+        return true;
+    }
+
+private:
+    class Menu : public engine::Layer {
+    public:
+        bool init() override {
+            setName("RowMenu");
+            engine::TouchGroup* group = engine::TouchGroup::create();
+            engine::Button* mail = engine::Button::create();
+            mail->setName("Mail");
+            mail->setContentSize({150, 52});
+            mail->setPosition(engine::windowCentre() + Vec2(200, 0));
+            mail->setTouchEnabled(true);
+            group->addChild(mail);
+            addChild(group);
+            listenForTouches(0, engine::Swallow::Yes);
+            return true;
+        }
+        bool handleTouchBegan(const engine::Touch&) override { return true; }
+    };
+};
+
 class Crawl : public testing::Test {
 protected:
     /// The crawl over a scene that holds the first card alone.
@@ -246,6 +286,17 @@ TEST_F(Crawl, PressesTheItemsOfMenus) {
     EXPECT_NE(told.find("TestCard > TestCard"), std::string::npos) << told;
 }
 
+TEST_F(Crawl, PressesWhatAMenuThatAScreenHoldsOffers) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::make<TestRowMenu>());
+    engine::Director::instance().runScene(scene);
+    game_.frames(2);
+    const drive::CrawlReport report = drive::crawl(game_, 2);
+    EXPECT_EQ(findingsOf(report), "");
+    const std::string told = report.describe();
+    EXPECT_NE(told.find("RowMenu:TouchGroup/Mail#1 -> "), std::string::npos) << told;
+}
+
 TEST_F(Crawl, PressesARowOfEachShapeAndEveryRowOfAShortList) {
     struct Case {
         const char* what;
@@ -281,11 +332,10 @@ TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAndTakesItsReasons) {
     scene->addChild(engine::make<TestCard>(0, Defect{}));
     engine::Director::instance().runScene(scene);
     game_.frames(2);
-    const drive::CrawlReport report =
-        drive::crawl(game_, 2,
-                     {{"veteran",
-                       {{layout + ":" + control},
-                        {{"wbk/ui/ui_chatHelp.json:ChatHelp/HelpFrame/Button_Exit", "a made-up reason"}}}}});
+    drive::OtherCrawl veteran;
+    veteran.reached = {layout + ":" + control};
+    veteran.reasons = {{"wbk/ui/ui_lackIdleWorkerUI.json:LackIdleWorker/Bg/CloseButton", "a made-up reason"}};
+    const drive::CrawlReport report = drive::crawl(game_, 2, {{"veteran", veteran}});
     const auto named = std::ranges::find_if(report.unreached, [&](const drive::CrawlReport::Unreached& unreached) {
         return unreached.layout == layout && unreached.control == control;
     });
@@ -295,7 +345,7 @@ TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAndTakesItsReasons) {
     EXPECT_EQ(report.layoutControlsReachedByAny, report.layoutControlsReached + 1);
     // What the other state's crawl knows of a control that neither reached stands for a reason of its own.
     const auto explained = std::ranges::find_if(report.unreached, [](const drive::CrawlReport::Unreached& unreached) {
-        return unreached.control == "ChatHelp/HelpFrame/Button_Exit";
+        return unreached.control == "LackIdleWorker/Bg/CloseButton";
     });
     ASSERT_NE(explained, report.unreached.end());
     EXPECT_EQ(explained->reason, "a made-up reason (the veteran state's crawl)");
@@ -304,6 +354,24 @@ TEST_F(Crawl, CountsWhatAnotherStatesCrawlReachedAndTakesItsReasons) {
     EXPECT_NE(told.find("with the veteran state: " + std::to_string(report.layoutControlsReached + 1) + " of"),
               std::string::npos)
         << told;
+}
+
+TEST_F(Crawl, BeyondAnotherStatesCrawlPressesOnlyWhereItsOwnStartLeads) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::make<TestCard>(0, Defect{}));
+    engine::Director::instance().runScene(scene);
+    game_.frames(2);
+    const drive::CrawlReport whole = drive::crawl(game_, 2);
+    ASSERT_EQ(whole.states.size(), 2u);
+    drive::OtherCrawl other;
+    other.states = {whole.states.begin(), whole.states.end()};
+    other.beyond = true;
+    // The start is pressed through all the same; what it leads to, the other crawl pressed already.
+    const drive::CrawlReport beyond = drive::crawl(game_, 2, {{"first", other}});
+    EXPECT_EQ(beyond.states, std::vector<std::string>{whole.states.front()});
+    EXPECT_LT(beyond.presses.size(), whole.presses.size());
+    other.beyond = false;
+    EXPECT_EQ(drive::crawl(game_, 2, {{"first", other}}).presses.size(), whole.presses.size());
 }
 
 TEST_F(Crawl, SaysWhatKeepsAShownControlFromAPress) {

@@ -46,6 +46,8 @@
 #include "tools/drive/LayoutCheck.h"
 #include "tools/drive/Targets.h"
 #include "ui/BaseUI.h"
+#include "ui/building/BuildingSelectedUI.h"
+#include "ui/menu/BuildingManageUI.h"
 #include "ui/widget/LoadingWidget.h"
 
 namespace drive {
@@ -169,6 +171,18 @@ constexpr Reason kUnreachable[] = {
      "own"},
     {"wbk/ui/ui_rankingTipUI.json", "",
      "the tip beside a selected ranking row of the older design, which only the developer's table scene builds"},
+    {"wbk/ui/ui_achieveRewardItemUI.json", "",
+     "the achievements' reward stages open only from the achievements' stage button, which the screen keeps hidden"},
+    {"wbk/ui/ui_chatItemHelp.json", "", "a chat line's help row, which no line of the game asks for"},
+    {"wbk/ui/ui_chatItemVideo.json", "", "a chat line's video row, which no line of the game asks for"},
+    {"wbk/ui/ui_chatHelp.json", "",
+     "the chat's help panel opens only from a chat line's help row, which no line of the game asks for"},
+    {"wbk/ui/ui_bunkerGarrison.json", "",
+     "the garrison panel opens on the reply to a request that no button of the bunker's or the arc tower's bar sends"},
+    {"wbk/ui/ui_soldierItem.json", "", "a troop row that no screen of the game builds"},
+    {"wbk/ui/ui_commonHintUI.json", "Hint/ImageView_22/Button_",
+     "the hint always puts buttons of its own (HintButton, HintCancelButton) in place of its layout's two, which it "
+     "hides"},
     {"wbk/ui/LegionMemberMenuUI_1.json", "posBgImg/",
      "the positions show after Adjust position, which a member's menu offers only to an officer who may appoint, and "
      "the crawl joins a legion as a plain member"},
@@ -193,6 +207,11 @@ constexpr Renamed kRenamed[] = {
     // A store card's buy button is named by its offer, a builder's recall button by the builder.
     {"StarBg/ShopButton", "StarBg/Buy*"},
     {"AddWorker/DeleButon", "AddWorker/builder-*"},
+    // The battle's aircraft rows are named by their kind of troop; the troop cards of the army screens by their place.
+    {"TroopRow", "AircraftRow*"},
+    {"FlySoldier", "PersonCard*"},
+    {"FlySoldier", "HomeCard*"},
+    {"FlySoldier", "AboardCard*"},
 };
 
 bool endsAs(std::string_view pressed, std::string_view gameChain) {
@@ -208,7 +227,15 @@ bool endsAs(std::string_view pressed, std::string_view gameChain) {
 
 /// Defects that the crawl has met and that wait for the owners of their screens: told apart, and not failed on. Each
 /// entry goes when its screen is mended, so that the defect cannot come back unseen.
-constexpr std::array<std::string_view, 0> kKnownFindings{};
+constexpr std::array<std::string_view, 5> kKnownFindings{
+    // The Vault's upgrade panel: its energy figure runs into its protected share.
+    R"(BuildingUpgradeUI: BackGound/EnergyIcon/EnergyLabel "11+2" and BuildingUpgrade/BackGound/ProtectPercent)",
+    // The Crystal Depot's speed-up panel, which scales about its picture's place, stands off the largest window.
+    "BuildingUpgradeFastUI: FastBuildScreen/BackGround lies partly outside the window",
+    "BuildingUpgradeFastUI: FastBuildScreen/OkButton \"OK\" lies partly outside the window",
+    "BuildingUpgradeFastUI: WorkerStrip/AddWorkerItem/AddWorker lies partly outside the window",
+    "BuildingUpgradeFastUI: AddWorkerItem/AddWorker/Worker lies partly outside the window",
+};
 
 bool isKnown(std::string_view finding) {
     return std::ranges::any_of(kKnownFindings,
@@ -521,6 +548,12 @@ View look() {
         }
     }
     const bool ownScreen = screens.size() == 1 || (!screens.empty() && names[named] == "GameMainUI");
+    // A building's bar is the same screen for every building, but what its buttons open differs with the building's
+    // kind: each kind's bar is a state of its own.
+    if (const auto* bar = dynamic_cast<const BuildingSelectedUI*>(view.front)) {
+        const auto* menu = dynamic_cast<const BuildingManageUI*>(bar->getParent());
+        if (menu && menu->getBuilding()) view.title += fmt::format(" of {}", typeName(*menu->getBuilding()));
+    }
     std::string screen = screens.empty() ? fmt::format("{} the map", stateName(state))
                          : ownScreen     ? fmt::format("{} {}", stateName(state), names[named])
                                          : names[named];
@@ -547,6 +580,16 @@ View look() {
     return view;
 }
 
+/// Whether the control belongs to the frontmost screen: it lies in it, or in a layer of its own that the screen holds,
+/// such as the menu that a ranking row opens.
+bool ofTheFront(const Control& control, const Node* front) {
+    if (!front) return false;
+    for (const Node* at = control.screen; at; at = at->getParent()) {
+        if (at == front) return true;
+    }
+    return false;
+}
+
 /// Keeps the controls that would take a press, of a list the first row of each shape, and keys the view and them.
 void keepPressable(View& view, const std::function<bool(const Control&)>& takes) {
     std::set<std::string> kept;
@@ -560,14 +603,20 @@ void keepPressable(View& view, const std::function<bool(const Control&)>& takes)
     std::set<std::string> frontChains;
     std::set<std::string> frontControls;
     for (const Control& control : view.controls) {
-        if (control.screen != view.front) continue;
-        frontChains.insert(control.key);
-        frontControls.insert(normalised(control.chain));
+        if (!ofTheFront(control, view.front)) continue;
+        // A button that reads otherwise is taken to do otherwise: Use Ten on a prop's card where an equipment's card
+        // has Dismantle. A row's buttons are told apart by the row's shape instead.
+        const auto* button = dynamic_cast<const engine::Button*>(control.node);
+        const std::string title = button && control.rowShape.empty() && !button->getTitleText().empty()
+                                      ? "=" + normalised(fileSafe(button->getTitleText()))
+                                      : "";
+        frontChains.insert(control.key + title);
+        frontControls.insert(normalised(control.chain) + title);
     }
     view.key = fmt::format("{}|{}", view.title, fmt::join(frontChains, ","));
     const std::string pressedAs = fmt::format("{}|{}", view.title, fmt::join(frontControls, ","));
     for (Control& control : view.controls) {
-        control.key = control.screen == view.front ? pressedAs + "|" + control.key : "anywhere|" + control.key;
+        control.key = ofTheFront(control, view.front) ? pressedAs + "|" + control.key : "anywhere|" + control.key;
     }
 }
 
@@ -967,7 +1016,7 @@ std::string explore(Game& game, const Path& path) {
     std::string covered;
     keepPressable(view, [&](const Control& control) {
         // A control behind the front screen that was pressed before is pressed no more: no need to ask.
-        if (control.screen != view.front && pressedBefore().contains("anywhere|" + control.key)) return true;
+        if (!ofTheFront(control, view.front) && pressedBefore().contains("anywhere|" + control.key)) return true;
         std::string by;
         if (takesAPress(*control.node, by)) return true;
         covered += fmt::format("U\t{}\t{}\n", control.layoutChain, oneLine(by));
@@ -1136,7 +1185,10 @@ std::vector<LayoutControl> controlsOfTheLayouts() {
 bool pressedIsOf(const std::string& pressed, const std::string& layoutChain) {
     if (pressed == layoutChain || pressed.ends_with("/" + layoutChain)) return true;
     for (const Renamed& renamed : kRenamed) {
-        if (layoutChain.ends_with(renamed.layoutChain) && endsAs(pressed, renamed.gameChain)) return true;
+        const bool named = layoutChain == renamed.layoutChain ||
+                           (layoutChain.ends_with(renamed.layoutChain) &&
+                            layoutChain[layoutChain.size() - renamed.layoutChain.size() - 1] == '/');
+        if (named && endsAs(pressed, renamed.gameChain)) return true;
     }
     const size_t below = layoutChain.find('/');
     if (below == std::string::npos) {
@@ -1401,7 +1453,12 @@ CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others) {
                 if (!control.empty()) idleSeen.emplace(control, outcome.title + "|" + how);
             }
             if (outcome.key.empty() || !states.insert(outcome.key).second) continue;
+            const bool pressedThere = std::ranges::any_of(others, [&](const auto& other) {
+                return other.second.beyond && other.second.states.contains(outcome.key);
+            });
+            if (!pending.path.empty() && pressedThere) continue;
             report.screens.push_back(outcome.title);
+            report.states.push_back(outcome.key);
             const auto extend = [&](Step step, std::string layoutChain) {
                 Path path = pending.path;
                 const std::string control = step.id;

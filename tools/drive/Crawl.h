@@ -40,6 +40,8 @@ struct CrawlReport {
     int layoutControlsReachedByAny = 0;
     /// The other states that the report was read beside; one with no record of its crawl is left out.
     std::vector<std::string> beside;
+    /// The states that the crawl pressed the controls of, by the keys that tell them apart.
+    std::vector<std::string> states;
     /// When the run writes shots: the files of the shots in its folder's crawl/, one of each screen (the state, the
     /// frontmost screen and the tab it shows) that this crawl reached before any other crawl of the run, as first
     /// reached.
@@ -63,6 +65,11 @@ CrawlReport crawl(Game& game, int jobs);
 struct OtherCrawl {
     std::set<std::string> reached;
     std::map<std::string, std::string> reasons;
+    /// The states whose controls it pressed, by their keys.
+    std::set<std::string> states;
+    /// Whether this crawl leaves the states that that one pressed the controls of, but its start, unpressed: it goes
+    /// only where a state of its own, such as a shortage, leads.
+    bool beyond = false;
 };
 /// By starting state.
 using OtherCrawls = std::map<std::string, OtherCrawl>;

@@ -450,15 +450,20 @@ void CommanderMechaUI::setCommanderIcon(int armourType, int weaponType) {
         }
     }
     playPutOnEffects();
+    // Each type is captioned with its name, so that the icon beside it need not be known by heart.
     ImageHandle armour = layout_.image("Hujia");
-    if (armourType >= 1 && armourType <= 4)
+    if (armourType >= 1 && armourType <= 4) {
         armour->loadTexture(fmt::format("wbk/ui/common/{}.png", kArmourIcons[armourType - 1]));
+        layout_.label("HujiaCaption").show(fmt::format("STR_ARMOR_TYPE_{}", armourType));
+    }
     armour.onTap(Sound::Selected, [this, armourType] {
         openTypeCard(*layout_.image("HujiaIcon"), "STR_ARMOR_TYPE", "STR_ARMOR_TYPE", armourType);
     });
     ImageHandle weapon = layout_.image("Wuqi");
-    if (weaponType >= 1 && weaponType <= 4)
+    if (weaponType >= 1 && weaponType <= 4) {
         weapon->loadTexture(fmt::format("wbk/ui/common/{}.png", kWeaponIcons[weaponType - 1]));
+        layout_.label("WuqiCaption").show(fmt::format("STR_WEAPON_CAPTION_{}", weaponType));
+    }
     weapon.onTap(Sound::Selected, [this, weaponType] {
         openTypeCard(*layout_.image("WuqiIcon"), "STR_POPUP_ATTACK_TYPE", "STR_WEAPON_TYPE", weaponType);
     });

@@ -10,6 +10,7 @@
 #include "data/game/PlayerData.h"
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
 #include "ui/widget/DescribeWidget.h"
 #include "util/FontName.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr engine::Color kValueColor{15, 222, 248};
 constexpr engine::Color kBonusColor{83, 213, 16};
+constexpr engine::Color kLevelPlate{8, 12, 20, 210};
+constexpr float kLevelPlateHeight = 24;
 constexpr int kTroopAttackBonusKey = 2048;
 constexpr int kTroopLifeBonusKey = 2049;
 constexpr int kWeaponKinds = 4;
@@ -276,8 +279,11 @@ void SoldierInfoViewUI::addResearchIcons() {
         if (science.level <= 0) continue;
         // An image's children count from its anchor, the top left here.
         const engine::Size size = icon->getContentSize();
+        // On the icon's art: a plate and an outline carry the mark and its level, so the art does not run through them.
+        engine::ColorLayer* plate = engine::ColorLayer::create(kLevelPlate, {size.width / 2 + 4, kLevelPlateHeight});
+        plate->setPosition({size.width / 2 - 9, 1 - size.height});
+        icon->addChild(plate);
         engine::Label* mark = engine::Label::create(science.isMax ? "MAX" : "LV", FontName::getEnglishFont(), 18);
-        // On the icon's art: an outline carries the mark and its level.
         mark->setOutline(engine::colors::black, 1);
         mark->setAnchorPoint({0, 0});
         mark->setPosition({size.width / 2 - 5, 2 - size.height});

@@ -9,6 +9,7 @@
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
+#include "main/MainScene.h"
 #include "net/data/Store.pb.h"
 #include "net/data/Troops.pb.h"
 #include "net/messages/MessageManager.h"
@@ -44,6 +45,12 @@ const char* const kGreyButton = "wbk/ui/common/ui_btn_gray.png";
 
 bool orderingTutorialBatch() {
     return isTutorialRunning() && isTutorialAt(TutorialStep::OrderTroops);
+}
+
+/// The queue's panel, or in its place the line that says that nothing is in training.
+void showTrainPanel(const Layout& layout, bool shown) {
+    layout.widget("TrainPanel")->setVisible(shown);
+    layout.widget("QueueEmpty")->setVisible(!shown);
 }
 
 /// Runs a copy, because the handler may remove the screen that holds it.
@@ -111,7 +118,7 @@ void SoldiersMakeUI::setText() {
     bindFinishButton();
     if (queueCount_ <= 0 && queue_.empty()) return hideQueue();
 
-    layout_.widget("TrainPanel")->setVisible(true);
+    showTrainPanel(layout_, true);
     startTotalTime(troopsRemainTime_);
 }
 
@@ -142,6 +149,12 @@ void SoldiersMakeUI::addsoldiers() {
                                           : PlayerFactory::getSoldierMakeGrayPath(troop.troopType));
         if (troop.isOpen) {
             card.onTouch([this, i](engine::Widget*, TouchEvent event) { makeCallback(static_cast<int>(i), event); });
+        } else {
+            // A locked troop says what opens it rather than taking the tap in silence.
+            const std::string tip = text("STR_TROOP_LOCKED_LEVEL") + troop.unLockLevel;
+            card.onTouch([tip](engine::Widget*, TouchEvent event) {
+                if (event == TouchEvent::Released) MainScene::shareInstance()->AddTipString(tip);
+            });
         }
         const engine::Size size = card->getContentSize();
         ButtonHandle detail = card.button("DetailButton");
@@ -202,7 +215,7 @@ void SoldiersMakeUI::addBuildingSoldiers() {
         first = false;
     }
     if (rows_.empty()) return;
-    layout_.widget("TrainPanel")->setVisible(true);
+    showTrainPanel(layout_, true);
 }
 
 // Ordering ---------------------------------------------------------------------------------------------------------
@@ -330,7 +343,7 @@ void SoldiersMakeUI::buildTroopsHandleCallback(const VQNet::GCBuildTroopsData& r
         return;
     }
     restTroopLeftTime_ = reply.resttrooplefttime();
-    layout_.widget("TrainPanel")->setVisible(true);
+    showTrainPanel(layout_, true);
     if (orderingTutorialBatch()) {
         TutorialController::shareInstance()->excuteNextTutorial();
         if (tutorialView()) tutorialView()->highlight(*layout_.button("FinishButton"));
@@ -431,7 +444,7 @@ void SoldiersMakeUI::showQueueCount() {
 }
 
 void SoldiersMakeUI::hideQueue() {
-    layout_.widget("TrainPanel")->setVisible(false);
+    showTrainPanel(layout_, false);
     layout_.button("FinishButton")->setTouchEnabled(false);
 }
 

@@ -72,6 +72,8 @@ void AttackBuildingUI::initData() {
             break;
         case Mode::ShowGains: break;
     }
+    // A storage's or a laboratory's information ends with its description: the frame ends there too.
+    if (mode_ == Mode::Information) closeUpWhenShown("BackGround", "InformationPanel");
 }
 
 void AttackBuildingUI::setCloseButton(const Handler& close) {

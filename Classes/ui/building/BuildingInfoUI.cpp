@@ -21,6 +21,8 @@ constexpr float kTroopScale = 0.8f;
 void BuildingInfoUI::initData(std::string_view layoutPath) {
     loadFrame(layoutPath, isPatroInfo_ ? Frame::Nested : Frame::Dimmed);
     addBackdropEffects("BackGround", "BaseBuilding");
+    // Without attack values or a troop list the description closes up under the values, and the frame under it.
+    if (!isPatroInfo_) closeUpWhenShown("BackGround", "DescriptionPanel");
 }
 
 void BuildingInfoUI::setCloseButton(const Handler& close) {

@@ -1,9 +1,17 @@
 #include "ui/building/BuildingPanel.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/BuildingFactory.h"
 #include "core/EffectFactory.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "engine/scene/Actions.h"
+#include "engine/ui/Label.h"
 #include "ui/widget/DescribeWidget.h"
 #include "util/FontName.h"
 
@@ -11,6 +19,34 @@ namespace {
 
 constexpr float kRowFontSize = 20;
 constexpr int kBuildingZ = 3;
+constexpr float kWarningGap = 6;
+// Closing up a panel with nothing in its lower part: the room kept between blocks and at the frame's foot, and the
+// shorter window pictures that the frame may take, tallest first.
+constexpr float kBlockGap = 14;
+constexpr float kFootMargin = 26;
+constexpr float kTallestShorter = 560;
+constexpr float kShortest = 400;
+constexpr float kWindowStep = 20;
+
+std::string shorterWindowPicture(float height) {
+    return fmt::format("wbk/ui/common/ui_window_860x{:.0f}.png", height);
+}
+
+/// The lowest edge, in the frame's own units above its foot, of what the frame shows besides `except`.
+float lowestShown(const engine::Widget& frame, const engine::Node* except) {
+    const engine::Rect outline = frame.getWorldBounds();
+    const float unit = outline.size.height / frame.getContentSize().height;
+    float lowest = outline.maxY();
+    for (const engine::Ref<engine::Node>& child : frame.getChildren()) {
+        const auto* widget = dynamic_cast<const engine::Widget*>(child.get());
+        if (!widget || widget == except || !widget->isVisible()) continue;
+        if (const auto* label = dynamic_cast<const engine::Label*>(widget); label && label->getText().empty()) continue;
+        const engine::Rect bounds = widget->getWorldBounds();
+        if (bounds.size.width <= 1 || bounds.size.height <= 1) continue;
+        lowest = std::min(lowest, bounds.minY());
+    }
+    return (lowest - outline.minY()) / unit;
+}
 
 }  // namespace
 
@@ -74,6 +110,59 @@ void BuildingPanel::showPowerWarning(std::string_view textId) {
     if (warning->getContentSize().width > room) warning->setScale(room / warning->getContentSize().width);
     strip->addChild(warning);
     layout_->addChild(strip);
+    keepEnergyRowClearOf(*strip);
+}
+
+void BuildingPanel::keepEnergyRowClearOf(const engine::Node& strip) {
+    if (!layout_.has("EnergyIcon")) return;
+    engine::Widget* row = layout_.widget("EnergyIcon").get();
+    const engine::Rect band = strip.getWorldBounds();
+    const engine::Rect taken = row->getWorldBounds();
+    if (taken.minY() >= band.maxY() || taken.maxY() <= band.minY()) return;
+    // Under the strip, a small gap below it.
+    const engine::Node* parent = row->getParent();
+    const float stripFoot = parent->convertToNodeSpace({band.minX(), band.minY()}).y;
+    const float rowTop = parent->convertToNodeSpace({taken.minX(), taken.maxY()}).y;
+    row->setPositionY(row->getPositionY() - (rowTop - stripFoot) - kWarningGap);
+}
+
+void BuildingPanel::closeUpWhenShown(std::string_view window, std::string_view lowerBox) {
+    runAction(engine::act::call(
+        [this, window = std::string(window), lowerBox = std::string(lowerBox)] { closeUp(window, lowerBox); }));
+}
+
+void BuildingPanel::closeUp(std::string_view window, std::string_view lowerBox) {
+    engine::ImageView* frame = layout_.image(window).get();
+    const float height = frame->getContentSize().height;
+    if (height <= 0) return;
+    // The lower box rises to just under what stands above it.
+    if (!lowerBox.empty() && layout_.has(lowerBox)) {
+        engine::Widget* box = layout_.widget(lowerBox).get();
+        if (box->getParent() == frame && box->isVisible()) {
+            const engine::Rect outline = frame->getWorldBounds();
+            const float unit = outline.size.height / height;
+            const float boxTop = (box->getWorldBounds().maxY() - outline.minY()) / unit;
+            const float room = lowestShown(*frame, box) - kBlockGap - boxTop;
+            if (room > 0) box->setPositionY(box->getPositionY() + room);
+        }
+    }
+    // The frame takes the shortest picture that still holds it all; what it holds keeps its place under the top.
+    const float needed = height - lowestShown(*frame, nullptr) + kFootMargin;
+    float chosen = 0;
+    for (float shorter = kTallestShorter; shorter >= kShortest; shorter -= kWindowStep) {
+        if (shorter < height && shorter >= needed) chosen = shorter;
+    }
+    if (chosen == 0) return;
+    const float drop = (height - chosen) / 2;
+    frame->loadTexture(shorterWindowPicture(chosen));
+    frame->setContentSize({frame->getContentSize().width, chosen});
+    for (const engine::Ref<engine::Node>& child : std::vector(frame->getChildren())) {
+        child->setPositionY(child->getPositionY() - drop);
+    }
+    if (layout_.has("LackEnergyLabel")) {
+        engine::Widget* strip = layout_.widget("LackEnergyLabel").get();
+        strip->setPositionY(strip->getPositionY() - drop);
+    }
 }
 
 void BuildingPanel::describe(const engine::Node& picture, std::string_view textId, float drop) {

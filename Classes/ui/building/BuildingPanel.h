@@ -74,6 +74,12 @@ protected:
     /// The red line that says that the building is switched off, two of its heights right of and above the centre of
     /// the panel's background.
     void showPowerWarning(std::string_view textId);
+    /// Moves a panel's energy row under the switched-off warning's strip when the two would meet.
+    void keepEnergyRowClearOf(const engine::Node& strip);
+    void closeUp(std::string_view window, std::string_view lowerBox);
+    /// Once the panel is in the scene, with every sub-panel chosen: the box `lowerBox` (if named) rises to just under
+    /// what stands above it, and a frame with an empty foot takes a shorter window picture.
+    void closeUpWhenShown(std::string_view window, std::string_view lowerBox);
     /// Opens a card with a description, `drop` below the tapped picture, unless one is open.
     void describe(const engine::Node& picture, std::string_view textId, float drop);
     /// Adds a view in place of the panel's own widgets, and takes it away again.

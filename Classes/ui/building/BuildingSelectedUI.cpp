@@ -52,6 +52,8 @@ void BuildingSelectedUI::initLayoutWithY(float y) {
     if (row_.exists()) return;
     row_ = engine::Panel::create();
     row_->setPositionY(y);
+    // The row takes a tap between two of its buttons, so that it does not reach the building behind the bar.
+    row_->setTouchEnabled(true);
     getTouchGroup()->addChild(row_);
     buttons_.clear();
 }

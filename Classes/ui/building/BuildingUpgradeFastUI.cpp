@@ -16,7 +16,7 @@ namespace {
 constexpr int kSlots = 5;
 constexpr float kSlotGap = 15;
 constexpr float kBaseSpeed = 80;
-constexpr float kPercentGap = 3;
+constexpr float kPercentGap = 0;
 constexpr int kOkButtonZ = 5;
 constexpr int kStripZ = 10;
 
@@ -24,6 +24,8 @@ constexpr int kStripZ = 10;
 
 void AbandonWorkerDeployUI::initData() {
     loadFrame("wbk/ui/ui_abandonDeployUI.json", Frame::Nested);
+    // The speed-up panel stays in view, set back, so that the short question stands out from its cards.
+    dimBackground();
     layout_.label("Title").show("STR_BUTTON_GIVE_UP");
     layout_.label("Label").show("STR_POPUP_GIVE_UP_CONFIGURATION");
 }

@@ -138,7 +138,10 @@ void BuildingUpgradeUI::setEnergyLabel(int energy, int nextEnergy) {
         layout_.image("EnergyIcon")->setVisible(false);
         return;
     }
-    layout_.label("EnergyLabel").showNumber(fmt::format("{}+{}", energy, nextEnergy - energy));
+    const LabelHandle label = layout_.label("EnergyLabel");
+    label.showNumber(fmt::format("{}+{}", energy, nextEnergy - energy));
+    // In the rows' value colour, like the figures above it.
+    label->setColor(dialog::kCyan);
 }
 
 void BuildingUpgradeUI::setWorkerTextUnVisible() {
@@ -215,6 +218,8 @@ void BuildingUpgradeUI::fillUnlockRow(const Layout& row, const UnlockBuildingInf
     }
     row.label("Title").show(unlock.building.nameStringID);
     row.label("Title")->setVisible(false);
+    // The picture alone does not say which building it is: its name stands on the cell's foot.
+    row.label("UnlockName").show(unlock.building.nameStringID);
     row.label("Number").showNumber(unlock.unLockNum);
     row.label("Number")->setVisible(unlock.unLockNum > 1);
     row.button("Button_29").setActive(false);

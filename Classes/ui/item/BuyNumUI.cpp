@@ -30,6 +30,13 @@ bool BuyNumUI::init() {
     return true;
 }
 
+bool BuyNumUI::handleTouchBegan(const engine::Touch& touch) {
+    if (const auto frame = layout_.widget("Bg"); frame.exists() && frame->getWorldBounds().contains(touch.location)) {
+        return true;
+    }
+    return ItemPopup::handleTouchBegan(touch);
+}
+
 int BuyNumUI::nextCount(int count) {
     return std::min(count < kStepsOfOne ? count + 1 : count + kStepsOfOne, kMostCount);
 }

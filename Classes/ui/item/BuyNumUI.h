@@ -18,6 +18,9 @@ class BuyNumUI : public ItemPopup {
 public:
     static BuyNumUI* create() { return engine::make<BuyNumUI>(); }
     bool init() override;
+    /// A touch on the dialog's own frame never closes it, also where it lands on a control that takes no touch, such as
+    /// a plus button that the count has greyed out; a touch beside the frame closes it.
+    bool handleTouchBegan(const engine::Touch& touch) override;
 
     ButtonHandle getOkBtn() const { return layout_.button("ok"); }
     int getPrice() const { return price_; }

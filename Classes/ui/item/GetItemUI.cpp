@@ -1,5 +1,7 @@
 #include "ui/item/GetItemUI.h"
 
+#include <algorithm>
+
 #include "core/EffectFactory.h"
 #include "data/record/RewardRecords.h"
 #include "ui/item/ItemLook.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr float kLineStep = 130;
 constexpr float kBurstScale = 0.65f;
+/// How far the burst may reach, as a share of the button's height.
+constexpr float kBurstHeightShare = 1.1f;
 
 Vec2 iconOffset(GetItemKind kind) {
     switch (kind) {
@@ -71,10 +75,12 @@ engine::Widget* GetItemUI::getCloseButton() const {
 
 void GetItemUI::setCloseButton(std::function<void()> close) {
     const ButtonHandle button = layout_.button("Button_27");
-    // The burst plays about the button, behind its face, so that its title stays readable; at two thirds of its size
-    // it ends inside the dialog instead of flaring over the screen below.
+    // The burst plays about the button, behind its face, so that its title stays readable; it is kept to the
+    // button's own height, so that its flare glints at the button's ends instead of standing out above and below it.
     if (engine::Armature* chest = EffectFactory::shareInstance()->getItemGetArmature()) {
-        chest->setScale(kBurstScale);
+        const float tallest = chest->getBoundingBox().size.height;
+        const float room = button->getContentSize().height * kBurstHeightShare;
+        chest->setScale(tallest > 0 ? std::min(kBurstScale, room / tallest) : kBurstScale);
         button->addChild(chest, -1);
     }
     button.onTap(Sound::Close, std::move(close));

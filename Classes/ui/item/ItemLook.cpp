@@ -203,26 +203,53 @@ float nameRoom(float cellWidth, float inset) {
     return std::max(cellWidth - 2 * inset - 2 * (kNameOutline + 1), 1.0f);
 }
 
+/// The share of the style's size at which the name's widest word fits `room`: 1 unless one word alone is wider, as
+/// lines break between words only.
+float widestWordFits(const std::string& text, engine::TextStyle style, float room) {
+    style.wrap = false;
+    style.box = {};
+    style.maxWidth = 0;
+    float widest = 0;
+    for (const std::string& word : stringSplit(text, " ")) {
+        if (word.empty()) continue;
+        engine::Label* probe = engine::Label::create(word, style.font, style.fontSize);
+        probe->setStyle(style);
+        widest = std::max(widest, probe->getContentSize().width);
+    }
+    // A little under the room, for the outline and the glyphs' overhang that a line adds.
+    const float fits = room - 2 * (kNameOutline + 1);
+    return widest > fits ? fits / widest : 1.0f;
+}
+
 }  // namespace
 
-engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset) {
+engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset, NameLine line) {
     constexpr const char* kPlate = "NamePlate";
     constexpr engine::Color kPlateFill{8, 12, 20, 190};
     const float width = std::max(cell.getContentSize().width - 2 * inset, 1.0f);
+    const float room = nameRoom(cell.getContentSize().width, inset);
 
     engine::TextStyle style = name.getStyle();
+    style.fontSize = kCellNameSize;
+    style.fontSize *= widestWordFits(name.getText(), style, room);
     style.wrap = false;
     style.box = {};
     style.maxWidth = 0;
     name.setStyle(style);
     const float lineHeight = name.getContentSize().height;
-    style.box = {width, lineHeight};
+    // Every cell's plate is two lines high, whether its name takes one or two, so that names, plates and pictures
+    // line up across a grid; only a single word wider than the plate is shrunk. A name kept to the lower line has a
+    // box of that line alone, and its plate reaches up over the upper one.
+    const bool lower = line == NameLine::Lower;
+    style.wrap = !lower;
+    style.box = {room, lower ? lineHeight : 2 * lineHeight};
     style.align = engine::Align::Center;
     style.verticalAlign = engine::VerticalAlign::Center;
     style.outline = engine::colors::black;
     style.outlineWidth = kNameOutline;
-    style.maxWidth = nameRoom(cell.getContentSize().width, inset);
+    style.maxWidth = room;
     name.setStyle(style);
+    if (lower) name.setPositionY(name.getPositionY() - lineHeight);
 
     // The plate is the label's own child, drawn behind its text, so that it follows the label wherever it goes.
     auto* plate = dynamic_cast<engine::ColorLayer*>(name.getChildByName(kPlate));
@@ -231,9 +258,20 @@ engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset)
         plate->setName(kPlate);
         name.addChild(plate, -1);
     }
-    plate->setContentSize(name.getContentSize());
-    plate->setPosition({0, 0});
-    return name.getBoundingBox();
+    const engine::Rect box = name.getBoundingBox();
+    plate->setContentSize({width, 2 * lineHeight});
+    plate->setPosition({inset - box.minX(), 0});
+    return {{inset, box.minY()}, {width, 2 * lineHeight}};
+}
+
+void fitBadge(engine::Label& badge, const engine::Label& name, engine::Rect plate) {
+    const float line = plate.maxY() - name.getBoundingBox().maxY();
+    badge.setPositionY(plate.maxY());
+    const float height = badge.getContentSize().height;
+    if (height <= line || line <= 0) return;
+    engine::TextStyle style = badge.getStyle();
+    style.fontSize *= line / height;
+    badge.setStyle(style);
 }
 
 void fitPicture(engine::Node& picture, engine::Rect box) {

@@ -39,10 +39,20 @@ std::string slotNames(std::string_view slots);
 std::string cellFrame(int quality);
 
 std::string iconPath(const ItemInfomation& item);
-/// Sets an item cell's name on one line across the cell, on a dark plate between the frame's sides, `inset` in from
-/// each: a name wider than the plate is shrunk to fit it, and the line keeps its height. The label keeps its anchor
-/// and place; call again after a change of text. Yields the plate's rectangle in the cell's space.
-engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset);
+/// The size of every item cell's name, in the bag and the workshop alike.
+inline constexpr float kCellNameSize = 15;
+/// Where a name stands on its plate: in the middle of its two lines, or on the lower line alone, which leaves the
+/// upper line's right end to a mecha's level badge.
+enum class NameLine { Middle, Lower };
+/// Sets an item cell's name on a dark plate of two lines across the cell, between the frame's sides, `inset` in from
+/// each: every name at one size, a long one wrapped onto the second line, so that names and plates agree across a
+/// grid. The label keeps its anchor and its place, which is the plate's top (a name on the lower line moves down by
+/// a line). Call again after a change of text. Yields the plate's rectangle in the cell's space.
+engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset, NameLine line = NameLine::Middle);
+/// The number size of a mecha's level badge on a cell's plate.
+inline constexpr float kCellBadgeSize = 16;
+/// Keeps a badge anchored at its top right corner on the plate's upper line, above a name on the lower line.
+void fitBadge(engine::Label& badge, const engine::Label& name, engine::Rect plate);
 /// Scales a centre-anchored picture to the largest size that fits in `box`, and centres it there.
 void fitPicture(engine::Node& picture, engine::Rect box);
 /// The small picture of a stone set in a socket.

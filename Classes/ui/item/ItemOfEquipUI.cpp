@@ -17,8 +17,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kTenOpenLift = 130;
-
 int commanderLevel() {
     return GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
 }
@@ -164,23 +162,12 @@ void ItemOfEquipUI::setTenOpenButton(Handler handler) {
     dispatch.setActive(true);
     dispatch->setTag(buttonTag_);
     dispatch.onTap(Sound::Selected, std::move(handler));
-    dispatch->setPositionY(dispatch->getPositionY() + kTenOpenLift);
     dispatch.show("STR_BUTTON_TEN_OPEN");
-    stackUseUnderTenOpen(*dispatch);
-}
-
-// Use Ten is a second way of using the prop, not a dismantle: it takes the use button's face, and the two stand as
-// one column beside a description narrowed to leave them room.
-void ItemOfEquipUI::stackUseUnderTenOpen(engine::Button& tenOpen) {
-    constexpr float kStackGap = 12;
+    // Use Ten is a second way of using the prop, not a dismantle: it takes the use button's face, and the two share
+    // the card's foot as the equipment card's two buttons do, under a description of the card's whole width.
     const ButtonHandle use = layout_.button("UseButton");
-    tenOpen.loadTextures(use->getNormalFile(), use->getNormalFile());
-    tenOpen.setContentSize(use->getContentSize());
-    use->setPosition({tenOpen.getPositionX(), tenOpen.getPositionY() - tenOpen.getContentSize().height - kStackGap});
-    const LabelHandle describe = layout_.label("Label_42");
-    const float room =
-        tenOpen.getPositionX() - tenOpen.getContentSize().width / 2 - kStackGap - describe->getPositionX();
-    describe->setTextArea({room, describe->getContentSize().height});
+    dispatch->loadTextures(use->getNormalFile(), use->getNormalFile());
+    dispatch->setContentSize(use->getContentSize());
 }
 
 void ItemOfEquipUI::setComposeDescribe() {

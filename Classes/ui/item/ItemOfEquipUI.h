@@ -68,7 +68,6 @@ public:
     static std::string getPartName(int slot);
 
 private:
-    void stackUseUnderTenOpen(engine::Button& tenOpen);
     void showBaseLine(const std::vector<std::pair<int, int>>& entries, bool spar);
 
     int buttonTag_ = 0;

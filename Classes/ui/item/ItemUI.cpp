@@ -299,18 +299,22 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     engine::Label* name = ItemLook::addLabel(*cell, item.name, false, kNameSize, {0.5f, 1},
                                              corner + Vec2(size.width / 2, size.height - 1));
     name->setName("Name");
-    // The name reads on one line on its plate at the top, and the picture takes the face below it.
-    const engine::Rect plate = ItemLook::plateCellName(*cell, *name, kFrameBorder);
-    ItemLook::fitPicture(*icon, {corner + Vec2(kFrameBorder, kFrameBorder),
-                                 {size.width - 2 * kFrameBorder, plate.minY() - 2 * kFrameBorder}});
-    if (item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment) {
-        // The level is the mecha's badge at the cell's top right corner, where the name's plate lies: it hangs just
-        // under the plate instead of printing over the name.
-        engine::Label* level = ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, 23, {1, 1},
-                                                  corner + Vec2(size.width - 10, plate.minY()), engine::colors::yellow);
+    // The name reads on its plate at the top, and the picture takes the face below it. A mecha's level is the badge
+    // at the upper right end of the plate, and its name keeps to the lower line.
+    const bool mecha = item.itemDetailType == kMechaSlot && item.itemType == ItemKind::Equipment;
+    if (mecha) {
+        engine::Label* level =
+            ItemLook::addLabel(*cell, fmt::format("+{}", item.level), true, ItemLook::kCellBadgeSize, {1, 1},
+                               corner + Vec2(size.width - 10, size.height - 1), engine::colors::yellow);
         level->setOutline(engine::colors::black, 1);
         level->setName("Level");
+        level->setZOrder(1);
     }
+    const engine::Rect plate = ItemLook::plateCellName(*cell, *name, kFrameBorder,
+                                                       mecha ? ItemLook::NameLine::Lower : ItemLook::NameLine::Middle);
+    if (mecha) ItemLook::fitBadge(*static_cast<engine::Label*>(cell->getChildByName("Level")), *name, plate);
+    ItemLook::fitPicture(*icon, {corner + Vec2(kFrameBorder, kFrameBorder),
+                                 {size.width - 2 * kFrameBorder, plate.minY() - 2 * kFrameBorder}});
     ItemLook::addLabel(*cell, std::to_string(item.num), true, 20, {1, 0}, corner + Vec2(size.width - 10, 5))
         ->setOutline(engine::colors::black, 1);
     const std::vector<std::string> sockets = stringSplit(item.stoneUUID, ";");

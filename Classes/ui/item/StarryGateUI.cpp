@@ -12,6 +12,7 @@
 #include "data/table/TextReader.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "main/MainScene.h"
 #include "net/data/StarryGate.pb.h"
 #include "net/data/Store.pb.h"
@@ -271,11 +272,13 @@ void StarryGateExploreUI::showGetMechaEffectUI(const ItemInfomation& mecha) {
     reveal->setStarryGateExploreUI(this);
     addChild(reveal, 20);
     mechaReveal_ = reveal;
+    if (StarryGateItemUI* finds = reveal_.get()) finds->showFindNames(false);
     reveal->showGetMecha(mecha);
 }
 
 void StarryGateExploreUI::removeGetMechaEffectUI() {
     if (GetMechaEffectUI* reveal = mechaReveal_.get()) reveal->removeFromParent();
+    if (StarryGateItemUI* finds = reveal_.get()) finds->showFindNames(true);
 }
 
 void StarryGateExploreUI::continueGetItemEffect() {
@@ -329,6 +332,7 @@ void StarryGateItemUI::addItem(size_t index, Vec2 at, float fadeSeconds, bool gr
     Handle<engine::ImageView>(frame).onTap(Sound::Selected, [this, frame] { checkCallback(frame->getName()); });
     frame->setTouchEnabled(false);
     frame->runAction(act::sequence({act::delay(1.0f), act::fadeIn(fadeSeconds)}));
+    nameFind(*frame, item);
 
     EffectFactory* effects = EffectFactory::shareInstance();
     if (engine::Armature* glow = effects->getStarryItemBgArmature(item.quality)) {
@@ -358,6 +362,34 @@ void StarryGateItemUI::addItem(size_t index, Vec2 at, float fadeSeconds, bool gr
             sparks->setPosition(at);
             bg->addChild(sparks, 7);
         }
+    }
+}
+
+/// The find's name in its quality's colour, on a plate under its frame (whose children count from its centre), with
+/// which it fades in: the light of the reveal runs behind it.
+void StarryGateItemUI::nameFind(engine::ImageView& frame, const ItemInfomation& item) {
+    constexpr float kNameWidth = 168;
+    constexpr float kGap = 3;
+    const ItemLook::Quality* look = ItemLook::quality(item.quality);
+    engine::Label* name =
+        ItemLook::addLabel(frame, item.name, false, 15, {0.5f, 1}, {0, -frame.getContentSize().height / 2 - kGap},
+                           look ? look->colour : engine::colors::white);
+    name->setName("FindName");
+    engine::TextStyle style = name->getStyle();
+    style.box = {kNameWidth, 0};
+    style.align = engine::Align::Center;
+    style.outline = engine::colors::black;
+    style.outlineWidth = 1;
+    name->setStyle(style);
+    engine::ColorLayer* plate = engine::ColorLayer::create({8, 12, 20, 200});
+    plate->setContentSize(name->getContentSize());
+    name->addChild(plate, -1);
+    name->setVisible(!(gate_ && gate_->isShowingMecha()));
+}
+
+void StarryGateItemUI::showFindNames(bool shown) {
+    for (engine::Node* find : layout_.image("bg")->getOwnChildren()) {
+        if (engine::Node* name = find->getChildByName("FindName")) name->setVisible(shown);
     }
 }
 

@@ -43,6 +43,8 @@ public:
     void openGateCallBack(int gate, int draws);
 
     void showGetMechaEffectUI(const ItemInfomation& mecha);
+    /// Whether a mecha's show stands over the reveal.
+    bool isShowingMecha() const { return static_cast<bool>(mechaReveal_); }
     void removeGetMechaEffectUI();
     void removeGetItemUI();
     /// Goes on with a ten-draw after a mecha's reveal.
@@ -90,11 +92,14 @@ public:
     /// Starts the steps of a ten-draw once the big background's movement has ended.
     void onBigBgEndFrameEvent(engine::MovementEvent event, const std::string& movement);
     static const char* getItemBgWithQuality(int quality);
+    /// The finds' names give way to a mecha's show, which stands over them, and come back after it.
+    void showFindNames(bool shown);
 
 private:
     void showOneItemEffect();
     void showTenItemEffect();
     void showItemEffect();
+    void nameFind(engine::ImageView& frame, const ItemInfomation& item);
     void addItem(size_t index, engine::Vec2 at, float fadeSeconds, bool grow);
     void showPickBtn();
     void pickUpItems();

@@ -46,9 +46,10 @@ int property(int key) {
 }  // namespace
 
 bool PVEClearUI::init() {
-    // The page lies on a clear layer: the map stays as bright as it was behind it.
     layout_ = loadFitted("wbk/ui/PVEClearUI_1.json");
     makeModal();
+    // The page's own layer is clear; the map is dimmed behind it, so that no stage name reads through the page.
+    dimBackground();
     return true;
 }
 

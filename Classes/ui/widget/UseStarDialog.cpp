@@ -57,6 +57,8 @@ void UseStarDialog::setDlgType(UseStarType type) {
     for (size_t i = 0; i < kTextLabels.size() && wording->textIds[i]; ++i) {
         panel().label(kTextLabels[i]).show(wording->textIds[i]);
     }
+    // The picture beside the second amount is the resource that the stones buy.
+    if (type == UseStarType::BuyGas) panel().image("crystalImg")->loadTexture("wbk/ui/common/ui_icon_wasi.png");
 }
 
 void UseStarDialog::setText(int price, bool notEnough, int secondAmount) {

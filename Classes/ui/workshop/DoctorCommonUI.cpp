@@ -86,7 +86,25 @@ bool DoctorCommonUI::init() {
         layout_.button(info).onTap(Sound::Selected, [this] { explainCallback(); });
     }
     bindSections();
+    layout_.label("FusionHint").show("STR_DOCTOR_FUSION_HINT");
+    scheduleUpdate();
     return true;
+}
+
+void DoctorCommonUI::update(float /*dt*/) {
+    const bool stones = page() == EDoctor_Page_Type::Compose || page() == EDoctor_Page_Type::FuseStones;
+    if (!stones || !middle_.button.exists()) return;
+    const bool held = middle_.button->isVisible() && middle_.filled();
+    const LabelHandle name = layout_.label("MiddleName");
+    const ItemRef item = held ? bag().getItemFromMap(middle_.icon->uuid) : ItemRef();
+    const bool named = item && !item->name.empty();
+    if (named && name->getText() != item->name) {
+        name.showText(item->name);
+        const ItemLook::Quality* look = ItemLook::quality(item->quality);
+        name->setColor(look ? look->colour : engine::colors::white);
+    }
+    name->setVisible(named);
+    layout_.label("FusionHint")->setVisible(page() == EDoctor_Page_Type::FuseStones && !middle_.button->isVisible());
 }
 
 void DoctorCommonUI::bindSections() {
@@ -127,7 +145,6 @@ void DoctorCommonUI::ShowDoctorDestroyPanel() {
     layout_.widget("DismantleSection").setPresent(true);
     layout_.image("DestroyFrameLbl")->setVisible(true);
     layout_.image("DestroyInfoFrameLbl")->setVisible(true);
-    layout_.image("YuanZi")->setVisible(true);
     layout_.image("Tai")->setVisible(true);
     layout_.label("TaiNum")->setVisible(true);
     // The sockets' icons take the touches, not the sockets.
@@ -142,7 +159,6 @@ void DoctorCommonUI::HideDoctorDestroyPanel() {
 
 void DoctorCommonUI::ShowDoctorImprovePanel() {
     layout_.widget("ImproveSection").setPresent(true);
-    layout_.image("YuanZi")->setVisible(true);
     layout_.image("ImproveFrameLbl")->setVisible(true);
     layout_.image("ImproveInfoFrameLbl")->setVisible(false);
 }
@@ -168,7 +184,6 @@ void DoctorCommonUI::HideDoctorStonePanel() {
 
 void DoctorCommonUI::ShowDoctorRefinePanel() {
     layout_.widget("RefineSection").setPresent(true);
-    layout_.image("YuanZi")->setVisible(true);
     layout_.image("RefineFrameLbl")->setVisible(true);
     layout_.image("RefineInfoFrameLbl")->setVisible(true);
 }
@@ -310,10 +325,23 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
     auto* name = card.getChildByTag<engine::Label>(kCardName);
     name->setText(item.name);
     name->setVisible(true);
-    // The name reads on one line on its plate, and the picture takes the face below it.
-    ItemLook::plateCellName(card, *name, kFrameBorder);
-    name->setPosition(corner + Vec2(size.width / 2, size.height - name->getContentSize().height - 15));
-    const engine::Rect plate = name->getBoundingBox();
+    // The name reads on its plate at the card's top, as in the bag, and the picture takes the face below it. A
+    // mecha's level is the badge at the upper right end of the plate, and its name keeps
+    // to the lower line.
+    const bool mechaLevel = page() == EDoctor_Page_Type::Dismantle && item.itemDetailType == kMechaSlot;
+    name->setAnchorPoint({0.5f, 1});
+    name->setPosition(corner + Vec2(size.width / 2, size.height - 1));
+    if (mechaLevel) {
+        engine::Label* level =
+            ItemLook::addLabel(card, fmt::format("+{}", item.level), true, ItemLook::kCellBadgeSize, {1, 1},
+                               corner + Vec2(size.width - 10, size.height - 1), engine::colors::yellow);
+        level->setOutline(engine::colors::black, 1);
+        level->setZOrder(3);
+        level->setName("Level");
+    }
+    const engine::Rect plate = ItemLook::plateCellName(
+        card, *name, kFrameBorder, mechaLevel ? ItemLook::NameLine::Lower : ItemLook::NameLine::Middle);
+    if (mechaLevel) ItemLook::fitBadge(*static_cast<engine::Label*>(card.getChildByName("Level")), *name, plate);
     auto* count = card.getChildByTag<engine::Label>(kCardCount);
     count->setText(std::to_string(shownCount(index, item)));
     count->setVisible(true);
@@ -346,13 +374,6 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
             mark->setPosition(corner + Vec2(markSize.width / 2 + 46.0f * static_cast<float>(k), markSize.height / 2));
             card.addChild(mark, 10);
         }
-    }
-    if (page() == EDoctor_Page_Type::Dismantle && item.itemDetailType == kMechaSlot) {
-        engine::Label* level =
-            ItemLook::addLabel(card, fmt::format("+{}", item.level), true, 23, {1, 1},
-                               corner + Vec2(size.width - 10, size.height - 5), engine::colors::yellow);
-        level->setOutline(engine::colors::black, 1);
-        level->setZOrder(3);
     }
     if (page() == EDoctor_Page_Type::Compose && item.isInDress) {
         engine::ImageView* worn =

@@ -39,6 +39,8 @@ public:
     explicit DoctorCommonUI(DoctorMainUI* host) : host_(host) {}
     static DoctorCommonUI* create(DoctorMainUI* host) { return engine::make<DoctorCommonUI>(host); }
     bool init() override;
+    /// Keeps the stone section's middle named, or explained while it is empty on the fusion tab.
+    void update(float dt) override;
 
     /// Builds the lists, the grid and the section of the page, with the host's atoms.
     void openPage(EDoctor_Page_Type page, int atoms);

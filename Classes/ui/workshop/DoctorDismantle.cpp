@@ -6,6 +6,7 @@
 #include "core/EffectFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/ItemData.h"
+#include "engine/scene/Layer.h"
 #include "net/data/Doctor.pb.h"
 #include "net/messages/MessageManager.h"
 #include "ui/item/ItemLook.h"
@@ -182,8 +183,11 @@ void DoctorCommonUI::setDestoryScrollview(const std::vector<GetItemData>& lines)
         engine::Label* count = ItemLook::addLabel(*button, std::to_string(lines[i].count), true, 18, {0.5f, 0.5f}, {});
         count->setOutline(engine::colors::black, 1);
         count->setPosition({cell.width - count->getContentSize().width, count->getContentSize().height});
-        // Over the shine that plays on the cell.
+        // Over the shine that plays on the cell, on a plate of its own so that the white flash never takes it.
         count->setZOrder(2);
+        engine::ColorLayer* plate = engine::ColorLayer::create({8, 12, 20, 200});
+        plate->setContentSize(count->getContentSize());
+        count->addChild(plate, -1);
         if (engine::Armature* shine = EffectFactory::shareInstance()->getDestroyResultArmature()) {
             shine->setPosition(kStripIconAt);
             // The strip cuts off whatever leaves it, so the shine is kept to the size of its cell.

@@ -27,6 +27,7 @@ void DoctorCommonUI::LoadDoctorImprovePanel() {
     prompt.show("STR_DOCTOR_ADD_EQUIPMENT");
     prompt->setOutline(engine::colors::black, 1);
     for (int socket = 0; socket < kSockets; ++socket) {
+        stoneSocket(layout_, socket).label("StoneHint").show("STR_DOCTOR_ADD_STONE");
         stoneSocket(layout_, socket).button("improveBtn").onTap(Sound::Selected, [this, socket] {
             improveBtnCallback(socket);
         });
@@ -48,9 +49,17 @@ void DoctorCommonUI::setImproveStone(int socket, int price, bool inlay, bool res
     prompt.showText("");
     place.label("yuanZiNum").showNumber(price);
     button.show(inlay ? "STR_DOCTOR_IMPROVE_IMPROVE" : "STR_DOCTOR_IMPROVE_REMOVE");
+    // Taking a stone out undoes a setting: its button is red, so that it does not read as a second setting.
+    if (inlay) {
+        button->loadTextures("wbk/ui/common/ui_btn_on_normal.png", "wbk/ui/common/ui_btn_green_selected.png");
+    } else {
+        button->loadTextures("wbk/ui/common/ui_btn_red_normal.png", "wbk/ui/common/ui_btn_red_selected.png");
+    }
     button->setTag(socket);
     button.setActive(!reset);
     prompt->setVisible(reset);
+    // A free socket says what it takes.
+    place.label("StoneHint")->setVisible(reset);
     place.label("yuanZiNum")->setVisible(!reset);
     place.image("yuanZiIcon")->setVisible(!reset);
 }

@@ -34,6 +34,7 @@ void DoctorCommonUI::LoadDoctorRefinePanel() {
     layout_.widget("refineCostBg1")->setVisible(false);
     layout_.widget("refineCostBg2")->setVisible(false);
     layout_.label("refineHint")->setVisible(true);
+    layout_.label("refineInfoHint")->setVisible(true);
 }
 
 void DoctorCommonUI::InitRefineItem() {
@@ -45,6 +46,7 @@ void DoctorCommonUI::putUpRefineItem(const ItemRef& item, int index) {
     setQualityImg(refineSocket_, item->quality, true);
     displayItemAttribute(*item);
     layout_.label("refineHint")->setVisible(false);
+    layout_.label("refineInfoHint")->setVisible(false);
     layout_.label("refineCost")->setVisible(true);
     layout_.widget("refineCostBg1")->setVisible(true);
     layout_.widget("refineCostBg2")->setVisible(true);
@@ -74,6 +76,7 @@ void DoctorCommonUI::putDownRefineItem() {
     layout_.widget("refineCostBg1")->setVisible(false);
     layout_.widget("refineCostBg2")->setVisible(false);
     layout_.label("refineHint")->setVisible(true);
+    layout_.label("refineInfoHint")->setVisible(true);
     cardCounts_.clear();
     placed_.clear();
     InitItemData();

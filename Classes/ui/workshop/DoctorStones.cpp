@@ -47,7 +47,8 @@ void DoctorCommonUI::LoadDoctorStonePanel() {
         x = label->getPositionX() + label->getContentSize().width;
     }
     layout_.label("successLbl").show("STR_DOCTOR_SUCCESS_RATE");
-    layout_.label("successNum").showNumber("0");
+    // No rate is known before four pieces are placed: it reads as the rates that the server gives do.
+    setComposeQualityPercent(0);
     layout_.label("StoneLbl").show("STR_DOCTOR_SUCCESS_RATE");
     for (const char* name : {"StoneInfoComposeBtn", "StoneInfoBtn"}) {
         layout_.button(name).onTap(Sound::Selected, [this] { stoneBtnCallback(); });

@@ -14,6 +14,7 @@
 #include "engine/scene/Touch.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "main/MainScene.h"
 #include "net/data/Common.pb.h"
 #include "net/data/Troops.pb.h"
@@ -354,11 +355,31 @@ TEST_F(ArmyScreens, EveryProductionCardNamesItsTroopAtFullSizeBesideItsDetailBut
         EXPECT_GE(name->getWorldBounds().size.width, whole->getContentSize().width - 1) << "the name is squeezed";
         const engine::Rect button =
             find<engine::Node>(fmt::format("SoldierCard{}/DetailButton", cards))->getWorldBounds();
-        EXPECT_LE(name->getWorldBounds().maxX() + 2, button.minX());
+        // A clear gap, so that the name does not read as running into its badge.
+        EXPECT_LE(name->getWorldBounds().maxX() + 8, button.minX());
         EXPECT_GE(name->getWorldBounds().minX(),
                   find<engine::Node>(fmt::format("SoldierCard{}", cards))->getWorldBounds().minX() + 4);
     }
     EXPECT_GE(cards, 5);
+}
+
+// An empty queue says so in its well, and the line gives way to the queue once a troop is ordered; a locked troop's
+// card answers a tap with the level that opens it and orders nothing.
+TEST_F(ArmyScreens, TheEmptyQueueAndALockedTroopSayWhatIsThere) {
+    openProduction();
+    play(fmt::format("expect QueueEmpty {} \n expect-no TrainPanel", text("STR_TRAIN_QUEUE_EMPTY")));
+    play("tap SoldierCard0 \n expect-received 3802 \n expect TrainPanel \n expect-no QueueEmpty \n forget");
+
+    std::vector<TroopInfo> troops(2);
+    troops[0].troopType = 1;
+    troops[1].troopType = 2;
+    troops[1].isOpen = false;
+    troops[1].unLockLevel = "6";
+    find<engine::ScrollView>("SoldierScrollView")->getInnerContainer()->removeAllChildren();
+    host().getSoldiersMakeUI()->setAllTroopInfoVector(troops);
+    host().getSoldiersMakeUI()->addsoldiers();
+    play(fmt::format("tap SoldierCard1 \n seconds 0.5 \n expect-not-sent 3801 \n expect-text {}6",
+                     text("STR_TROOP_LOCKED_LEVEL")));
 }
 
 // The queue's count reads as one figure right after its caption, however many digits it grows to.

@@ -204,6 +204,21 @@ TEST_F(CommanderScreen, TheLevelFigureIsCentredUnderItsBar) {
     EXPECT_LT(left.maxX(), find<engine::Node>("Slash")->getWorldBounds().minX() + 1);
 }
 
+// The weapon and armour types are named beside their icons, after the worn mecha's types, and the window names
+// itself.
+TEST_F(CommanderScreen, TheTypesAreCaptionedWithTheirNames) {
+    play("expect WindowTitle Commander");
+    const std::map<int, int>& types = mecha()->randomPropertie;
+    ASSERT_TRUE(types.contains(PropertyKey::WeaponType) && types.contains(PropertyKey::ArmourType));
+    for (const auto& [caption, id] :
+         {std::pair{"WuqiCaption", fmt::format("STR_WEAPON_CAPTION_{}", types.at(PropertyKey::WeaponType))},
+          {"HujiaCaption", fmt::format("STR_ARMOR_TYPE_{}", types.at(PropertyKey::ArmourType))}}) {
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(find<engine::Label>(caption)->getText(), text(id));
+        EXPECT_NE(text(id), id);
+    }
+}
+
 TEST_F(CommanderScreen, AMechaAtTheTopLevelShowsNoCostsAndNoButton) {
     mecha()->level = 25;
     openIntensifyPanel();
@@ -508,6 +523,18 @@ TEST_F(MechaScreen, ItsPopupsCloseOnATouchInTheWindowsMargins) {
     play("tap-at 2 320 \n expect-no content");
     play("tap skillBtn \n tap skillItem1/skillIcon \n expect describe");
     play(fmt::format("tap-at {} 100 \n expect-no describe", engine::windowSize().width - 2));
+}
+
+// The improve outcome says how it closes, and stands below the mecha's name, rarity, level and growth, which it
+// speaks of.
+TEST_F(MechaScreen, TheImproveResultSaysHowItClosesAndLeavesTheMechasHeadingClear) {
+    play("tap improveButton \n expect-received 4020 \n seconds 2 \n expect content");
+    play(fmt::format("expect MechaImproveResult/TapToClose {}", text("STR_HINT_TOUCH_CONTINUE")));
+    const engine::Rect frame = find<engine::Node>("MechaImproveResult/Bg")->getWorldBounds();
+    for (const char* above : {"mechaName", "qualityLbl", "LevelPanel", "Panel_improve/LoadingBarBack"}) {
+        SCOPED_TRACE(above);
+        EXPECT_LT(frame.maxY(), find<engine::Node>(above)->getWorldBounds().minY());
+    }
 }
 
 // A head's "+N" keeps the lime and the thin rim that it is given, and stands on a dark plate under the whole figure,

@@ -427,44 +427,50 @@ TEST_F(Items, TheGiftCodePopupClosesOnlyThroughItsCloseButtons) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST_F(Items, ItemCellNamesReadOnOneLineOnAPlateAboveTheirPicture) {
-    // Every name of a cell, long or short, takes one line of the same height on a plate inside the frame, and the
-    // picture lies whole under that plate.
-    const auto check = [](engine::Widget& cell, engine::Label& name, engine::Node& picture, float fontSize) {
+TEST_F(Items, ItemCellNamesShareOneSizeAndOnePlateAcrossAGrid) {
+    // Every name of a cell, long or short, stands at one size on a plate of one height inside the frame, a long one
+    // on two lines; the picture lies whole under the plate, and a mecha's level badge stands beside its name.
+    const auto check = [](engine::Widget& cell, engine::Label& name, engine::Node& picture) {
         SCOPED_TRACE(name.getText());
-        EXPECT_EQ(name.getStyle().fontSize, fontSize);
-        const engine::Rect plate = name.getBoundingBox();
-        EXPECT_GE(plate.minX(), 0);
-        EXPECT_LE(plate.maxX(), cell.getContentSize().width);
-        EXPECT_LE(plate.maxY(), cell.getContentSize().height);
-        EXPECT_NE(name.getChildByName("NamePlate"), nullptr);
-        const engine::Rect drawn = picture.getBoundingBox();
-        EXPECT_LE(drawn.maxY(), plate.minY() + 0.5f);
-        EXPECT_GE(drawn.minY(), 0);
+        EXPECT_EQ(name.getStyle().fontSize, ItemLook::kCellNameSize);
+        const auto* plate = name.getChildByName("NamePlate");
+        EXPECT_NE(plate, nullptr);
+        if (!plate) return engine::Rect{};
+        const engine::Rect drawn(cell.convertToNodeSpace(plate->convertToWorldSpace({0, 0})), plate->getContentSize());
         EXPECT_GE(drawn.minX(), 0);
         EXPECT_LE(drawn.maxX(), cell.getContentSize().width);
-        return plate.size.height;
+        EXPECT_LE(drawn.maxY(), cell.getContentSize().height);
+        const engine::Rect art = picture.getBoundingBox();
+        EXPECT_LE(art.maxY(), drawn.minY() + 0.5f);
+        EXPECT_GE(art.minY(), 0);
+        EXPECT_GE(art.minX(), 0);
+        EXPECT_LE(art.maxX(), cell.getContentSize().width);
+        if (const engine::Node* level = cell.getChildByName("Level")) {
+            EXPECT_GE(level->getBoundingBox().minY(), name.getBoundingBox().maxY() - 0.5f);
+            EXPECT_LE(level->getBoundingBox().maxY(), drawn.maxY() + 0.5f);
+        }
+        return drawn;
     };
     play("tap BagButton \n expect Item3401004");
     auto* visor = find<engine::Button>("Item3401004");
     auto* mecha = find<engine::Button>("Item3502001");
-    const float longName =
-        check(*visor, *static_cast<engine::Label*>(visor->getChildByName("Name")), *visor->getChildByName("Icon"), 20);
-    const float shortName =
-        check(*mecha, *static_cast<engine::Label*>(mecha->getChildByName("Name")), *mecha->getChildByName("Icon"), 20);
+    const engine::Rect longName =
+        check(*visor, *static_cast<engine::Label*>(visor->getChildByName("Name")), *visor->getChildByName("Icon"));
+    const engine::Rect shortName =
+        check(*mecha, *static_cast<engine::Label*>(mecha->getChildByName("Name")), *mecha->getChildByName("Icon"));
     EXPECT_EQ(longName, shortName);
 
-    // The workshop's list, at its own size.
+    // The workshop's list, alike.
     host().openDoctor();
     play("expect-received 5102 \n seconds 1");
     host().getDoctorMainUI()->OpenDestroyBtnClk();
     play("expect Piece3401004");
     auto* card = find<engine::Button>("Piece3401004");
     auto* reaver = find<engine::Button>("Piece3502001");
-    const float longCard =
-        check(*card, *card->getChildByTag<engine::Label>(1), *card->getChildByTag<engine::Node>(0), 18);
-    const float shortCard =
-        check(*reaver, *reaver->getChildByTag<engine::Label>(1), *reaver->getChildByTag<engine::Node>(0), 18);
+    const engine::Rect longCard =
+        check(*card, *card->getChildByTag<engine::Label>(1), *card->getChildByTag<engine::Node>(0));
+    const engine::Rect shortCard =
+        check(*reaver, *reaver->getChildByTag<engine::Label>(1), *reaver->getChildByTag<engine::Node>(0));
     EXPECT_EQ(longCard, shortCard);
 }
 

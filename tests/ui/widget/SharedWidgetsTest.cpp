@@ -175,6 +175,12 @@ TEST_F(SharedWidgets, EachStarStoneQuestionSaysWhatTheStonesBuy) {
         EXPECT_EQ(shown, wording.words) << static_cast<int>(wording.type);
         const bool purchase = wording.panel == std::string_view("huSong");
         play(purchase ? "expect huSong/num1 30 \n expect huSong/num2 700" : "expect refresh/num 30");
+        // The picture beside the second amount is the resource bought.
+        if (purchase) {
+            const char* picture = wording.type == UseStarType::BuyGas ? "wbk/ui/common/ui_icon_wasi.png"
+                                                                      : "wbk/ui/common/ui_icon_crystal.png";
+            EXPECT_EQ(find<engine::ImageView>("huSong/crystalImg")->getFile(), picture);
+        }
         dialog->removeFromParent();
     }
 }

@@ -13,8 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Where the crawl from a starting state keeps the controls that it reached ("+" and the control) and why it did not
-/// reach others ("?", the control, a tab and the reason), one a line, apart for each window size.
+/// Where the crawl from a starting state keeps the controls that it reached ("+" and the control), why it did not
+/// reach others ("?", the control, a tab and the reason) and the states whose controls it pressed ("=" and the key),
+/// one a line, apart for each window size.
 fs::path recordOf(const std::string& state) {
     const engine::Size size = engine::windowSize();
     return engine::files::packagedFolderBesideProgram().parent_path() / "shots" / "crawl" /
@@ -30,13 +31,15 @@ void keep(const std::string& state, const CrawlReport& report) {
         if (!control.reason.empty())
             out << "?" << control.layout << ":" << control.control << '\t' << control.reason << '\n';
     }
+    for (const std::string& key : report.states) out << "=" << key << '\n';
     if (!out) throw Failure("cannot write " + record.string());
 }
 
 const Command crawlCommand(
-    "crawl [JOBS] [as STATE] [beside STATE...]",
+    "crawl [JOBS] [as STATE] [beside|beyond STATE...]",
     "press every control of every screen from here, and tap every building; fails on what the presses meet. As STATE "
-    "keeps the controls reached; beside STATE names those reached by that state's crawl, run earlier at this size",
+    "keeps the controls reached; beside STATE names those reached by that state's crawl, run earlier at this size; "
+    "beyond STATE also presses nothing of the screens that that crawl pressed, but of the screen that it starts on",
     [](Game& game, Arguments& arguments) {
         constexpr int kDefaultJobs = 2;
         const int jobs = std::max(1, static_cast<int>(arguments.nextIsNumber() ? arguments.number() : kDefaultJobs));
@@ -46,7 +49,7 @@ const Command crawlCommand(
             const std::string word = arguments.word();
             if (word == "as") {
                 state = arguments.word();
-            } else if (word == "beside") {
+            } else if (word == "beside" || word == "beyond") {
                 const std::string other = arguments.word();
                 std::ifstream in(recordOf(other));
                 if (!in) {
@@ -55,15 +58,17 @@ const Command crawlCommand(
                     continue;
                 }
                 OtherCrawl& crawled = others[other];
+                crawled.beyond = crawled.beyond || word == "beyond";
                 for (std::string line; std::getline(in, line);) {
                     if (line.starts_with('+')) crawled.reached.insert(line.substr(1));
+                    if (line.starts_with('=')) crawled.states.insert(line.substr(1));
                     const size_t tab = line.find('\t');
                     if (line.starts_with('?') && tab != std::string::npos) {
                         crawled.reasons.emplace(line.substr(1, tab - 1), line.substr(tab + 1));
                     }
                 }
             } else {
-                throw Failure("crawl takes a number of jobs, as STATE and beside STATE, not " + word);
+                throw Failure("crawl takes a number of jobs, as STATE, beside STATE and beyond STATE, not " + word);
             }
         }
         const CrawlReport report = crawl(game, jobs, others);
