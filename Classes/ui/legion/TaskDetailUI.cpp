@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kStars = 5;
 constexpr int kRewardSlots = 3;
+constexpr float kRewardStep = 110;
 
 }  // namespace
 
@@ -65,7 +66,15 @@ void TaskDetailUI::loadData(const LegionTaskData& task) {
         box.image("icon")->loadTexture(icon);
         box.label("num").showNumber(amount);
     }
+    const int shown = slot - 1;
     for (; slot <= kRewardSlots; ++slot) layout_.widget(fmt::format("RewBg{}", slot))->setVisible(false);
+    // The rewards shown stand centred under their caption, which stands on the panel's middle, a slot's step apart
+    // however few there are.
+    const float middle = layout_.widget("rewardLbl")->getPositionX();
+    for (int i = 0; i < shown; ++i) {
+        const float offset = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2) * kRewardStep;
+        layout_.widget(fmt::format("RewBg{}", i + 1))->setPositionX(middle + offset);
+    }
 }
 
 /// Start, finish now at the server's price, or claim; a task that paid already offers nothing.

@@ -26,6 +26,7 @@
 #include "main/MainScene.h"
 #include "net/data/Radar.pb.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/LoggedLines.h"
 #include "tile/building/Building.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/bullet/Bullet.h"
@@ -43,26 +44,6 @@ using engine::Vec2;
 namespace {
 
 constexpr int kGunnerType = 1;
-
-/// The lines that the game logs while it lives.
-class LoggedLines {
-public:
-    LoggedLines() {
-        engine::setLogSink(engine::LogLevel::Debug,
-                           [this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    }
-    ~LoggedLines() { engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError); }
-    LoggedLines(const LoggedLines&) = delete;
-    LoggedLines& operator=(const LoggedLines&) = delete;
-
-    size_t count(std::string_view beginning) const {
-        return static_cast<size_t>(std::ranges::count_if(
-            lines_, [beginning](const std::string& line) { return line.starts_with(beginning); }));
-    }
-
-private:
-    std::vector<std::string> lines_;
-};
 
 class BattleTest : public GameTest {
 protected:

@@ -19,6 +19,7 @@
 #include "net/data/Troops.pb.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HeardSounds.h"
+#include "tests/support/LoggedLines.h"
 #include "tile/building/BaseCenter.h"
 #include "tile/building/Building.h"
 #include "tile/building/PatrolAircraft.h"
@@ -61,27 +62,6 @@ template <class T>
 bool shows(const engine::Node& menu) {
     return childOf<T>(menu) != nullptr;
 }
-
-/// The lines that the game logs while it lives.
-class LoggedLines {
-public:
-    LoggedLines() {
-        engine::setLogSink(engine::LogLevel::Debug,
-                           [this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    }
-    ~LoggedLines() { engine::setLogSink(engine::LogLevel::Error, engine::writeToStandardError); }
-    LoggedLines(const LoggedLines&) = delete;
-    LoggedLines& operator=(const LoggedLines&) = delete;
-
-    size_t count(std::string_view beginning) const {
-        return static_cast<size_t>(std::ranges::count_if(
-            lines_, [beginning](const std::string& line) { return line.starts_with(beginning); }));
-    }
-    void clear() { lines_.clear(); }
-
-private:
-    std::vector<std::string> lines_;
-};
 
 }  // namespace
 

@@ -623,7 +623,12 @@ TEST_F(LegionHub, ARunningTaskCountsDownToItsRewardWhichThePopupShows) {
         "wait TaskCard0/Timer \n seconds 1.7 \n expect TaskCard0/inprogress Under way.. \n shot "
         "legion-task-countdown.png");
     play("seconds 2 \n expect TaskCard0/bg1/timeInfo1 Reward ready \n expect-no TaskCard0/Timer");
-    play("tap TaskCard0/bg1 \n wait sureBtn \n tap sureBtn \n expect-sent 4752 position: 0 \n forget");
+    play("tap TaskCard0/bg1 \n wait sureBtn \n expect-no RewBg3");
+    // Its two rewards stand side by side on the middle of the detail, not packed to its left.
+    const float left = find("TaskDetailFrame/RewBg1")->getWorldBounds().minX();
+    const float right = find("TaskDetailFrame/RewBg2")->getWorldBounds().maxX();
+    EXPECT_NEAR((left + right) / 2, find("TaskDetailFrame")->getWorldBounds().centre().x, 1.5f);
+    play("tap sureBtn \n expect-sent 4752 position: 0 \n forget");
     VQNet::GCRewardLegionTaskData rewarded;
     rewarded.set_issuccess(true);
     deliver(rewarded);
