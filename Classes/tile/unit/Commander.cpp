@@ -14,6 +14,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "main/MainScene.h"
@@ -610,6 +611,23 @@ void Commander::removeSkillRange() {
     skillRange_.reset();
 }
 
+/// The tip would stand on whatever the battle draws there, so it has a dark plate of its own, as the other hints do.
+void Commander::placeTipPlate(engine::Label& tip) {
+    constexpr const char* kPlate = "TipPlate";
+    constexpr engine::Color kPlateFill{8, 12, 20, 190};
+    constexpr float kPadX = 14;
+    constexpr float kPadY = 6;
+    auto* plate = dynamic_cast<engine::ColorLayer*>(tip.getChildByName(kPlate));
+    if (!plate) {
+        plate = engine::ColorLayer::create(kPlateFill);
+        plate->setName(kPlate);
+        tip.addChild(plate, -1);
+    }
+    const engine::Size size = tip.getContentSize();
+    plate->setContentSize({size.width + 2 * kPadX, size.height + 2 * kPadY});
+    plate->setPosition({-kPadX, -kPadY});
+}
+
 void Commander::showSkillTouchTip(int kind) {
     if (!skillTip_) {
         skillTip_ = engine::Label::create("", FontName::getTextFont(), kTipFontSize);
@@ -619,6 +637,7 @@ void Commander::showSkillTouchTip(int kind) {
     }
     skillTip_->setText(
         TextReader::shareInstance()->getText(kind == kAimedAtPoint ? "STR_SKILL_PUT_AREA" : "STR_SKILL_PUT_TARGET"));
+    placeTipPlate(*skillTip_);
     if (TopEffectLayer* layer = MainScene::shareInstance()->getTopEffectLayer()) {
         // The place is the window's; the layer above the screens is scaled to the window about its centre.
         const engine::Size window = engine::Director::instance().getWindowSize();

@@ -156,6 +156,7 @@ public:
 
 protected:
 private:
+    static void placeTipPlate(engine::Label& tip);
     void addMpEvent(int value);
     void skillAttack();
     /// Whether the attacker must not search a target now.
