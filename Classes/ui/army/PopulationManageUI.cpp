@@ -138,6 +138,7 @@ void PopulationManageUI::addPerson() {
         cards_.push_back(card);
     }
     list->setInnerSize({(width + kCardGap) * static_cast<float>(firstRow), size.height});
+    layout_.widget("NoTroopsAtHome")->setVisible(homeKinds_.empty());
 }
 
 void PopulationManageUI::chooseKind(int index) {
