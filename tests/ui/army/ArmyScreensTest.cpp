@@ -400,15 +400,21 @@ TEST_F(ArmyScreens, TheQueueCountFollowsItsCaptionAsOneFigure) {
     expectTogether();
 }
 
-// Where the kinds run past five columns, the list shows part of the next one, so that it plainly goes on.
-TEST_F(ArmyScreens, ThePopulationListShowsPartOfTheColumnPastItsEdge) {
+// The first row takes six cards, as many as the twelve kinds ever give it, and every card stands whole in the list,
+// at rest and after a drag, so that no name or count is cut at its edge.
+TEST_F(ArmyScreens, EveryPopulationCardStandsWholeInTheList) {
     play("tap-building SPACE_STATION \n tap STR_POPUP_POPULATION_MANAGEMENT \n expect PersonCard5");
-    const engine::Rect view = find<engine::Node>("PersonList")->getWorldBounds();
-    const engine::Rect card = find<engine::Node>("PersonCard0")->getWorldBounds();
-    const float pitch = find<engine::Node>("PersonCard1")->getWorldBounds().minX() - card.minX();
-    const float shown = std::fmod(view.size.width - (card.minX() - view.minX()), pitch);
-    EXPECT_GE(shown, card.size.width / 4);
-    EXPECT_LE(shown, card.size.width * 3 / 4);
+    const auto expectWhole = [](const char* when) {
+        const engine::Rect view = find<engine::Node>("PersonList")->getWorldBounds();
+        for (int i = 0; find(fmt::format("PersonCard{}", i)); ++i) {
+            const engine::Rect card = find<engine::Node>(fmt::format("PersonCard{}", i))->getWorldBounds();
+            EXPECT_GE(card.minX(), view.minX()) << when << ": card " << i;
+            EXPECT_LE(card.maxX(), view.maxX()) << when << ": card " << i;
+        }
+    };
+    expectWhole("at rest");
+    play("drag-by PersonList -400 0");
+    expectWhole("after a drag");
 }
 
 namespace {
