@@ -227,9 +227,8 @@ void MountTroopsUI::addGarrisonTroops() {
     layout_->addChild(list);
     aboardList_ = list;
 
-    for (int i = 0; i < kSlotFrames; ++i) {
-        list->addChild(slotFrame(i, size.height));
-    }
+    layout_.widget("NoTroopsAboard")->setVisible(aboardKinds_.empty());
+    for (int i = 0; !aboardKinds_.empty() && i < kSlotFrames; ++i) list->addChild(slotFrame(i, size.height));
     for (size_t i = 0; i < aboardKinds_.size(); ++i) {
         const localTroopData& kind = aboardKinds_[i];
         const Layout card = readLayout("wbk/ui/ui_flySoldierItem.json");
