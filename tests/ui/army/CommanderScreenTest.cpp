@@ -560,6 +560,23 @@ TEST_F(MechaScreen, EveryHeadsLevelStandsOnAPlateUnderItsWholeFigure) {
     EXPECT_GT(find<engine::Label>("MechaHead0/levelNum")->getZOrder(), frame->getZOrder());
 }
 
+// The heads' strip is as wide as a whole number of heads, so that neither at rest nor scrolled to its last head does
+// it show a head cut at its edge.
+TEST_F(MechaScreen, TheHeadsStripShowsWholeHeadsOnly) {
+    const auto expectWhole = [](const char* when) {
+        const engine::Rect view = find<engine::Node>("mechaScroll")->getWorldBounds();
+        for (int i = 0; find(fmt::format("MechaHead{}", i)); ++i) {
+            const engine::Rect head = find<engine::Node>(fmt::format("MechaHead{}", i))->getWorldBounds();
+            const bool outside = head.maxX() <= view.minX() + 1 || head.minX() >= view.maxX() - 1;
+            const bool inside = head.minX() >= view.minX() - 1 && head.maxX() <= view.maxX() + 1;
+            EXPECT_TRUE(outside || inside) << when << ": head " << i << " is cut";
+        }
+    };
+    expectWhole("at rest");
+    play("reveal MechaHead5");
+    expectWhole("at the end");
+}
+
 class MechaSkills : public GameTest {};
 
 /// Right after login nothing has filled the property totals yet; the mecha screen's skills fill them first.
