@@ -364,7 +364,7 @@ TEST_F(ArmyScreens, EveryProductionCardNamesItsTroopAtFullSizeBesideItsDetailBut
 }
 
 // An empty queue says so in its well, and the line gives way to the queue once a troop is ordered; a locked troop's
-// card answers a tap with the level that opens it and orders nothing.
+// card shows the level that opens it, says so again when tapped, and orders nothing.
 TEST_F(ArmyScreens, TheEmptyQueueAndALockedTroopSayWhatIsThere) {
     openProduction();
     play(fmt::format("expect QueueEmpty {} \n expect-no TrainPanel", text("STR_TRAIN_QUEUE_EMPTY")));
@@ -378,6 +378,8 @@ TEST_F(ArmyScreens, TheEmptyQueueAndALockedTroopSayWhatIsThere) {
     find<engine::ScrollView>("SoldierScrollView")->getInnerContainer()->removeAllChildren();
     host().getSoldiersMakeUI()->setAllTroopInfoVector(troops);
     host().getSoldiersMakeUI()->addsoldiers();
+    play(fmt::format("expect SoldierCard1/LockLabel {}6 \n expect-no SoldierCard0/LockPlate",
+                     text("STR_TROOP_LOCKED_SHORT")));
     play(fmt::format("tap SoldierCard1 \n seconds 0.5 \n expect-not-sent 3801 \n expect-text {}6",
                      text("STR_TROOP_LOCKED_LEVEL")));
 }
