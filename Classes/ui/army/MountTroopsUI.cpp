@@ -30,7 +30,7 @@ using engine::TouchEvent;
 constexpr float kHoldSeconds = 0.25f;
 constexpr float kSlideSeconds = 1;
 constexpr int kCardGap = 10;
-constexpr int kSlotFrames = 5;
+constexpr int kSlotFrames = 6;
 constexpr int kFirstGroundType = 1;
 constexpr int kLastGroundType = 7;
 constexpr int kNoSpace = 100;
