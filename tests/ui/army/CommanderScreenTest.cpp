@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
@@ -7,6 +9,7 @@
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "main/MainScene.h"
@@ -558,6 +561,18 @@ TEST_F(MechaScreen, EveryHeadsLevelStandsOnAPlateUnderItsWholeFigure) {
     const engine::Node* frame = chosen->getChildByTag(11);
     ASSERT_NE(frame, nullptr);
     EXPECT_GT(find<engine::Label>("MechaHead0/levelNum")->getZOrder(), frame->getZOrder());
+}
+
+// Each head is framed in its mecha's quality, as the bag frames its cell, rather than all in one colour.
+TEST_F(MechaScreen, EveryHeadIsFramedInItsMechasQuality) {
+    std::set<std::string> frames;
+    for (int i = 0; find(fmt::format("MechaHead{}", i)); ++i) {
+        const auto* frame = find<engine::ImageView>(fmt::format("MechaHead{}/QualityFrame", i));
+        ASSERT_NE(frame, nullptr);
+        frames.insert(frame->getFile());
+    }
+    // The veteran's mechas are of more than one quality.
+    EXPECT_GE(frames.size(), 2u);
 }
 
 // The heads' strip is as wide as a whole number of heads, so that neither at rest nor scrolled to its last head does
