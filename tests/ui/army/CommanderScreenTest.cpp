@@ -529,7 +529,7 @@ TEST_F(MechaScreen, ItsPopupsCloseOnATouchInTheWindowsMargins) {
 }
 
 // The improve outcome says how it closes, and stands below the mecha's name, rarity, level and growth, which it
-// speaks of.
+// speaks of, and short of the titanium cost, which it leaves whole.
 TEST_F(MechaScreen, TheImproveResultSaysHowItClosesAndLeavesTheMechasHeadingClear) {
     play("tap improveButton \n expect-received 4020 \n seconds 2 \n expect content");
     play(fmt::format("expect MechaImproveResult/TapToClose {}", text("STR_HINT_TOUCH_CONTINUE")));
@@ -537,6 +537,12 @@ TEST_F(MechaScreen, TheImproveResultSaysHowItClosesAndLeavesTheMechasHeadingClea
     for (const char* above : {"mechaName", "qualityLbl", "LevelPanel", "Panel_improve/LoadingBarBack"}) {
         SCOPED_TRACE(above);
         EXPECT_LT(frame.maxY(), find<engine::Node>(above)->getWorldBounds().minY());
+    }
+    // The titanium cost beside it stays whole, clear of its right edge.
+    for (const char* beside :
+         {"Panel_improve/TaiIcon", "Panel_improve/taiNum", "Panel_improve/ImproveTaiOwnedNeeded"}) {
+        SCOPED_TRACE(beside);
+        EXPECT_GE(find<engine::Node>(beside)->getWorldBounds().minX(), frame.maxX());
     }
 }
 
