@@ -321,6 +321,12 @@ TEST_F(Mailbox, ABattleReportTellsTheOutcomeTheLootAndBothRowsOfTroops) {
         ASSERT_EQ(lostRow.size(), 1u);
         EXPECT_EQ(lostRow[0], std::make_pair(PlayerFactory::getSoldierFightPath(3, true, true), std::string("2")));
         EXPECT_NE(lostRow[0].first.find("_Disabled"), std::string::npos);
+        // The two rows stand side by side across the frame, rather than the one under the other in its left half.
+        const engine::Rect sent = find("FightScroll")->getWorldBounds();
+        const engine::Rect lost = find("FailedScroll")->getWorldBounds();
+        EXPECT_GT(lost.minX(), sent.maxX());
+        EXPECT_NEAR(lost.minY(), sent.minY(), 0.5f);
+        EXPECT_GT(lost.maxX(), find("ReportFrame")->getWorldBounds().centre().x + sent.size.width * 0.9f);
         panel->removeFromParent();
         play("wait-gone ReportFrame");
     }
