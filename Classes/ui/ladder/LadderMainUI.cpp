@@ -5,6 +5,7 @@
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "net/data/Match.pb.h"
@@ -48,6 +49,9 @@ constexpr std::string_view kSelectedTab = "wbk/ui/common/ui_btn_green_selected_m
 constexpr std::string_view kNormalTab = "wbk/ui/common/ui_btn_blue_selected_main1.png";
 constexpr std::string_view kLeagueNames[] = {"Bronze", "Silver", "Gold", "Platinum", "Diamond", "Profession", "Master"};
 constexpr int kExplainLines = 8;
+constexpr engine::Color kExplainShade{0, 0, 0, 180};
+/// Wider than the window at any size that the hub is fitted to.
+constexpr engine::Size kExplainShadeSize{4000, 4000};
 constexpr int kHighestLeague = LadderMainUI::kLeagues - 1;
 
 }  // namespace
@@ -361,6 +365,12 @@ void LadderMainUI::explainCallback(engine::TouchEvent event) {
     CommonExplainUI* rules = CommonExplainUI::create();
     rules->loadTextData(lines);
     rules->setRemoveCallback([this] { removeExplainUI(); });
+    // A deep shade under the rules sets the leagues and the summary aside, so that the words that the rules' frame
+    // cuts do not read as part of them. The shade goes with the rules.
+    engine::ColorLayer* shade = engine::ColorLayer::create(kExplainShade, kExplainShadeSize);
+    shade->setName("ExplainShade");
+    shade->setPosition(rules->getContentSize().centre() - kExplainShadeSize.centre());
+    rules->addChild(shade, -1);
     explain_ = rules;
     addChild(rules);
 }

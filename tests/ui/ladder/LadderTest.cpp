@@ -62,6 +62,14 @@ TEST_F(Ladder, EveryTabsTitleStandsTheSameGapAfterItsMark) {
     EXPECT_LE(std::ranges::max(gaps) - std::ranges::min(gaps), 2) << fmt::format("{}", fmt::join(gaps, " "));
 }
 
+TEST_F(Ladder, TheRulesShadeTheLeaguesAndTheSummaryBehindThem) {
+    play("frames 1");
+    const int closeLit = brightnessNear("CloseBtn");
+    play("tap detailBtn \n wait text:\"How It Works\" \n frames 1");
+    // The hub, whose words the rules' frame cuts, stands far back, its close button with it.
+    EXPECT_LT(brightnessNear("CloseBtn"), closeLit / 4);
+}
+
 TEST_F(Ladder, AScoreBelongsToTheLeagueWhoseMarkItHasReached) {
     deliver(summary({0, 100, 200, 300, 400, 500, 600}));
     const LadderMainUI* ladder = MainScene::shareInstance()->getGameUI()->getLadderMainUI();
