@@ -575,6 +575,41 @@ TEST_F(LegionHub, TheGiftPopupShowsEachOfItsCaptionsOnce) {
     }
 }
 
+// The gift's price stands over what the player has given; the button looks ready only once that is enough, and a
+// tap before then answers with the tip and sends nothing.
+TEST_F(LegionHub, TheGiftShowsTheOwnContributionAndLooksClaimableOnlyWhenItIsEnough) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play(R"(
+        wait MembersBtn
+        tap activityBtn2
+        wait GiftFrame
+        expect contributionNum 250
+        expect ownContributionNum 0
+        forget
+        tap getBtn
+    )");
+    play(fmt::format("expect-text {}", text("STR_CONTRIBUTATION_NOTENOUGH")));
+    EXPECT_FALSE(find<engine::Button>("getBtn")->isBright());
+    EXPECT_TRUE(sent(MessageId::LegionReceiveGift).empty());
+
+    play(R"(
+        tap closeBtn
+        wait-gone GiftFrame
+        tap activityBtn1
+        wait Button_crystal
+        tap Button_crystal
+        expect-received 4738
+        tap Button_close_small
+        wait-gone ContributeFrame
+        tap activityBtn2
+        wait GiftFrame
+        expect ownContributionNum 500
+        tap getBtn
+        expect-sent 4739
+    )");
+}
+
 TEST_F(LegionHub, AGiftShowsItsItemsWithTheirQualityAndIcon) {
     const ItemRef held = GameData::shareInstance()->getAllItemData()->getItemDeque().front();
     VQNet::GCLegionReceiveGiftData gift;
