@@ -27,6 +27,8 @@ constexpr float kCardShiftRight = 80;
 constexpr float kCardAbove = 30;
 constexpr float kCardBelow = -120;
 constexpr int kPlacingAttempts = 64;
+/// What a card shows: the name strip with the level ring, and the detail under it. A card's layout holds it at the
+/// card's outer end and is wider by the clearance that keeps it off the radar's rings, whichever blip it belongs to.
 constexpr engine::Size kCardSize{180, 108};
 /// The part of a card that shows until its player is chosen: the name strip and the level ring above the detail.
 constexpr float kCardStripBottom = 48;
@@ -46,9 +48,25 @@ Vec2 cardPlace(float x, float y, Vec2 centre, Vec2 other, DistributePositon& sid
     return {x + other.x + kCardShiftRight, y + other.y + kCardBelow};
 }
 
+const char* cardLayout(DistributePositon side) {
+    return side == DistributePositon::Left ? "wbk/ui/PlayersShowUI_1.json" : "wbk/ui/ui_playersShowRightUI.json";
+}
+
+/// The width of a card's layout, read once a side.
+float cardWidth(DistributePositon side) {
+    static const float left = readLayout(cardLayout(DistributePositon::Left))->getContentSize().width;
+    static const float right = readLayout(cardLayout(DistributePositon::Right))->getContentSize().width;
+    return side == DistributePositon::Left ? left : right;
+}
+
 /// The card's origin is its lower left corner; its side of the blip decides which way it extends.
 Vec2 cardOrigin(Vec2 place, DistributePositon side) {
-    return side == DistributePositon::Left ? place - Vec2(kCardSize.width, 0) : place;
+    return side == DistributePositon::Left ? place - Vec2(cardWidth(side), 0) : place;
+}
+
+/// Where, from a card's origin, what it shows begins: at its outer end.
+float shownFrom(DistributePositon side) {
+    return side == DistributePositon::Left ? 0 : cardWidth(side) - kCardSize.width;
 }
 
 }  // namespace
@@ -57,8 +75,7 @@ Vec2 cardOrigin(Vec2 place, DistributePositon side) {
 
 void PlayerShowItemUI::initData(DistributePositon side) {
     side_ = side;
-    layout_ = readLayout(side == DistributePositon::Left ? "wbk/ui/PlayersShowUI_1.json"
-                                                         : "wbk/ui/ui_playersShowRightUI.json");
+    layout_ = readLayout(cardLayout(side));
     addChild(layout_);
     setContentSize(layout_->getContentSize());
     layout_.widget("Detail").setPresent(false);
@@ -236,7 +253,7 @@ void SearchPlayerUI::clearPlayers() {
 engine::Rect SearchPlayerUI::cardRect(float x, float y, Vec2 other) const {
     DistributePositon side = DistributePositon::Right;
     const Vec2 origin = cardOrigin(cardPlace(x, y, radarCentre_, other, side), side);
-    return {origin + Vec2(0, kCardStripBottom), {kCardSize.width, kCardSize.height - kCardStripBottom}};
+    return {origin + Vec2(shownFrom(side), kCardStripBottom), {kCardSize.width, kCardSize.height - kCardStripBottom}};
 }
 
 namespace {
@@ -311,13 +328,14 @@ void SearchPlayerUI::openDetail(PlayerShowItemUI& opened) {
         auto* other = dynamic_cast<PlayerShowItemUI*>(static_cast<engine::Node*>(card));
         if (!other || other == &opened) continue;
         other->closeDetail();
-        strips.push_back(
-            {other->getPosition() + Vec2(0, kCardStripBottom), {kCardSize.width, kCardSize.height - kCardStripBottom}});
+        strips.push_back({other->getPosition() + Vec2(shownFrom(other->getSide()), kCardStripBottom),
+                          {kCardSize.width, kCardSize.height - kCardStripBottom}});
     }
     const engine::Rect window({}, getTargetSize());
     const auto covered = [&](bool above) {
-        const engine::Rect detail(opened.getPosition() + Vec2(0, above ? kCardSize.height : 0),
-                                  {kCardSize.width, kCardStripBottom});
+        const engine::Rect detail(
+            opened.getPosition() + Vec2(shownFrom(opened.getSide()), above ? kCardSize.height : 0),
+            {kCardSize.width, kCardStripBottom});
         const bool inside = window.contains(detail.origin) && window.contains({detail.maxX(), detail.maxY()});
         return coveredArea(detail, strips) + (inside ? 0 : detail.size.width * detail.size.height);
     };

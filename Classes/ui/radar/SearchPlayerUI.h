@@ -54,6 +54,7 @@ public:
     void viewLeftCallback() { viewCallback(); }
     void viewRightCallback() { viewCallback(); }
     const Layout& getLayout() const { return layout_; }
+    DistributePositon getSide() const { return side_; }
 
 private:
     void viewCallback();
