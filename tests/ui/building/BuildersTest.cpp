@@ -123,10 +123,12 @@ TEST_F(Builders, AJobThatRunsOutTurnsItsWholeRowIdle) {
     panel->addWorker();
     EXPECT_EQ(panel->getIdleWorkerCount(), 1);
     play("expect WorkerRow0/Button_38 \n expect WorkerRow0/Label_37 \n tap WorkerRow0/Button_38 \n expect Completed");
+    play("expect-no WorkerRow0/IdleLabel \n expect WorkerRow1/IdleLabel Ready \n expect WorkerRow1/IdleHint");
 
     game_.skip(31);
     play("frames 3 \n expect-no Completed \n expect WorkerRow0/Title Idle \n expect-no WorkerRow0/Button_38");
     play("expect-no WorkerRow0/Label_37 \n expect-no WorkerRow0/TimeNum \n expect WorkerRow2/Button_38");
+    play("expect WorkerRow0/IdleLabel Ready \n expect-no WorkerRow2/IdleLabel");
     EXPECT_EQ(panel->getIdleWorkerCount(), 2);
 }
 

@@ -535,6 +535,46 @@ TEST_F(LegionHub, TheContributionAndGiftPopupsLeaveTheHubAroundThemUndimmed) {
     }
 }
 
+// A window that lies on the hub's body brings its own close; the hub's, out of reach under it, does not show beside it.
+TEST_F(LegionHub, AWindowOnTheHubsBodyShowsTheOnlyClose) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn");
+    // The hub's own, whatever lies in front of it.
+    const auto hubClose = [] {
+        std::function<const engine::Node*(const engine::Node&)> seek = [&](const engine::Node& node) {
+            if (node.getName() == "CloseBtn") return &node;
+            for (const engine::Node* child : node.getChildren()) {
+                if (const engine::Node* found = seek(*child)) return found;
+            }
+            return static_cast<const engine::Node*>(nullptr);
+        };
+        std::function<const engine::Node*(const engine::Node&)> hub = [&](const engine::Node& node) {
+            if (dynamic_cast<const LegionEnterUI*>(&node)) return seek(node);
+            for (const engine::Node* child : node.getChildren()) {
+                if (const engine::Node* found = hub(*child)) return found;
+            }
+            return static_cast<const engine::Node*>(nullptr);
+        };
+        const engine::Node* close = hub(*engine::Director::instance().getRunningScene());
+        return close && close->isVisible();
+    };
+    EXPECT_TRUE(hubClose());
+    struct Window {
+        const char* activity;
+        const char* frame;
+        const char* close;
+    };
+    for (const Window& window : {Window{"activityBtn1", "ContributeFrame", "Button_close_small"},
+                                 Window{"activityBtn3", "TechnologyFrame", "TechnologyFrame/closeBtn"}}) {
+        SCOPED_TRACE(window.frame);
+        play(fmt::format("tap {} \n wait {}", window.activity, window.frame));
+        EXPECT_FALSE(hubClose());
+        play(fmt::format("tap {} \n wait-gone {}", window.close, window.frame));
+        EXPECT_TRUE(hubClose());
+    }
+}
+
 TEST_F(LegionHub, TheContributionGlowsAndStarStonesShortOpenTheShortagePopup) {
     play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
     openHub();
