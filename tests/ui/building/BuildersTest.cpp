@@ -6,6 +6,7 @@
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Worker.pb.h"
@@ -63,7 +64,7 @@ protected:
 TEST_F(Builders, ASpeedUpShowsTheCrewsSpeedAndKeepsTheFirstBuilder) {
     list({builder("a", "site", 0.1f), builder("b", "site", 0.25f), builder("c", "")});
     speedUp("site");
-    play("expect SpeedNum 115.0 \n shot panel-speed-up.png");
+    play(fmt::format("expect SpeedNum 115.0 \n expect TargetName {} \n shot panel-speed-up.png", text("STR_POPUP_HP")));
     EXPECT_EQ(find("WorkerStrip/a"), nullptr);
     EXPECT_NE(find("WorkerStrip/b"), nullptr);
     play("expect EmptySlot2 \n expect-no EmptySlot1");
