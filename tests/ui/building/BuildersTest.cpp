@@ -124,7 +124,10 @@ TEST_F(Builders, AJobThatRunsOutTurnsItsWholeRowIdle) {
     panel->addWorker();
     EXPECT_EQ(panel->getIdleWorkerCount(), 1);
     play("expect WorkerRow0/Button_38 \n expect WorkerRow0/Label_37 \n tap WorkerRow0/Button_38 \n expect Completed");
-    play("expect-no WorkerRow0/IdleLabel \n expect WorkerRow1/IdleLabel Ready \n expect WorkerRow1/IdleHint");
+    play(
+        "expect-no WorkerRow0/IdleLabel \n expect WorkerRow1/IdleLabel Ready \n expect WorkerRow1/IdleHint Takes the "
+        "next construction");
+    play("expect BuyHint One more build at once");
 
     game_.skip(31);
     play("frames 3 \n expect-no Completed \n expect WorkerRow0/Title Idle \n expect-no WorkerRow0/Button_38");
