@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 
 #include "data/game/GameData.h"
 #include "data/game/StageData.h"
@@ -32,6 +34,8 @@ constexpr int kPlacingAttempts = 64;
 constexpr engine::Size kCardSize{180, 108};
 /// The part of a card that shows until its player is chosen: the name strip and the level ring above the detail.
 constexpr float kCardStripBottom = 48;
+/// Half the blip's picture, where its link begins.
+constexpr float kBlipRadius = 9;
 
 /// Where the card of a blip at (x, y) goes, with `other` the offset of the cards' reference point.
 Vec2 cardPlace(float x, float y, Vec2 centre, Vec2 other, DistributePositon& side) {
@@ -276,6 +280,7 @@ void SearchPlayerUI::addPlayerInformation() {
     const Vec2 other = layout_.widget("RadarOther")->getPosition() - centre;
     std::vector<PlayerShowItemUI*> cards;
     std::vector<engine::Sprite*> blips;
+    std::vector<engine::Sprite*> links;
     std::vector<engine::Rect> taken;
     for (const HumanBaseInfo& player : players_) {
         // Blips are drawn again while their card would lie on another one; when none is free, the draw whose card is
@@ -308,16 +313,40 @@ void SearchPlayerUI::addPlayerInformation() {
         card->setViewCallback([this](int64_t uuid) { viewSelectedPlayer(uuid); });
         card->setOpenedCallback([this](PlayerShowItemUI& opened) { openDetail(opened); });
         cards.push_back(card);
+        if (engine::Sprite* link = linkOf({x, y}, *card)) links.push_back(link);
     }
     // The first players listed, the closest match, are drawn over the others.
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
         layout_->addChild(*card);
         cards_.emplace_back(*card);
     }
+    // The links lie under the blips, which they leave from.
+    for (engine::Sprite* link : links) {
+        addChild(link, 1);
+        blips_.emplace_back(link);
+    }
     for (engine::Sprite* blip : blips) {
         addChild(blip, 1);
         blips_.emplace_back(blip);
     }
+}
+
+/// A fine line from a blip to the edge of its card's level ring, so that a card stands off the radar and still
+/// reads as its blip's.
+engine::Sprite* SearchPlayerUI::linkOf(Vec2 blip, const PlayerShowItemUI& card) const {
+    const engine::Node& ring = *card.getQuanImg();
+    const Vec2 end = card.getPosition() + ring.getPosition();
+    const Vec2 along = end - blip;
+    const float length = along.length() - ring.getContentSize().width / 2 - kBlipRadius;
+    if (length <= 0) return nullptr;
+    engine::Sprite* link = engine::Sprite::create("wbk/ui/common/ui_pic_radar_link.png");
+    if (!link) return nullptr;
+    const Vec2 direction = along * (1 / along.length());
+    link->setAnchorPoint({0, 0.5f});
+    link->setPosition(blip + direction * kBlipRadius);
+    link->setScaleX(length / link->getContentSize().width);
+    link->setRotation(-std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float>);
+    return link;
 }
 
 void SearchPlayerUI::openDetail(PlayerShowItemUI& opened) {
