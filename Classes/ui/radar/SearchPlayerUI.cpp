@@ -56,11 +56,12 @@ const char* cardLayout(DistributePositon side) {
     return side == DistributePositon::Left ? "wbk/ui/PlayersShowUI_1.json" : "wbk/ui/ui_playersShowRightUI.json";
 }
 
-/// The width of a card's layout, read once a side.
+/// The width of a card's layout, read once a side (again while it could not be read).
 float cardWidth(DistributePositon side) {
-    static const float left = readLayout(cardLayout(DistributePositon::Left))->getContentSize().width;
-    static const float right = readLayout(cardLayout(DistributePositon::Right))->getContentSize().width;
-    return side == DistributePositon::Left ? left : right;
+    static float widths[2] = {0, 0};
+    float& width = widths[side == DistributePositon::Left ? 0 : 1];
+    if (width <= 0) width = readLayout(cardLayout(side))->getContentSize().width;
+    return width;
 }
 
 /// The card's origin is its lower left corner; its side of the blip decides which way it extends.
