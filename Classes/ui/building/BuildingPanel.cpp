@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,55 @@ float lowestShown(const engine::Widget& frame, const engine::Node* except) {
         lowest = std::min(lowest, bounds.minY());
     }
     return (lowest - outline.minY()) / unit;
+}
+
+/// Stands the value rows that show beside the building's picture at the height of the picture's middle, so that a
+/// panel with few rows leaves no bare block under them. Nothing moves while anything else shows in that band (the
+/// switched-off warning, the vault's protection).
+void centreRowsOnPicture(engine::Widget& frame, const engine::Widget* warning) {
+    static constexpr std::array kRows{"RowA", "RowB", "RowC", "EnergyIcon", "energyIcon"};
+    if (warning && warning->isVisible()) return;
+    const engine::Widget* picture = nullptr;
+    const engine::Widget* level = nullptr;
+    std::vector<engine::Widget*> rows;
+    std::vector<const engine::Widget*> others;
+    for (const engine::Ref<engine::Node>& child : frame.getChildren()) {
+        auto* widget = dynamic_cast<engine::Widget*>(child.get());
+        if (!widget || !widget->isVisible()) continue;
+        const std::string& name = widget->getName();
+        if (name == "BaseBuilding" || name == "Building") {
+            picture = widget;
+        } else if (name == "LevelNum") {
+            level = widget;
+        } else if (std::ranges::find(kRows, name) != kRows.end()) {
+            rows.push_back(widget);
+        } else {
+            others.push_back(widget);
+        }
+    }
+    if (!picture || !level || rows.empty()) return;
+    const float unit = frame.getWorldBounds().size.height / frame.getContentSize().height;
+    const float pictureMiddle = (picture->getWorldBounds().maxY() + level->getWorldBounds().minY()) / 2;
+    engine::Rect block = rows.front()->getWorldBounds();
+    float rowsTop = block.maxY();
+    float rowsFoot = block.minY();
+    float rowsLeft = block.minX();
+    for (const engine::Widget* row : rows) {
+        const engine::Rect bounds = row->getWorldBounds();
+        rowsTop = std::max(rowsTop, bounds.maxY());
+        rowsFoot = std::min(rowsFoot, bounds.minY());
+        rowsLeft = std::min(rowsLeft, bounds.minX());
+    }
+    for (const engine::Widget* other : others) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(other); label && label->getText().empty()) continue;
+        const engine::Rect bounds = other->getWorldBounds();
+        if (bounds.size.width <= 8 * unit || bounds.size.height <= 8 * unit) continue;
+        if (bounds.maxX() > rowsLeft && bounds.maxY() > level->getWorldBounds().minY() && bounds.minY() < rowsTop)
+            return;
+    }
+    const float shift = (pictureMiddle - (rowsTop + rowsFoot) / 2) / unit;
+    if (shift >= 0) return;
+    for (engine::Widget* row : rows) row->setPositionY(row->getPositionY() + shift);
 }
 
 }  // namespace
@@ -135,6 +185,7 @@ void BuildingPanel::closeUp(std::string_view window, std::string_view lowerBox) 
     engine::ImageView* frame = layout_.image(window).get();
     const float height = frame->getContentSize().height;
     if (height <= 0) return;
+    centreRowsOnPicture(*frame, layout_.has("LackEnergyLabel") ? layout_.widget("LackEnergyLabel").get() : nullptr);
     // The lower box rises to just under what stands above it.
     if (!lowerBox.empty() && layout_.has(lowerBox)) {
         engine::Widget* box = layout_.widget(lowerBox).get();

@@ -310,6 +310,13 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
         text->setPositionY(total);
     }
     scroll->scrollToTop();
+
+    // The picture's top stands this far above the page's foot; a page that ends above it leaves room for it.
+    constexpr float kPictureReach = 90;
+    const ImageHandle picture = layout_.image("NoticePicture");
+    const bool plain = !notice.image.empty() && engine::files::isPlainName(notice.image);
+    picture->loadTexture(plain ? RewardLook::common(notice.image) : std::string());
+    picture->setVisible(plain && total + kPictureReach <= kContentSize.height);
 }
 
 /// Binds a new row's buttons before its state is shown, which may put some of them away again.

@@ -194,10 +194,20 @@ void MilitaryRankUI::setGradeShow(int gradePrestige) {
     showWholeNames();
 }
 
+void MilitaryRankUI::showTrackEnds() {
+    // The track's ends in the strip's own space: from the first grade's place to the end of the inner container.
+    const auto strip = layout_.scroll("RankingScrollview");
+    const float offset = strip->getInnerContainer()->getPositionX();
+    const float hidden = strip->getInnerSize().width - strip->getContentSize().width;
+    layout_.widget("MoreGradesBefore")->setVisible(offset < -1);
+    layout_.widget("MoreGradesAfter")->setVisible(offset > -hidden + 1);
+}
+
 void MilitaryRankUI::showWholeNames() {
     // A grade at the strip's edge may show its picture in part, but a name cut off reads as another word: the name and
     // prestige of a grade whose place is in view move inwards as far as they must to show whole, the others hide.
     const engine::Rect view = layout_.scroll("RankingScrollview")->getWorldBounds();
+    showTrackEnds();
     for (const GradeLabel& grade : gradeLabels_) {
         engine::Label* label = grade.label;
         if (!label) continue;

@@ -34,6 +34,8 @@ private:
     void explainCallback(engine::TouchEvent event);
     void removeExplainUI();
     void showWholeNames();
+    /// Marks the ends of the track beyond which more grades lie out of view.
+    void showTrackEnds();
 
     Layout layout_;
     int prestige_ = 0;

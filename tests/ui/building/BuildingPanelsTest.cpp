@@ -156,6 +156,33 @@ TEST_F(BuildingPanels, TheInformationPanelShowsBonusesOnlyAboveZero) {
     EXPECT_EQ(layout.label("AttackDistanceNumber")->getText(), "4" + text("STR_POPUP_GRID"));
 }
 
+// Two value rows stand at the height of the picture's middle, not in a corner over a bare block, and the description
+// still begins under both.
+TEST_F(BuildingPanels, FewValueRowsStandBesideThePicturesMiddle) {
+    BuildingInfoUI* panel = shown(BuildingInfoUI::create());
+    panel->setTitle("Command Spire");
+    panel->initData();
+    panel->setCurrentNumA(47900);
+    panel->setCurrentNumB(45);
+    panel->setLevelNum(8);
+    panel->setText();
+    panel->setNum();
+    panel->setEnergyLabel(0);
+    panel->setWorkerTextUnVisible();
+    panel->setImage(1, "idle_01");
+    panel->setPanel("STR_HINT_ENERGY_DESCRIBE");
+    play("seconds 1");
+    const Layout layout = panel->getLayout();
+    const engine::Rect first = layout.widget("RowA")->getWorldBounds();
+    const engine::Rect second = layout.widget("RowB")->getWorldBounds();
+    const float picture =
+        (layout.widget("BaseBuilding")->getWorldBounds().maxY() + layout.widget("LevelNum")->getWorldBounds().minY()) /
+        2;
+    EXPECT_NEAR((first.maxY() + second.minY()) / 2, picture, 1.5f);
+    EXPECT_GT(first.minY(), second.maxY()) << "the rows keep their order";
+    EXPECT_LT(layout.widget("DescriptionPanel")->getWorldBounds().maxY(), second.minY());
+}
+
 TEST_F(BuildingPanels, AnEmptyLanderShowsFourEmptySlots) {
     BuildingInfoUI* panel = shown(BuildingInfoUI::create());
     panel->initData();

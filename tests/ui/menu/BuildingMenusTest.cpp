@@ -226,6 +226,8 @@ TEST_F(BuildingMenus, EveryKindGoesThroughTheCommonFlow) {
         play("seconds 2");
         menu->upgradeCompletedCallback();
         EXPECT_TRUE(shows<UpgradeCompletedUI>(*menu)) << name;
+        // The caption after the price reads right for one star stone as for many.
+        play("expect-text of your star stones");
         EXPECT_EQ(menu->getCostStarNum(), Formula::shareInstance()->getResultStar(building->getLeftTime()))
             << name << ": the running countdown is priced";
         const engine::Weak<Building> upgraded(building);
