@@ -14,6 +14,7 @@
 #include "ui/hud/GameMainUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
+#include "util/WorldLabelScale.h"
 
 using engine::Label;
 
@@ -79,7 +80,10 @@ void Building::createInfoLabels() {
 
 void Building::viewSelfInfo(bool show) {
     infoShown_ = show;
-    if (!nameLabel_) createInfoLabels();
+    if (!nameLabel_) {
+        createInfoLabels();
+        scaleSelfInfo();
+    }
     levelLabel_->setText(engine::formatted("Level %d", std::max(record_.level, 1)));
     nameLabel_->setVisible(show);
     levelLabel_->setVisible(show);
@@ -88,9 +92,11 @@ void Building::viewSelfInfo(bool show) {
 
 void Building::scaleSelfInfo() {
     if (!nameLabel_) return;
-    const float scale = labelScaleAt(mapRender_->getScale());
+    // Beside a HUD that has grown with the window the labels grow as much, and the level keeps below the name.
+    const float scale = labelScaleAt(mapRender_->getScale()) * worldLabelScale();
     nameLabel_->setScale(scale);
     levelLabel_->setScale(scale);
+    levelLabel_->setPositionY(kLabelHeight - nameLabel_->getContentSize().height * worldLabelScale() / 2);
     if (infoShown_) keepSelfInfoInView();
 }
 
@@ -137,7 +143,7 @@ void Building::openBuildingUI() {
     if (inHomeBase()) {
         if (!showsSelfInfo()) return;
         viewSelfInfo(true);
-        placeTimer(nameLabel_->getContentSize().height + kLabelHeight);
+        placeTimer(nameLabel_->getContentSize().height * worldLabelScale() + kLabelHeight);
     } else if (GameUI* screens = mapRender_->getGameUIDelegate()) {
         screens->viewObjectUI(this);
     }

@@ -72,11 +72,10 @@ void PVEUI::placeNamePlate(engine::Label& caption) {
         plate->setName(kPlate);
         caption.addChild(plate, -1);
     }
-    // A widget's children count from its anchor point.
-    const engine::Size size = caption.getContentSize();
-    const engine::Vec2 anchor = caption.getAnchorPoint();
-    plate->setContentSize({size.width + 2 * kPadX, size.height + 2 * kPadY});
-    plate->setPosition({-anchor.x * size.width - kPadX, -anchor.y * size.height - kPadY});
+    // A layout's label counts its children from its anchor point, one made in code from its lower left corner.
+    const engine::Rect box = caption.getLocalBounds();
+    plate->setContentSize({box.size.width + 2 * kPadX, box.size.height + 2 * kPadY});
+    plate->setPosition(box.origin - engine::Vec2(kPadX, kPadY));
 }
 
 void PVEUI::SetLevelInfoLbl(int level) const {

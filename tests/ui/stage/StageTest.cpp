@@ -63,7 +63,17 @@ TEST_F(StageMap, TheFogOpensUpToTheHighestSectorAndNamesTheRadarLevelOfTheNext) 
         ASSERT_NE(fog->getChildByTag(piece), nullptr) << piece;
         EXPECT_EQ(fog->getChildByTag(piece)->isVisible(), piece > 5) << piece;
     }
-    play("expect tag:1006/FogLabel Radar Lv. 6");
+    play("expect tag:1006/FogLabel Needs Radar Lv. 6");
+
+    // The need, a label made in code, and a stage's name, a layout's, each stand whole on their plates.
+    for (const std::string_view text : {"tag:1006/FogLabel", "tag:100003/NameInfoLbl"}) {
+        const engine::Node* label = find(text);
+        const engine::Node* plate = label ? label->getChildByName("NamePlate") : nullptr;
+        ASSERT_NE(plate, nullptr) << text;
+        const engine::Rect box = label->getWorldBounds();
+        const engine::Rect under = plate->getWorldBounds();
+        EXPECT_TRUE(under.contains(box.origin) && under.contains({box.maxX(), box.maxY()})) << text;
+    }
 }
 
 TEST_F(StageMap, ASweepBelowItsLevelSaysWhichLevelOpensItAndSendsNothing) {
