@@ -80,4 +80,22 @@ TEST(WorldLabels, StandAsLargeBesideTheHudInTheLargestWindowAsInTheSmallest) {
     }
 }
 
+TEST(WorldLabels, ASelectedBuildingsNameStandsClearOfTheIdleBuildersBadgeNearby) {
+    // The Drone Roost stands just beside the Command Spire, whose badge its name would cover in a large window.
+    FreshGame fresh;
+    drive::Game game({.size = {1920, 1080}});
+    game.play("login veteran \n tap-building PATROL_AIRCRAFT \n wait STR_BUTTON_UPGRADE");
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    const auto* centre = dynamic_cast<const BaseCenter*>(world.getBuilding(BuildingEum::BASCE_CENTER));
+    const Building* roost = world.getBuilding(BuildingEum::PATROL_AIRCRAFT);
+    ASSERT_TRUE(centre && centre->getIdleWorkerBadge() && roost);
+    const engine::Rect badge = centre->getIdleWorkerBadge()->getWorldBounds();
+    for (const char* text : {"Drone Roost", "Level 1"}) {
+        for (const engine::Node* child : roost->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            if (label && label->getText() == text) EXPECT_FALSE(label->getWorldBounds().intersects(badge)) << text;
+        }
+    }
+}
+
 }  // namespace

@@ -143,7 +143,10 @@ float BaseCenter::badgeAboveName() const {
 }
 
 float BaseCenter::badgeAtRest() const {
-    return getState() == BuildingState::Upgrading ? badgeAboveTimer() : kBadgeRestingHeight;
+    if (getState() == BuildingState::Upgrading) return badgeAboveTimer();
+    // A badge grown beside a larger HUD keeps its foot where it was, over the spire's top.
+    const float grown = badge_ ? (badge_->getScale() - 1) * badge_->getContentSize().height / 2 : 0;
+    return kBadgeRestingHeight + grown;
 }
 
 void BaseCenter::tick(float) {
