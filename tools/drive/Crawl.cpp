@@ -576,6 +576,10 @@ View look() {
         if (const auto* battle = dynamic_cast<const FightingUI*>(screens[named])) {
             screen += " " + phaseName(battle->getCurFigthState());
         }
+        if (const auto* bar = dynamic_cast<const BuildingSelectedUI*>(screens[named])) {
+            const auto* menu = dynamic_cast<const BuildingManageUI*>(bar->getParent());
+            if (menu && menu->getBuilding()) screen += " " + typeName(*menu->getBuilding());
+        }
     }
     view.screen = fileSafe(screen);
     std::map<std::string, int> counted;
