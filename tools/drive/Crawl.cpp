@@ -1413,6 +1413,10 @@ std::string CrawlReport::describe() const {
     return text;
 }
 
+std::string shotName() {
+    return look().screen;
+}
+
 CrawlReport crawl(Game& game, int jobs) {
     return crawl(game, jobs, {});
 }
