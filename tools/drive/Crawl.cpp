@@ -352,7 +352,7 @@ std::string stateName(MainState state) {
 std::string whatTheMapShows() {
     const GridMapRender* world = MainScene::shareInstance()->getMapRender();
     const Building* placing = world ? world->getPlacingBuilding() : nullptr;
-    return placing ? fmt::format("placing {}", nameOf(*placing)) : "the map";
+    return placing ? fmt::format("placing {}", typeName(*placing)) : "the map";
 }
 
 /// The battle's phase, which the battle screen shows with other controls and panels each.
