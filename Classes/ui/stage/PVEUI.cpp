@@ -72,10 +72,10 @@ void PVEUI::placeNamePlate(engine::Label& caption) {
         plate->setName(kPlate);
         caption.addChild(plate, -1);
     }
-    // A layout's label counts its children from its anchor point, one made in code from its lower left corner.
-    const engine::Rect box = caption.getLocalBounds();
-    plate->setContentSize({box.size.width + 2 * kPadX, box.size.height + 2 * kPadY});
-    plate->setPosition(box.origin - engine::Vec2(kPadX, kPadY));
+    // The text's own rectangle, wherever its children count from.
+    const engine::Rect text = caption.getLocalBounds();
+    plate->setContentSize({text.size.width + 2 * kPadX, text.size.height + 2 * kPadY});
+    plate->setPosition(text.origin - engine::Vec2{kPadX, kPadY});
 }
 
 void PVEUI::SetLevelInfoLbl(int level) const {
