@@ -8,6 +8,8 @@
 #include "data/table/TextReader.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "tests/support/GameTest.h"
@@ -223,6 +225,47 @@ TEST_F(TutorialControllerTest, ALineOfHintOverAControlNearTheTopKeepsOffTheTopBa
     const engine::Rect strip = line->getParent()->getBoundingBox();
     EXPECT_LE(strip.maxY(), area.height - 100);
     EXPECT_FALSE(strip.intersects(view.getTouchShield()->getSwallowRect()));
+}
+
+// Over a dialog, the line keeps off the dialog's texts and off its frame's edges: at the bottom, where the rules put
+// it, it would cross the frame's foot and the HUD's chat; just over and under its control, across the middle and under
+// the top bar lie the dialog's rows and title. Between two rows there is room.
+TEST_F(TutorialControllerTest, ALineOfHintOverADialogKeepsOffItsTextsAndItsFramesEdges) {
+    TutorialView& view = *TutorialView::create();
+    engine::Node& scene = *engine::Director::instance().getRunningScene();
+    const engine::Size area = view.getTargetSize();
+    const engine::Affine toWorld = view.getWorldTransform();
+    const auto place = [&](engine::Node& node, const engine::Rect& inView) {
+        const engine::Rect world = toWorld.apply(inView);
+        node.setAnchorPoint({0, 0});
+        node.setContentSize(world.size);
+        node.setPosition(world.origin);
+        scene.addChild(&node);
+    };
+    engine::ImageView& frame = *engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png");
+    place(frame, {80, 60, area.width - 160, area.height - 100});
+    const engine::Rect window(area.width - 200, 200, 80, 60);
+    std::vector<engine::Label*> texts;
+    for (const float y : {area.height - 130, window.maxY() + 10, window.minY() - 45, 100.0f}) {
+        engine::Label* label = engine::Label::create("Words", "", 20);
+        place(*label, {120, y, area.width - 240, 35});
+        texts.push_back(label);
+    }
+    scene.addChild(&view);
+    view.setTouchShield(window, false);
+    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_29"}, false);
+
+    const engine::Node* line = find<engine::Node>("text:" + text("STR_GUIDE_29"));
+    ASSERT_NE(line, nullptr);
+    const engine::Rect strip = line->getParent()->getWorldBounds();
+    const engine::Rect inside = frame.getWorldBounds();
+    const auto holds = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+               inner.maxY() <= outer.maxY();
+    };
+    EXPECT_TRUE(holds(inside, strip) || !strip.intersects(inside)) << "the line crosses the frame's edge";
+    for (const engine::Label* label : texts) EXPECT_FALSE(strip.intersects(label->getWorldBounds()));
+    EXPECT_FALSE(strip.intersects(toWorld.apply(window)));
 }
 
 }  // namespace
