@@ -172,6 +172,21 @@ TEST_F(Hud, TheIconRowCaptionsShareOneSizeAndStayInsideTheirTiles) {
     }
 }
 
+// Each round badge's caption stands whole on its dark plate, so that no letter of it lies on the base's art.
+TEST_F(Hud, TheBadgeCaptionsStandWithinTheirPlates) {
+    for (const char* caption : {"AchieveLabel", "ladderLabel", "signInLbl", "noticeLbl", "PresentLabel"}) {
+        SCOPED_TRACE(caption);
+        const auto* label = find<engine::Label>(caption);
+        const auto* plate = find<engine::Node>(std::string(caption) + "Plate");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(plate, nullptr);
+        const engine::Rect words = label->getWorldBounds();
+        const engine::Rect under = plate->getWorldBounds();
+        EXPECT_GE(words.minX(), under.minX() + 2);
+        EXPECT_LE(words.maxX(), under.maxX() - 2);
+    }
+}
+
 TEST_F(Hud, TheLevelAndResourceCardsShadeTheBaseBehindThem) {
     for (const char* source : {"ClassIcon", "CrystalIcon", "PowerIcon"}) {
         SCOPED_TRACE(source);
