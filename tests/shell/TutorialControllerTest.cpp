@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Controls.h"
@@ -13,6 +18,7 @@
 #include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "tests/support/GameTest.h"
+#include "tutorial/GuideHand.h"
 #include "tutorial/TouchShield.h"
 #include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialView.h"
@@ -266,6 +272,34 @@ TEST_F(TutorialControllerTest, ALineOfHintOverADialogKeepsOffItsTextsAndItsFrame
     EXPECT_TRUE(holds(inside, strip) || !strip.intersects(inside)) << "the line crosses the frame's edge";
     for (const engine::Label* label : texts) EXPECT_FALSE(strip.intersects(label->getWorldBounds()));
     EXPECT_FALSE(strip.intersects(toWorld.apply(window)));
+}
+
+// The hand reaches from its fingertip to the right and down; at the window's right edge or foot it turns, so that it
+// points at a corner button from inside, and elsewhere it stays as drawn.
+TEST_F(TutorialControllerTest, AGuideHandAtTheWindowsEdgePointsFromInside) {
+    engine::Node& scene = *engine::Director::instance().getRunningScene();
+    const engine::Size window = engine::windowSize();
+    struct Case {
+        engine::Vec2 fingertip;
+        bool turnsAcross, turnsUp;
+    };
+    for (const Case& each : {Case{{window.width / 2, window.height / 2}, false, false},
+                             Case{{window.width - 10, window.height / 2}, true, false},
+                             Case{{window.width / 2, 10}, false, true}, Case{{window.width - 10, 10}, true, true}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", each.fingertip.x, each.fingertip.y));
+        engine::Armature* hand = createGuideHand();
+        hand->setScale(0.9f);
+        hand->setPosition(each.fingertip);
+        scene.addChild(hand);
+        keepGuideHandInWindow(*hand);
+        EXPECT_EQ(hand->getScaleX() < 0, each.turnsAcross);
+        EXPECT_EQ(hand->getScaleY() < 0, each.turnsUp);
+        EXPECT_FLOAT_EQ(std::abs(hand->getScaleX()), 0.9f);
+        const engine::Rect art = hand->getWorldBounds();
+        EXPECT_LE(art.maxX(), window.width);
+        EXPECT_GE(art.minY(), 0);
+        scene.removeChild(hand);
+    }
 }
 
 }  // namespace
