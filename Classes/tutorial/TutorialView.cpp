@@ -65,6 +65,13 @@ engine::Label* createLabel(const std::string& textId, float fontSize) {
     return engine::Label::create(text(textId), FontName::getTextFont(), fontSize);
 }
 
+/// What a way of the hand costs: per share of it out of the window, on another's words, on the target's own words,
+/// and for each turn from the way it is drawn.
+constexpr float kHandOutside = 100;
+constexpr float kHandOnWords = 1000;
+constexpr float kHandOnOwnWords = 1;
+constexpr float kHandTurned = 0.01f;
+
 /// A picture drawn at least this opaque hides what it wholly covers.
 constexpr int kOpaque = 200;
 
@@ -89,6 +96,25 @@ void collectShown(const engine::Node& node, const engine::Node& overlay, std::ve
         shown.push_back({node.getWorldBounds(), false, node.getOpacity() >= kOpaque});
     }
     for (const auto& child : node.getOwnChildren()) collectShown(*child, overlay, shown);
+}
+
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node && ancestor; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+/// The shown texts and titled buttons of the game's screens, and whether each belongs to the target.
+void collectWords(const engine::Node& node, const engine::Node& overlay, const engine::Node* target,
+                  std::vector<std::pair<Rect, bool>>& words) {
+    if (&node == &overlay || !node.isVisible()) return;
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    if ((label && !label->getText().empty()) || (button && !button->getTitleText().empty())) {
+        words.emplace_back(node.getWorldBounds(), isWithin(&node, target));
+    }
+    for (const auto& child : node.getOwnChildren()) collectWords(*child, overlay, target, words);
 }
 
 bool holds(const Rect& outer, const Rect& inner) {
@@ -150,6 +176,9 @@ void TutorialView::pointAt(const engine::Node& target) {
         names.push_back(holder->getName());
     }
     arrow_->setMeantOverlaps(std::move(names));
+    const engine::Node* holder = target.getParent();
+    pointedAt_ = const_cast<engine::Node*>(holder && !holder->getName().empty() ? holder : &target);
+    keepHandsInWindow();
 }
 
 /// The hand stands in a holder that can say what the hand lies over on purpose.
@@ -175,8 +204,45 @@ void TutorialView::showArrow2(bool show) {
 
 void TutorialView::keepHandsInWindow() {
     for (engine::Widget* holder : {arrow_, arrow2_}) {
-        for (const auto& hand : holder->getOwnChildren()) keepGuideHandInWindow(*hand);
+        if (!holder->isVisible()) continue;
+        const engine::Node* target = holder == arrow_ ? pointedAt_.get() : nullptr;
+        for (const auto& hand : holder->getOwnChildren()) turnHand(*hand, target);
     }
+}
+
+void TutorialView::turnHand(engine::Node& hand, const engine::Node* target) const {
+    // The hand may reach from its fingertip to either side, down or up. It takes the way that leaves it whole in the
+    // window and lays it on no text, or failing that on the fewest: on no text but the target's own, if it can; cut
+    // by the window's edge rather than over another screen's words.
+    std::vector<std::pair<Rect, bool>> texts;
+    if (const engine::Node* scene = engine::Director::instance().getRunningScene()) {
+        collectWords(*scene, *this, target, texts);
+    }
+    const Rect window({}, engine::windowSize());
+    const Vec2 size(std::abs(hand.getScaleX()), std::abs(hand.getScaleY()));
+    float best = std::numeric_limits<float>::infinity();
+    Vec2 bestScale = size;
+    for (const Vec2 turn : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+        hand.setScaleX(size.x * turn.x);
+        hand.setScaleY(size.y * turn.y);
+        const Rect art = hand.getWorldBounds();
+        const float whole = art.size.width * art.size.height;
+        if (whole <= 0) return;
+        const auto share = [&](const Rect& other) {
+            const Rect common = art.intersected(other);
+            return common.size.width > 0 && common.size.height > 0 ? common.size.width * common.size.height / whole
+                                                                   : 0.0f;
+        };
+        float cost =
+            kHandOutside * (1 - share(window)) + (turn.x < 0 ? kHandTurned : 0) + (turn.y < 0 ? kHandTurned : 0);
+        for (const auto& [words, own] : texts) cost += (own ? kHandOnOwnWords : kHandOnWords) * share(words);
+        if (cost < best) {
+            best = cost;
+            bestScale = {size.x * turn.x, size.y * turn.y};
+        }
+    }
+    hand.setScaleX(bestScale.x);
+    hand.setScaleY(bestScale.y);
 }
 
 void TutorialView::hideArrows() {
@@ -221,6 +287,7 @@ void TutorialView::setTouchShield(Vec2 point, Size size, Vec2 anchor, bool swall
 
     shield_->stopAllActions();
     shield_->setPosition(Vec2());
+    pointedAt_.reset();
     setTouchShield(window, swallow);
     if (move) shield_->runAction(act::moveBy(duration, targetWindow.origin - window.origin));
     setArrow(true, convertToWorldSpace(window.centre()), false, false, move, convertToWorldSpace(targetWindow.centre()),

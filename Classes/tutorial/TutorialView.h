@@ -76,6 +76,7 @@ private:
     engine::Widget* addArrow();
     void autoMoveFinshCallback();
     void keepHandsInWindow();
+    void turnHand(engine::Node& hand, const engine::Node* target) const;
     void addTextHint();
     /// Keeps a line of hint clear of the windows and the hands, and of what the game's screens show.
     void placeTextHint();
@@ -97,6 +98,8 @@ private:
     engine::Weak<engine::Node> bubble_;
     /// A line of hint comes in two shapes: one line, and two lines half as wide for where one does not fit.
     engine::Weak<engine::Node> folded_;
+    /// What the first hand points at, whose own words it may lie on.
+    engine::Weak<engine::Node> pointedAt_;
     /// What the line lay on where it was last placed.
     float placedCost_ = 0;
     int64_t lastTime_ = 0;

@@ -302,4 +302,25 @@ TEST_F(TutorialControllerTest, AGuideHandAtTheWindowsEdgePointsFromInside) {
     }
 }
 
+// A button near the window's foot with its caption under its picture: the hand that points at it reaches up, so that
+// the caption stays to be read.
+TEST_F(TutorialControllerTest, TheTutorialsHandLeavesItsTargetsCaptionToBeRead) {
+    TutorialView& view = *TutorialView::create();
+    engine::Node& scene = *engine::Director::instance().getRunningScene();
+    engine::Button& target = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
+    target.setName("FootButton");
+    target.setContentSize({100, 100});
+    target.setPosition({500, 60});
+    engine::Label& caption = *engine::Label::create("Caption", "", 20);
+    caption.setPosition({50, 12});
+    target.addChild(&caption);
+    scene.addChild(&target);
+    scene.addChild(&view);
+    view.highlight(target);
+
+    const engine::Node& hand = *view.getArrow()->getOwnChildren().front();
+    EXPECT_FALSE(hand.getWorldBounds().intersects(caption.getWorldBounds()));
+    EXPECT_GE(hand.getWorldBounds().minY(), 0);
+}
+
 }  // namespace
