@@ -51,6 +51,21 @@ TEST_F(Hud, AStockAboveCapacityTurnsRedAndWarns) {
     EXPECT_EQ(filled("CrystalTopLoadingBar"), 0.25f);
 }
 
+// A figure that the fill's end runs under stands on a plate; one wholly over the fill or the track stands bare.
+TEST_F(Hud, AFigureThatTheFillsEndCrossesStandsOnAPlate) {
+    const auto plated = [](int64_t amount) {
+        user().setCrystalStoreNum(0);
+        user().setCrystalUserNum(amount);
+        user().setMaxCrystalNum(200'000);
+        hud().setCrystalLoadingBar();
+        const auto* plate = find("CrystalMax")->getChildByName("FigurePlate");
+        return plate && plate->isVisible();
+    };
+    EXPECT_TRUE(plated(180'000));
+    EXPECT_FALSE(plated(200'000));
+    EXPECT_FALSE(plated(20'000));
+}
+
 TEST_F(Hud, TheEnergyBarKeepsItsFillWhenNoneIsAvailable) {
     user().setMaxEnergyNum(100);
     user().setEnergyNum(20);
