@@ -20,6 +20,7 @@
 #include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Package.h"
+#include "tile/building/BaseCenter.h"
 #include "tile/building/Building.h"
 #include "tile/building/Remains.h"
 #include "tile/building/ResourceStorage.h"
@@ -202,6 +203,35 @@ TEST_F(MapWorld, TheIdleBuildersBadgeAndTheChosenBuildingsNameAreDrawnOverEveryO
     EXPECT_GT(firstOf(badge), lastObject);
     EXPECT_GT(firstOf(name), lastObject);
     EXPECT_LT(firstOf(badge), traces.size());
+}
+
+// The badge that the camera brought under the HUD's top bar, or under its column of buttons at the left, comes out
+// from under it when it changes.
+TEST_F(MapWorld, TheIdleBuildersBadgeComesOutFromUnderTheHud) {
+    play("login veteran \n seconds 1");
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    BaseCenter* centre = dynamic_cast<BaseCenter*>(world.getBuildinges(BuildingEum::BASCE_CENTER).front());
+    ASSERT_NE(centre, nullptr);
+    const engine::Node* badge = nullptr;
+    for (const auto& child : centre->getOwnChildren()) {
+        const auto* image = dynamic_cast<const engine::ImageView*>(child.get());
+        if (image && image->getFile() == "wbk/ui/common/ui_pic_zhu_k.png") badge = image;
+    }
+    ASSERT_NE(badge, nullptr);
+    const engine::Size window = engine::windowSize();
+    const float hud = window.height / 640;
+    const engine::Rect topBar(0, window.height - 100 * hud, window.width, 100 * hud);
+    const engine::Rect column(0, window.height - 312 * hud, 112 * hud, 312 * hud);
+    // Where the badge's middle comes to stand: under the top bar in the window's middle, under the column's buttons.
+    for (const engine::Vec2 under : {engine::Vec2(window.width / 2, window.height - 40 * hud),
+                                     engine::Vec2(60 * hud, window.height - 200 * hud)}) {
+        SCOPED_TRACE(fmt::format("{}, {}", under.x, under.y));
+        world.setPosition(world.getPosition() + under - badge->getWorldBounds().centre());
+        ASSERT_TRUE(badge->getWorldBounds().intersects(topBar) || badge->getWorldBounds().intersects(column));
+        centre->updateIdleWorkerNotice();
+        EXPECT_FALSE(badge->getWorldBounds().intersects(topBar));
+        EXPECT_FALSE(badge->getWorldBounds().intersects(column));
+    }
 }
 
 /// A map of 160 x 10 tiles: building tiles in the first column, a 6 x 7 lander block of tile id 4 at (2, 1), no player
