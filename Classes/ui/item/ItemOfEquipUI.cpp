@@ -27,6 +27,44 @@ bool ItemOfEquipUI::init() {
     return ItemPopup::init();
 }
 
+void ItemOfEquipUI::onEnter() {
+    ItemPopup::onEnter();
+    if (describedOnly_) fitFrameToDescription();
+    describedOnly_ = false;
+}
+
+// A prop's or a material's card holds a few lines of description where an equipment card lists its properties: its
+// frame ends a margin under the text, or under the buttons that follow it, and stays centred on the window, so that
+// no empty band is left between the words and the card's foot.
+void ItemOfEquipUI::fitFrameToDescription() {
+    constexpr float kMargin = 30;
+    const ImageHandle frame = layout_.image("ImageView_23");
+    const LabelHandle describe = layout_.label("Label_42");
+    engine::TextStyle style = describe->getStyle();
+    style.box.height = 0;
+    describe->setStyle(style);
+    const float textFoot = describe->getPositionY() - describe->getContentSize().height;
+
+    std::vector<engine::Widget*> buttons;
+    for (const char* name : {"UseButton", "Dispatch"}) {
+        if (engine::Widget* button = layout_.widget(name).get(); button->isVisible()) buttons.push_back(button);
+    }
+    const engine::Size size = frame->getContentSize();
+    float foot = textFoot - kMargin;
+    float lift = 0;
+    if (!buttons.empty()) {
+        const engine::Widget& first = *buttons.front();
+        const float buttonTop = first.getPositionY() + first.getContentSize().height / 2;
+        lift = std::max(textFoot - kMargin - buttonTop, 0.0f);
+        foot = -size.height / 2 + lift;
+    }
+    const float cut = std::max(foot + size.height / 2, 0.0f);
+    if (cut <= 0) return;
+    for (const auto& child : frame->getChildren()) child->setPositionY(child->getPositionY() - cut / 2);
+    for (engine::Widget* button : buttons) button->setPositionY(button->getPositionY() + lift);
+    frame->setContentSize({size.width, size.height - cut});
+}
+
 void ItemOfEquipUI::initData() {
     layout_ = loadLayout("wbk/ui/ui_itemOfEquip.json");
     keepOpenOver("ImageView_23", 0.5f, 0.5f);
@@ -116,6 +154,7 @@ void ItemOfEquipUI::setSparPanel(Handler use) {
 }
 
 void ItemOfEquipUI::setMaterialPanel(Handler use) {
+    describedOnly_ = true;
     for (const char* hidden : {"EquipType", "ImageView_48", "currentLabel"}) layout_.widget(hidden)->setVisible(false);
     layout_.label("Label")->setVisible(false);
     layout_.label("addnumber")->setVisible(false);

@@ -445,6 +445,7 @@ void StoreHouseUI::showGetItemUI(const StoreResourceInfo& offer, int count) cons
         line.kind = offer.quality == 5 ? GetItemKind::LargeItem : GetItemKind::Item;
         line.frame = offer.quality >= 2 && offer.quality <= 5 ? GetItemData::frameOfQuality(offer.quality)
                                                               : GetItemData::frameOfQuality(1);
+        line.nameStringId = offer.stringID;
     } else {
         // The first three packs are the crystal packs.
         line.icon =

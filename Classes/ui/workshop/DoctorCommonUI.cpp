@@ -345,6 +345,7 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
     auto* count = card.getChildByTag<engine::Label>(kCardCount);
     count->setText(std::to_string(shownCount(index, item)));
     count->setVisible(true);
+    ItemLook::plateCellCount(*count);
 
     auto* icon = card.getChildByTag<DoctorSprite>(kCardIcon);
     icon->setFile(iconOf(item));

@@ -208,6 +208,7 @@ void DoctorDocUI::showGetItemUI(const AtomStoreSaleData& good) const {
     line.icon = ItemData::getItemIconPath(good.icon, good.type);
     line.count = good.num;
     line.kind = good.quality == 5 ? GetItemKind::LargeItem : GetItemKind::Item;
+    line.name = good.name;
     if (GameUI* host = MainScene::shareInstance()->getGameUI()) host->addGetItemUI({line});
 }
 
