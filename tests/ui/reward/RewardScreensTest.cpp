@@ -152,6 +152,8 @@ TEST_F(RewardScreens, ASignInRewardPopupPutsTheWindowsCloseButtonAwayUntilItClos
     reply.set_success(true);
     deliver(reply);
     play("expect Button_27 \n expect Name0 Crystal \n expect Count0 300 \n expect-no closeBtn");
+    // The reward stands centred over the OK button, as the title does.
+    EXPECT_NEAR(find("Count0")->getWorldBounds().centre().x, find("Button_27")->getWorldBounds().centre().x, 3);
     play("tap Button_27 \n wait-gone Button_27 \n expect closeBtn \n tap closeBtn \n wait-gone titleImg");
 }
 
