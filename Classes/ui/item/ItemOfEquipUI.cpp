@@ -213,6 +213,9 @@ void ItemOfEquipUI::setComposeDescribe() {
     const LabelHandle line = layout_.label("currentLabel");
     line->setVisible(true);
     line.show("STR_CONSUME_SHARDS");
+    // The shards' line takes the first row under the caption, so the description starts a row lower.
+    constexpr float kRow = 28;
+    layout_.label("Label_42")->setPositionY(line->getPositionY() - kRow);
     layout_.label("Label")->setVisible(false);
     layout_.label("addnumber")->setVisible(false);
 }
