@@ -183,6 +183,26 @@ TEST_F(Items, AMechaRevealLightsAtMostFiveStars) {
     EXPECT_EQ(lit, 5);
 }
 
+TEST_F(Items, AMechaRevealShadesWhatLiesUnderItAndTurnsGoldOnlyTheStarsTheMechaHas) {
+    StarryGateExploreUI* gate = StarryGateExploreUI::create();
+    host().addChild(gate, 50);
+    play("seconds 1");
+    ItemInfomation mecha;
+    mecha.itemType = 1;
+    mecha.itemDetailType = 5;
+    mecha.name = "Bastion";
+    mecha.animationIndex = "Character_B_01";
+    mecha.star = 3;
+    gate->showGetMechaEffectUI(mecha);
+    play("seconds 6 \n expect name Bastion \n expect MechaShade");
+    for (int star = 1; star <= GetMechaEffectUI::kStars; ++star) {
+        SCOPED_TRACE(star);
+        const auto* image = find<engine::ImageView>(fmt::format("star{}", star));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->getFile(), star <= 3 ? "wbk/ui/common/ui_pic_star_0.png" : "wbk/ui/common/ui_pic_star_1.png");
+    }
+}
+
 TEST_F(Items, AStarPackWithoutAPlatformProductHasNoPriceAndCannotBeBought) {
     StoreData& store = *GameData::shareInstance()->getStoreData();
     const std::vector<StoreProductInfo> products = store.getStoreProductInofes();
