@@ -9,6 +9,7 @@
 #include "data/game/ItemData.h"
 #include "data/record/ItemInfomation.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "ui/item/ItemLook.h"
 #include "util/FontName.h"
 #include "util/TypeCast.h"
@@ -29,36 +30,60 @@ bool ItemOfEquipUI::init() {
 
 void ItemOfEquipUI::onEnter() {
     ItemPopup::onEnter();
-    if (describedOnly_) fitFrameToDescription();
-    describedOnly_ = false;
+    if (!fitted_) fitFrameToContent();
+    fitted_ = true;
 }
 
-// A prop's or a material's card holds a few lines of description where an equipment card lists its properties: its
-// frame ends a margin under the text, or under the buttons that follow it, and stays centred on the window, so that
-// no empty band is left between the words and the card's foot.
-void ItemOfEquipUI::fitFrameToDescription() {
+namespace {
+
+/// The lowest edge, in world space, of the texts and pictures under `node` that are shown, leaving out `skipped`
+/// and the effects, whose glow runs past what they stand for.
+float lowestShown(const engine::Node& node, const std::vector<const engine::Node*>& skipped, float lowest) {
+    for (const auto& child : node.getChildren()) {
+        const engine::Node* each = child.get();
+        if (!each->isVisible() || std::ranges::find(skipped, each) != skipped.end()) continue;
+        if (dynamic_cast<const engine::Armature*>(each)) continue;
+        const engine::Rect bounds = each->getWorldBounds();
+        if (bounds.size.width > 0 && bounds.size.height > 0) lowest = std::min(lowest, bounds.minY());
+        lowest = lowestShown(*each, skipped, lowest);
+    }
+    return lowest;
+}
+
+}  // namespace
+
+// The card lists a few lines, a prop's description or a piece's values: its frame ends a margin under them, or under
+// the buttons that follow them, and stays centred on the window, so that no empty band is left between the last
+// line and the card's foot.
+void ItemOfEquipUI::fitFrameToContent() {
     constexpr float kMargin = 30;
     const ImageHandle frame = layout_.image("ImageView_23");
+    // The description is as tall as its lines, not as its box.
     const LabelHandle describe = layout_.label("Label_42");
     engine::TextStyle style = describe->getStyle();
     style.box.height = 0;
     describe->setStyle(style);
-    const float textFoot = describe->getPositionY() - describe->getContentSize().height;
 
     std::vector<engine::Widget*> buttons;
     for (const char* name : {"UseButton", "Dispatch"}) {
         if (engine::Widget* button = layout_.widget(name).get(); button->isVisible()) buttons.push_back(button);
     }
     const engine::Size size = frame->getContentSize();
-    float foot = textFoot - kMargin;
+    const engine::Rect outer = frame->getWorldBounds();
+    if (size.height <= 0 || outer.size.height <= 0) return;
+    const float scale = outer.size.height / size.height;
+    const std::vector<const engine::Node*> skipped(buttons.begin(), buttons.end());
+    // In the frame's own units, from its foot.
+    const float contentFoot = (lowestShown(*frame, skipped, outer.maxY()) - outer.minY()) / scale;
+
     float lift = 0;
+    float cut = contentFoot - kMargin;
     if (!buttons.empty()) {
-        const engine::Widget& first = *buttons.front();
-        const float buttonTop = first.getPositionY() + first.getContentSize().height / 2;
-        lift = std::max(textFoot - kMargin - buttonTop, 0.0f);
-        foot = -size.height / 2 + lift;
+        const engine::Rect button = buttons.front()->getWorldBounds();
+        const float buttonTop = (button.maxY() - outer.minY()) / scale;
+        lift = std::max(contentFoot - kMargin - buttonTop, 0.0f);
+        cut = lift;
     }
-    const float cut = std::max(foot + size.height / 2, 0.0f);
     if (cut <= 0) return;
     for (const auto& child : frame->getChildren()) child->setPositionY(child->getPositionY() - cut / 2);
     for (engine::Widget* button : buttons) button->setPositionY(button->getPositionY() + lift);
@@ -154,7 +179,6 @@ void ItemOfEquipUI::setSparPanel(Handler use) {
 }
 
 void ItemOfEquipUI::setMaterialPanel(Handler use) {
-    describedOnly_ = true;
     for (const char* hidden : {"EquipType", "ImageView_48", "currentLabel"}) layout_.widget(hidden)->setVisible(false);
     layout_.label("Label")->setVisible(false);
     layout_.label("addnumber")->setVisible(false);

@@ -70,7 +70,7 @@ public:
 
 private:
     void showBaseLine(const std::vector<std::pair<int, int>>& entries, bool spar);
-    void fitFrameToDescription();
+    void fitFrameToContent();
 
     int buttonTag_ = 0;
     std::string title_;
@@ -83,5 +83,5 @@ private:
     bool isActivity_ = false;
     ButtonHandle useButton_;
     float baseBonus_ = 0;
-    bool describedOnly_ = false;  ///< the description panel, whose frame ends under its text once shown
+    bool fitted_ = false;  ///< the frame ends under what the card shows, once it is shown
 };
