@@ -214,6 +214,15 @@ TEST_F(Items, AStarPackWithoutAPlatformProductHasNoPriceAndCannotBeBought) {
     play("tap-at Buy106 \n seconds 1 \n expect-not-sent 5401");
 }
 
+TEST_F(Items, AStarPacksCurrencySymbolStandsRightBeforeItsPrice) {
+    play("tap StoneButton \n expect Buy101/text:1.99");
+    const engine::Rect sign = find("Buy101/text:$")->getWorldBounds();
+    const engine::Rect price = find("Buy101/text:1.99")->getWorldBounds();
+    EXPECT_GE(price.minX() - sign.maxX(), 0);
+    EXPECT_LE(price.minX() - sign.maxX(), 4);
+    EXPECT_NEAR(sign.centre().y, price.centre().y, 1);
+}
+
 TEST_F(Items, ParticlesBelongToTheQualitiesFromGreenToGold) {
     for (const auto& [quality, has] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{3, true},
                                        std::pair{4, true}, std::pair{5, true}, std::pair{6, false}}) {
