@@ -33,8 +33,18 @@ Vec2 iconOffset(GetItemKind kind) {
     }
 }
 
-/// A line names its item, or the currency whose picture it carries.
-std::string nameOf(const GetItemData& line) {
+}  // namespace
+
+float rewardIconScale(const GetItemData& line) {
+    switch (line.kind) {
+        case GetItemKind::LargeItem: return 0.8f;
+        case GetItemKind::Item: return 0.5f;
+        case GetItemKind::Honour: return 0.9f;
+        default: return 1.0f;
+    }
+}
+
+std::string rewardName(const GetItemData& line) {
     // Some callers hand over a text id for the name; one that the text table lacks names nothing.
     const auto readable = [](const std::string& name) -> std::string {
         if (!name.starts_with("STR_")) return name;
@@ -56,17 +66,6 @@ std::string nameOf(const GetItemData& line) {
         if (GetItemData::ofResource(resource, 0).icon == line.icon) return text(name);
     }
     return {};
-}
-
-}  // namespace
-
-float rewardIconScale(const GetItemData& line) {
-    switch (line.kind) {
-        case GetItemKind::LargeItem: return 0.8f;
-        case GetItemKind::Item: return 0.5f;
-        case GetItemKind::Honour: return 0.9f;
-        default: return 1.0f;
-    }
 }
 
 bool GetItemUI::init() {
@@ -99,7 +98,7 @@ void GetItemUI::addItem(const std::vector<GetItemData>& lines) {
         engine::Label* count =
             ItemLook::addLabel(*background, std::to_string(line.count), true, 20, {0.5f, 1}, {40, -50});
         count->setName(fmt::format("Count{}", i));
-        if (const std::string name = nameOf(line); !name.empty()) {
+        if (const std::string name = rewardName(line); !name.empty()) {
             engine::Label* label = ItemLook::addLabel(*background, name, false, kNameSize, {0.5f, 1},
                                                       {40, -50 - count->getContentSize().height});
             label->setName(fmt::format("Name{}", i));
