@@ -508,7 +508,7 @@ bool GetMechaEffectUI::init() {
     pick.setActive(false);
     layout_.image("mingziKuang")->setVisible(false);
     layout_.image("Backing")->setVisible(false);
-    layout_.image("MechaShade")->setVisible(true);
+    layout_.image("RevealShade")->setVisible(true);
     return true;
 }
 
@@ -576,10 +576,7 @@ void GetMechaEffectUI::showStarEffect() {
         ++lit_;
         engine::Armature* spark = engine::Armature::create("UI_Pumping_Mecha_01");
         spark->play("chouzhongxingxing_1");
-        // The five stand unlit; each that the mecha has turns gold as its spark plays.
-        const ImageHandle star = layout_.image(fmt::format("star{}", lit_));
-        star->loadTexture("wbk/ui/common/ui_pic_star_0.png");
-        star->addChild(spark, 1, lit_);
+        layout_.image(fmt::format("star{}", lit_))->addChild(spark, 1, lit_);
         return;
     }
     unschedule(&GetMechaEffectUI::showStarEffect);

@@ -183,7 +183,7 @@ TEST_F(Items, AMechaRevealLightsAtMostFiveStars) {
     EXPECT_EQ(lit, 5);
 }
 
-TEST_F(Items, AMechaRevealShadesWhatLiesUnderItAndTurnsGoldOnlyTheStarsTheMechaHas) {
+TEST_F(Items, AMechaRevealShadesWhatLiesUnderItAndLightsOnlyTheStarsTheMechaHas) {
     StarryGateExploreUI* gate = StarryGateExploreUI::create();
     host().addChild(gate, 50);
     play("seconds 1");
@@ -194,12 +194,14 @@ TEST_F(Items, AMechaRevealShadesWhatLiesUnderItAndTurnsGoldOnlyTheStarsTheMechaH
     mecha.animationIndex = "Character_B_01";
     mecha.star = 3;
     gate->showGetMechaEffectUI(mecha);
-    play("seconds 6 \n expect name Bastion \n expect MechaShade");
+    play("seconds 6 \n expect name Bastion \n expect RevealShade");
     for (int star = 1; star <= GetMechaEffectUI::kStars; ++star) {
         SCOPED_TRACE(star);
         const auto* image = find<engine::ImageView>(fmt::format("star{}", star));
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->getFile(), star <= 3 ? "wbk/ui/common/ui_pic_star_0.png" : "wbk/ui/common/ui_pic_star_1.png");
+        // The five places stand grey; a star that the mecha has carries its light.
+        EXPECT_EQ(image->getFile(), "wbk/ui/common/ui_pic_star_1.png");
+        EXPECT_EQ(!image->getChildren().empty(), star <= 3);
     }
 }
 
