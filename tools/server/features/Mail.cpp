@@ -207,6 +207,7 @@ void fileReports(Player player, const balance::Start& start) {
     VQNet::ArmyData& sent = *attack.add_fight();
     sent.set_type(1);
     sent.set_num(10);
+    player.recall(Deed::FoughtBattle, 1);
 }
 
 void welcome(Player player) {
