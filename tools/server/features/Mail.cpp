@@ -79,14 +79,26 @@ void fileLegionMail(Player reader, Player sender, const VQNet::LegionInfoData& l
     notify(reader, kNoticePlayer);
 }
 
-void fileAttackReport(Player player, VQNet::MailData report) {
-    VQNet::MailData& mail = fileMail(player, kAttackReport);
+namespace {
+
+void fileReport(Player player, MailKind kind, VQNet::MailData report) {
+    VQNet::MailData& mail = fileMail(player, kind);
     report.set_id(mail.id());
     report.set_mailtype(mail.mailtype());
     report.set_sendtime(mail.sendtime());
     report.set_state(mail.state());
     mail = std::move(report);
-    notify(player, kNoticeAttack);
+    notify(player, kind == kAttackReport ? kNoticeAttack : kNoticeDefence);
+}
+
+}  // namespace
+
+void fileAttackReport(Player player, VQNet::MailData report) {
+    fileReport(player, kAttackReport, std::move(report));
+}
+
+void fileDefenceReport(Player player, VQNet::MailData report) {
+    fileReport(player, kDefenceReport, std::move(report));
 }
 
 namespace {
