@@ -154,6 +154,12 @@ TEST_F(SocialTest, TheTutorialsRaidIsReportedOnceItIsPast) {
         client.ask<CGFinishTutorialGroupData>(fmt::format("finishGroupIdx: {} finishGroupSubIdx: -1", group));
     }
     EXPECT_EQ(defenceReports().size(), 1);
+
+    // A tutorial left before the raid has had none.
+    WireClient& skipper = newcomer("skipper");
+    skipper.ask<CGFinishTutorialGroupData>("finishGroupIdx: 12 finishGroupSubIdx: -1");
+    skipper.ask<CGOpenMailPannelData>("mailType: 2");
+    EXPECT_EQ(skipper.got<GCOpenMailPannelData>().mails_size(), 0);
 }
 
 TEST_F(SocialTest, ListsPagesOfTenAndFreeLegionsTakeMembersAtOnce) {

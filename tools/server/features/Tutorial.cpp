@@ -46,8 +46,9 @@ void finishGroup(Player player, const VQNet::CGFinishTutorialGroupData& request)
     const int group = std::min(request.finishgroupidx(), Player::kLastTutorialGroup);
     // Only ever forward, and a repeated report confirms again, so that a client that lost a push moves on.
     if (group < player.get(Property::TutorialGroup)) return;
-    // The client tells of the groups after the raid only, and not always each one.
-    if (player.get(Property::TutorialGroup) < kRaidGroup && group >= kRaidGroup) reportRaid(player);
+    // The raid comes right after the bunker's group; the client tells only of a later group, and one who leaves the
+    // tutorial earlier skips the raid.
+    if (player.get(Property::TutorialGroup) == kRaidGroup - 1 && group >= kRaidGroup) reportRaid(player);
     player.set(Property::TutorialGroup, group);
     player.announce(Property::TutorialGroup);
     player.set(Property::TutorialStep, request.finishgroupsubidx());
