@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 #include "net/data/Legion.pb.h"
 #include "net/data/Player.pb.h"
+#include "net/data/Ranking.pb.h"
 #include "net/data/Troops.pb.h"
 
 namespace {
@@ -220,6 +221,43 @@ TEST_F(LegionTest, RefreshesAreFreeOnceADayAndAResetFollowsAFullBoardForStarSton
     ASSERT_EQ(reset.legiontasks_size(), 6);
     for (const LegionTaskData& task : reset.legiontasks()) EXPECT_EQ(task.state(), 0);
     EXPECT_EQ(ada.property(Property::Stars), beforeReset - kResetPrice);
+}
+
+// The legion board ranks the legions that the list shows, with the same figures, the player's own marked.
+TEST_F(LegionTest, TheLegionBoardRanksTheListedLegionsWithTheirFigures) {
+    WireClient& ada = veteran("ada-phone");
+    const std::string own = found(ada, "Twin Suns");
+    ada.ask<CGShowLegionsData>("page: 0");
+    const auto listed = ada.got<GCShowLegionsData>();
+    ASSERT_GE(listed.legioninfodata_size(), 3);
+
+    ada.ask<CGOpenRankingPannelData>("rankingType: 2 from: 0 to: 3");
+    const auto board = ada.got<GCOpenRankingPannelData>();
+    EXPECT_EQ(board.armyrankingnum(), listed.total());
+    EXPECT_EQ(board.uuid(), own);
+    ASSERT_EQ(board.armyranking_size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const ArmyRankingData& row = board.armyranking(i);
+        const LegionInfoData& legion = listed.legioninfodata(i);
+        EXPECT_EQ(row.index(), i + 1);
+        EXPECT_EQ(row.uuid(), legion.legionuuid());
+        EXPECT_EQ(row.name(), legion.name());
+        EXPECT_EQ(row.prestige(), legion.prestige());
+        EXPECT_EQ(row.level(), legion.level());
+        EXPECT_EQ(row.currentnum(), legion.pupulation());
+        EXPECT_EQ(row.badge().badgeglyph(), legion.badgeinfodata().badgeglyph());
+        EXPECT_FALSE(row.ismy());
+    }
+
+    // The new legion, without prestige, is last, and is the player's own.
+    const int last = board.armyrankingnum() - 1;
+    ada.ask<CGOpenRankingPannelData>(fmt::format("rankingType: 2 from: {} to: {}", last, last + 5));
+    const auto tail = ada.got<GCOpenRankingPannelData>();
+    ASSERT_EQ(tail.armyranking_size(), 1);
+    EXPECT_EQ(tail.armyranking(0).uuid(), own);
+    EXPECT_EQ(tail.armyranking(0).currentnum(), 1);
+    EXPECT_TRUE(tail.armyranking(0).ismy());
 }
 
 }  // namespace

@@ -118,11 +118,11 @@ TEST_F(SocialTest, SystemMailIsClaimedBeforeItGoesAndAtomsCount) {
     }
     EXPECT_EQ(inbox.mails_size(), 2);
     ada.client.ask<CGOpenMailPannelData>("mailType: 2");
-    EXPECT_EQ(ada.client.got<GCOpenMailPannelData>().mails_size(), 1);
+    EXPECT_EQ(ada.client.got<GCOpenMailPannelData>().mails_size(), 2);
 }
 
 TEST_F(SocialTest, ANewcomersReportsBeginEmptyAndAVeteransHoldItsPast) {
-    for (const auto& [client, reports] : {std::pair{&newcomer(), 0}, std::pair{&veteran(), 1}}) {
+    for (const auto& [client, reports] : {std::pair{&newcomer(), 0}, std::pair{&veteran(), 2}}) {
         for (const int mailType : {2, 3}) {
             client->ask<CGOpenMailPannelData>(fmt::format("mailType: {}", mailType));
             EXPECT_EQ(client->got<GCOpenMailPannelData>().mails_size(), reports) << "mail type " << mailType;

@@ -642,6 +642,7 @@ void CommanderMechaUI::setMechaEquipPanel() {
         grid->addChild(cell);
     }
     for (size_t i = 0; i < bagEquipment_.size(); ++i) addPiece(*bagEquipment_[i], static_cast<int>(i), *grid);
+    layout_.widget("NoGearPlate")->setVisible(bagEquipment_.empty());
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -211,6 +213,8 @@ void MechaMainUI::setMechaDisplay() {
         icon->setName(fmt::format("MechaHead{}", i));
         icon->setTag(static_cast<int>(i));
         icon.image("Head")->loadTexture(fmt::format("wbk/ui/icon/fight/Icon_Head_Machd_{}.png", kindDigit(*mecha)));
+        icon.image("QualityFrame")
+            ->loadTexture(fmt::format("wbk/ui/common/ui_pic_headframe_q{}.png", std::clamp(mecha->quality, 1, 5)));
         const engine::Size size = icon->getContentSize();
         LabelHandle level = icon.label("levelNum");
         level->setFontSize(18);

@@ -30,7 +30,7 @@ using engine::TouchEvent;
 constexpr float kHoldSeconds = 0.25f;
 constexpr float kSlideSeconds = 1;
 constexpr int kCardGap = 10;
-constexpr int kSlotFrames = 5;
+constexpr int kSlotFrames = 6;
 constexpr int kFirstGroundType = 1;
 constexpr int kLastGroundType = 7;
 constexpr int kNoSpace = 100;
@@ -50,14 +50,14 @@ void addUuids(Request& request, const std::vector<std::string>& uuids) {
     for (const std::string& uuid : uuids) request.add_uuid(uuid);
 }
 
-/// An empty place for a card, as large as the cards and in line with them: centred in the home list, against the top
-/// of the aboard list, where the cards stand top-aligned.
-engine::ImageView* slotFrame(int index, float listHeight, bool topAligned) {
+/// An empty place for a card in the aboard list, as large as the cards and in line with them, against the top of the
+/// list, where the cards stand top-aligned.
+engine::ImageView* slotFrame(int index, float listHeight) {
     engine::ImageView* frame = engine::ImageView::create("wbk/ui/common/ui_table_04.png");
     frame->setContentSize(kCardSize);
     frame->setAnchorPoint({0, 0});
     const float spare = listHeight - kCardSize.height;
-    frame->setPosition({static_cast<float>(index) * (kCardSize.width + kCardGap), topAligned ? spare : spare / 2});
+    frame->setPosition({static_cast<float>(index) * (kCardSize.width + kCardGap), spare});
     return frame;
 }
 
@@ -178,8 +178,9 @@ void MountTroopsUI::addExistingTroops() {
     layout_->addChild(list);
     homeList_ = list;
 
+    // Empty places mean room only aboard; at home a line says that nothing waits there.
+    layout_.widget("NoHomeTroops")->setVisible(homeKinds_.empty());
     float width = 0;
-    for (int i = 0; i < kSlotFrames; ++i) list->addChild(slotFrame(i, list->getContentSize().height, false));
     for (size_t i = 0; i < homeKinds_.size(); ++i) {
         const localTroopData& kind = homeKinds_[i];
         const Layout card = readLayout("wbk/ui/ui_flySoldierItem.json");
@@ -226,9 +227,8 @@ void MountTroopsUI::addGarrisonTroops() {
     layout_->addChild(list);
     aboardList_ = list;
 
-    for (int i = 0; i < kSlotFrames; ++i) {
-        list->addChild(slotFrame(i, size.height, true));
-    }
+    layout_.widget("NoTroopsAboard")->setVisible(aboardKinds_.empty());
+    for (int i = 0; !aboardKinds_.empty() && i < kSlotFrames; ++i) list->addChild(slotFrame(i, size.height));
     for (size_t i = 0; i < aboardKinds_.size(); ++i) {
         const localTroopData& kind = aboardKinds_[i];
         const Layout card = readLayout("wbk/ui/ui_flySoldierItem.json");

@@ -150,7 +150,10 @@ void SoldiersMakeUI::addsoldiers() {
         if (troop.isOpen) {
             card.onTouch([this, i](engine::Widget*, TouchEvent event) { makeCallback(static_cast<int>(i), event); });
         } else {
-            // A locked troop says what opens it rather than taking the tap in silence.
+            // A locked troop says what opens it, on its card and again when tapped, rather than taking the tap in
+            // silence.
+            card.widget("LockPlate")->setVisible(true);
+            card.label("LockLabel").showText(text("STR_TROOP_LOCKED_SHORT") + troop.unLockLevel);
             const std::string tip = text("STR_TROOP_LOCKED_LEVEL") + troop.unLockLevel;
             card.onTouch([tip](engine::Widget*, TouchEvent event) {
                 if (event == TouchEvent::Released) MainScene::shareInstance()->AddTipString(tip);

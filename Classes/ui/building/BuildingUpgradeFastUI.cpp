@@ -82,6 +82,8 @@ void BuildingUpgradeFastUI::initWokerUUIDVector() {
 }
 
 void BuildingUpgradeFastUI::addWorker() {
+    // The panel names the construction that it speeds up.
+    layout_.label("TargetName").show(buildingName_);
     if (strip_) strip_->removeFromParent();
     const ScrollHandle model = layout_.widget("WorkerPanel").scroll("WorkScrollView");
     layout_.widget("WorkerPanel")->setTouchEnabled(false);

@@ -177,6 +177,8 @@ void WorkerInfoUI::showIdle(const Layout& card) {
     card.widget("TimeBottom")->setVisible(false);
     card.label("TimeNum")->setVisible(false);
     card.widget("ImageView_36")->setVisible(false);
+    card.widget("IdlePlate")->setVisible(true);
+    card.label("IdleHint")->setVisible(true);
     const ButtonHandle finish = card.button("Button_38");
     finish.setActive(false);
     finish->setEnabled(false);

@@ -40,7 +40,8 @@ constexpr float kHeaderY = 38;
 constexpr float kLevelAfterIcon = 0.2f;
 constexpr const char* kSelectedTab = "wbk/ui/common/ui_btn_green_selected_main.png";
 constexpr const char* kOtherTab = "wbk/ui/common/ui_btn_blue_selected_main.png";
-constexpr engine::Color kHintColor{205, 215, 225};
+// Greyer than typed text, which is white, and still well apart from the box.
+constexpr engine::Color kHintColor{150, 162, 178};
 
 bool inLegion() {
     return GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::InLegion) != 0;
@@ -110,15 +111,25 @@ void ChatUI::updateChatMessagePanel() {
     layout_.button("Button_Enter_WorldChat")->loadTextureNormal(world ? kSelectedTab : kOtherTab);
     layout_.button("Button_Enter_LegionChat")->loadTextureNormal(world ? kOtherTab : kSelectedTab);
     if (!world) fillLegionHeader();
-    if (input_) input_->setTouchEnabled(world || inLegion());
+    showWhetherTypable();
     refreshLines();
+}
+
+/// The legion channel of a player in no legion takes no typing; its box says why, and Send looks idle.
+void ChatUI::showWhetherTypable() {
+    const bool typable = channel_ == kWorld || inLegion();
+    if (input_) {
+        input_->setTouchEnabled(typable);
+        input_->field().setPlaceholder(text(typable ? "STR_CHAT_INPUT_HINT" : "STR_CHAT_INPUT_NO_LEGION"));
+    }
+    layout_.button("Button_Send_world")->setBright(typable);
 }
 
 void ChatUI::refreshLines() {
     if (list_) list_->removeFromParent();
     if (channel_ == kLegion) {
         fillLegionHeader();
-        if (input_) input_->setTouchEnabled(inLegion());
+        showWhetherTypable();
     }
     if (channel_ == kWorld) {
         updateWorldChatMessagePanel();

@@ -37,6 +37,7 @@ public:
     void updateChatMessagePanel();
     /// For a push: redraws the lines alone, so that typed text and an open hub stay.
     void refreshLines();
+    void showWhetherTypable();
     /// Slides out, then has the host close the window.
     void slideOut();
 

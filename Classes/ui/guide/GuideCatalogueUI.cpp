@@ -170,15 +170,25 @@ void NewPlayerGuideUI::setCloseButton(const std::function<void()>& close) {
     for (const char* name : {"deleteButton", "Button_29"}) layout_.button(name).onTap(Sound::Close, close);
 }
 
-/// A topic of one page fills the whole row: its picture on the left, its text beside it, rather than a page-wide
-/// half with an empty half beside it.
+/// A topic of one page fills the whole row: its picture on the left, its text beside it in a box as tall as the
+/// picture, rather than a page-wide half with an empty half beside it.
 void NewPlayerGuideUI::spreadAcross(const Layout& item, float rowWidth) {
+    constexpr float kTextMargin = 24;
+    constexpr float kLoneTextSize = 21;
     const float left = kPageOverlap;
     const float half = rowWidth / 2;
     const float middle = item->getContentSize().height / 2 + 15;
     item->setContentSize({rowWidth + kPageOverlap, item->getContentSize().height});
-    item.image("ImageView_23")->setPosition({left + half / 2, middle});
-    item.image("ImageView_22")->setPosition({left + half + half / 2, middle});
+    const ImageHandle picture = item.image("ImageView_23");
+    const ImageHandle box = item.image("ImageView_22");
+    picture->setPosition({left + half / 2, middle});
+    box->setPosition({left + half + half / 2, middle});
+    box->setSliced();
+    box->setContentSize({box->getContentSize().width, picture->getContentSize().height});
+    const LabelHandle text = item.label("describe");
+    text->setFontSize(kLoneTextSize);
+    text->setTextArea({box->getContentSize().width - 2 * kTextMargin, box->getContentSize().height - 2 * kTextMargin});
+    text->setVerticalAlignment(engine::VerticalAlign::Center);
 }
 
 void NewPlayerGuideUI::addPageItem(int count, const std::string& textId, const std::string& picture) {

@@ -508,6 +508,7 @@ bool GetMechaEffectUI::init() {
     pick.setActive(false);
     layout_.image("mingziKuang")->setVisible(false);
     layout_.image("Backing")->setVisible(false);
+    layout_.image("RevealShade")->setVisible(true);
     return true;
 }
 

@@ -287,6 +287,9 @@ void LadderInfoUI::setCommanderIcon() {
     }
     showKind(layout_.image("HuJiaImg"), armour, kArmourPictures, [this] { viewArmorCallback(); });
     showKind(layout_.image("WuQiImg"), weapon, kWeaponPictures, [this] { viewWeaponCallback(); });
+    // Each icon is named by its kind, as the commander's own screen names it; an unknown kind keeps the heading.
+    if (armour >= 1 && armour <= 4) layout_.label("HuJiaCaption").show(fmt::format("STR_ARMOR_TYPE_{}", armour));
+    if (weapon >= 1 && weapon <= 4) layout_.label("WuQiCaption").show(fmt::format("STR_WEAPON_CAPTION_{}", weapon));
 }
 
 void LadderInfoUI::setDressEquipQualityImg(const ButtonHandle& button, int quality, bool mecha) {

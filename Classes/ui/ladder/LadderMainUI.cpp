@@ -5,6 +5,8 @@
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "net/data/Match.pb.h"
 #include "net/messages/MessageManager.h"
@@ -17,6 +19,7 @@
 #include "ui/ladder/LadderSearchUI.h"
 #include "ui/ladder/LadderShopUI.h"
 #include "ui/widget/CountDownTimer.h"
+#include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
 namespace {
@@ -28,19 +31,27 @@ struct TabButton {
     std::string_view name;
     std::string_view twin;  ///< a second button over the same tab
     std::string_view title;
+    std::string_view mark;  ///< the picture beside the title
 };
 constexpr TabButton kTabs[] = {
-    {Tab::Main, "MainBtn", "", "STR_LADDER_MAIN_PAGE"},
-    {Tab::Search, "SearchBtn", "Button_307", "STR_LADDER_MAIN_SEARCH"},
-    {Tab::Profile, "SelfInfoBtn", "Button_308", "STR_LADDER_MAIN_INFO"},
-    {Tab::Rankings, "RankBtn", "Button_309", "STR_LADDER_MAIN_RANK"},
-    {Tab::History, "HistoryBtn", "Button_310", "STR_LADDER_MAIN_HISTORY"},
-    {Tab::Shop, "ShopBtn", "Button_311", "STR_LADDER_SHOP"},
+    {Tab::Main, "MainBtn", "", "STR_LADDER_MAIN_PAGE", "MainTabIcon"},
+    {Tab::Search, "SearchBtn", "Button_307", "STR_LADDER_MAIN_SEARCH", "Button_307"},
+    {Tab::Profile, "SelfInfoBtn", "Button_308", "STR_LADDER_MAIN_INFO", "Button_308"},
+    {Tab::Rankings, "RankBtn", "Button_309", "STR_LADDER_MAIN_RANK", "Button_309"},
+    {Tab::History, "HistoryBtn", "Button_310", "STR_LADDER_MAIN_HISTORY", "Button_310"},
+    {Tab::Shop, "ShopBtn", "Button_311", "STR_LADDER_SHOP", "Button_311"},
 };
+/// The tabs' titles are set at this size by the layout.
+constexpr float kTabTitleSize = 16;
+/// Between a tab's mark and its title, the same on every tab.
+constexpr float kTabMarkGap = 7;
 constexpr std::string_view kSelectedTab = "wbk/ui/common/ui_btn_green_selected_main1.png";
 constexpr std::string_view kNormalTab = "wbk/ui/common/ui_btn_blue_selected_main1.png";
 constexpr std::string_view kLeagueNames[] = {"Bronze", "Silver", "Gold", "Platinum", "Diamond", "Profession", "Master"};
 constexpr int kExplainLines = 8;
+constexpr engine::Color kExplainShade{0, 0, 0, 180};
+/// Wider than the window at any size that the hub is fitted to.
+constexpr engine::Size kExplainShadeSize{4000, 4000};
 constexpr int kHighestLeague = LadderMainUI::kLeagues - 1;
 
 }  // namespace
@@ -54,6 +65,7 @@ bool LadderMainUI::init() {
     layout_.label("NameLbl")->setOutline(engine::colors::black, 1);
     for (const TabButton& button : kTabs) {
         layout_.button(button.name).show(button.title);
+        placeTabMark(button.name, button.title, button.mark);
         for (std::string_view name : {button.name, button.twin}) {
             if (name.empty()) continue;
             const Tab tab = button.tab;
@@ -91,6 +103,18 @@ bool LadderMainUI::init() {
     layout_.button("detailBtn").onTouch([this](engine::Widget*, engine::TouchEvent event) { explainCallback(event); });
     onReply(MessageId::MatchReceiveAwardReply, this, &LadderMainUI::rewardHandle);
     return true;
+}
+
+/// A tab's title is centred on the tab whatever its length, so its mark stands a fixed gap before the title rather than
+/// at a fixed place, and no title stands closer to its mark than another.
+void LadderMainUI::placeTabMark(std::string_view tabName, std::string_view titleId, std::string_view markName) {
+    const engine::Widget* tab = layout_.widget(tabName).get();
+    engine::Widget* mark = layout_.widget(markName).get();
+    const engine::Label* title =
+        engine::Label::create(TextReader::shareInstance()->getText(titleId), FontName::getTextFont(), kTabTitleSize);
+    const float titleWidth = std::min(title->getContentSize().width, tab->getContentSize().width);
+    const float markWidth = mark->getContentSize().width * mark->getScaleX();
+    mark->setPositionX(tab->getPositionX() - titleWidth / 2 - kTabMarkGap - markWidth / 2);
 }
 
 void LadderMainUI::initData() {
@@ -341,6 +365,12 @@ void LadderMainUI::explainCallback(engine::TouchEvent event) {
     CommonExplainUI* rules = CommonExplainUI::create();
     rules->loadTextData(lines);
     rules->setRemoveCallback([this] { removeExplainUI(); });
+    // A deep shade under the rules sets the leagues and the summary aside, so that the words that the rules' frame
+    // cuts do not read as part of them. The shade goes with the rules.
+    engine::ColorLayer* shade = engine::ColorLayer::create(kExplainShade, kExplainShadeSize);
+    shade->setName("ExplainShade");
+    shade->setPosition(rules->getContentSize().centre() - kExplainShadeSize.centre());
+    rules->addChild(shade, -1);
     explain_ = rules;
     addChild(rules);
 }

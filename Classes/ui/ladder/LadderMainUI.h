@@ -44,6 +44,7 @@ public:
     void removePromoteUI();
 
 private:
+    void placeTabMark(std::string_view tabName, std::string_view titleId, std::string_view markName);
     void openMatchDataHandle(const VQNet::GCOpenMatchPannelData& reply);
     void setMatchGroupInfo(const VQNet::GCOpenMatchPannelData& reply, int score);
     void setGroupReward(int group, bool received, bool receiveable);

@@ -19,7 +19,8 @@ constexpr int kTouchPriority = -1;
 constexpr engine::Color kLeagueColor{255, 127, 0};
 constexpr int kOnTop = 10;
 constexpr int kUnderReward = -1;
-constexpr Vec2 kPlateCentre{0, -45};
+/// The plate holds the light and the reward row under it, a margin clear of both.
+constexpr Vec2 kPlateCentre{45, 12};
 
 engine::Armature* addPromotion(engine::Node& parent, std::string_view movement, Vec2 at) {
     engine::Armature* armature = EffectFactory::load("UI_Promotion_01");
@@ -76,8 +77,9 @@ void LadderPromote::showGetRewardEffect(int count) {
     gem->play("huodebaoshi_1");
     gem->setFrameListener([gem](const std::string&) { gem->play("huodebaoshi_2"); });
     addChild(gem);
-    // A plate of its own under the reward and its light, over the hub below its tabs: the reward would otherwise
-    // stand on the league chart.
+    // A plate of its own under the reward and its light, and the hub shaded deep around it: the reward would otherwise
+    // stand on the league chart, and the plate's edges would cut the hub's words.
+    setShaded(true, kUnderReward);
     if (engine::Sprite* plate = engine::Sprite::create("wbk/ui/common/ui_pic_reward_plate.png")) {
         plate->setName("RewardPlate");
         plate->setPosition(kPlateCentre);

@@ -564,6 +564,7 @@ void LegionEnterUI::showLegionResContributeUI() {
     LegionResContributeUI* screen = LegionResContributeUI::create(this);
     addChild(screen);
     contribute_ = screen;
+    showCloseUnlessCovered();
 }
 
 void LegionEnterUI::showLackStar(int64_t missing) {
@@ -677,6 +678,7 @@ void LegionEnterUI::closeItemback() {
 
 void LegionEnterUI::removeLegionResContributeUI() {
     closePage(contribute_);
+    showCloseUnlessCovered();
 }
 
 void LegionEnterUI::showLegionRewardUI() {
@@ -707,10 +709,12 @@ void LegionEnterUI::showLegionTechnologyUI() {
     LegionTechnologyUI* screen = LegionTechnologyUI::create(this);
     addChild(screen);
     technologies_ = screen;
+    showCloseUnlessCovered();
 }
 
 void LegionEnterUI::removeLegionTechnologyUI() {
     closePage(technologies_);
+    showCloseUnlessCovered();
 }
 
 void LegionEnterUI::showTechnologyUpgradeUI(int type, int level) {
@@ -718,10 +722,16 @@ void LegionEnterUI::showTechnologyUpgradeUI(int type, int level) {
     TechnologyUpgradeUI* screen = TechnologyUpgradeUI::create(this, type, level);
     addChild(screen);
     technologyUpgrade_ = screen;
+    showCloseUnlessCovered();
 }
 
 void LegionEnterUI::removeTechnologyUpgradeUI() {
     closePage(technologyUpgrade_);
+    showCloseUnlessCovered();
+}
+
+void LegionEnterUI::showCloseUnlessCovered() {
+    layout_.button("CloseBtn")->setVisible(!contribute_ && !technologies_ && !technologyUpgrade_);
 }
 
 void LegionEnterUI::showLegionUpgradeUI() {

@@ -179,6 +179,9 @@ private:
     void toggleRow(int index);
     static void fillLegionDetail(Layout panel, const LegionInfoMessage& legion, std::string_view prestigeCaption);
     void hideExitAndBack();
+    /// The hub's close button stands over the title of a window that lies on its body with a close of its own, and
+    /// under it, out of reach, while one does; it shows only while none does.
+    void showCloseUnlessCovered();
     void menuCallback(const LegionInfoMessage& legion);
     void checkIsCanJoinLegion();
     void listScrolled();

@@ -9,6 +9,13 @@
 #include "ui/legion/LegionMyLegionUI.h"
 #include "ui/legion/LegionPictures.h"
 
+namespace {
+
+constexpr engine::Color kEnoughColour{110, 222, 90};
+constexpr engine::Color kShortColour{255, 110, 100};
+
+}  // namespace
+
 bool LegionRewardUI::init() {
     makeModal();
     layout_ = loadCentred("wbk/ui/LegionRewardUI_1.json");
@@ -40,6 +47,19 @@ void LegionRewardUI::loadData() {
     const LabelHandle caption = layout_.label("needContribution");
     const float end = caption->getPositionX() + (1 - caption->getAnchorPoint().x) * caption->getContentSize().width;
     layout_.label("contributionNum")->setPositionX(end + 5);
+    showOwnContribution();
+}
+
+void LegionRewardUI::showOwnContribution() {
+    // What the player has given stands under the price, and the button looks ready only when it is enough. A tap
+    // on it still answers, with the tip that says why not.
+    const LegionMemberInfoData* own = GameData::shareInstance()->getLegionData()->getSelfLegionData();
+    const int given = own ? own->contributeTotal : 0;
+    const bool enough = own && given >= needed_;
+    const LabelHandle figure = layout_.label("ownContributionNum");
+    figure.showNumber(given);
+    figure->setColor(enough ? kEnoughColour : kShortColour);
+    layout_.button("getBtn")->setBright(enough);
 }
 
 void LegionRewardUI::getBtnClk() {

@@ -16,6 +16,7 @@ public:
     void loadData();
 
 private:
+    void showOwnContribution();
     void getBtnClk();
     void getHandleCallback(const VQNet::GCLegionReceiveGiftData& reply);
 

@@ -53,18 +53,25 @@ void TaskDetailUI::loadData(const LegionTaskData& task) {
     layout_.widget("timeImg")->setVisible(task.state <= LegionTaskState::Running);
     setSureBtnStyle(task.state);
 
-    const std::pair<int, const char*> rewards[] = {{task.moneyRewards, "wbk/ui/common/ui_icon_starstone_s.png"},
-                                                   {task.crystalRewards, "wbk/ui/common/ui_icon_crystal.png"},
-                                                   {task.gasRewards, "wbk/ui/common/ui_icon_wasi.png"},
-                                                   {task.titaniumAlloyRewards, "wbk/ui/common/ui_icon_tai.png"},
-                                                   {task.prestigeRewards, "wbk/ui/common/ui_icon_rank_02.png"}};
+    struct Reward {
+        int amount;
+        const char* icon;
+        const char* name;
+    };
+    // Each reward is named under its picture.
+    const Reward rewards[] = {{task.moneyRewards, "wbk/ui/common/ui_icon_starstone_s.png", "STR_LEGION_REWARD_STARS"},
+                              {task.crystalRewards, "wbk/ui/common/ui_icon_crystal.png", "STR_HINT_CRYSTAL"},
+                              {task.gasRewards, "wbk/ui/common/ui_icon_wasi.png", "STR_HINT_GAS"},
+                              {task.titaniumAlloyRewards, "wbk/ui/common/ui_icon_tai.png", "STR_TITANIUM_ALLOY"},
+                              {task.prestigeRewards, "wbk/ui/common/ui_icon_rank_02.png", "STR_HINT_LEGION_PRESTIGE"}};
     int slot = 1;
-    for (const auto& [amount, icon] : rewards) {
-        if (amount == 0 || slot > kRewardSlots) continue;
+    for (const Reward& reward : rewards) {
+        if (reward.amount == 0 || slot > kRewardSlots) continue;
         const Layout box = layout_.widget(fmt::format("RewBg{}", slot++));
         box->setVisible(true);
-        box.image("icon")->loadTexture(icon);
-        box.label("num").showNumber(amount);
+        box.image("icon")->loadTexture(reward.icon);
+        box.label("num").showNumber(reward.amount);
+        box.label("name").show(reward.name);
     }
     const int shown = slot - 1;
     for (; slot <= kRewardSlots; ++slot) layout_.widget(fmt::format("RewBg{}", slot))->setVisible(false);

@@ -22,7 +22,7 @@ void TroopsBuildingUpgradeUI::setNextBuildingPanel(std::string_view caption) {
     const std::vector<TroopInfo> none;
     const std::vector<TroopInfo>& troops = troopUnlockVector_ ? *troopUnlockVector_ : none;
     // A level that unlocks no troop says so in the well rather than leaving it blank.
-    panel.widget("ImageView_160").label("noTroops")->setVisible(troops.empty());
+    panel.widget("ImageView_160").widget("noTroops")->setVisible(troops.empty());
     float rowWidth = 0;
     for (size_t index = 0; index < troops.size(); ++index) {
         currentTroop_ = troops[index];

@@ -105,6 +105,13 @@ void NoticeShowItem::setItemContent(int slot, const GetItemData& line, const Ite
     }
     count->setVisible(line.count >= 2);
     if (line.count >= 2) count.showText(fmt::format("{}", line.count));
+    // A resource's icon and count say what it is; an item is named under its slot.
+    const LabelHandle name = row.label(fmt::format("Label_name_{}", slot));
+    const bool named = line.kind == GetItemKind::Item;
+    name->setVisible(named);
+    if (named) {
+        name.showText(line.name.empty() ? TextReader::shareInstance()->getText(line.nameStringId) : line.name);
+    }
 }
 
 void NoticeShowItem::refleshContentInfo(int done) {

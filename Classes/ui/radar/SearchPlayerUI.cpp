@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 
 #include "data/game/GameData.h"
 #include "data/game/StageData.h"
@@ -27,9 +29,13 @@ constexpr float kCardShiftRight = 80;
 constexpr float kCardAbove = 30;
 constexpr float kCardBelow = -120;
 constexpr int kPlacingAttempts = 64;
+/// What a card shows: the name strip with the level ring, and the detail under it. A card's layout holds it at the
+/// card's outer end and is wider by the clearance that keeps it off the radar's rings, whichever blip it belongs to.
 constexpr engine::Size kCardSize{180, 108};
 /// The part of a card that shows until its player is chosen: the name strip and the level ring above the detail.
 constexpr float kCardStripBottom = 48;
+/// Half the blip's picture, where its link begins.
+constexpr float kBlipRadius = 9;
 
 /// Where the card of a blip at (x, y) goes, with `other` the offset of the cards' reference point.
 Vec2 cardPlace(float x, float y, Vec2 centre, Vec2 other, DistributePositon& side) {
@@ -46,9 +52,26 @@ Vec2 cardPlace(float x, float y, Vec2 centre, Vec2 other, DistributePositon& sid
     return {x + other.x + kCardShiftRight, y + other.y + kCardBelow};
 }
 
+const char* cardLayout(DistributePositon side) {
+    return side == DistributePositon::Left ? "wbk/ui/PlayersShowUI_1.json" : "wbk/ui/ui_playersShowRightUI.json";
+}
+
+/// The width of a card's layout, read once a side (again while it could not be read).
+float cardWidth(DistributePositon side) {
+    static float widths[2] = {0, 0};
+    float& width = widths[side == DistributePositon::Left ? 0 : 1];
+    if (width <= 0) width = readLayout(cardLayout(side))->getContentSize().width;
+    return width;
+}
+
 /// The card's origin is its lower left corner; its side of the blip decides which way it extends.
 Vec2 cardOrigin(Vec2 place, DistributePositon side) {
-    return side == DistributePositon::Left ? place - Vec2(kCardSize.width, 0) : place;
+    return side == DistributePositon::Left ? place - Vec2(cardWidth(side), 0) : place;
+}
+
+/// Where, from a card's origin, what it shows begins: at its outer end.
+float shownFrom(DistributePositon side) {
+    return side == DistributePositon::Left ? 0 : cardWidth(side) - kCardSize.width;
 }
 
 }  // namespace
@@ -57,8 +80,7 @@ Vec2 cardOrigin(Vec2 place, DistributePositon side) {
 
 void PlayerShowItemUI::initData(DistributePositon side) {
     side_ = side;
-    layout_ = readLayout(side == DistributePositon::Left ? "wbk/ui/PlayersShowUI_1.json"
-                                                         : "wbk/ui/ui_playersShowRightUI.json");
+    layout_ = readLayout(cardLayout(side));
     addChild(layout_);
     setContentSize(layout_->getContentSize());
     layout_.widget("Detail").setPresent(false);
@@ -236,7 +258,7 @@ void SearchPlayerUI::clearPlayers() {
 engine::Rect SearchPlayerUI::cardRect(float x, float y, Vec2 other) const {
     DistributePositon side = DistributePositon::Right;
     const Vec2 origin = cardOrigin(cardPlace(x, y, radarCentre_, other, side), side);
-    return {origin + Vec2(0, kCardStripBottom), {kCardSize.width, kCardSize.height - kCardStripBottom}};
+    return {origin + Vec2(shownFrom(side), kCardStripBottom), {kCardSize.width, kCardSize.height - kCardStripBottom}};
 }
 
 namespace {
@@ -259,6 +281,7 @@ void SearchPlayerUI::addPlayerInformation() {
     const Vec2 other = layout_.widget("RadarOther")->getPosition() - centre;
     std::vector<PlayerShowItemUI*> cards;
     std::vector<engine::Sprite*> blips;
+    std::vector<engine::Sprite*> links;
     std::vector<engine::Rect> taken;
     for (const HumanBaseInfo& player : players_) {
         // Blips are drawn again while their card would lie on another one; when none is free, the draw whose card is
@@ -291,16 +314,40 @@ void SearchPlayerUI::addPlayerInformation() {
         card->setViewCallback([this](int64_t uuid) { viewSelectedPlayer(uuid); });
         card->setOpenedCallback([this](PlayerShowItemUI& opened) { openDetail(opened); });
         cards.push_back(card);
+        if (engine::Sprite* link = linkOf({x, y}, *card)) links.push_back(link);
     }
     // The first players listed, the closest match, are drawn over the others.
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
         layout_->addChild(*card);
         cards_.emplace_back(*card);
     }
+    // The links lie under the blips, which they leave from.
+    for (engine::Sprite* link : links) {
+        addChild(link, 1);
+        blips_.emplace_back(link);
+    }
     for (engine::Sprite* blip : blips) {
         addChild(blip, 1);
         blips_.emplace_back(blip);
     }
+}
+
+/// A fine line from a blip to the edge of its card's level ring, so that a card stands off the radar and still
+/// reads as its blip's.
+engine::Sprite* SearchPlayerUI::linkOf(Vec2 blip, const PlayerShowItemUI& card) const {
+    const engine::Node& ring = *card.getQuanImg();
+    const Vec2 end = card.getPosition() + ring.getPosition();
+    const Vec2 along = end - blip;
+    const float length = along.length() - ring.getContentSize().width / 2 - kBlipRadius;
+    if (length <= 0) return nullptr;
+    engine::Sprite* link = engine::Sprite::create("wbk/ui/common/ui_pic_radar_link.png");
+    if (!link) return nullptr;
+    const Vec2 direction = along * (1 / along.length());
+    link->setAnchorPoint({0, 0.5f});
+    link->setPosition(blip + direction * kBlipRadius);
+    link->setScaleX(length / link->getContentSize().width);
+    link->setRotation(-std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float>);
+    return link;
 }
 
 void SearchPlayerUI::openDetail(PlayerShowItemUI& opened) {
@@ -311,13 +358,14 @@ void SearchPlayerUI::openDetail(PlayerShowItemUI& opened) {
         auto* other = dynamic_cast<PlayerShowItemUI*>(static_cast<engine::Node*>(card));
         if (!other || other == &opened) continue;
         other->closeDetail();
-        strips.push_back(
-            {other->getPosition() + Vec2(0, kCardStripBottom), {kCardSize.width, kCardSize.height - kCardStripBottom}});
+        strips.push_back({other->getPosition() + Vec2(shownFrom(other->getSide()), kCardStripBottom),
+                          {kCardSize.width, kCardSize.height - kCardStripBottom}});
     }
     const engine::Rect window({}, getTargetSize());
     const auto covered = [&](bool above) {
-        const engine::Rect detail(opened.getPosition() + Vec2(0, above ? kCardSize.height : 0),
-                                  {kCardSize.width, kCardStripBottom});
+        const engine::Rect detail(
+            opened.getPosition() + Vec2(shownFrom(opened.getSide()), above ? kCardSize.height : 0),
+            {kCardSize.width, kCardStripBottom});
         const bool inside = window.contains(detail.origin) && window.contains({detail.maxX(), detail.maxY()});
         return coveredArea(detail, strips) + (inside ? 0 : detail.size.width * detail.size.height);
     };

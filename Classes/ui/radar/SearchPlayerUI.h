@@ -54,6 +54,7 @@ public:
     void viewLeftCallback() { viewCallback(); }
     void viewRightCallback() { viewCallback(); }
     const Layout& getLayout() const { return layout_; }
+    DistributePositon getSide() const { return side_; }
 
 private:
     void viewCallback();
@@ -107,6 +108,7 @@ private:
     void clearPlayers();
     void openDetail(PlayerShowItemUI& opened);
     engine::Rect cardRect(float x, float y, engine::Vec2 other) const;
+    engine::Sprite* linkOf(engine::Vec2 blip, const PlayerShowItemUI& card) const;
 
     Layout layout_;
     engine::Weak<GameUI> host_;
@@ -115,6 +117,7 @@ private:
     int searchLastTime_ = 0;
     std::vector<HumanBaseInfo> players_;
     std::vector<engine::Weak<engine::Node>> cards_;
+    /// The blips and the links to their cards.
     std::vector<engine::Weak<engine::Node>> blips_;
     engine::Vec2 radarCentre_;
     engine::Weak<engine::Sprite> beam_;

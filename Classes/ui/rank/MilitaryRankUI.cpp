@@ -7,6 +7,7 @@
 #include "data/game/HumanData.h"
 #include "data/game/PlayerData.h"
 #include "data/table/TextReader.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "ui/item/CommonExplainUI.h"
 #include "ui/reward/RewardLook.h"
@@ -20,6 +21,10 @@ constexpr int kPrestigeKey = 3014;
 constexpr int kScrollFromGrade = 3;
 constexpr int kFullScrollPast = 19;
 constexpr int kExplainTexts = 4;
+constexpr engine::Color kExplainShade{0, 0, 0, 180};
+constexpr int kExplainZ = 10;
+/// Wider than the window at any size that the rank page is fitted to.
+constexpr engine::Size kExplainShadeSize{4000, 4000};
 
 std::string percent(float bonus) {
     return fmt::format("+{:.0f}%", bonus * 100);
@@ -96,7 +101,14 @@ void MilitaryRankUI::explainCallback(TouchEvent event) {
     popup->setRemoveCallback([this] { removeExplainUI(); });
     const engine::Size size = popup->getContentSize();
     popup->setPosition({-size.width / 2, -size.height / 2});
-    layout_.image("Background")->addChild(popup);
+    // The explanation lies over the rank's bonuses and the strip's names; a deep shade under it sets them aside, so
+    // that the words its frame cuts do not read as part of it. The shade goes with the popup.
+    engine::ColorLayer* shade = engine::ColorLayer::create(kExplainShade, kExplainShadeSize);
+    shade->setName("ExplainShade");
+    shade->setPosition(size.centre() - kExplainShadeSize.centre());
+    popup->addChild(shade, -1);
+    // In front of the page's close button too, which the popup's touch keeps from a tap meanwhile.
+    layout_.image("Background")->addChild(popup, kExplainZ);
     explain_ = popup;
 }
 

@@ -208,8 +208,9 @@ void PVESceneUI::FogShow() {
             fmt::format("{}{}{}", text("STR_NEED_RADAR_LEVEL"), radarLevel, text("STR_HINT_BUTTON_LEVEL"));
         engine::Label* caption = engine::Label::create(line, FontName::getTextFont(), size);
         caption->setName("FogLabel");
-        // It may stand half on the fog and half on open ground.
+        // It may stand half on the fog and half on open ground, so it has a plate of its own.
         caption->setOutline(engine::colors::black, 1);
+        PVEUI::placeNamePlate(*caption);
         anchor->removeAllChildren();
         anchor->addChild(caption);
     };

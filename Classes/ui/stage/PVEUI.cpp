@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -54,7 +56,26 @@ void PVEUI::SetHeadImg(std::string_view picture) const {
 }
 
 void PVEUI::SetNameInfoLbl(std::string_view name) const {
-    layout_.label("NameInfoLbl").showText(name);
+    LabelHandle label = layout_.label("NameInfoLbl");
+    label.showText(name);
+    placeNamePlate(*label);
+}
+
+void PVEUI::placeNamePlate(engine::Label& caption) {
+    constexpr const char* kPlate = "NamePlate";
+    constexpr engine::Color kPlateFill{8, 12, 20, 170};
+    constexpr float kPadX = 8;
+    constexpr float kPadY = 2;
+    auto* plate = dynamic_cast<engine::ColorLayer*>(caption.getChildByName(kPlate));
+    if (!plate) {
+        plate = engine::ColorLayer::create(kPlateFill);
+        plate->setName(kPlate);
+        caption.addChild(plate, -1);
+    }
+    // The text's own rectangle, wherever its children count from.
+    const engine::Rect text = caption.getLocalBounds();
+    plate->setContentSize({text.size.width + 2 * kPadX, text.size.height + 2 * kPadY});
+    plate->setPosition(text.origin - engine::Vec2{kPadX, kPadY});
 }
 
 void PVEUI::SetLevelInfoLbl(int level) const {

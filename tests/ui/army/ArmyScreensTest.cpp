@@ -364,7 +364,7 @@ TEST_F(ArmyScreens, EveryProductionCardNamesItsTroopAtFullSizeBesideItsDetailBut
 }
 
 // An empty queue says so in its well, and the line gives way to the queue once a troop is ordered; a locked troop's
-// card answers a tap with the level that opens it and orders nothing.
+// card shows the level that opens it, says so again when tapped, and orders nothing.
 TEST_F(ArmyScreens, TheEmptyQueueAndALockedTroopSayWhatIsThere) {
     openProduction();
     play(fmt::format("expect QueueEmpty {} \n expect-no TrainPanel", text("STR_TRAIN_QUEUE_EMPTY")));
@@ -378,6 +378,8 @@ TEST_F(ArmyScreens, TheEmptyQueueAndALockedTroopSayWhatIsThere) {
     find<engine::ScrollView>("SoldierScrollView")->getInnerContainer()->removeAllChildren();
     host().getSoldiersMakeUI()->setAllTroopInfoVector(troops);
     host().getSoldiersMakeUI()->addsoldiers();
+    play(fmt::format("expect SoldierCard1/LockLabel {}6 \n expect-no SoldierCard0/LockPlate",
+                     text("STR_TROOP_LOCKED_SHORT")));
     play(fmt::format("tap SoldierCard1 \n seconds 0.5 \n expect-not-sent 3801 \n expect-text {}6",
                      text("STR_TROOP_LOCKED_LEVEL")));
 }
@@ -400,15 +402,21 @@ TEST_F(ArmyScreens, TheQueueCountFollowsItsCaptionAsOneFigure) {
     expectTogether();
 }
 
-// Where the kinds run past five columns, the list shows part of the next one, so that it plainly goes on.
-TEST_F(ArmyScreens, ThePopulationListShowsPartOfTheColumnPastItsEdge) {
+// The first row takes six cards, as many as the twelve kinds ever give it, and every card stands whole in the list,
+// at rest and after a drag, so that no name or count is cut at its edge.
+TEST_F(ArmyScreens, EveryPopulationCardStandsWholeInTheList) {
     play("tap-building SPACE_STATION \n tap STR_POPUP_POPULATION_MANAGEMENT \n expect PersonCard5");
-    const engine::Rect view = find<engine::Node>("PersonList")->getWorldBounds();
-    const engine::Rect card = find<engine::Node>("PersonCard0")->getWorldBounds();
-    const float pitch = find<engine::Node>("PersonCard1")->getWorldBounds().minX() - card.minX();
-    const float shown = std::fmod(view.size.width - (card.minX() - view.minX()), pitch);
-    EXPECT_GE(shown, card.size.width / 4);
-    EXPECT_LE(shown, card.size.width * 3 / 4);
+    const auto expectWhole = [](const char* when) {
+        const engine::Rect view = find<engine::Node>("PersonList")->getWorldBounds();
+        for (int i = 0; find(fmt::format("PersonCard{}", i)); ++i) {
+            const engine::Rect card = find<engine::Node>(fmt::format("PersonCard{}", i))->getWorldBounds();
+            EXPECT_GE(card.minX(), view.minX()) << when << ": card " << i;
+            EXPECT_LE(card.maxX(), view.maxX()) << when << ": card " << i;
+        }
+    };
+    expectWhole("at rest");
+    play("drag-by PersonList -400 0");
+    expectWhole("after a drag");
 }
 
 namespace {

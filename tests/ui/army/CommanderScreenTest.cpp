@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
@@ -7,6 +9,7 @@
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "main/MainScene.h"
@@ -526,7 +529,7 @@ TEST_F(MechaScreen, ItsPopupsCloseOnATouchInTheWindowsMargins) {
 }
 
 // The improve outcome says how it closes, and stands below the mecha's name, rarity, level and growth, which it
-// speaks of.
+// speaks of, and short of the titanium cost, which it leaves whole.
 TEST_F(MechaScreen, TheImproveResultSaysHowItClosesAndLeavesTheMechasHeadingClear) {
     play("tap improveButton \n expect-received 4020 \n seconds 2 \n expect content");
     play(fmt::format("expect MechaImproveResult/TapToClose {}", text("STR_HINT_TOUCH_CONTINUE")));
@@ -534,6 +537,12 @@ TEST_F(MechaScreen, TheImproveResultSaysHowItClosesAndLeavesTheMechasHeadingClea
     for (const char* above : {"mechaName", "qualityLbl", "LevelPanel", "Panel_improve/LoadingBarBack"}) {
         SCOPED_TRACE(above);
         EXPECT_LT(frame.maxY(), find<engine::Node>(above)->getWorldBounds().minY());
+    }
+    // The titanium cost beside it stays whole, clear of its right edge.
+    for (const char* beside :
+         {"Panel_improve/TaiIcon", "Panel_improve/taiNum", "Panel_improve/ImproveTaiOwnedNeeded"}) {
+        SCOPED_TRACE(beside);
+        EXPECT_GE(find<engine::Node>(beside)->getWorldBounds().minX(), frame.maxX());
     }
 }
 
@@ -558,6 +567,35 @@ TEST_F(MechaScreen, EveryHeadsLevelStandsOnAPlateUnderItsWholeFigure) {
     const engine::Node* frame = chosen->getChildByTag(11);
     ASSERT_NE(frame, nullptr);
     EXPECT_GT(find<engine::Label>("MechaHead0/levelNum")->getZOrder(), frame->getZOrder());
+}
+
+// Each head is framed in its mecha's quality, as the bag frames its cell, rather than all in one colour.
+TEST_F(MechaScreen, EveryHeadIsFramedInItsMechasQuality) {
+    std::set<std::string> frames;
+    for (int i = 0; find(fmt::format("MechaHead{}", i)); ++i) {
+        const auto* frame = find<engine::ImageView>(fmt::format("MechaHead{}/QualityFrame", i));
+        ASSERT_NE(frame, nullptr);
+        frames.insert(frame->getFile());
+    }
+    // The veteran's mechas are of more than one quality.
+    EXPECT_GE(frames.size(), 2u);
+}
+
+// The heads' strip is as wide as a whole number of heads, so that neither at rest nor scrolled to its last head does
+// it show a head cut at its edge.
+TEST_F(MechaScreen, TheHeadsStripShowsWholeHeadsOnly) {
+    const auto expectWhole = [](const char* when) {
+        const engine::Rect view = find<engine::Node>("mechaScroll")->getWorldBounds();
+        for (int i = 0; find(fmt::format("MechaHead{}", i)); ++i) {
+            const engine::Rect head = find<engine::Node>(fmt::format("MechaHead{}", i))->getWorldBounds();
+            const bool outside = head.maxX() <= view.minX() + 1 || head.minX() >= view.maxX() - 1;
+            const bool inside = head.minX() >= view.minX() - 1 && head.maxX() <= view.maxX() + 1;
+            EXPECT_TRUE(outside || inside) << when << ": head " << i << " is cut";
+        }
+    };
+    expectWhole("at rest");
+    play("reveal MechaHead5");
+    expectWhole("at the end");
 }
 
 class MechaSkills : public GameTest {};

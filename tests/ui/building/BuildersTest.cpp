@@ -6,6 +6,7 @@
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
+#include "data/table/TextReader.h"
 #include "main/MainScene.h"
 #include "net/data/Building.pb.h"
 #include "net/data/Worker.pb.h"
@@ -63,7 +64,7 @@ protected:
 TEST_F(Builders, ASpeedUpShowsTheCrewsSpeedAndKeepsTheFirstBuilder) {
     list({builder("a", "site", 0.1f), builder("b", "site", 0.25f), builder("c", "")});
     speedUp("site");
-    play("expect SpeedNum 115.0 \n shot panel-speed-up.png");
+    play(fmt::format("expect SpeedNum 115.0 \n expect TargetName {} \n shot panel-speed-up.png", text("STR_POPUP_HP")));
     EXPECT_EQ(find("WorkerStrip/a"), nullptr);
     EXPECT_NE(find("WorkerStrip/b"), nullptr);
     play("expect EmptySlot2 \n expect-no EmptySlot1");
@@ -123,10 +124,15 @@ TEST_F(Builders, AJobThatRunsOutTurnsItsWholeRowIdle) {
     panel->addWorker();
     EXPECT_EQ(panel->getIdleWorkerCount(), 1);
     play("expect WorkerRow0/Button_38 \n expect WorkerRow0/Label_37 \n tap WorkerRow0/Button_38 \n expect Completed");
+    play(
+        "expect-no WorkerRow0/IdleLabel \n expect WorkerRow1/IdleLabel Ready \n expect WorkerRow1/IdleHint Takes the "
+        "next construction");
+    play("expect BuyHint One more build at once");
 
     game_.skip(31);
     play("frames 3 \n expect-no Completed \n expect WorkerRow0/Title Idle \n expect-no WorkerRow0/Button_38");
     play("expect-no WorkerRow0/Label_37 \n expect-no WorkerRow0/TimeNum \n expect WorkerRow2/Button_38");
+    play("expect WorkerRow0/IdleLabel Ready \n expect-no WorkerRow2/IdleLabel");
     EXPECT_EQ(panel->getIdleWorkerCount(), 2);
 }
 

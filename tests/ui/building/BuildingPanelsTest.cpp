@@ -109,6 +109,26 @@ TEST_F(BuildingPanels, AnUnlockedBuildingShowsItsCountAndOneDescriptionAtATime) 
     play("tap UnlockBuilding/Soldier \n expect DescribeWidget");
 }
 
+// A level of the Command Spire unlocks up to six kinds of building at the start, and all six show whole.
+TEST_F(BuildingPanels, SixUnlockedBuildingsFitTheListWhole) {
+    BuildingUpgradeUI* panel = shown(BuildingUpgradeUI::create());
+    panel->initData();
+    std::vector<UnlockBuildingInfo> unlocks;
+    for (int type : {2, 4, 9, 10, 12, 13}) unlocks.push_back({{type, "3;3", "", "STR_POPUP_HP", "STR_POPUP_HP"}, 1});
+    panel->setUnlockBuildingInfoVector(unlocks);
+    panel->setData("Command Spire", 1, [] {});
+    panel->addUnlockBuild("Unlocks", "wbk/ui/ui_unlockBuilding.json");
+    game_.frames(2);
+    const ScrollHandle list = panel->getLayout().scroll("LockBuildScrollview");
+    const engine::Rect view = list->getWorldBounds();
+    ASSERT_EQ(list->getInnerContainer()->getWidgets().size(), 6u);
+    for (engine::Widget* row : list->getInnerContainer()->getWidgets()) {
+        const engine::Rect cell = Layout(row).widget("bgView")->getWorldBounds();
+        EXPECT_GE(cell.minX(), view.minX());
+        EXPECT_LE(cell.maxX(), view.maxX());
+    }
+}
+
 TEST_F(BuildingPanels, TheInformationPanelShowsBonusesOnlyAboveZero) {
     BuildingInfoUI* panel = shown(BuildingInfoUI::create());
     panel->setTitle("Bunker");

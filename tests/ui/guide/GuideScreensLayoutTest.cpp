@@ -1,6 +1,6 @@
-// The rating prompt, a pushed message and the problem page, which no scenario reaches, checked at every window size
-// that the game must fit for what a player would see wrong: raw text ids, texts that meet or run out of their boxes,
-// widgets off the window and covered controls.
+// The rating prompt, a pushed message and the problem page, which no scenario reaches, and a one-page help topic,
+// checked at every window size that the game must fit for what a player would see wrong: raw text ids, texts that meet
+// or run out of their boxes, widgets off the window and covered controls.
 
 #include <gmock/gmock.h>
 
@@ -9,6 +9,7 @@
 #include "tests/support/FreshGame.h"
 #include "tools/drive/Game.h"
 #include "tools/drive/LayoutCheck.h"
+#include "tools/drive/Targets.h"
 #include "ui/guide/EvaluationUI.h"
 #include "ui/guide/PushLayer.h"
 #include "ui/setting/UIManager.h"
@@ -61,6 +62,18 @@ TEST_P(GuideScreensAtEachSize, TheProblemPageWithALongMessage) {
         "ladder search then fails too. \n expect EditLbl");
     EXPECT_THAT(findingsOf("ProblemUI"), IsEmpty());
     EXPECT_THAT(findingsOf("SettingUI"), IsEmpty());
+}
+
+TEST_P(GuideScreensAtEachSize, AOnePageTopicsTextStandsInABoxAsTallAsItsPictureBesideIt) {
+    game_.play("tap MOVETO \n wait MOVEBACK \n tap HelpButton \n wait Topic1 \n tap Topic1 \n expect Title Building");
+    const engine::Rect picture = drive::findTarget("ImageView_23")->getWorldBounds();
+    const engine::Rect box = drive::findTarget("ImageView_22")->getWorldBounds();
+    const engine::Rect text = drive::findTarget("describe")->getWorldBounds();
+    EXPECT_NEAR(box.size.height, picture.size.height, 1);
+    EXPECT_NEAR(box.centre().y, picture.centre().y, 1);
+    EXPECT_GT(box.minX(), picture.maxX());
+    EXPECT_TRUE(box.contains({text.minX(), text.minY()}) && box.contains({text.maxX(), text.maxY()}));
+    EXPECT_THAT(findingsOf("NewPlayerGuideUI"), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuideScreensAtEachSize,

@@ -1,4 +1,10 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/anim/Armature.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -27,6 +33,42 @@ protected:
         return reply;
     }
 };
+
+TEST_F(Ladder, EveryTabsTitleStandsTheSameGapAfterItsMark) {
+    const engine::Bitmap& frame = game_.drawFrame();
+    const auto bright = [&frame](int x, int y) {
+        const uint8_t* at = &frame.pixels[4 * static_cast<size_t>(y * frame.width + x)];
+        return std::max({at[0], at[1], at[2]}) >= 200;
+    };
+    std::vector<int> gaps;
+    for (const auto& [tab, mark] : {std::pair{"MainBtn", "MainTabIcon"}, std::pair{"SearchBtn", "Button_307"},
+                                    std::pair{"SelfInfoBtn", "Button_308"}, std::pair{"RankBtn", "Button_309"},
+                                    std::pair{"HistoryBtn", "Button_310"}, std::pair{"ShopBtn", "Button_311"}}) {
+        const engine::Rect markBox = find(mark)->getWorldBounds();
+        const engine::Rect tabBox = find(tab)->getWorldBounds();
+        const int middle = frame.height - 1 - static_cast<int>(tabBox.centre().y);
+        // The first column after the mark where the title's white glyphs begin.
+        int x = static_cast<int>(markBox.maxX()) + 1;
+        const auto glyphAt = [&](int column) {
+            for (int y = middle - 5; y <= middle + 5; ++y) {
+                if (bright(column, y)) return true;
+            }
+            return false;
+        };
+        while (x < static_cast<int>(tabBox.maxX()) && !glyphAt(x)) ++x;
+        ASSERT_LT(x, static_cast<int>(tabBox.maxX())) << tab;
+        gaps.push_back(x - static_cast<int>(markBox.maxX()));
+    }
+    EXPECT_LE(std::ranges::max(gaps) - std::ranges::min(gaps), 2) << fmt::format("{}", fmt::join(gaps, " "));
+}
+
+TEST_F(Ladder, TheRulesShadeTheLeaguesAndTheSummaryBehindThem) {
+    play("frames 1");
+    const int closeLit = brightnessNear("CloseBtn");
+    play("tap detailBtn \n wait text:\"How It Works\" \n frames 1");
+    // The hub, whose words the rules' frame cuts, stands far back, its close button with it.
+    EXPECT_LT(brightnessNear("CloseBtn"), closeLit / 4);
+}
 
 TEST_F(Ladder, AScoreBelongsToTheLeagueWhoseMarkItHasReached) {
     deliver(summary({0, 100, 200, 300, 400, 500, 600}));

@@ -15,6 +15,23 @@ protected:
     void openForm() { play("tap OpenLoginButton \n seconds 0.6 \n tap HintButton"); }
 };
 
+// In either mode the form's buttons stand as far under its last field as its tabs stand over its first.
+TEST_F(Login, TheFormsButtonsAreSpacedFromItsFieldsAsItsTabsAre) {
+    openForm();
+    const auto gaps = [](const char* lastField) {
+        const engine::Rect tab = find("loginButton")->getWorldBounds();
+        const engine::Rect first = find("NameBox")->getWorldBounds();
+        const engine::Rect last = find(lastField)->getWorldBounds();
+        const engine::Rect button = find("ConfirmButton")->getWorldBounds();
+        return std::pair(tab.minY() - first.maxY(), last.minY() - button.maxY());
+    };
+    const auto [loginAbove, loginBelow] = gaps("PasswordBox");
+    EXPECT_NEAR(loginBelow, loginAbove, 1.5f);
+    play("tap registerButton \n wait ConfirmationBox");
+    const auto [registerAbove, registerBelow] = gaps("ConfirmationBox");
+    EXPECT_NEAR(registerBelow, registerAbove, 1.5f);
+}
+
 TEST_F(Login, AStoppedServerCanBeChosenButNotEntered) {
     play(R"(
         tap ServerBg

@@ -23,7 +23,7 @@ protected:
         return nullptr;
     }
     static bool saysNone(const TroopsBuildingUpgradeUI& panel) {
-        return panel.getLayout().widget("BuildingTroopPanel").widget("ImageView_160").label("noTroops")->isVisible();
+        return panel.getLayout().widget("BuildingTroopPanel").widget("ImageView_160").widget("noTroops")->isVisible();
     }
     static size_t rowsOf(const TroopsBuildingUpgradeUI& panel) {
         return panel.getLayout().scroll("BuildingTroopsScrollview")->getInnerContainer()->getChildren().size();

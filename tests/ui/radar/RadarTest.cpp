@@ -3,6 +3,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/radar/SearchPlayerUI.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,36 @@ TEST_F(Radar, NoFoundPlayersNameLiesOnAnothers) {
         for (size_t a = 0; a < names.size(); ++a) {
             for (size_t b = a + 1; b < names.size(); ++b) {
                 EXPECT_FALSE(names[a].intersects(names[b])) << "search " << search << ": " << a << " and " << b;
+            }
+        }
+        play("skip 600 \n frames 2 \n tap ReachButton \n expect-received 5204 \n seconds 3 \n wait ImageView_22");
+    }
+}
+
+// The cards stand beside the radar, off its rim, wherever their blips lie on it.
+TEST_F(Radar, NoCardLiesOnTheRadarsRim) {
+    SearchPlayerUI::requestRadarPanel();
+    play("expect-received 5202 \n wait ImageView_22");
+    const engine::Node& radar = *find("RadarBg");
+    const engine::Rect disc = radar.getWorldBounds();
+    const engine::Vec2 centre = disc.centre();
+    const float rim = disc.size.width / 2 * 0.95f;
+    for (int search = 0; search < 8; ++search) {
+        std::vector<PlayerShowItemUI*> cards;
+        std::function<void(engine::Node&)> collect = [&](engine::Node& node) {
+            if (auto* card = dynamic_cast<PlayerShowItemUI*>(&node)) cards.push_back(card);
+            for (engine::Node* child : node.getChildren()) collect(*child);
+        };
+        collect(*engine::Director::instance().getRunningScene());
+        ASSERT_GE(cards.size(), 4u);
+        for (PlayerShowItemUI* card : cards) {
+            card->viewRightCallback();
+            for (const char* part : {"PlayerName", "ImageView_22", "Detail"}) {
+                const engine::Rect box = card->getLayout().widget(part)->getWorldBounds();
+                const engine::Vec2 nearest(std::clamp(centre.x, box.minX(), box.maxX()),
+                                           std::clamp(centre.y, box.minY(), box.maxY()));
+                EXPECT_GT((nearest - centre).length(), rim)
+                    << "search " << search << ": " << card->getPlayerName() << "'s " << part;
             }
         }
         play("skip 600 \n frames 2 \n tap ReachButton \n expect-received 5204 \n seconds 3 \n wait ImageView_22");

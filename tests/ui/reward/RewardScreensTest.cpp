@@ -311,6 +311,18 @@ TEST_F(RewardScreens, AGradeOnTheStripsEdgeShowsItsNameWholeOrNotAtAll) {
     }
 }
 
+TEST_F(RewardScreens, TheRanksExplanationShadesThePageAndItsCloseButtonBehindIt) {
+    play("tap Bg \n wait RankingScrollview \n frames 1");
+    const int closeLit = brightnessNear("DeleteButton");
+    const int bonusLit = brightnessNear("AttackPercent");
+    play("tap detailBtn \n wait text:\"How It Works\" \n frames 1");
+    // The words that the popup's frame cuts, and a close button that no tap reaches meanwhile, stand far back.
+    EXPECT_LT(brightnessNear("DeleteButton"), closeLit / 2);
+    EXPECT_LT(brightnessNear("AttackPercent"), bonusLit / 2);
+    play("tap-at 20 20 \n wait-gone text:\"How It Works\"");
+    EXPECT_GT(brightnessNear("DeleteButton"), closeLit * 9 / 10);
+}
+
 // The bar runs in one trough from the first grade's badge to the last one's: each grade lays its length of it up to
 // the next badge, and the first and the last close its ends.
 TEST_F(RewardScreens, TheRankBarRunsInOneTroughFromTheFirstBadgeToTheLast) {

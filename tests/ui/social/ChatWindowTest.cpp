@@ -48,6 +48,18 @@ TEST_F(ChatWindow, TheInputBoxAsksForAMessageAndTheHudBehindIsShadedUntilTheWind
     EXPECT_LT(shaded * 10, brightnessNear("chatIcon") * 7);
 }
 
+// Outside a legion its channel takes no typing: the box says why and Send looks idle, and the world's are as before.
+TEST_F(ChatWindow, TheLegionChannelOfAPlayerInNoLegionSaysWhyItTakesNoTyping) {
+    play("tap Button_Enter_LegionChat \n wait LegionNote");
+    const auto* box = find<engine::EditBox>("ChatInputBox");
+    EXPECT_EQ(box->field().getPlaceholder(), "Join a legion to write here");
+    EXPECT_FALSE(find<engine::Button>("Button_Send_world")->isBright());
+    play("tap Button_Enter_WorldChat \n wait ChatLine2");
+    box = find<engine::EditBox>("ChatInputBox");
+    EXPECT_EQ(box->field().getPlaceholder(), "Write a message");
+    EXPECT_TRUE(find<engine::Button>("Button_Send_world")->isBright());
+}
+
 TEST_F(ChatWindow, ShowsOtherPlayersTextsAsTheyAreAndCutsThemBetweenCharacters) {
     std::string rockets;
     for (int count = 0; count < 60; ++count) rockets += "\xF0\x9F\x9A\x80";

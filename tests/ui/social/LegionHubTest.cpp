@@ -535,6 +535,46 @@ TEST_F(LegionHub, TheContributionAndGiftPopupsLeaveTheHubAroundThemUndimmed) {
     }
 }
 
+// A window that lies on the hub's body brings its own close; the hub's, out of reach under it, does not show beside it.
+TEST_F(LegionHub, AWindowOnTheHubsBodyShowsTheOnlyClose) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn");
+    // The hub's own, whatever lies in front of it.
+    const auto hubClose = [] {
+        std::function<const engine::Node*(const engine::Node&)> seek = [&](const engine::Node& node) {
+            if (node.getName() == "CloseBtn") return &node;
+            for (const engine::Node* child : node.getChildren()) {
+                if (const engine::Node* found = seek(*child)) return found;
+            }
+            return static_cast<const engine::Node*>(nullptr);
+        };
+        std::function<const engine::Node*(const engine::Node&)> hub = [&](const engine::Node& node) {
+            if (dynamic_cast<const LegionEnterUI*>(&node)) return seek(node);
+            for (const engine::Node* child : node.getChildren()) {
+                if (const engine::Node* found = hub(*child)) return found;
+            }
+            return static_cast<const engine::Node*>(nullptr);
+        };
+        const engine::Node* close = hub(*engine::Director::instance().getRunningScene());
+        return close && close->isVisible();
+    };
+    EXPECT_TRUE(hubClose());
+    struct Window {
+        const char* activity;
+        const char* frame;
+        const char* close;
+    };
+    for (const Window& window : {Window{"activityBtn1", "ContributeFrame", "Button_close_small"},
+                                 Window{"activityBtn3", "TechnologyFrame", "TechnologyFrame/closeBtn"}}) {
+        SCOPED_TRACE(window.frame);
+        play(fmt::format("tap {} \n wait {}", window.activity, window.frame));
+        EXPECT_FALSE(hubClose());
+        play(fmt::format("tap {} \n wait-gone {}", window.close, window.frame));
+        EXPECT_TRUE(hubClose());
+    }
+}
+
 TEST_F(LegionHub, TheContributionGlowsAndStarStonesShortOpenTheShortagePopup) {
     play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
     openHub();
@@ -573,6 +613,41 @@ TEST_F(LegionHub, TheGiftPopupShowsEachOfItsCaptionsOnce) {
                            "STR_LEGION_REWARD_TEXT3", "STR_NEED_CONTRIBUTATION", "STR_BUTTON_RECEIVE"}) {
         EXPECT_EQ(std::ranges::count(shown, text(id)), 1) << id;
     }
+}
+
+// The gift's price stands over what the player has given; the button looks ready only once that is enough, and a
+// tap before then answers with the tip and sends nothing.
+TEST_F(LegionHub, TheGiftShowsTheOwnContributionAndLooksClaimableOnlyWhenItIsEnough) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play(R"(
+        wait MembersBtn
+        tap activityBtn2
+        wait GiftFrame
+        expect contributionNum 250
+        expect ownContributionNum 0
+        forget
+        tap getBtn
+    )");
+    play(fmt::format("expect-text {}", text("STR_CONTRIBUTATION_NOTENOUGH")));
+    EXPECT_FALSE(find<engine::Button>("getBtn")->isBright());
+    EXPECT_TRUE(sent(MessageId::LegionReceiveGift).empty());
+
+    play(R"(
+        tap closeBtn
+        wait-gone GiftFrame
+        tap activityBtn1
+        wait Button_crystal
+        tap Button_crystal
+        expect-received 4738
+        tap Button_close_small
+        wait-gone ContributeFrame
+        tap activityBtn2
+        wait GiftFrame
+        expect ownContributionNum 500
+        tap getBtn
+        expect-sent 4739
+    )");
 }
 
 TEST_F(LegionHub, AGiftShowsItsItemsWithTheirQualityAndIcon) {

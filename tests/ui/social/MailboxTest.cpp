@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/MailData.h"
@@ -190,18 +192,25 @@ TEST_F(Mailbox, ARewardsCountStandsAboveItsFramesLowerBevel) {
     }
 }
 
-TEST_F(Mailbox, TheDetailCoversTheTabsAndRowsWholeAndLeavesTheMailboxsTitleBarUndimmed) {
-    const int lit = brightnessNear("Button_Exit");
-    const engine::Rect tabs = find("Panel_Button")->getWorldBounds();
-    const engine::Rect row = find("MailRow1")->getWorldBounds();
-    play("tap MailRow0 \n wait Button_Receive");
-    const engine::Rect plate = find("DetailPlate")->getWorldBounds();
-    for (const engine::Rect& covered : {tabs, row}) {
-        EXPECT_TRUE(plate.contains({covered.minX(), covered.minY()}) &&
-                    plate.contains({covered.maxX(), covered.maxY()}));
+TEST_F(Mailbox, ALetterAndANewMailShadeTheWholeMailboxWhichStaysInViewBehindThem) {
+    const int titleBarLit = brightnessNear("Button_Exit");
+    const int tabLit = brightnessNear("Inbox");
+    struct Popup {
+        const char* open;
+        const char* close;
+    };
+    for (const Popup& popup :
+         {Popup{"tap MailRow0 \n wait Button_Receive", "tap DetailFrame/closeBtn \n wait-gone DetailFrame"},
+          Popup{"tap Send \n wait SendEmailBtn", "tap CloseBtn \n wait-gone SendEmailBtn"}}) {
+        play(popup.open);
+        // Set back, not blotted out: the title bar and the tabs that the popup's frame cuts read as lying under it.
+        for (const auto& [target, lit] : {std::pair{"Button_Exit", titleBarLit}, std::pair{"Inbox", tabLit}}) {
+            const int shaded = brightnessNear(target);
+            EXPECT_LT(shaded, lit * 3 / 4) << popup.open << ": " << target;
+            EXPECT_GT(shaded, lit / 4) << popup.open << ": " << target;
+        }
+        play(popup.close);
     }
-    EXPECT_FALSE(plate.intersects(find("Button_Exit")->getWorldBounds()));
-    EXPECT_GT(brightnessNear("Button_Exit"), lit * 9 / 10);
 }
 
 TEST_F(Mailbox, ATouchOnTheDetailsOwnBackingClosesIt) {
@@ -312,6 +321,12 @@ TEST_F(Mailbox, ABattleReportTellsTheOutcomeTheLootAndBothRowsOfTroops) {
         ASSERT_EQ(lostRow.size(), 1u);
         EXPECT_EQ(lostRow[0], std::make_pair(PlayerFactory::getSoldierFightPath(3, true, true), std::string("2")));
         EXPECT_NE(lostRow[0].first.find("_Disabled"), std::string::npos);
+        // The two rows stand side by side across the frame, rather than the one under the other in its left half.
+        const engine::Rect sent = find("FightScroll")->getWorldBounds();
+        const engine::Rect lost = find("FailedScroll")->getWorldBounds();
+        EXPECT_GT(lost.minX(), sent.maxX());
+        EXPECT_NEAR(lost.minY(), sent.minY(), 0.5f);
+        EXPECT_GT(lost.maxX(), find("ReportFrame")->getWorldBounds().centre().x + sent.size.width * 0.9f);
         panel->removeFromParent();
         play("wait-gone ReportFrame");
     }

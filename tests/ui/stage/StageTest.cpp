@@ -63,7 +63,7 @@ TEST_F(StageMap, TheFogOpensUpToTheHighestSectorAndNamesTheRadarLevelOfTheNext) 
         ASSERT_NE(fog->getChildByTag(piece), nullptr) << piece;
         EXPECT_EQ(fog->getChildByTag(piece)->isVisible(), piece > 5) << piece;
     }
-    play("expect tag:1006/FogLabel Radar Lv. 6");
+    play("expect tag:1006/FogLabel Needs Radar Lv. 6");
 }
 
 TEST_F(StageMap, ASweepBelowItsLevelSaysWhichLevelOpensItAndSendsNothing) {

@@ -130,8 +130,9 @@ void dressRival(World& world, Start& start, int quality) {
     for (const auto& [slot, choices] : choicesBySlot) start.add_worn(world.pick(choices));
 }
 
-/// `strength` runs from 0 for the weakest rival towards 1.
-Start rivalStart(World& world, double strength) {
+/// `strength` runs from 0 for the weakest rival towards 1. Prestige comes from fights won, so it follows the level
+/// only roughly: `swing` moves it up or down from the level's share, and the two rankings differ.
+Start rivalStart(World& world, double strength, double swing) {
     constexpr int kTopLevel = 40;
     constexpr int kTopQuality = 5;
     constexpr int kTopResearch = 8;
@@ -144,7 +145,7 @@ Start rivalStart(World& world, double strength) {
     start.set_tutorial_done(true);
     start.set_level(2 + share(kTopLevel));
     start.set_research_level(share(kTopResearch));
-    start.mutable_goods()->set_prestige(static_cast<int>(strength * share(kTopPrestige)) + world.random(5, 25));
+    start.mutable_goods()->set_prestige(static_cast<int>(strength * share(kTopPrestige) * swing) + world.random(5, 25));
     for (const Placement& placement : rivalBuildings(world, centerLevel)) *start.add_building() = placement;
     dressRival(world, start, 1 + share(kTopQuality));
     return start;
@@ -153,7 +154,8 @@ Start rivalStart(World& world, double strength) {
 void createRivals(World& world) {
     const auto& names = world.catalog().book().rival();
     for (int index = 0; index < names.size(); ++index) {
-        const Player rival = world.createPlayer(names[index], rivalStart(world, 1.0 * index / names.size()));
+        const double swing = 0.6 + 0.1 * (index * 7 % 9);
+        const Player rival = world.createPlayer(names[index], rivalStart(world, 1.0 * index / names.size(), swing));
         rival.set(Property::Crystal, crystalCapacity(rival) * world.random(40, 80) / 100);
         rival.set(Property::Gas, gasCapacity(rival) * world.random(40, 80) / 100);
         // Each rival is some way into its level, as a player who has been playing would be.

@@ -44,10 +44,6 @@ const char* const kSeedNames[kSeededLegions] = {"Iron Comets",  "Nebula Watch", 
                                                 "Star Wardens", "Dust Lancers", "Void Choir",   "Solar Pact",
                                                 "Grey Talons",  "Aurora Guard", "Deep Anchor",  "Last Light"};
 
-int populationAt(int level) {
-    return 10 + 5 * level;
-}
-
 int clampedBadge(int index) {
     return index >= 0 && index < kBadges ? index : 0;
 }

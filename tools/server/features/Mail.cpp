@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "net/data/Mail.pb.h"
 #include "server/core/Rules.h"
@@ -188,12 +189,48 @@ void deleteMail(Player player, const VQNet::CGDeleteMailData& request) {
     player.send(reply);
 }
 
-/// A veteran's past: a report of a rival's raid that the base held, and one of a raid of the veteran's that came home
-/// with spoils. A newcomer's logs begin empty, as the opening story has it.
+/// A veteran's past: an earlier raid of a rival's that got through, and the latest one, which the base held; an earlier
+/// raid of the veteran's that was beaten back, and the latest one, which came home with spoils. A newcomer's logs begin
+/// empty, as the opening story has it.
 void fileReports(Player player, const balance::Start& start) {
+    constexpr int64_t kHour = 3600 * kSecond;
+    constexpr int64_t kLootedHoursAgo = 26;
+    constexpr int64_t kBeatenHoursAgo = 5;
     if (start.kind() != balance::Start::VETERAN) return;
     const std::vector<Player> rivals = player.world().rivals();
     if (rivals.empty()) return;
+    const Player looter = rivals[rivals.size() / 3];
+    VQNet::MailData& looted = fileMail(player, kDefenceReport);
+    looted.set_name(looter.name());
+    looted.set_level(looter.get(Property::Level));
+    looted.set_sendtime(player.now() - kLootedHoursAgo * kHour);
+    looted.set_success(true);
+    looted.set_fightcrystal(900);
+    looted.set_fightgas(300);
+    for (const auto& [type, sentCount, lostCount] : {std::tuple{3, 8, 5}, std::tuple{4, 2, 1}}) {
+        VQNet::ArmyData& sent = *looted.add_fight();
+        sent.set_type(type);
+        sent.set_num(sentCount);
+        VQNet::ArmyData& lost = *looted.add_failed();
+        lost.set_type(type);
+        lost.set_num(lostCount);
+    }
+
+    const Player holdout = rivals[rivals.size() / 2];
+    VQNet::MailData& beaten = fileMail(player, kAttackReport);
+    beaten.set_name(holdout.name());
+    beaten.set_level(holdout.get(Property::Level));
+    beaten.set_sendtime(player.now() - kBeatenHoursAgo * kHour);
+    beaten.set_success(false);
+    for (const auto& [type, sentCount, lostCount] : {std::tuple{1, 14, 14}, std::tuple{2, 4, 3}}) {
+        VQNet::ArmyData& sent = *beaten.add_fight();
+        sent.set_type(type);
+        sent.set_num(sentCount);
+        VQNet::ArmyData& lost = *beaten.add_failed();
+        lost.set_type(type);
+        lost.set_num(lostCount);
+    }
+
     const Player raider = rivals.front();
     VQNet::MailData& defence = fileMail(player, kDefenceReport);
     defence.set_name(raider.name());

@@ -1,6 +1,7 @@
 // The leaderboards, handed out in slices: players by level, players by prestige, and legions.
 #include "net/data/Ranking.pb.h"
 #include "server/core/Rules.h"
+#include "server/services/Legions.h"
 
 namespace standin {
 namespace {
@@ -25,25 +26,53 @@ void describe(const Player& player, int index, Row& row) {
     row.set_reputation(player.get(Property::Prestige));
 }
 
+/// The legions that the legion list shows, greatest prestige first, then highest level, then oldest first.
+std::vector<const LegionRecord*> rankedLegions(World& world) {
+    std::vector<const LegionRecord*> legions;
+    for (const LegionRecord& legion : world.state<Legions>().legions()) legions.push_back(&legion);
+    std::ranges::stable_sort(legions, [](const LegionRecord* a, const LegionRecord* b) {
+        return std::pair(a->info().prestige(), a->info().level()) > std::pair(b->info().prestige(), b->info().level());
+    });
+    return legions;
+}
+
+void describe(const LegionRecord& legion, int index, const std::string& own, VQNet::ArmyRankingData& row) {
+    const VQNet::LegionInfoData& info = legion.info();
+    row.set_uuid(info.legionuuid());
+    row.set_index(index);
+    row.set_level(info.level());
+    row.set_name(info.name());
+    row.set_prestige(info.prestige());
+    row.set_currentnum(legion.members_size());
+    row.set_maxnum(populationAt(info.level()));
+    row.set_ismy(info.legionuuid() == own);
+    *row.mutable_badge() = info.badgeinfodata();
+}
+
 /// `to` is exclusive. All three totals go out with every slice.
 void openRankings(Player player, const VQNet::CGOpenRankingPannelData& request) {
     World& world = player.world();
     const int total = static_cast<int>(world.players().size());
-    const int from = std::clamp(request.from(), 0, total);
-    const int to = std::clamp(request.to(), from, total);
+    const std::vector<const LegionRecord*> legions = rankedLegions(world);
+    const int legionTotal = static_cast<int>(legions.size());
+    const int from = std::clamp(request.from(), 0, request.rankingtype() == kLegions ? legionTotal : total);
+    const int to = std::clamp(request.to(), from, request.rankingtype() == kLegions ? legionTotal : total);
 
+    const LegionRecord* own = legionOf(player);
     VQNet::GCOpenRankingPannelData reply;
+    reply.set_uuid(own ? own->info().legionuuid() : "");
     if (request.rankingtype() == kByLevel) {
         const std::vector<Player> players = ranked(world, Property::Level, Property::Prestige);
         for (int i = from; i < to; ++i) describe(players[i], i + 1, *reply.add_leveranking());
     } else if (request.rankingtype() == kByPrestige) {
         const std::vector<Player> players = ranked(world, Property::Prestige, Property::Level);
         for (int i = from; i < to; ++i) describe(players[i], i + 1, *reply.add_reputation());
+    } else if (request.rankingtype() == kLegions) {
+        for (int i = from; i < to; ++i) describe(*legions[i], i + 1, reply.uuid(), *reply.add_armyranking());
     }
     reply.set_levelrankingnum(total);
     reply.set_reputationnum(total);
-    // Legions are not kept by this server, so their board stays empty.
-    reply.set_armyrankingnum(0);
+    reply.set_armyrankingnum(legionTotal);
     player.send(reply);
 }
 

@@ -12,6 +12,10 @@ LegionRecord* findLegion(World& world, const std::string& uuid) {
     return nullptr;
 }
 
+int populationAt(int level) {
+    return 10 + 5 * level;
+}
+
 LegionRecord* legionOf(Player player) {
     return findLegion(player.world(), player.state<Allegiance>().legion());
 }

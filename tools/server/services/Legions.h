@@ -12,6 +12,8 @@ enum JoinType { kFreeJoin = 1, kJoinOnApproval = 2, kJoinClosed = 3 };
 /// Null outside a legion. The pointer is good until the request or tick in hand ends.
 LegionRecord* legionOf(Player player);
 LegionRecord* findLegion(World& world, const std::string& uuid);
+/// How many members a legion of the level may have.
+int populationAt(int level);
 /// Null for a non-member.
 LegionMember* memberOf(LegionRecord& legion, Player player);
 
