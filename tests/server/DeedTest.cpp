@@ -253,7 +253,7 @@ TEST_F(DeedTest, TheVeteransGoalsFollowWhatItsAccountShows) {
     const std::pair<std::string, std::pair<int, int>> expected[] = {
         {"Command Fortress", {5, 5}}, {"Master Builder", {50, 50}},
         {"Drill Sergeant", {20, 20}}, {"Pathfinder", {3, 3}},
-        {"Raider", {4, 10}},          {"Crystal Baron", {20000, 20000}},
+        {"Raider", {5, 10}},          {"Crystal Baron", {20000, 20000}},
         {"Rising Warden", {5, 5}},    {"Seasoned Commander", {5, 5}},
         {"Kitted Out", {4, 4}},       {"Brothers in Arms", {0, 1}},
     };

@@ -256,7 +256,8 @@ void fileReports(Player player, const balance::Start& start) {
     VQNet::ArmyData& sent = *attack.add_fight();
     sent.set_type(1);
     sent.set_num(10);
-    player.recall(Deed::FoughtBattle, 1);
+    // The two raids of the veteran's own.
+    player.recall(Deed::FoughtBattle, 2);
 }
 
 void welcome(Player player) {
