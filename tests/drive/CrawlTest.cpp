@@ -475,4 +475,34 @@ TEST_F(CrawlShots, ShootsEachScreenAndTabOnceWhenItFirstReachesIt) {
     }
 }
 
+/// The veteran's game, for the names under which the crawl shoots what it reaches.
+class CrawlShotNames : public testing::Test {
+protected:
+    CrawlShotNames() { game_.play("login veteran"); }
+
+    FreshGame fresh_;
+    drive::Game game_;
+};
+
+TEST_F(CrawlShotNames, SayWhichBuildingIsPlacedOrSelected) {
+    EXPECT_EQ(drive::shotName(), "base-GameMainUI");
+    game_.play("tap ShopButton \n wait ShopCards \n tap DefenseButton \n wait Offer13 \n tap Offer13/BuildingButton");
+    game_.play("expect ConfirmBuildButton");
+    EXPECT_EQ(drive::shotName(), "base-placing-Bunker");
+    game_.play(
+        "tap CancelBuildButton \n wait ShopButton \n seconds 1 \n tap-building BARRACKS \n wait STR_BUTTON_UPGRADE");
+    EXPECT_EQ(drive::shotName(), "BuildingSelectedUI-Barracks");
+}
+
+TEST_F(CrawlShotNames, SayTheBattlesPhase) {
+    game_.play(
+        "tap mapIcon \n wait tag:100003 \n tap tag:100003/StageBtn \n tap checkBtn \n wait AttackButton 10 \n seconds "
+        "3");
+    EXPECT_EQ(drive::shotName(), "stage-FightingUI-scouting");
+    game_.play("tap AttackButton \n wait FightTime");
+    EXPECT_EQ(drive::shotName(), "stage-FightingUI-deploying");
+    game_.play("tap LanderButton1 \n tap-landing \n seconds 1");
+    EXPECT_EQ(drive::shotName(), "stage-FightingUI-fighting");
+}
+
 }  // namespace

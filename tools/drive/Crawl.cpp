@@ -24,6 +24,7 @@
 #include <set>
 #include <sstream>
 
+#include "controller/battle/FightController.h"
 #include "core/GridMapRender.h"
 #include "core/camera/MapZoomController.h"
 #include "data/game/UserData.h"
@@ -46,6 +47,7 @@
 #include "tools/drive/LayoutCheck.h"
 #include "tools/drive/Targets.h"
 #include "ui/BaseUI.h"
+#include "ui/battle/FightingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
 #include "ui/menu/BuildingManageUI.h"
 #include "ui/widget/LoadingWidget.h"
@@ -346,6 +348,25 @@ std::string stateName(MainState state) {
     }
 }
 
+/// What the map shows when no screen stands over it: a building that the player is placing, or the map alone.
+std::string whatTheMapShows() {
+    const GridMapRender* world = MainScene::shareInstance()->getMapRender();
+    const Building* placing = world ? world->getPlacingBuilding() : nullptr;
+    return placing ? fmt::format("placing {}", typeName(*placing)) : "the map";
+}
+
+/// The battle's phase, which the battle screen shows with other controls and panels each.
+std::string phaseName(FightState phase) {
+    switch (phase) {
+        case FightState::View: return "scouting";
+        case FightState::Return: return "returning";
+        case FightState::Deployment: return "deploying";
+        case FightState::Fighting: return "fighting";
+        case FightState::Ended: return "ended";
+    }
+    return fmt::format("phase {}", static_cast<int>(phase));
+}
+
 /// The names of the widgets of the packed layouts. A name that the game makes up, such as a row named by its item's
 /// number, is none of them.
 std::set<std::string>& layoutNames() {
@@ -546,11 +567,19 @@ View look() {
         const auto* menu = dynamic_cast<const BuildingManageUI*>(bar->getParent());
         if (menu && menu->getBuilding()) view.title += fmt::format(" of {}", typeName(*menu->getBuilding()));
     }
-    std::string screen = screens.empty() ? fmt::format("{} the map", stateName(state))
+    // The shot's name tells apart what one screen shows in different states: a shot of each is taken, at every size.
+    std::string screen = screens.empty() ? fmt::format("{} {}", stateName(state), whatTheMapShows())
                          : ownScreen     ? fmt::format("{} {}", stateName(state), names[named])
                                          : names[named];
     if (!screens.empty()) {
         for (const std::string& tab : chosenTabs(*screens[named])) screen += " " + tab;
+        if (const auto* battle = dynamic_cast<const FightingUI*>(screens[named])) {
+            screen += " " + phaseName(battle->getCurFigthState());
+        }
+        if (const auto* bar = dynamic_cast<const BuildingSelectedUI*>(screens[named])) {
+            const auto* menu = dynamic_cast<const BuildingManageUI*>(bar->getParent());
+            if (menu && menu->getBuilding()) screen += " " + typeName(*menu->getBuilding());
+        }
     }
     view.screen = fileSafe(screen);
     std::map<std::string, int> counted;
@@ -1382,6 +1411,10 @@ std::string CrawlReport::describe() const {
                             layoutControls == 0 ? 0 : 100.0 * layoutControlsReachedByAny / layoutControls);
     }
     return text;
+}
+
+std::string shotName() {
+    return look().screen;
 }
 
 CrawlReport crawl(Game& game, int jobs) {

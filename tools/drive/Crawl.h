@@ -76,4 +76,9 @@ using OtherCrawls = std::map<std::string, OtherCrawl>;
 /// As above, and names among the controls that this crawl never reached those that another state's crawl reached.
 CrawlReport crawl(Game& game, int jobs, const OtherCrawls& others);
 
+/// The name, without ".png", under which the crawl shoots what shows now: the state, the frontmost screen with the tab
+/// it shows, and what tells apart the states of one screen (the building of a bar, the battle's phase), or what the
+/// map shows when no screen stands over it.
+std::string shotName();
+
 }  // namespace drive

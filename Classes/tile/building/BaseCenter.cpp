@@ -15,6 +15,7 @@
 #include "ui/menu/BuildingManageUI.h"
 #include "ui/widget/TimerUI.h"
 #include "util/FontName.h"
+#include "util/WorldLabelScale.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ void BaseCenter::addIdleWorkerNotice() {
 
 void BaseCenter::createBadge() {
     badge_ = engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png");
+    badge_->setScale(worldLabelScale());
     placeBadge(badgeAtRest());
     if (record_.buildingId == kOwnBaseCenterTypeId && UserData::shareInstance()->getIsOwnBaseCenter()) {
         addChild(badge_, kBadgeZ);
@@ -132,15 +134,19 @@ void BaseCenter::placeBadge(float y) {
 }
 
 float BaseCenter::badgeAboveTimer() const {
-    return timer_->getPositionY() + kBadgeHeightOverTimer;
+    return timer_->getPositionY() + kBadgeHeightOverTimer * worldLabelScale();
 }
 
 float BaseCenter::badgeAboveName() const {
-    return nameLabel_ ? nameLabel_->getPositionY() + 2 * nameLabel_->getContentSize().height : kBadgeRestingHeight;
+    return nameLabel_ ? nameLabel_->getPositionY() + 2 * nameLabel_->getContentSize().height * worldLabelScale()
+                      : kBadgeRestingHeight;
 }
 
 float BaseCenter::badgeAtRest() const {
-    return getState() == BuildingState::Upgrading ? badgeAboveTimer() : kBadgeRestingHeight;
+    if (getState() == BuildingState::Upgrading) return badgeAboveTimer();
+    // A badge grown beside a larger HUD keeps its foot where it was, over the spire's top.
+    const float grown = badge_ ? (badge_->getScale() - 1) * badge_->getContentSize().height / 2 : 0;
+    return kBadgeRestingHeight + grown;
 }
 
 void BaseCenter::tick(float) {

@@ -17,6 +17,7 @@
 #include "ui/widget/HPUI.h"
 #include "ui/widget/TimerUI.h"
 #include "util/GameMath.h"
+#include "util/WorldLabelScale.h"
 
 using engine::Armature;
 using engine::Vec2;
@@ -43,6 +44,7 @@ bool Building::init() {
 
     timer_ = TimerUI::create();
     timer_->setVisible(false);
+    timer_->setScale(worldLabelScale());
     timer_->setFinishCallBack([this] { finishCallBack(); });
     addChild(timer_, kTimerZ);
     placeTimer(kLabelHeight);

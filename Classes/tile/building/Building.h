@@ -391,6 +391,8 @@ private:
     void shakeMap();
     void createUpgradeArrow();
     void createInfoLabels();
+    void placeSelfInfo(engine::Vec2 offset);
+    float clearOfIdleBadge(engine::Rect box) const;
     void flickerTick();
 
     bool acceptsTouches() const { return !getIsDie() && canSelect_; }

@@ -6,14 +6,17 @@
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "main/MainScene.h"
+#include "tile/building/BaseCenter.h"
 #include "tile/building/Building.h"
 #include "ui/building/BuildingUI.h"
 #include "ui/host/GameUI.h"
 #include "ui/hud/GameMainUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
+#include "util/WorldLabelScale.h"
 
 using engine::Label;
 
@@ -79,7 +82,10 @@ void Building::createInfoLabels() {
 
 void Building::viewSelfInfo(bool show) {
     infoShown_ = show;
-    if (!nameLabel_) createInfoLabels();
+    if (!nameLabel_) {
+        createInfoLabels();
+        scaleSelfInfo();
+    }
     levelLabel_->setText(engine::formatted("Level %d", std::max(record_.level, 1)));
     nameLabel_->setVisible(show);
     levelLabel_->setVisible(show);
@@ -88,32 +94,55 @@ void Building::viewSelfInfo(bool show) {
 
 void Building::scaleSelfInfo() {
     if (!nameLabel_) return;
-    const float scale = labelScaleAt(mapRender_->getScale());
+    // Beside a HUD that has grown with the window the labels grow as much, and the level keeps below the name.
+    const float scale = labelScaleAt(mapRender_->getScale()) * worldLabelScale();
     nameLabel_->setScale(scale);
     levelLabel_->setScale(scale);
-    if (infoShown_) keepSelfInfoInView();
+    if (infoShown_) {
+        keepSelfInfoInView();
+    } else {
+        placeSelfInfo({});
+    }
 }
 
 void Building::keepSelfInfoInView() {
     if (!nameLabel_) return;
-    nameLabel_->setPositionX(0);
-    levelLabel_->setPositionX(0);
+    placeSelfInfo({});
     const float window = engine::windowSize().width;
     const float margin = kInfoMargin * engine::windowSize().height / kHudDesignHeight;
-    float left = window;
-    float right = 0;
-    for (const Label* label : {nameLabel_, levelLabel_}) {
-        const engine::Size size = label->getContentSize();
-        left = std::min(left, label->convertToWorldSpace({0, 0}).x);
-        right = std::max(right, label->convertToWorldSpace({size.width, 0}).x);
-    }
+    engine::Rect box = nameLabel_->getWorldBounds().united(levelLabel_->getWorldBounds());
     float shift = 0;
-    if (left < margin) shift = margin - left;
-    if (right > window - margin) shift = window - margin - right;
+    if (box.minX() < margin) shift = margin - box.minX();
+    if (box.maxX() > window - margin) shift = window - margin - box.maxX();
+    box.origin.x += shift;
     const float perPixel = convertToWorldSpace({1, 0}).x - convertToWorldSpace({0, 0}).x;
-    if (shift == 0 || perPixel <= 0) return;
-    nameLabel_->setPositionX(shift / perPixel);
-    levelLabel_->setPositionX(shift / perPixel);
+    if (perPixel <= 0) return;
+    const float lift = clearOfIdleBadge(box);
+    if (shift != 0 || lift != 0) placeSelfInfo(engine::Vec2(shift, lift) / perPixel);
+}
+
+/// How far the name and level, standing at `box` in the window, move up (or down) to stand clear of the idle builders'
+/// badge over the Command Spire nearby.
+float Building::clearOfIdleBadge(engine::Rect box) const {
+    constexpr float kGap = 4;
+    if (isKind(BuildingEum::BASCE_CENTER)) return 0;
+    const auto* centre = dynamic_cast<const BaseCenter*>(mapRender_->getBuilding(BuildingEum::BASCE_CENTER));
+    const engine::ImageView* badge = centre ? centre->getIdleWorkerBadge() : nullptr;
+    if (!badge || !badge->isShown()) return 0;
+    const engine::Rect clear = badge->getWorldBounds();
+    if (!clear.intersects(box)) return 0;
+    const float up = clear.maxY() + kGap - box.minY();
+    const float down = box.maxY() - (clear.minY() - kGap);
+    return up <= down ? up : -down;
+}
+
+/// The name and level over their place, moved by `offset`; the timer of a running upgrade stays over the name.
+void Building::placeSelfInfo(engine::Vec2 offset) {
+    const float scale = worldLabelScale();
+    const float nameHeight = nameLabel_->getContentSize().height * scale;
+    nameLabel_->setPosition(offset.x, kLabelHeight + offset.y);
+    levelLabel_->setPosition(offset.x, kLabelHeight - nameHeight / 2 + offset.y);
+    if (menuOpen_ && inHomeBase()) placeTimer(nameHeight + kLabelHeight + offset.y);
 }
 
 void Building::Focus(bool flag) {
@@ -137,7 +166,7 @@ void Building::openBuildingUI() {
     if (inHomeBase()) {
         if (!showsSelfInfo()) return;
         viewSelfInfo(true);
-        placeTimer(nameLabel_->getContentSize().height + kLabelHeight);
+        placeTimer(nameLabel_->getPositionY() + nameLabel_->getContentSize().height * worldLabelScale());
     } else if (GameUI* screens = mapRender_->getGameUIDelegate()) {
         screens->viewObjectUI(this);
     }

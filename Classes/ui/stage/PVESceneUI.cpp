@@ -31,6 +31,7 @@
 #include "ui/widget/CountDownTimer.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
+#include "util/WorldLabelScale.h"
 
 using engine::Vec2;
 namespace act = engine::act;
@@ -74,6 +75,26 @@ TutorialView* guide() {
 /// "%s %d" of the tickets held.
 std::string ticketText(int tickets) {
     return fmt::format("{} {}", text("STR_PVE_CLEAR_UP_TICKET_NUM"), tickets);
+}
+
+/// The zoom that the limits are set about: the window's ratio to 1024 x 768, never below 1.
+float baseScale() {
+    const engine::Size window = engine::windowSize();
+    return std::max(1.0f, std::min(window.width / 1024, window.height / 768));
+}
+
+/// The map opens at the base zoom, or covering a window that is wider or higher than the map.
+float firstScale() {
+    const engine::Size window = engine::windowSize();
+    constexpr engine::Size kMap = PVESceneUI::kMapSize;
+    const bool smaller = kMap.width < window.width || kMap.height < window.height;
+    return smaller ? std::max(window.width / kMap.width, window.height / kMap.height) : baseScale();
+}
+
+/// The names and notes that stand on the map keep their size beside the HUD, which grows faster with the window than
+/// the map's first zoom.
+float mapTextScale() {
+    return worldLabelScaleOver(firstScale());
 }
 
 }  // namespace
@@ -127,11 +148,10 @@ bool PVESceneUI::init() {
 
 void PVESceneUI::placeMap() {
     const engine::Size window = engine::windowSize();
-    const float base = std::max(1.0f, std::min(window.width / 1024, window.height / 768));
+    const float base = baseScale();
     zoom_->setMinScale(base / 1.5f);
     zoom_->setMaxScale(base * 2);
-    const bool smaller = kMapSize.width < window.width || kMapSize.height < window.height;
-    const float scale = smaller ? std::max(window.width / kMapSize.width, window.height / kMapSize.height) : base;
+    const float scale = firstScale();
     scaleNode_->setScale(scale);
     Vec2 position{window.width / 2 - kMapSize.width * scale / 2, window.height / 2 - kMapSize.height * scale / 2};
     if (isTutorialInGroup(TutorialGroup::OpeningBattle)) position.x = 0;
@@ -204,6 +224,7 @@ void PVESceneUI::FogShow() {
         engine::Node* anchor = fog->getChildByTag(radarLevel + kFogLabelTagBase);
         if (!anchor) return;
         anchor->setVisible(true);
+        anchor->setScale(mapTextScale());
         const std::string line =
             fmt::format("{}{}{}", text("STR_NEED_RADAR_LEVEL"), radarLevel, text("STR_HINT_BUTTON_LEVEL"));
         engine::Label* caption = engine::Label::create(line, FontName::getTextFont(), size);
@@ -262,6 +283,7 @@ PVEUI* PVESceneUI::addMarker(engine::Node& anchor) {
     PVEUI* marker = PVEUI::create();
     if (!marker) return nullptr;
     marker->setPosition(anchor.getPosition() + kMarkerOffset);
+    marker->getWidgetByName("NameInfoLbl")->setScale(mapTextScale());
     anchors()->addChild(marker);
     return marker;
 }

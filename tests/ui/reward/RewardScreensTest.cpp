@@ -158,6 +158,22 @@ TEST_F(RewardScreens, ASignInReplyMarksTheDayThatWasClaimed) {
     play("expect finish3 \n expect-no finish5");
 }
 
+TEST_F(RewardScreens, ASignInRewardPopupPutsTheWindowsCloseButtonAwayUntilItCloses) {
+    // The reward popup is narrower than the sign-in window, whose close button would stand beside it as its own.
+    host().openContinueLoginUI();
+    play("expect-received 5504");
+    deliver(signInDays(7, 3));
+    play("tap itemBg3 \n expect-sent 5510");
+    VQNet::GCReceiveSigninRewardData reply;
+    reply.set_id("3");
+    reply.set_success(true);
+    deliver(reply);
+    play("expect Button_27 \n expect Name0 Crystal \n expect Count0 300 \n expect-no closeBtn");
+    // The reward stands centred over the OK button, as the title does.
+    EXPECT_NEAR(find("Count0")->getWorldBounds().centre().x, find("Button_27")->getWorldBounds().centre().x, 3);
+    play("tap Button_27 \n wait-gone Button_27 \n expect closeBtn \n tap closeBtn \n wait-gone titleImg");
+}
+
 TEST_F(RewardScreens, DaysWithoutACellAreLeftOut) {
     host().openContinueLoginUI();
     play("expect-received 5504");

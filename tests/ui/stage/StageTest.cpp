@@ -96,3 +96,20 @@ TEST_F(StageMap, ARivalBasesCountdownStartsOnThePopupsTimeLineInsideItsFrame) {
     EXPECT_NEAR(shown.minX(), line->getWorldBounds().minX(), 1);
     EXPECT_GT(shown.minX(), frame->getWorldBounds().minX() + 20);
 }
+
+TEST_F(StageMap, TheRadarNeedAndTheStageNamesStandWholeOnTheirPlates) {
+    VQNet::GCOpenStageMapData reply;
+    VQNet::StageInfoData& stage = *reply.add_stageinfodata();
+    stage.set_mapid(95);
+    stage.set_fognumber(5);
+    deliver(reply);
+    // The need, a label made in code, and a stage's name, a layout's, each stand whole on their plates.
+    for (const std::string_view text : {"tag:1006/FogLabel", "tag:100003/NameInfoLbl"}) {
+        const engine::Node* label = find(text);
+        const engine::Node* plate = label ? label->getChildByName("NamePlate") : nullptr;
+        ASSERT_NE(plate, nullptr) << text;
+        const engine::Rect box = label->getWorldBounds();
+        const engine::Rect under = plate->getWorldBounds();
+        EXPECT_TRUE(under.contains(box.origin) && under.contains({box.maxX(), box.maxY()})) << text;
+    }
+}
