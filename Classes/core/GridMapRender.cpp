@@ -7,6 +7,8 @@
 #include "core/MapDepth.h"
 #include "core/ResourceSites.h"
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Director.h"
 #include "main/MainScene.h"
 #include "tile/building/ResourceStorage.h"
 #include "tile/unit/Soldier.h"
@@ -110,6 +112,80 @@ void GridMapRender::setScale(float scale) {
 void GridMapRender::sortAllChildren() {
     reorderTileNode();
     Node::sortAllChildren();
+}
+
+void GridMapRender::drawOverObjects(engine::Node* node) {
+    if (node) overObjects_.emplace_back(node);
+}
+
+void GridMapRender::drawWithChildren(engine::Canvas& canvas) {
+    std::erase_if(overObjects_, [](const engine::Weak<engine::Node>& node) { return node.expired(); });
+    // Each is drawn in place of nothing in the objects' pass, then over them in the objects' own order.
+    std::vector<std::pair<size_t, engine::Node*>> over;
+    for (const auto& weak : overObjects_) {
+        engine::Node* node = weak.get();
+        if (!node || !node->isVisible()) continue;
+        node->setVisible(false);
+        over.emplace_back(0, node);
+    }
+    Node::drawWithChildren(canvas);
+    for (auto& [place, node] : over) node->setVisible(true);
+    if (over.empty()) return;
+
+    std::unordered_map<const engine::Node*, size_t> order;
+    for (const auto& child : getOwnChildren()) order.emplace(child.get(), order.size());
+    const engine::Canvas::State mine = canvas.state();
+    for (auto& [place, node] : over) {
+        place = order.size();
+        for (const engine::Node* step = node; step; step = step->getParent()) {
+            if (step->getParent() == this) place = order.at(step);
+        }
+    }
+    std::ranges::stable_sort(over, {}, &std::pair<size_t, engine::Node*>::first);
+    for (const auto& [place, node] : over) {
+        if (place == order.size()) continue;
+        // The way from this node down to the node's parent, as the objects' pass would have gone it.
+        engine::Canvas::State state = mine;
+        std::vector<const engine::Node*> way;
+        for (const engine::Node* step = node->getParent(); step != this; step = step->getParent()) way.push_back(step);
+        bool shown = true;
+        for (auto step = way.rbegin(); step != way.rend(); ++step) {
+            shown = shown && (*step)->isVisible();
+            state = {state.transform * (*step)->getTransform(), state.opacity * (*step)->getOpacity() / 255,
+                     state.grey || (*step)->isGrey()};
+        }
+        if (!shown) continue;
+        canvas.state() = state;
+        node->visit(canvas);
+    }
+    canvas.state() = mine;
+}
+
+void GridMapRender::keepClearOfHud(const engine::Node& node) {
+    // The HUD's top bar, and the column of buttons under its player panel at the left, in points of a 640 high window;
+    // the HUD grows with the window's height.
+    constexpr float kTopBar = 100;
+    constexpr float kColumnWidth = 112;
+    constexpr float kColumnFoot = 312;
+    constexpr float kGap = 6;
+    if (!node.isVisible() || !inHomeBase()) return;
+    const engine::Size window = engine::windowSize();
+    const float hud = window.height / 640;
+    const Rect bounds = node.getWorldBounds();
+    const Rect topBar(0, window.height - kTopBar * hud, window.width, kTopBar * hud);
+    const Rect column(0, window.height - kColumnFoot * hud, kColumnWidth * hud, kColumnFoot * hud);
+    Vec2 shift;
+    if (bounds.intersects(topBar)) shift.y = topBar.minY() - kGap - bounds.maxY();
+    if (bounds.intersects(column)) {
+        const float right = column.maxX() + kGap - bounds.minX();
+        const float down = column.minY() - kGap - bounds.maxY();
+        if (right < -down) {
+            shift.x = right;
+        } else {
+            shift.y = std::min(shift.y, down);
+        }
+    }
+    if (shift != Vec2()) setPosition(clampPosition(getPosition() + shift));
 }
 
 void GridMapRender::onEnter() {

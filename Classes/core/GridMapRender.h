@@ -63,6 +63,13 @@ public:
     void onExit() override;
     /// Freezes everything on the map; it is still drawn.
     void onExitAllChildren();
+    /// Draws a node that hangs over a map object (a building's name, the idle builders' badge) after all the map's
+    /// objects, so that nothing standing in front of its object covers it. It stays its object's child and moves,
+    /// scales and hides with it.
+    void drawOverObjects(engine::Node* node);
+    /// Moves the camera, as far as the map's edges allow, until the node stands clear of the HUD's top bar and of its
+    /// column of buttons at the left.
+    void keepClearOfHud(const engine::Node& node);
 
     GridMap* getGridMap() const { return map_; }
     BuildingUI* getBuildingUIDelegate() const { return buildingUI_; }
@@ -372,6 +379,9 @@ public:
     /// Walks soldiers of the home base into the landers they are loaded into.
     MountSoldierController* getMountSoldierController() const { return mounting_.get(); }
 
+protected:
+    void drawWithChildren(engine::Canvas& canvas) override;
+
 private:
     static constexpr int kWalkableRim = 1;
 
@@ -483,4 +493,5 @@ private:
     std::function<void()> putSoldierCallback_;
     int lastUnitNumber_ = 10000;
     std::unique_ptr<MountSoldierController> mounting_;
+    std::vector<engine::Weak<engine::Node>> overObjects_;
 };

@@ -100,7 +100,9 @@ void GridMapRender::touchEnded(const Touch& touch, bool multi) {
     touchedAtBegin_.reset();
     if (controlModel_ && !multiTouch_) controlModel_->touchEnded(touch, multi);
 
-    Building* tapped = multi || touchMoved_ || placing_.building ? nullptr : getTouchBuilding(touch, true);
+    // The finger lifted last after a pinch is no tap either: the first one's release cleared the moved flag.
+    Building* tapped =
+        multi || multiTouch_ || touchMoved_ || placing_.building ? nullptr : getTouchBuilding(touch, true);
     if (tapped && tapped != selected_) {
         tapped->handleTouchBegan(touch);
         tapped->handleTouchEnded(touch);

@@ -39,7 +39,6 @@ constexpr float kRaidTargetCheckSeconds = 0.2f;
 /// A player who owns as many has no need of the training steps.
 constexpr size_t kTrainedArmySize = 10;
 
-constexpr int kGuideHandTag = 114;
 constexpr int kGuideHandTimerTag = 115;
 constexpr float kGuideHandSeconds = 10;
 constexpr int kGuideHandZOnBuilding = 11;

@@ -1,6 +1,9 @@
 #include "tutorial/GuideHand.h"
 
+#include <cmath>
+
 #include "engine/anim/Armature.h"
+#include "engine/scene/Director.h"
 #include "util/DrawUtils.h"
 
 engine::Armature* createGuideHand() {
@@ -9,4 +12,20 @@ engine::Armature* createGuideHand() {
     engine::Armature* hand = engine::Armature::create(kName);
     hand->play(kGuideHandMovement, engine::Loop::Forever);
     return hand;
+}
+
+void keepGuideHandInWindow(engine::Node& hand) {
+    // The hand's fingertip is its origin, and the hand reaches from it to the right and down.
+    hand.setScaleX(std::abs(hand.getScaleX()));
+    hand.setScaleY(std::abs(hand.getScaleY()));
+    const engine::Rect art = hand.getWorldBounds();
+    const engine::Size window = engine::windowSize();
+    // A hand whose wrist alone leaves the window at the foot still reads; one cut across its palm does not. At the
+    // side the hand turns before its fingers reach the edge.
+    constexpr float kMostBelow = 0.3f;
+    constexpr float kMostAside = 0.05f;
+    const float outRight = (art.maxX() - window.width) / art.size.width;
+    const float outBelow = -art.minY() / art.size.height;
+    if (outRight > kMostAside) hand.setScaleX(-hand.getScaleX());
+    if (outBelow > kMostBelow) hand.setScaleY(-hand.getScaleY());
 }

@@ -4,9 +4,16 @@
 
 namespace engine {
 class Armature;
-}
+class Node;
+}  // namespace engine
 
 inline constexpr std::string_view kGuideHandMovement = "New_guidelines_shou";
+/// The tag of the hand that a daily task's guide puts on its target.
+inline constexpr int kGuideHandTag = 114;
 
 /// A new pointing hand, waving.
 engine::Armature* createGuideHand();
+
+/// Mirrors the hand about its fingertip, across or up, wherever it would otherwise reach out of the window: a target at
+/// the window's right or bottom edge is pointed at from inside. Its size stays.
+void keepGuideHandInWindow(engine::Node& hand);

@@ -1,6 +1,8 @@
 #include "tutorial/TutorialView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "data/table/TextReader.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "tutorial/GuideHand.h"
 #include "tutorial/TouchShield.h"
 #include "tutorial/TutorialController.h"
@@ -32,14 +36,26 @@ constexpr int kContinueZ = 4;
 constexpr Vec2 kBubbleMargin{80, 100};
 constexpr Size kBubbleTextBox{310, 200};
 constexpr float kLineFontSize = 26;
-constexpr engine::Color kLineBacking{0, 0, 0, 150};
+/// A line of hint is a small panel of its own, a dark plate in a thin bright edge, which reads over any screen.
+constexpr engine::Color kLineBacking{8, 18, 32, 240};
+constexpr engine::Color kLineEdge{70, 190, 230, 255};
+constexpr float kLineEdgeWidth = 2;
 constexpr Vec2 kLinePadding{16, 6};
 /// The middle of a line of hint stands this many of its own heights above the bottom.
 constexpr float kLineHeightsUp = 1.5f;
-constexpr float kLineGapOverWindow = 12;
+/// A line wider than this share of the view may also stand folded in two, each line this share of its width.
+constexpr float kFoldFrom = 0.3f;
+constexpr float kFoldedShare = 0.55f;
+/// The places a line may take: this many across the view, and four a line's height up it.
+constexpr float kColumns = 32;
+constexpr float kRowsALine = 4;
+/// What a place costs besides what the line lies on: folded, and as far as it can be from where the rules put it.
+constexpr float kFoldedCost = 3;
+constexpr float kDistanceCost = 5;
+/// How near a text the line may come, and how wide a frame's edge is, in the view's points.
+constexpr float kTextMargin = 3;
+constexpr float kFrameEdge = 8;
 constexpr float kLineCheckSeconds = 0.25f;
-/// The bar of the base's HUD at the top, which the line keeps clear of.
-constexpr float kTopBarHeight = 100;
 constexpr float kBubbleFontSize = 20;
 constexpr float kContinueFontSize = 24;
 /// The value with which the stage map is asked to slide to the player's base.
@@ -49,13 +65,65 @@ engine::Label* createLabel(const std::string& textId, float fontSize) {
     return engine::Label::create(text(textId), FontName::getTextFont(), fontSize);
 }
 
-/// How many shown texts of the game's screens, outside the overlay, lie in the rectangle of the window.
-int countTexts(const engine::Node& node, const engine::Node& overlay, const Rect& area) {
-    if (&node == &overlay || !node.isVisible()) return 0;
+/// What a way of the hand costs: per share of it out of the window, on another's words, on the target's own words,
+/// and for each turn from the way it is drawn.
+constexpr float kHandOutside = 100;
+constexpr float kHandOnWords = 1000;
+constexpr float kHandOnOwnWords = 1;
+constexpr float kHandTurned = 0.01f;
+
+/// A picture drawn at least this opaque hides what it wholly covers.
+constexpr int kOpaque = 200;
+
+/// What the game's screens show, outside the overlay, in the order drawn.
+struct Shown {
+    Rect bounds;
+    bool text = false;
+    bool hides = false;
+};
+
+void collectShown(const engine::Node& node, const engine::Node& overlay, std::vector<Shown>& shown) {
+    if (&node == &overlay || !node.isVisible()) return;
     const auto* label = dynamic_cast<const engine::Label*>(&node);
-    int count = label && !label->getText().empty() && label->getWorldBounds().intersects(area) ? 1 : 0;
-    for (const auto& child : node.getOwnChildren()) count += countTexts(*child, overlay, area);
-    return count;
+    const auto* atlas = dynamic_cast<const engine::AtlasLabel*>(&node);
+    const auto* image = dynamic_cast<const engine::ImageView*>(&node);
+    // A button is a control the player must see, as much as a text.
+    if ((label && !label->getText().empty()) || (atlas && !atlas->getText().empty()) ||
+        dynamic_cast<const engine::Button*>(&node)) {
+        shown.push_back({node.getWorldBounds(), true, false});
+    } else if (dynamic_cast<const engine::PictureWidget*>(&node) && !dynamic_cast<const engine::Panel*>(&node) &&
+               !(image && image->getFile().empty())) {
+        shown.push_back({node.getWorldBounds(), false, node.getOpacity() >= kOpaque});
+    }
+    for (const auto& child : node.getOwnChildren()) collectShown(*child, overlay, shown);
+}
+
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node && ancestor; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+/// The shown texts and titled buttons of the game's screens, and whether each belongs to the target.
+void collectWords(const engine::Node& node, const engine::Node& overlay, const engine::Node* target,
+                  std::vector<std::pair<Rect, bool>>& words) {
+    if (&node == &overlay || !node.isVisible()) return;
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    if ((label && !label->getText().empty()) || (button && !button->getTitleText().empty())) {
+        words.emplace_back(node.getWorldBounds(), isWithin(&node, target));
+    }
+    for (const auto& child : node.getOwnChildren()) collectWords(*child, overlay, target, words);
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+Rect grown(const Rect& rect, float by) {
+    return {rect.origin - Vec2(by, by), Size(rect.size.width + 2 * by, rect.size.height + 2 * by)};
 }
 
 void logWindow(const Rect& window) {
@@ -108,6 +176,9 @@ void TutorialView::pointAt(const engine::Node& target) {
         names.push_back(holder->getName());
     }
     arrow_->setMeantOverlaps(std::move(names));
+    const engine::Node* holder = target.getParent();
+    pointedAt_ = const_cast<engine::Node*>(holder && !holder->getName().empty() ? holder : &target);
+    keepHandsInWindow();
 }
 
 /// The hand stands in a holder that can say what the hand lies over on purpose.
@@ -123,10 +194,55 @@ engine::Widget* TutorialView::addArrow() {
 
 void TutorialView::showArrow(bool show) {
     arrow_->setVisible(show);
+    keepHandsInWindow();
 }
 
 void TutorialView::showArrow2(bool show) {
     arrow2_->setVisible(show);
+    keepHandsInWindow();
+}
+
+void TutorialView::keepHandsInWindow() {
+    for (engine::Widget* holder : {arrow_, arrow2_}) {
+        if (!holder->isVisible()) continue;
+        const engine::Node* target = holder == arrow_ ? pointedAt_.get() : nullptr;
+        for (const auto& hand : holder->getOwnChildren()) turnHand(*hand, target);
+    }
+}
+
+void TutorialView::turnHand(engine::Node& hand, const engine::Node* target) const {
+    // The hand may reach from its fingertip to either side, down or up. It takes the way that leaves it whole in the
+    // window and lays it on no text, or failing that on the fewest: on no text but the target's own, if it can; cut
+    // by the window's edge rather than over another screen's words.
+    std::vector<std::pair<Rect, bool>> texts;
+    if (const engine::Node* scene = engine::Director::instance().getRunningScene()) {
+        collectWords(*scene, *this, target, texts);
+    }
+    const Rect window({}, engine::windowSize());
+    const Vec2 size(std::abs(hand.getScaleX()), std::abs(hand.getScaleY()));
+    float best = std::numeric_limits<float>::infinity();
+    Vec2 bestScale = size;
+    for (const Vec2 turn : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+        hand.setScaleX(size.x * turn.x);
+        hand.setScaleY(size.y * turn.y);
+        const Rect art = hand.getWorldBounds();
+        const float whole = art.size.width * art.size.height;
+        if (whole <= 0) return;
+        const auto share = [&](const Rect& other) {
+            const Rect common = art.intersected(other);
+            return common.size.width > 0 && common.size.height > 0 ? common.size.width * common.size.height / whole
+                                                                   : 0.0f;
+        };
+        float cost =
+            kHandOutside * (1 - share(window)) + (turn.x < 0 ? kHandTurned : 0) + (turn.y < 0 ? kHandTurned : 0);
+        for (const auto& [words, own] : texts) cost += (own ? kHandOnOwnWords : kHandOnWords) * share(words);
+        if (cost < best) {
+            best = cost;
+            bestScale = {size.x * turn.x, size.y * turn.y};
+        }
+    }
+    hand.setScaleX(bestScale.x);
+    hand.setScaleY(bestScale.y);
 }
 
 void TutorialView::hideArrows() {
@@ -140,6 +256,7 @@ void TutorialView::setArrow(bool show, Vec2 point, bool /*rotation*/, bool visib
 
     if (point != Vec2()) arrow_->setPosition(convertToNodeSpace(point));
     arrow_->setRotation(0);
+    keepHandsInWindow();
     if (!move) return;
 
     shield_->setDelayLockTouch(true);
@@ -156,6 +273,7 @@ void TutorialView::autoMoveFinshCallback() {
 void TutorialView::setArrow2(bool show, Vec2 point, bool setVisibility) {
     if (setVisibility) showArrow2(show);
     if (point != Vec2()) arrow2_->setPosition(convertToNodeSpace(point));
+    keepHandsInWindow();
 }
 
 Rect TutorialView::getTouchRect(Vec2 point, Size size, Vec2 anchor) {
@@ -169,6 +287,7 @@ void TutorialView::setTouchShield(Vec2 point, Size size, Vec2 anchor, bool swall
 
     shield_->stopAllActions();
     shield_->setPosition(Vec2());
+    pointedAt_.reset();
     setTouchShield(window, swallow);
     if (move) shield_->runAction(act::moveBy(duration, targetWindow.origin - window.origin));
     setArrow(true, convertToWorldSpace(window.centre()), false, false, move, convertToWorldSpace(targetWindow.centre()),
@@ -180,6 +299,7 @@ void TutorialView::setTouchShield2(Vec2 point, Size size, Vec2 anchor, bool swal
     const Rect window = getTouchRect(convertToNodeSpace(point), size, anchor);
     setTouchShield2(window, swallow);
     arrow2_->setPosition(window.centre());
+    keepHandsInWindow();
     logWindow(window);
 }
 
@@ -203,63 +323,146 @@ void TutorialView::showHint(const TutorialHintData& hint, bool askForTap) {
     }
 }
 
-void TutorialView::addTextHint() {
-    engine::Label* line = createLabel(hint_.textId, kLineFontSize);
+/// What a line of hint keeps clear of, in the view's space.
+struct HintObstacles {
+    std::vector<Rect> texts;
+    std::vector<Rect> pictures;
+    /// The windows and the hands.
+    std::vector<Rect> guidance;
+};
+
+namespace {
+
+engine::Node* createLineOfHint(const std::string& textId, float foldedWidth) {
+    engine::Label* line = createLabel(textId, kLineFontSize);
+    if (foldedWidth > 0) {
+        line->setTextArea({foldedWidth, 0});
+        line->setAlignment(engine::Align::Center);
+    }
     const Size size = line->getContentSize();
     auto* strip =
-        engine::ColorLayer::create(kLineBacking, {size.width + kLinePadding.x * 2, size.height + kLinePadding.y * 2});
+        engine::ColorLayer::create(kLineEdge, {size.width + kLinePadding.x * 2, size.height + kLinePadding.y * 2});
+    const Size inside(strip->getContentSize().width - 2 * kLineEdgeWidth,
+                      strip->getContentSize().height - 2 * kLineEdgeWidth);
+    auto* plate = engine::ColorLayer::create(kLineBacking, inside);
+    plate->setPosition(kLineEdgeWidth, kLineEdgeWidth);
+    strip->addChild(plate);
     line->setPosition(strip->getContentSize().centre());
     strip->addChild(line);
+    return strip;
+}
+
+}  // namespace
+
+void TutorialView::addTextHint() {
+    engine::Node* strip = createLineOfHint(hint_.textId, 0);
     addChild(strip, kBubbleZ);
     bubble_ = strip;
+    const float width = strip->getContentSize().width - kLinePadding.x * 2;
+    if (width > getTargetSize().width * kFoldFrom) {
+        engine::Node* folded = createLineOfHint(hint_.textId, std::ceil(width * kFoldedShare));
+        folded->setVisible(false);
+        addChild(folded, kBubbleZ);
+        folded_ = folded;
+    }
     placeTextHint();
+}
+
+HintObstacles TutorialView::findObstacles() const {
+    HintObstacles obstacles;
+    std::vector<Shown> shown;
+    if (const engine::Node* scene = engine::Director::instance().getRunningScene()) collectShown(*scene, *this, shown);
+    const engine::Affine toView = getWorldTransform().inverted();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        // What an opaque picture drawn later wholly covers is not seen.
+        const bool hidden =
+            std::any_of(shown.begin() + static_cast<std::ptrdiff_t>(i) + 1, shown.end(),
+                        [&](const Shown& later) { return later.hides && holds(later.bounds, shown[i].bounds); });
+        if (hidden || shown[i].bounds.size.width <= 0 || shown[i].bounds.size.height <= 0) continue;
+        (shown[i].text ? obstacles.texts : obstacles.pictures).push_back(toView.apply(shown[i].bounds));
+    }
+    for (const Rect& window : {shield_->getSwallowRect(), shield_->getSwallowRect2()}) {
+        if (window != Rect()) obstacles.guidance.emplace_back(window.origin + shield_->getPosition(), window.size);
+    }
+    for (const engine::Widget* hand : {arrow_, arrow2_}) {
+        if (!hand->isVisible()) continue;
+        for (const auto& art : hand->getOwnChildren())
+            obstacles.guidance.push_back(toView.apply(art->getWorldBounds()));
+    }
+    return obstacles;
 }
 
 void TutorialView::placeTextHint() {
     if (hint_.type != TutorialHintType::TextOnly) return;
-    engine::Node* strip = bubble_;
-    if (!strip) return;
+    engine::Node* line = bubble_;
+    if (!line) return;
+    engine::Node* folded = folded_;
 
-    // The line stands at the bottom, unless it would lie on what it points at, or on a text of the game's screens:
-    // then just over or under the control, under the top bar, across the middle or in any other clear band, whichever
-    // is clear first, or wherever it covers the fewest texts.
-    const Size size = strip->getContentSize();
-    const Rect window = shield_->getSwallowRect();
-    std::vector<float> places{(size.height - kLinePadding.y * 2) * kLineHeightsUp - size.height / 2};
-    if (window != Rect()) {
-        places.push_back(window.maxY() + kLineGapOverWindow);
-        places.push_back(window.minY() - kLineGapOverWindow - size.height);
+    // The line stands where the rules put it, at the bottom, unless it would lie there on its control, on a text of
+    // the game's screens or across a frame: then in the clear place nearest to that, in one line or in two.
+    const HintObstacles obstacles = findObstacles();
+    const Size area = getTargetSize();
+    const Vec2 home(area.width / 2, (line->getContentSize().height - kLinePadding.y * 2) * kLineHeightsUp);
+    const float reach = std::hypot(area.width, area.height);
+    struct Place {
+        engine::Node* shape;
+        Vec2 origin;
+        float cost;
+    };
+    Place best{line, {}, std::numeric_limits<float>::infinity()};
+    for (engine::Node* shape : {line, folded}) {
+        if (!shape) continue;
+        const Size size = shape->getContentSize();
+        std::vector<float> xs{(area.width - size.width) / 2};
+        for (float x = 0; x + size.width <= area.width; x += area.width / kColumns) xs.push_back(x);
+        for (float y = 0; y + size.height <= area.height; y += size.height / kRowsALine) {
+            for (const float x : xs) {
+                const Rect place(x, y, size.width, size.height);
+                const float cost = costOfLineAt(place, obstacles) + (shape == folded ? kFoldedCost : 0) +
+                                   kDistanceCost * place.centre().distanceTo(home) / reach;
+                if (cost < best.cost) best = {shape, place.origin, cost};
+            }
+        }
     }
-    places.push_back(getTargetSize().height - kTopBarHeight - size.height);
-    places.push_back((getTargetSize().height - size.height) / 2);
-    // Failing all those, the first clear band of the window from the bottom up.
-    for (float y = 0; y + size.height <= getTargetSize().height; y += size.height / 2) places.push_back(y);
-
-    const auto best = std::ranges::min_element(places, {}, [&](float y) { return textsUnderLineAt(y); });
-    strip->setPosition((getTargetSize().width - size.width) / 2, *best);
+    line->setVisible(best.shape == line);
+    if (folded) folded->setVisible(best.shape == folded);
+    best.shape->setPosition(best.origin);
+    bubble_ = best.shape;
+    folded_ = best.shape == line ? folded : line;
+    placedCost_ = costOfLineAt(Rect(best.origin, best.shape->getContentSize()), obstacles);
 }
 
-int TutorialView::textsUnderLineAt(float y) const {
-    constexpr int kOnTheControl = 1000;
-    const engine::Node* strip = bubble_;
-    if (!strip) return 0;
-    const Size size = strip->getContentSize();
-    const Rect place((getTargetSize().width - size.width) / 2, y, size.width, size.height);
-    const Rect window = shield_->getSwallowRect();
-    if (window != Rect() && place.intersects(window)) return kOnTheControl;
-    if (place.minY() < 0 || place.maxY() > getTargetSize().height) return kOnTheControl;
-    // The top bar's gauges are pictures as much as texts: a line on them is as bad as one on a text.
-    const int onTheTopBar = place.maxY() > getTargetSize().height - kTopBarHeight ? 1 : 0;
-    const engine::Node* scene = engine::Director::instance().getRunningScene();
-    return onTheTopBar + (scene ? countTexts(*scene, *this, getWorldTransform().apply(place)) : 0);
+float TutorialView::costOfLineAt(const Rect& place, const HintObstacles& obstacles) const {
+    constexpr float kBlocked = 1e6f;
+    constexpr float kText = 100;
+    constexpr float kTextCut = 300;
+    constexpr float kPicture = 10;
+    const Size area = getTargetSize();
+    if (place.minX() < 0 || place.minY() < 0 || place.maxX() > area.width || place.maxY() > area.height) {
+        return kBlocked;
+    }
+    if (std::ranges::any_of(obstacles.guidance, [&](const Rect& guide) { return place.intersects(guide); })) {
+        return kBlocked;
+    }
+    float cost = 0;
+    const Rect near = grown(place, kTextMargin);
+    // A text cut by the line's edge is worse than one that it hides whole.
+    for (const Rect& text : obstacles.texts) {
+        if (near.intersects(text)) cost += holds(place, text) ? kText : kTextCut;
+    }
+    // A picture that holds the whole line, away from its edges, is what the line stands on; any other that it meets
+    // it crosses or covers.
+    for (const Rect& picture : obstacles.pictures) {
+        if (place.intersects(picture) && !holds(grown(picture, -kFrameEdge), place)) cost += kPicture;
+    }
+    return cost;
 }
 
 void TutorialView::keepTextHintClear() {
     // Screens come and go under a line of hint; it moves only when something now lies where it stands.
-    const engine::Node* strip = bubble_;
-    if (hint_.type == TutorialHintType::TextOnly && strip && textsUnderLineAt(strip->getPositionY()) > 0) {
-        placeTextHint();
-    }
+    const engine::Node* line = bubble_;
+    if (hint_.type != TutorialHintType::TextOnly || !line) return;
+    if (costOfLineAt(line->getBoundingBox(), findObstacles()) > placedCost_) placeTextHint();
 }
 
 void TutorialView::addPictureHint(bool askForTap) {
@@ -290,6 +493,8 @@ void TutorialView::addPictureHint(bool askForTap) {
 void TutorialView::closeHint() {
     hint_ = {};
     removeChild(bubble_);
+    removeChild(folded_);
+    placedCost_ = 0;
 }
 
 bool TutorialView::handleTouchBegan(const engine::Touch& /*touch*/) {

@@ -5,6 +5,7 @@
 
 #include "ui/BaseUI.h"
 
+struct HintObstacles;
 class TouchShield;
 class TutorialAction;
 
@@ -74,11 +75,15 @@ public:
 private:
     engine::Widget* addArrow();
     void autoMoveFinshCallback();
+    void keepHandsInWindow();
+    void turnHand(engine::Node& hand, const engine::Node* target) const;
     void addTextHint();
-    /// Keeps a line of hint clear of the first window.
+    /// Keeps a line of hint clear of the windows and the hands, and of what the game's screens show.
     void placeTextHint();
-    /// How many of the game's texts a line of hint would cover there; very many when it would cover its control.
-    int textsUnderLineAt(float y) const;
+    /// What a line of hint in that rectangle of the view would lie on: very much when on its control or off the
+    /// window, much for each text, less for each picture whose edge it crosses or that it covers.
+    float costOfLineAt(const engine::Rect& place, const HintObstacles& obstacles) const;
+    HintObstacles findObstacles() const;
     void keepTextHintClear();
     void addPictureHint(bool askForTap);
     bool tapMayAdvance(const TutorialAction& step) const;
@@ -91,6 +96,12 @@ private:
     TouchShield* shield_ = nullptr;
     engine::Node* dim_ = nullptr;
     engine::Weak<engine::Node> bubble_;
+    /// A line of hint comes in two shapes: one line, and two lines half as wide for where one does not fit.
+    engine::Weak<engine::Node> folded_;
+    /// What the first hand points at, whose own words it may lie on.
+    engine::Weak<engine::Node> pointedAt_;
+    /// What the line lay on where it was last placed.
+    float placedCost_ = 0;
     int64_t lastTime_ = 0;
     bool swallow_ = false;
 };

@@ -11,11 +11,16 @@
 #include "core/GridMapRender.h"
 #include "data/game/UserData.h"
 #include "engine/core/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Touch.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Package.h"
+#include "tile/building/BaseCenter.h"
 #include "tile/building/Building.h"
 #include "tile/building/Remains.h"
 #include "tile/building/ResourceStorage.h"
@@ -147,6 +152,86 @@ TEST_F(MapWorld, TheSelectedBuildingIsDraggedOnlyPastTwoPixelsAndNeverInTheTutor
     far.location = start + engine::Vec2(20, 0);
     EXPECT_FALSE(mode->touchMoved(far, false)) << "an inactive mode takes nothing";
     mode->active();
+}
+
+/// Whether the node is the ancestor or itself.
+bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+// A building's name and the idle builders' badge hang over the map: the range ring of a turret chosen in front of the
+// base centre, and every other object, are drawn before them.
+TEST_F(MapWorld, TheIdleBuildersBadgeAndTheChosenBuildingsNameAreDrawnOverEveryObject) {
+    play("login veteran \n tap-building CANNON \n seconds 1");
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    Building* chosen = world.getCurSelectedBuilding();
+    ASSERT_NE(chosen, nullptr);
+    const engine::Node* badge = nullptr;
+    for (Building* building : world.getBuildinges(BuildingEum::BASCE_CENTER)) {
+        for (const auto& child : building->getOwnChildren()) {
+            const auto* image = dynamic_cast<const engine::ImageView*>(child.get());
+            if (image && image->getFile() == "wbk/ui/common/ui_pic_zhu_k.png") badge = image;
+        }
+    }
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->isVisible());
+    const engine::Label* name = nullptr;
+    for (const auto& child : chosen->getOwnChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (!name && label && label->isVisible()) name = label;
+    }
+    ASSERT_NE(name, nullptr);
+
+    const std::vector<engine::Canvas::Trace>& traces = engine::Director::instance().record(true).getTraces();
+    const auto firstOf = [&](const engine::Node* node) {
+        for (size_t i = 0; i < traces.size(); ++i) {
+            if (isWithin(static_cast<const engine::Node*>(traces[i].drawer), node)) return i;
+        }
+        return traces.size();
+    };
+    size_t lastObject = 0;
+    for (size_t i = 0; i < traces.size(); ++i) {
+        const auto* drawer = static_cast<const engine::Node*>(traces[i].drawer);
+        // Its art and its range ring, not its name and level.
+        if (!isWithin(drawer, chosen) || dynamic_cast<const engine::Label*>(drawer)) continue;
+        lastObject = i;
+    }
+    ASSERT_GT(lastObject, 0u) << "the chosen building draws nothing";
+    EXPECT_GT(firstOf(badge), lastObject);
+    EXPECT_GT(firstOf(name), lastObject);
+    EXPECT_LT(firstOf(badge), traces.size());
+}
+
+// The badge that the camera brought under the HUD's top bar, or under its column of buttons at the left, comes out
+// from under it when it changes.
+TEST_F(MapWorld, TheIdleBuildersBadgeComesOutFromUnderTheHud) {
+    play("login veteran \n seconds 1");
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    BaseCenter* centre = dynamic_cast<BaseCenter*>(world.getBuildinges(BuildingEum::BASCE_CENTER).front());
+    ASSERT_NE(centre, nullptr);
+    const engine::Node* badge = nullptr;
+    for (const auto& child : centre->getOwnChildren()) {
+        const auto* image = dynamic_cast<const engine::ImageView*>(child.get());
+        if (image && image->getFile() == "wbk/ui/common/ui_pic_zhu_k.png") badge = image;
+    }
+    ASSERT_NE(badge, nullptr);
+    const engine::Size window = engine::windowSize();
+    const float hud = window.height / 640;
+    const engine::Rect topBar(0, window.height - 100 * hud, window.width, 100 * hud);
+    const engine::Rect column(0, window.height - 312 * hud, 112 * hud, 312 * hud);
+    // Where the badge's middle comes to stand: under the top bar in the window's middle, under the column's buttons.
+    for (const engine::Vec2 under : {engine::Vec2(window.width / 2, window.height - 40 * hud),
+                                     engine::Vec2(60 * hud, window.height - 200 * hud)}) {
+        SCOPED_TRACE(fmt::format("{}, {}", under.x, under.y));
+        world.setPosition(world.getPosition() + under - badge->getWorldBounds().centre());
+        ASSERT_TRUE(badge->getWorldBounds().intersects(topBar) || badge->getWorldBounds().intersects(column));
+        centre->updateIdleWorkerNotice();
+        EXPECT_FALSE(badge->getWorldBounds().intersects(topBar));
+        EXPECT_FALSE(badge->getWorldBounds().intersects(column));
+    }
 }
 
 /// A map of 160 x 10 tiles: building tiles in the first column, a 6 x 7 lander block of tile id 4 at (2, 1), no player

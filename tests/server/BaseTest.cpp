@@ -1,5 +1,10 @@
+#include <map>
+#include <set>
+#include <string>
+
 #include "ServerTest.h"
 #include "balance/Catalog.h"
+#include "net/data/Doctor.pb.h"
 #include "net/data/Item.pb.h"
 #include "net/data/Player.pb.h"
 #include "net/data/Recharge.pb.h"
@@ -224,6 +229,36 @@ TEST_F(BaseTest, AnItemsStockFallsWithEachPurchaseIsRefusedWithAnAnswerWhenSpent
 
     passSeconds(24 * 3600);
     EXPECT_EQ(stockOf302(), stock);
+}
+
+TEST_F(BaseTest, APieceThatBothStoresSellForStarStonesCostsTheSameInEach) {
+    WireClient& client = veteran();
+    std::map<int, int> treasurePrices;  // by item, of one piece
+    client.ask<CGOpenStoreData>("goodsType: 5");
+    const GCOpenStoreData store = client.got<GCOpenStoreData>();
+    for (const auto& offer : store.resourcedata()) {
+        if (offer.itemnum() == 1) treasurePrices[std::stoi(offer.itemid())] = offer.cost();
+    }
+
+    // The atom store shows a few of its goods at a time; new draws bring each in turn.
+    std::set<int> compared;
+    client.ask<CGOpenDoctorPannelData>();
+    DocStoreData stalls = client.got<GCOpenDoctorPannelData>().store();
+    for (int draw = 0; draw < 40 && compared.size() < 2; ++draw) {
+        for (const AtomStoreBaseData& good : stalls.atomstore()) {
+            if (good.pricetype() != 1) continue;
+            ASSERT_TRUE(treasurePrices.contains(good.id())) << good.name();
+            EXPECT_EQ(good.price(), treasurePrices.at(good.id())) << good.name();
+            if (!compared.insert(good.id()).second) continue;
+            const int stars = client.property(Property::Stars);
+            client.ask<CGBuyItemInAtomStoreData>(fmt::format("position: {}", good.position()));
+            EXPECT_TRUE(client.got<GCBuyItemInAtomStoreData>().issuccess()) << good.name();
+            EXPECT_EQ(client.property(Property::Stars), stars - treasurePrices.at(good.id())) << good.name();
+        }
+        client.ask<CGRefreshAtomStoreData>();
+        stalls = client.got<GCRefreshAtomStoreData>().store();
+    }
+    EXPECT_EQ(compared.size(), 2U) << "both goods for star stones were drawn";
 }
 
 TEST_F(BaseTest, OnlySandboxReceiptsAreCreditedEachOnce) {

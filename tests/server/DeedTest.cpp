@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "ServerTest.h"
 #include "balance/Catalog.h"
 #include "net/data/Achievement.pb.h"
@@ -9,6 +12,7 @@
 #include "net/data/Legion.pb.h"
 #include "net/data/Match.pb.h"
 #include "net/data/Notice.pb.h"
+#include "net/data/Player.pb.h"
 #include "net/data/Radar.pb.h"
 #include "net/data/Recharge.pb.h"
 #include "net/data/Resource.pb.h"
@@ -194,8 +198,6 @@ TEST_F(DeedTest, EachDeedMovesWhatCountsIt) {
         {"won a bounty", lifetime(11001), winBounty},
         {"used an item", lifetime(14001),
          [&](WireClient& c) { c.ask<CGUseItemData>(fmt::format("itemUUID: '{}' count: 1", at.item(3820001))); }},
-        {"put on equipment", lifetime(15001),
-         [&](WireClient& c) { c.ask<CGPutOnEquipData>(fmt::format("itemUUID: '{}'", at.item(3101004))); }},
         {"upgraded the mecha", lifetime(16001),
          [&](WireClient& c) { c.ask<CGUpgradeEquipData>(fmt::format("itemUUID: '{}'", at.wornMecha())); }},
         {"used the workshop", lifetime(17001),
@@ -219,7 +221,8 @@ TEST_F(DeedTest, EachDeedMovesWhatCountsIt) {
     }
 }
 
-TEST_F(DeedTest, LevelsOfPlayerAndCommanderCount) {
+// The veteran has reached these goals already, so a newcomer shows that they count.
+TEST_F(DeedTest, LevelsOfPlayerAndCommanderAndEquipmentPutOnCount) {
     WireClient& client = newcomer();
     const int levels = achievement(client, 8001);
     const int commanderLevels = achievement(client, 9001);
@@ -227,6 +230,38 @@ TEST_F(DeedTest, LevelsOfPlayerAndCommanderCount) {
     winStage(client, 2);
     EXPECT_GT(achievement(client, 8001), levels);
     EXPECT_GT(achievement(client, 9001), commanderLevels);
+
+    // The rating's reward is a piece of armour.
+    const int worn = achievement(client, 15001);
+    client.ask<CGReceiveCommentRewardData>("status: 1");
+    client.ask<CGReceiveCommentRewardData>("status: 2");
+    const std::string armour = client.got<GCItemUpdateData>().iteminfodata(0).itemuuid();
+    client.ask<CGPutOnEquipData>(fmt::format("itemUUID: '{}'", armour));
+    EXPECT_EQ(client.refusal(), "");
+    EXPECT_GT(achievement(client, 15001), worn);
+}
+
+TEST_F(DeedTest, TheVeteransGoalsFollowWhatItsAccountShows) {
+    WireClient& client = veteran();
+    client.ask<CGOpenAchievementPannelData>("humanUUID: 0");
+    std::map<std::string, std::pair<int, int>> shown;  // progress and goal, by name
+    const auto panel = client.got<GCOpenAchievementPannelData>();
+    for (const AchievementInfoData& row : panel.achievement()) {
+        shown[row.name()] = {row.currentvalue(), row.goalvalue()};
+    }
+    // A spire at level 8, some 150 levels of buildings, 47 troops, three stages won, level 25, five pieces worn.
+    const std::pair<std::string, std::pair<int, int>> expected[] = {
+        {"Command Fortress", {5, 5}}, {"Master Builder", {50, 50}},
+        {"Drill Sergeant", {20, 20}}, {"Pathfinder", {3, 3}},
+        {"Raider", {5, 10}},          {"Crystal Baron", {20000, 20000}},
+        {"Rising Warden", {5, 5}},    {"Seasoned Commander", {5, 5}},
+        {"Kitted Out", {4, 4}},       {"Brothers in Arms", {0, 1}},
+    };
+    for (const auto& [name, figures] : expected) EXPECT_EQ(shown[name], figures) << name;
+    // What the veteran went on to reach has been claimed on the way.
+    for (const char* claimed : {"Command Upgrade", "Command Expansion", "Builder"}) {
+        EXPECT_FALSE(shown.contains(claimed)) << claimed;
+    }
 }
 
 }  // namespace

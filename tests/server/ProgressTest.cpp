@@ -184,18 +184,18 @@ TEST_F(ProgressTest, AnAchievementIsClaimedOnceAndTheNextOfItsSeriesFollows) {
     WireClient& client = veteran();
     client.ask<CGOpenAchievementPannelData>("humanUUID: 0");
     const auto listed = client.got<GCOpenAchievementPannelData>().achievement();
-    ASSERT_FALSE(listed.empty());
-    EXPECT_EQ(listed[0].id(), 1001);
-    EXPECT_GE(listed[0].currentvalue(), listed[0].goalvalue());
+    const auto drill = std::ranges::find_if(listed, [](const AchievementInfoData& row) { return row.id() == 3001; });
+    ASSERT_NE(drill, listed.end());
+    EXPECT_GE(drill->currentvalue(), drill->goalvalue());
 
-    client.ask<CGReceiveAchivementData>("id: 1001");
+    client.ask<CGReceiveAchivementData>("id: 3001");
     const auto claimed = client.got<GCReceiveAchivementData>();
     EXPECT_TRUE(claimed.issuccess());
     ASSERT_EQ(claimed.achievement_size(), 1);
-    EXPECT_EQ(claimed.achievement(0).id(), 1002);
-    client.ask<CGReceiveAchivementData>("id: 1001");
-    EXPECT_FALSE(client.got<GCReceiveAchivementData>().issuccess());
+    EXPECT_EQ(claimed.achievement(0).id(), 3002);
     client.ask<CGReceiveAchivementData>("id: 3001");
+    EXPECT_FALSE(client.got<GCReceiveAchivementData>().issuccess());
+    client.ask<CGReceiveAchivementData>("id: 5001");
     EXPECT_EQ(client.refusal(), "That achievement is not reached yet.");
 }
 

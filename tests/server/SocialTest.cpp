@@ -130,6 +130,38 @@ TEST_F(SocialTest, ANewcomersReportsBeginEmptyAndAVeteransHoldItsPast) {
     }
 }
 
+TEST_F(SocialTest, TheTutorialsRaidIsReportedOnceItIsPast) {
+    WireClient& client = newcomer();
+    const auto defenceReports = [&client] {
+        client.ask<CGOpenMailPannelData>("mailType: 2");
+        return client.got<GCOpenMailPannelData>().mails();
+    };
+    client.ask<CGFinishTutorialGroupData>("finishGroupIdx: 4 finishGroupSubIdx: -1");
+    EXPECT_TRUE(defenceReports().empty());
+
+    // The client tells of the group after the raid first.
+    client.ask<CGFinishTutorialGroupData>("finishGroupIdx: 7 finishGroupSubIdx: -1");
+    EXPECT_EQ(client.got<GCMailNoticeData>().mailtype(), 2);
+    const auto reports = defenceReports();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].name(), "Raider Camp");
+    EXPECT_FALSE(reports[0].success()) << "the base held";
+    ASSERT_EQ(reports[0].fight_size(), 1);
+    ASSERT_EQ(reports[0].failed_size(), 1);
+    EXPECT_EQ(reports[0].fight(0).num(), reports[0].failed(0).num()) << "not one got through";
+
+    for (const int group : {7, 8, 12}) {
+        client.ask<CGFinishTutorialGroupData>(fmt::format("finishGroupIdx: {} finishGroupSubIdx: -1", group));
+    }
+    EXPECT_EQ(defenceReports().size(), 1);
+
+    // A tutorial left before the raid has had none.
+    WireClient& skipper = newcomer("skipper");
+    skipper.ask<CGFinishTutorialGroupData>("finishGroupIdx: 12 finishGroupSubIdx: -1");
+    skipper.ask<CGOpenMailPannelData>("mailType: 2");
+    EXPECT_EQ(skipper.got<GCOpenMailPannelData>().mails_size(), 0);
+}
+
 TEST_F(SocialTest, ListsPagesOfTenAndFreeLegionsTakeMembersAtOnce) {
     Someone ada = join("ada-phone");
     ada.client.ask<CGShowLegionsData>("page: 1");

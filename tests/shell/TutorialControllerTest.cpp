@@ -2,15 +2,23 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "tests/support/GameTest.h"
+#include "tutorial/GuideHand.h"
 #include "tutorial/TouchShield.h"
 #include "tutorial/TutorialMode.h"
 #include "tutorial/TutorialView.h"
@@ -223,6 +231,96 @@ TEST_F(TutorialControllerTest, ALineOfHintOverAControlNearTheTopKeepsOffTheTopBa
     const engine::Rect strip = line->getParent()->getBoundingBox();
     EXPECT_LE(strip.maxY(), area.height - 100);
     EXPECT_FALSE(strip.intersects(view.getTouchShield()->getSwallowRect()));
+}
+
+// Over a dialog, the line keeps off the dialog's texts and off its frame's edges: at the bottom, where the rules put
+// it, it would cross the frame's foot and the HUD's chat; just over and under its control, across the middle and under
+// the top bar lie the dialog's rows and title. Between two rows there is room.
+TEST_F(TutorialControllerTest, ALineOfHintOverADialogKeepsOffItsTextsAndItsFramesEdges) {
+    TutorialView& view = *TutorialView::create();
+    engine::Node& scene = *engine::Director::instance().getRunningScene();
+    const engine::Size area = view.getTargetSize();
+    const engine::Affine toWorld = view.getWorldTransform();
+    const auto place = [&](engine::Node& node, const engine::Rect& inView) {
+        const engine::Rect world = toWorld.apply(inView);
+        node.setAnchorPoint({0, 0});
+        node.setContentSize(world.size);
+        node.setPosition(world.origin);
+        scene.addChild(&node);
+    };
+    engine::ImageView& frame = *engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png");
+    place(frame, {80, 60, area.width - 160, area.height - 100});
+    const engine::Rect window(area.width - 200, 200, 80, 60);
+    std::vector<engine::Label*> texts;
+    for (const float y : {area.height - 130, window.maxY() + 10, window.minY() - 45, 100.0f}) {
+        engine::Label* label = engine::Label::create("Words", "", 20);
+        place(*label, {120, y, area.width - 240, 35});
+        texts.push_back(label);
+    }
+    scene.addChild(&view);
+    view.setTouchShield(window, false);
+    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_29"}, false);
+
+    const engine::Node* line = find<engine::Node>("text:" + text("STR_GUIDE_29"));
+    ASSERT_NE(line, nullptr);
+    const engine::Rect strip = line->getParent()->getWorldBounds();
+    const engine::Rect inside = frame.getWorldBounds();
+    const auto holds = [](const engine::Rect& outer, const engine::Rect& inner) {
+        return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+               inner.maxY() <= outer.maxY();
+    };
+    EXPECT_TRUE(holds(inside, strip) || !strip.intersects(inside)) << "the line crosses the frame's edge";
+    for (const engine::Label* label : texts) EXPECT_FALSE(strip.intersects(label->getWorldBounds()));
+    EXPECT_FALSE(strip.intersects(toWorld.apply(window)));
+}
+
+// The hand reaches from its fingertip to the right and down; at the window's right edge or foot it turns, so that it
+// points at a corner button from inside, and elsewhere it stays as drawn.
+TEST_F(TutorialControllerTest, AGuideHandAtTheWindowsEdgePointsFromInside) {
+    engine::Node& scene = *engine::Director::instance().getRunningScene();
+    const engine::Size window = engine::windowSize();
+    struct Case {
+        engine::Vec2 fingertip;
+        bool turnsAcross, turnsUp;
+    };
+    for (const Case& each : {Case{{window.width / 2, window.height / 2}, false, false},
+                             Case{{window.width - 10, window.height / 2}, true, false},
+                             Case{{window.width / 2, 10}, false, true}, Case{{window.width - 10, 10}, true, true}}) {
+        SCOPED_TRACE(fmt::format("{}, {}", each.fingertip.x, each.fingertip.y));
+        engine::Armature* hand = createGuideHand();
+        hand->setScale(0.9f);
+        hand->setPosition(each.fingertip);
+        scene.addChild(hand);
+        keepGuideHandInWindow(*hand);
+        EXPECT_EQ(hand->getScaleX() < 0, each.turnsAcross);
+        EXPECT_EQ(hand->getScaleY() < 0, each.turnsUp);
+        EXPECT_FLOAT_EQ(std::abs(hand->getScaleX()), 0.9f);
+        const engine::Rect art = hand->getWorldBounds();
+        EXPECT_LE(art.maxX(), window.width);
+        EXPECT_GE(art.minY(), 0);
+        scene.removeChild(hand);
+    }
+}
+
+// A button near the window's foot with its caption under its picture: the hand that points at it reaches up, so that
+// the caption stays to be read.
+TEST_F(TutorialControllerTest, TheTutorialsHandLeavesItsTargetsCaptionToBeRead) {
+    TutorialView& view = *TutorialView::create();
+    engine::Node& scene = *engine::Director::instance().getRunningScene();
+    engine::Button& target = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
+    target.setName("FootButton");
+    target.setContentSize({100, 100});
+    target.setPosition({500, 60});
+    engine::Label& caption = *engine::Label::create("Caption", "", 20);
+    caption.setPosition({50, 12});
+    target.addChild(&caption);
+    scene.addChild(&target);
+    scene.addChild(&view);
+    view.highlight(target);
+
+    const engine::Node& hand = *view.getArrow()->getOwnChildren().front();
+    EXPECT_FALSE(hand.getWorldBounds().intersects(caption.getWorldBounds()));
+    EXPECT_GE(hand.getWorldBounds().minY(), 0);
 }
 
 }  // namespace

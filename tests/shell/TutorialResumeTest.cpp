@@ -34,7 +34,7 @@ constexpr Quit kQuits[] = {
     {"FirstStageBattle", "expect-text Now tap your mecha", "expect-text Open the sector map"},
     // The unlock reports its group as it begins, so leaving during it goes on with the next.
     {"UnlockAchievements", "expect-sent 2701 finishGroupIdx: 9", "expect-text Achievements show what to do next"},
-    {"UpgradeBaseCenter", "expect-text Let the guide take you there", "expect-text Achievements show what to do next"},
+    {"UpgradeBaseCenter", "expect-text Tap Go to go there", "expect-text Achievements show what to do next"},
     // The upgrade runs on, so its menu is opened anew from the base centre the arrow points at.
     {"FinishBaseCenter", "expect-sent 2943", "expect-text Tap Finish now to upgrade",
      "tap-building BASCE_CENTER\nseconds 2\n"},

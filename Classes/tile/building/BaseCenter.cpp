@@ -47,6 +47,7 @@ UpgradeHint BaseCenter::canAddUpgradeEffect() const {
 void BaseCenter::startTimerUpgrade(int64_t total, int64_t display, int64_t real) {
     StandardBuilding::startTimerUpgrade(total, display, real);
     placeBadge(badgeAboveTimer());
+    if (mapRender_ && badge_ && badge_->getParent()) mapRender_->keepClearOfHud(*badge_);
 }
 
 void BaseCenter::endTimerUpgrade(bool rebuild) {
@@ -72,6 +73,9 @@ void BaseCenter::openBuildingUI() {
 void BaseCenter::closeBuildingUI(bool bounceDone) {
     StandardBuilding::closeBuildingUI(bounceDone);
     placeBadge(badgeAtRest());
+    if (mapRender_ && badge_ && badge_->getParent() && getState() == BuildingState::Upgrading) {
+        mapRender_->keepClearOfHud(*badge_);
+    }
 }
 
 void BaseCenter::advanceTutorial() {
@@ -107,6 +111,7 @@ void BaseCenter::createBadge() {
     placeBadge(badgeAtRest());
     if (record_.buildingId == kOwnBaseCenterTypeId && UserData::shareInstance()->getIsOwnBaseCenter()) {
         addChild(badge_, kBadgeZ);
+        if (mapRender_) mapRender_->drawOverObjects(badge_);
     }
 
     auto* icon = engine::ImageView::create("wbk/ui/common/ui_icon_worker_s.png");
@@ -127,6 +132,7 @@ void BaseCenter::updateIdleWorkerNotice() {
     const int idle = UserData::shareInstance()->getWorkerNum();
     idleCount_->setText(TextReader::shareInstance()->getText("STR_HINT_IDLE") + std::to_string(idle));
     badge_->setVisible(idle > 0);
+    if (mapRender_ && badge_->getParent()) mapRender_->keepClearOfHud(*badge_);
 }
 
 void BaseCenter::placeBadge(float y) {

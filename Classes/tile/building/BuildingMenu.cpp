@@ -78,6 +78,11 @@ void Building::createInfoLabels() {
     levelLabel_->setAnchorPoint({0.5f, 1});
     levelLabel_->setPosition(0, kLabelHeight - nameLabel_->getContentSize().height / 2);
     addChild(levelLabel_, kLabelZ);
+    // The name and level stand over whatever is drawn in front of the building.
+    if (mapRender_) {
+        mapRender_->drawOverObjects(nameLabel_);
+        mapRender_->drawOverObjects(levelLabel_);
+    }
 }
 
 void Building::viewSelfInfo(bool show) {

@@ -54,9 +54,10 @@ void fillBar(const ImageHandle& bar, int64_t amount, int64_t capacity) {
     bar->setTextureRect({0, 0, shareOf(size.width, amount, capacity), size.height});
 }
 
-/// A surplus's red figure would not read on the full bar's bright fill, so it stands on a dark plate of its own.
-void showSurplusPlate(const LabelHandle& figure, bool shown) {
-    constexpr const char* kPlate = "SurplusPlate";
+/// A surplus's red figure would not read on the full bar's bright fill, and a figure that the fill's end crosses reads
+/// half on the fill and half on the track: either stands on a dark plate of its own.
+void showFigurePlate(const LabelHandle& figure, bool shown) {
+    constexpr const char* kPlate = "FigurePlate";
     constexpr engine::Color kPlateFill{8, 12, 20, 230};
     constexpr float kPad = 3;
     auto* plate = dynamic_cast<engine::ColorLayer*>(figure->getChildByName(kPlate));
@@ -77,11 +78,22 @@ void showSurplusPlate(const LabelHandle& figure, bool shown) {
     plate->setPosition({-anchor.x * size.width - kPad, -anchor.y * size.height - 1});
 }
 
+/// Whether the end of the bar's fill lies under the figure.
+bool fillEndsUnder(const ImageHandle& bar, const LabelHandle& figure) {
+    constexpr float kReach = 2;
+    const engine::Rect track = bar->getWorldBounds();
+    const float width = bar->getContentSize().width;
+    if (width <= 0) return false;
+    const float end = track.minX() + bar->getTextureRect().size.width * track.size.width / width;
+    const engine::Rect words = figure->getWorldBounds();
+    return end > words.minX() - kReach && end < words.maxX() + kReach;
+}
+
 void showStock(const ImageHandle& bar, const LabelHandle& figure, int64_t amount, int64_t capacity) {
     fillBar(bar, amount, capacity);
     figure.showNumber(amount);
     figure->setColor(amount > capacity ? engine::colors::red : engine::colors::white);
-    showSurplusPlate(figure, amount > capacity);
+    showFigurePlate(figure, amount > capacity || fillEndsUnder(bar, figure));
 }
 
 void placeAfter(const Layout& widget, const Layout& previous, float gap) {
@@ -251,6 +263,8 @@ void GameMainUI::setEnergyLoadingBar() {
     const int64_t available = capacityOf(user->getMaxEnergyNum()) - user->getBuildingEnergy();
     if (energy <= available && available != 0) fillBar(layout_.image("EnergyTopLoading"), energy, available);
     layout_.label("PersonMax").showNumber(energy);
+    showFigurePlate(layout_.label("PersonMax"),
+                    fillEndsUnder(layout_.image("EnergyTopLoading"), layout_.label("PersonMax")));
 }
 
 void GameMainUI::setPersonLoadingBar() {
@@ -259,6 +273,8 @@ void GameMainUI::setPersonLoadingBar() {
     const int64_t capacity = capacityOf(user->getMaxPersonNum());
     if (idle <= capacity) fillBar(layout_.image("PersonTopLoading"), idle, capacity);
     layout_.label("PowerMax").showNumber(idle);
+    showFigurePlate(layout_.label("PowerMax"),
+                    fillEndsUnder(layout_.image("PersonTopLoading"), layout_.label("PowerMax")));
 }
 
 void GameMainUI::setStarLoadingBar() {

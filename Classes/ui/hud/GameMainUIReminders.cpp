@@ -4,6 +4,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/scene/Sprite.h"
 #include "main/MainScene.h"
+#include "tutorial/GuideHand.h"
 #include "ui/hud/GameMainUI.h"
 
 using engine::Armature;
@@ -114,7 +115,13 @@ void GameMainUI::showMailHint() {
 }
 
 void GameMainUI::showDailyTaskGuide(int kind) {
-    const auto pointAt = [](Widget* target) { MainScene::shareInstance()->showDailyTaskGuide(target); };
+    const auto pointAt = [](Widget* target) {
+        MainScene::shareInstance()->showDailyTaskGuide(target);
+        // The build and store buttons stand at the window's corner: the hand points at them from inside.
+        if (auto* hand = target ? target->getChildByTag<engine::Node>(kGuideHandTag) : nullptr) {
+            keepGuideHandInWindow(*hand);
+        }
+    };
     const auto pointAtIcon = [&](RowIcon icon) {
         if (!getRowIcon(icon)) return;
         if (!isRowExpanded()) {

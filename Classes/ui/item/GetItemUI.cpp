@@ -1,9 +1,15 @@
 #include "ui/item/GetItemUI.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "core/EffectFactory.h"
 #include "data/record/RewardRecords.h"
+#include "data/table/TextReader.h"
 #include "ui/item/ItemLook.h"
 
 using engine::Vec2;
@@ -11,6 +17,9 @@ using engine::Vec2;
 namespace {
 
 constexpr float kLineStep = 130;
+constexpr float kNameSize = 17;
+/// The room between two names of a row.
+constexpr float kNameGap = 8;
 constexpr float kBurstScale = 0.65f;
 /// How far the burst may reach, as a share of the button's height.
 constexpr float kBurstHeightShare = 1.1f;
@@ -33,6 +42,30 @@ float rewardIconScale(const GetItemData& line) {
         case GetItemKind::Honour: return 0.9f;
         default: return 1.0f;
     }
+}
+
+std::string rewardName(const GetItemData& line) {
+    // Some callers hand over a text id for the name; one that the text table lacks names nothing.
+    const auto readable = [](const std::string& name) -> std::string {
+        if (!name.starts_with("STR_")) return name;
+        return TextReader::shareInstance()->hasText(name) ? text(name) : std::string();
+    };
+    for (const std::string* name : {&line.name, &line.nameStringId}) {
+        if (std::string shown = readable(*name); !shown.empty()) return shown;
+    }
+    constexpr std::array<std::pair<RewardResource, const char*>, 7> kCurrencies{{
+        {RewardResource::Experience, "STR_HINT_EXP"},
+        {RewardResource::Crystal, "STR_HINT_CRYSTAL"},
+        {RewardResource::Gas, "STR_HINT_GAS"},
+        {RewardResource::StarStones, "STR_BUTTON_MONEY"},
+        {RewardResource::Atom, "STR_REWARD_ATOMS"},
+        {RewardResource::Titanium, "STR_TITANIUM_ALLOY"},
+        {RewardResource::Honour, "STR_HONOR"},
+    }};
+    for (const auto& [resource, name] : kCurrencies) {
+        if (GetItemData::ofResource(resource, 0).icon == line.icon) return text(name);
+    }
+    return {};
 }
 
 bool GetItemUI::init() {
@@ -62,7 +95,15 @@ void GetItemUI::addItem(const std::vector<GetItemData>& lines) {
         engine::ImageView* icon = ItemLook::addImage(*frame, line.icon, {0, 0.5f}, iconOffset(line.kind));
         icon->setScale(rewardIconScale(line));
         // Hung from the mark under the frame, so that the frame, drawn after it, leaves it clear.
-        ItemLook::addLabel(*background, std::to_string(line.count), true, 20, {0.5f, 1}, {40, -50});
+        engine::Label* count =
+            ItemLook::addLabel(*background, std::to_string(line.count), true, 20, {0.5f, 1}, {40, -50});
+        count->setName(fmt::format("Count{}", i));
+        if (const std::string name = rewardName(line); !name.empty()) {
+            engine::Label* label = ItemLook::addLabel(*background, name, false, kNameSize, {0.5f, 1},
+                                                      {40, -50 - count->getContentSize().height});
+            label->setName(fmt::format("Name{}", i));
+            label->setMaxWidth(kLineStep - kNameGap);
+        }
     }
     const auto count = static_cast<float>(lines.size());
     row->setPositionX(row->getPositionX() - 65 * count);

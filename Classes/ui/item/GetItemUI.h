@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/BaseUI.h"
@@ -29,3 +30,5 @@ private:
 
 /// The icon scale of a reward line's kind, which both reward popups use.
 float rewardIconScale(const GetItemData& line);
+/// What a reward line gives, by name: its item's, or its currency's by the picture it carries; empty when unknown.
+std::string rewardName(const GetItemData& line);

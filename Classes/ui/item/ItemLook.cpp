@@ -196,6 +196,8 @@ engine::Label* addLabel(engine::Node& parent, std::string_view content, bool num
 
 namespace {
 
+/// The dark plate behind a cell's name and its count.
+constexpr engine::Color kPlateFill{8, 12, 20, 190};
 constexpr float kNameOutline = 1;
 
 /// The width that a name may take on its plate: its outline and its glyphs' overhang stay inside.
@@ -223,9 +225,23 @@ float widestWordFits(const std::string& text, engine::TextStyle style, float roo
 
 }  // namespace
 
+std::string keepNumberWithWord(std::string_view name) {
+    // A short number at the end ("Mk 2", "Stone 1") stays on the line of the word before it: a line that breaks
+    // before it leaves the figure alone on the second line.
+    constexpr size_t kShortest = 2;
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    const size_t space = name.find_last_of(' ');
+    if (space == std::string_view::npos || space == 0) return std::string(name);
+    const std::string_view last = name.substr(space + 1);
+    const bool number = !last.empty() && last.size() <= kShortest &&
+                        std::ranges::all_of(last, [](char c) { return c >= '0' && c <= '9'; });
+    if (!number) return std::string(name);
+    return fmt::format("{}{}{}", name.substr(0, space), kNoBreakSpace, last);
+}
+
 engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset, NameLine line) {
     constexpr const char* kPlate = "NamePlate";
-    constexpr engine::Color kPlateFill{8, 12, 20, 190};
+    name.setText(keepNumberWithWord(name.getText()));
     const float width = std::max(cell.getContentSize().width - 2 * inset, 1.0f);
     const float room = nameRoom(cell.getContentSize().width, inset);
 
@@ -262,6 +278,20 @@ engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset,
     plate->setContentSize({width, 2 * lineHeight});
     plate->setPosition({inset - box.minX(), 0});
     return {{inset, box.minY()}, {width, 2 * lineHeight}};
+}
+
+void plateCellCount(engine::Label& count) {
+    constexpr const char* kPlate = "CountPlate";
+    constexpr engine::Vec2 kPad{3, 1};
+    auto* plate = dynamic_cast<engine::ColorLayer*>(count.getChildByName(kPlate));
+    if (!plate) {
+        plate = engine::ColorLayer::create(kPlateFill);
+        plate->setName(kPlate);
+        count.addChild(plate, -1);
+    }
+    const engine::Size size = count.getContentSize();
+    plate->setContentSize({size.width + 2 * kPad.x, size.height + 2 * kPad.y});
+    plate->setPosition({-kPad.x, -kPad.y});
 }
 
 void fitBadge(engine::Label& badge, const engine::Label& name, engine::Rect plate) {

@@ -49,6 +49,11 @@ enum class NameLine { Middle, Lower };
 /// grid. The label keeps its anchor and its place, which is the plate's top (a name on the lower line moves down by
 /// a line). Call again after a change of text. Yields the plate's rectangle in the cell's space.
 engine::Rect plateCellName(engine::Node& cell, engine::Label& name, float inset, NameLine line = NameLine::Middle);
+/// The name with a short closing number bound to the word before it, so that a wrap never leaves it alone.
+std::string keepNumberWithWord(std::string_view name);
+/// Sets a cell's count on a dark plate of its own, so that it reads over any picture. Call again after a change of
+/// text.
+void plateCellCount(engine::Label& count);
 /// The number size of a mecha's level badge on a cell's plate.
 inline constexpr float kCellBadgeSize = 16;
 /// Keeps a badge anchored at its top right corner on the plate's upper line, above a name on the lower line.

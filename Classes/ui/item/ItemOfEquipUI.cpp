@@ -9,6 +9,7 @@
 #include "data/game/ItemData.h"
 #include "data/record/ItemInfomation.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "ui/item/ItemLook.h"
 #include "util/FontName.h"
 #include "util/TypeCast.h"
@@ -25,6 +26,68 @@ int commanderLevel() {
 
 bool ItemOfEquipUI::init() {
     return ItemPopup::init();
+}
+
+void ItemOfEquipUI::onEnter() {
+    ItemPopup::onEnter();
+    if (!fitted_) fitFrameToContent();
+    fitted_ = true;
+}
+
+namespace {
+
+/// The lowest edge, in world space, of the texts and pictures under `node` that are shown, leaving out `skipped`
+/// and the effects, whose glow runs past what they stand for.
+float lowestShown(const engine::Node& node, const std::vector<const engine::Node*>& skipped, float lowest) {
+    for (const auto& child : node.getChildren()) {
+        const engine::Node* each = child.get();
+        if (!each->isVisible() || std::ranges::find(skipped, each) != skipped.end()) continue;
+        if (dynamic_cast<const engine::Armature*>(each)) continue;
+        const engine::Rect bounds = each->getWorldBounds();
+        if (bounds.size.width > 0 && bounds.size.height > 0) lowest = std::min(lowest, bounds.minY());
+        lowest = lowestShown(*each, skipped, lowest);
+    }
+    return lowest;
+}
+
+}  // namespace
+
+// The card lists a few lines, a prop's description or a piece's values: its frame ends a margin under them, or under
+// the buttons that follow them, and stays centred on the window, so that no empty band is left between the last
+// line and the card's foot.
+void ItemOfEquipUI::fitFrameToContent() {
+    constexpr float kMargin = 30;
+    const ImageHandle frame = layout_.image("ImageView_23");
+    // The description is as tall as its lines, not as its box.
+    const LabelHandle describe = layout_.label("Label_42");
+    engine::TextStyle style = describe->getStyle();
+    style.box.height = 0;
+    describe->setStyle(style);
+
+    std::vector<engine::Widget*> buttons;
+    for (const char* name : {"UseButton", "Dispatch"}) {
+        if (engine::Widget* button = layout_.widget(name).get(); button->isVisible()) buttons.push_back(button);
+    }
+    const engine::Size size = frame->getContentSize();
+    const engine::Rect outer = frame->getWorldBounds();
+    if (size.height <= 0 || outer.size.height <= 0) return;
+    const float scale = outer.size.height / size.height;
+    const std::vector<const engine::Node*> skipped(buttons.begin(), buttons.end());
+    // In the frame's own units, from its foot.
+    const float contentFoot = (lowestShown(*frame, skipped, outer.maxY()) - outer.minY()) / scale;
+
+    float lift = 0;
+    float cut = contentFoot - kMargin;
+    if (!buttons.empty()) {
+        const engine::Rect button = buttons.front()->getWorldBounds();
+        const float buttonTop = (button.maxY() - outer.minY()) / scale;
+        lift = std::max(contentFoot - kMargin - buttonTop, 0.0f);
+        cut = lift;
+    }
+    if (cut <= 0) return;
+    for (const auto& child : frame->getChildren()) child->setPositionY(child->getPositionY() - cut / 2);
+    for (engine::Widget* button : buttons) button->setPositionY(button->getPositionY() + lift);
+    frame->setContentSize({size.width, size.height - cut});
 }
 
 void ItemOfEquipUI::initData() {
@@ -174,6 +237,9 @@ void ItemOfEquipUI::setComposeDescribe() {
     const LabelHandle line = layout_.label("currentLabel");
     line->setVisible(true);
     line.show("STR_CONSUME_SHARDS");
+    // The shards' line takes the first row under the caption, so the description starts a row lower.
+    constexpr float kRow = 28;
+    layout_.label("Label_42")->setPositionY(line->getPositionY() - kRow);
     layout_.label("Label")->setVisible(false);
     layout_.label("addnumber")->setVisible(false);
 }

@@ -20,6 +20,7 @@ public:
 
     static ItemOfEquipUI* create() { return engine::make<ItemOfEquipUI>(); }
     bool init() override;
+    void onEnter() override;
     void initData();
 
     int getButtonTag() const { return buttonTag_; }
@@ -69,6 +70,7 @@ public:
 
 private:
     void showBaseLine(const std::vector<std::pair<int, int>>& entries, bool spar);
+    void fitFrameToContent();
 
     int buttonTag_ = 0;
     std::string title_;
@@ -81,4 +83,5 @@ private:
     bool isActivity_ = false;
     ButtonHandle useButton_;
     float baseBonus_ = 0;
+    bool fitted_ = false;  ///< the frame ends under what the card shows, once it is shown
 };

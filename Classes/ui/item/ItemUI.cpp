@@ -276,7 +276,37 @@ void ItemUI::drawCells(engine::ScrollView& grid) {
         addItemCell(grid, *shown_[k], static_cast<int>(k), place(static_cast<int>(k)));
     if (maxCellNum_ == 0) growTo(cell_);
 
+    if (shown_.empty()) addEmptyHint(grid);
+
     if (static_cast<int>(shown_.size()) > cell_) showToast("STR_HINT_PACKAGE_FULL");
+}
+
+// A tab with nothing in it says so, on a plate across the middle of the view's empty cells.
+void ItemUI::addEmptyHint(engine::ScrollView& grid) {
+    const char* text = "STR_BAG_EMPTY_ALL";
+    switch (tab_) {
+        case Tab::All: break;
+        case Tab::Props: text = "STR_BAG_EMPTY_PROPS"; break;
+        case Tab::Equipment: text = "STR_BAG_EMPTY_EQUIPMENT"; break;
+        case Tab::Materials: text = "STR_BAG_EMPTY_MATERIALS"; break;
+        case Tab::Spars: text = "STR_BAG_EMPTY_STONES"; break;
+    }
+    constexpr float kPad = 14;
+    const engine::Size view = grid.getContentSize();
+    engine::Label* hint = ItemLook::addLabel(grid, ::text(text), false, 20, {0.5f, 0.5f},
+                                             {view.width / 2, grid.getInnerSize().height - view.height / 2});
+    hint->setName("EmptyHint");
+    engine::TextStyle style = hint->getStyle();
+    style.wrap = true;
+    style.box = {view.width - 4 * kPad, 0};
+    style.align = engine::Align::Center;
+    hint->setStyle(style);
+    hint->setZOrder(5);
+    engine::ColorLayer* plate = engine::ColorLayer::create({8, 12, 20, 220});
+    plate->setName("EmptyHintPlate");
+    plate->setContentSize({view.width, hint->getContentSize().height + 2 * kPad});
+    plate->setPosition({-2 * kPad, -kPad});
+    hint->addChild(plate, -1);
 }
 
 void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, int index, Vec2 at) {
@@ -315,8 +345,12 @@ void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, i
     if (mecha) ItemLook::fitBadge(*static_cast<engine::Label*>(cell->getChildByName("Level")), *name, plate);
     ItemLook::fitPicture(*icon, {corner + Vec2(kFrameBorder, kFrameBorder),
                                  {size.width - 2 * kFrameBorder, plate.minY() - 2 * kFrameBorder}});
-    ItemLook::addLabel(*cell, std::to_string(item.num), true, 20, {1, 0}, corner + Vec2(size.width - 10, 5))
-        ->setOutline(engine::colors::black, 1);
+    engine::Label* count =
+        ItemLook::addLabel(*cell, std::to_string(item.num), true, 20, {1, 0}, corner + Vec2(size.width - 10, 5));
+    count->setOutline(engine::colors::black, 1);
+    count->setName("Count");
+    count->setZOrder(1);
+    ItemLook::plateCellCount(*count);
     const std::vector<std::string> sockets = stringSplit(item.stoneUUID, ";");
     for (size_t i = 0; i < sockets.size(); ++i) {
         if (sockets[i].empty()) continue;

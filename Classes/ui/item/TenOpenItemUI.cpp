@@ -1,6 +1,8 @@
 #include "ui/item/TenOpenItemUI.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/EffectFactory.h"
 #include "data/game/UserData.h"
@@ -141,6 +143,32 @@ void TenOpenItemUI::revealReward() {
     }
     addReward(*row, line, {kRewardsX + k * (cell.width + 10), y});
     ++nextReward_;
+    nameRewards(*row, list, nextReward_);
+}
+
+// A row of a few gains names them in the room after them; a longer row has no room left, and its gains stay bare.
+void TenOpenItemUI::nameRewards(engine::Node& row, const std::vector<GetItemData>& list, size_t shown) {
+    constexpr float kAfter = 12;
+    constexpr float kEnd = 14;
+    if (shown == 0 || list.size() >= kPerLine) return;
+    std::string names;
+    for (size_t n = 0; n < shown; ++n) {
+        const std::string name = rewardName(list[n]);
+        if (name.empty()) continue;
+        names += names.empty() ? name : ", " + name;
+    }
+    auto* label = static_cast<engine::Label*>(row.getChildByName("Names"));
+    if (!label) {
+        label = ItemLook::addLabel(row, "", false, 18, {0, 0.5f}, {});
+        label->setName("Names");
+        label->setOutline(engine::colors::black, 1);
+    }
+    const engine::Size cell = engine::ImageView::create(list.front().frame)->getContentSize();
+    const float x = kRewardsX + static_cast<float>(shown) * (cell.width + 10) - 10 + kAfter;
+    label->setText(names);
+    label->setPosition({x, 10 + cell.height / 2});
+    label->setMaxWidth(std::max(row.getContentSize().width - x - kEnd, 1.0f));
+    label->setVisible(!names.empty());
 }
 
 void TenOpenItemUI::showAll() {
@@ -166,6 +194,7 @@ void TenOpenItemUI::showAll() {
             const auto line = static_cast<float>(n / kPerLine);
             addReward(*row, list[n], {kRewardsX + column * (cell.width + 10), 10 - line * (cell.height + 20)});
         }
+        nameRewards(*row, list, std::min(list.size(), kMostShown));
     }
     rows->setInnerSize({rows->getInnerSize().width, count * (c + kGap)});
 }

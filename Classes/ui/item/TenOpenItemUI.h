@@ -28,6 +28,7 @@ private:
     void showAll();
     /// Adds a gain's frame, glow, icon and count to a row picture.
     static void addReward(engine::Node& row, const GetItemData& line, engine::Vec2 at);
+    static void nameRewards(engine::Node& row, const std::vector<GetItemData>& list, size_t shown);
     engine::ImageView* addRowPicture(int number, engine::Vec2 at);
 
     Lists lists_;

@@ -88,6 +88,21 @@ void centreRun(std::initializer_list<LabelHandle> labels, float centreX, float g
     }
 }
 
+/// Written close, "3/10", as the daily tasks write their progress, and centred where the slash stands; a long figure
+/// moves left rather than run into the button beside it.
+void placeProgress(const Layout& row) {
+    constexpr float kGap = 1;
+    constexpr float kClearOfButton = 10;
+    const LabelHandle done = row.label("ProgressNum1");
+    const LabelHandle slash = row.label("XieGang");
+    const LabelHandle goal = row.label("ProgressNum2");
+    const float width =
+        done->getContentSize().width + slash->getContentSize().width + goal->getContentSize().width + 2 * kGap;
+    const engine::Widget& button = *row.widget("GetReward");
+    const float buttonLeft = button.getPositionX() - button.getAnchorPoint().x * button.getContentSize().width;
+    centreRun({done, slash, goal}, std::min(slash->getPositionX(), buttonLeft - kClearOfButton - width / 2), kGap);
+}
+
 }  // namespace
 
 Layout AchieveItemUI::create() {
@@ -119,9 +134,6 @@ void AchieveItemUI::loadData(const Layout& row, const AchievementInfoMessage& ac
         row.label("ProgressNum2").showNumber(1);
     }
     row.label("XieGang").showNumber("/");
-    // Written close, "3/10", as the daily tasks write their progress, and centred where the slash stands.
-    centreRun({row.label("ProgressNum1"), row.label("XieGang"), row.label("ProgressNum2")},
-              row.label("XieGang")->getPositionX(), 1);
     row.label("RewardLbl").show("STR_ACHIEVE_ITEM_REWARD");
 
     const ButtonHandle state = row.button("GetReward");
@@ -133,6 +145,7 @@ void AchieveItemUI::loadData(const Layout& row, const AchievementInfoMessage& ac
         if (RewardLook::english()) state->loadTextureNormal(RewardLook::common("ui_pic_w_20", true));
         row.widget("BgKuang")->setTouchEnabled(true);
     }
+    placeProgress(row);
 
     const std::vector<RewardItemData> strip = stripOf(achievement);
     const LabelHandle caption = row.label("RewardLbl");

@@ -152,7 +152,17 @@ void ContinueLoginUI::markClaimed(int day) {
 }
 
 void ContinueLoginUI::showGetItemUI(const ActivityDetailData& day) {
-    if (GameUI* host = MainScene::shareInstance()->getGameUI()) host->addGetItemUI(ActivityData::getGetItemDatas(day));
+    GameUI* host = MainScene::shareInstance()->getGameUI();
+    if (!host) return;
+    // The reward popup is narrower than this window: its close button, standing beside the popup, would read as the
+    // popup's own, so it is put away until the popup closes.
+    const ButtonHandle close = layout_.button("closeBtn");
+    close->setVisible(false);
+    const bool opened =
+        host->addGetItemUI(ActivityData::getGetItemDatas(day), false, [self = engine::Weak<ContinueLoginUI>(this)] {
+            if (self) self->layout_.button("closeBtn")->setVisible(true);
+        }) != nullptr;
+    if (!opened) close->setVisible(true);
 }
 
 void ContinueLoginUI::closeBtnClk() {

@@ -200,11 +200,17 @@ void StoreHouseUI::fillCard(const Layout& card, const StoreResourceInfo& offer, 
         // A pack that the platform does not sell has no price and cannot be bought.
         if (index < static_cast<int>(products.size())) {
             const std::string symbol = GameData::shareInstance()->getStoreData()->getLocaleCurrencySymbol();
-            // The symbol starts where the star stone is centred, so that it stands as close to the price as the
-            // star stone does on the other tabs.
-            ItemLook::addLabel(*card.image("StarIcon")->getParent(), symbol, true, 32, {0, 0.5f},
-                               card.image("StarIcon")->getPosition())
-                ->setOutline(engine::colors::black, 1);
+            // The symbol stands at the star stone's place, held by the point that puts its right edge just before
+            // the price, so that "$1.99" reads as one figure, whatever the symbol's width.
+            constexpr float kSymbolGap = 2;
+            const engine::Vec2 at = card.image("StarIcon")->getPosition();
+            engine::Label* sign =
+                ItemLook::addLabel(*card.image("StarIcon")->getParent(), symbol, true, 32, {0, 0.5f}, at);
+            sign->setOutline(engine::colors::black, 1);
+            if (const float width = sign->getContentSize().width; width > 0) {
+                const float room = card.atlas("StarNum")->getPositionX() - kSymbolGap - at.x;
+                sign->setAnchorPoint({1 - room / width, 0.5f});
+            }
             ItemLook::addLabel(*card.atlas("StarNum")->getParent(), fmt::format("{:.2f}", products[index].price), true,
                                32, {0, 0.5f}, card.atlas("StarNum")->getPosition())
                 ->setOutline(engine::colors::black, 1);
@@ -445,6 +451,7 @@ void StoreHouseUI::showGetItemUI(const StoreResourceInfo& offer, int count) cons
         line.kind = offer.quality == 5 ? GetItemKind::LargeItem : GetItemKind::Item;
         line.frame = offer.quality >= 2 && offer.quality <= 5 ? GetItemData::frameOfQuality(offer.quality)
                                                               : GetItemData::frameOfQuality(1);
+        line.nameStringId = offer.stringID;
     } else {
         // The first three packs are the crystal packs.
         line.icon =

@@ -2,12 +2,14 @@
 #include "ui/workshop/DoctorCommonUI.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
 #include "data/game/ItemData.h"
+#include "data/table/TextReader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "ui/item/CommonExplainUI.h"
@@ -92,6 +94,7 @@ bool DoctorCommonUI::init() {
 }
 
 void DoctorCommonUI::update(float /*dt*/) {
+    showDropHints();
     const bool stones = page() == EDoctor_Page_Type::Compose || page() == EDoctor_Page_Type::FuseStones;
     if (!stones || !middle_.button.exists()) return;
     const bool held = middle_.button->isVisible() && middle_.filled();
@@ -105,6 +108,22 @@ void DoctorCommonUI::update(float /*dt*/) {
     }
     name->setVisible(named);
     layout_.label("FusionHint")->setVisible(page() == EDoctor_Page_Type::FuseStones && !middle_.button->isVisible());
+}
+
+// An empty socket says what goes into it. The fusion's middle says instead what fusing gives.
+void DoctorCommonUI::showDropHints() {
+    const auto mark = [](const Socket& socket, std::string_view what, bool allowed) {
+        if (!socket.button.exists() || !socket.button.has("DropHint")) return;
+        const LabelHandle hint = socket.button.label("DropHint");
+        const bool shown = allowed && !socket.filled();
+        if (shown && hint->getText() != text(what)) hint.show(what);
+        hint->setVisible(shown);
+    };
+    const bool fusion = page() == EDoctor_Page_Type::FuseStones;
+    for (const Socket& socket : dismantleSockets_) mark(socket, "STR_DOCTOR_ADD_PIECE", true);
+    const std::string_view what = fusion ? "STR_DOCTOR_ADD_STONE" : "STR_DOCTOR_ADD_PIECE";
+    for (const Socket& socket : outer_) mark(socket, what, true);
+    mark(middle_, what, !fusion);
 }
 
 void DoctorCommonUI::bindSections() {
@@ -147,6 +166,7 @@ void DoctorCommonUI::ShowDoctorDestroyPanel() {
     layout_.image("DestroyInfoFrameLbl")->setVisible(true);
     layout_.image("Tai")->setVisible(true);
     layout_.label("TaiNum")->setVisible(true);
+    layout_.label("TaiLabel")->setVisible(true);
     // The sockets' icons take the touches, not the sockets.
     for (Socket& socket : dismantleSockets_) socket.button->setTouchEnabled(false);
 }
@@ -155,6 +175,7 @@ void DoctorCommonUI::HideDoctorDestroyPanel() {
     layout_.widget("DismantleSection").setPresent(false);
     layout_.image("Tai")->setVisible(false);
     layout_.label("TaiNum")->setVisible(false);
+    layout_.label("TaiLabel")->setVisible(false);
 }
 
 void DoctorCommonUI::ShowDoctorImprovePanel() {
@@ -345,6 +366,7 @@ void DoctorCommonUI::fillCard(engine::Widget& widget, const ItemInfomation& item
     auto* count = card.getChildByTag<engine::Label>(kCardCount);
     count->setText(std::to_string(shownCount(index, item)));
     count->setVisible(true);
+    ItemLook::plateCellCount(*count);
 
     auto* icon = card.getChildByTag<DoctorSprite>(kCardIcon);
     icon->setFile(iconOf(item));

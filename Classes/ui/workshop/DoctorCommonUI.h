@@ -83,6 +83,7 @@ private:
     void showSection(EDoctor_Page_Type page);
     Socket makeSocket(Layout button, float scale, int tag);
     void fillCard(engine::Widget& card, const ItemInfomation& item, int index);
+    void showDropHints();
     int shownCount(int index, const ItemInfomation& item) const;
     void retreatCallback(DoctorSprite& icon, int event);
     void retreatToItemScrollCallback(DoctorSprite& icon, int event);

@@ -171,6 +171,9 @@ void DoctorCommonUI::setDestoryScrollview(const std::vector<GetItemData>& lines)
     } else {
         strip->setInnerSize(strip->getContentSize());
     }
+    // An empty strip draws no blank cells: its hint says what it will hold.
+    layout_.label("DestroyGainsHint")->setVisible(lines.empty());
+    if (lines.empty()) return;
     for (size_t i = 0; i < std::max(lines.size(), kStripCells); ++i) {
         engine::Button* button =
             engine::Button::create("wbk/ui/common/ui_icon_blue.png", "wbk/ui/common/ui_icon_green (2).png");

@@ -109,6 +109,10 @@ void DoctorDocUI::SetSellItemInfo(const google::protobuf::RepeatedPtrField<VQNet
         buy->setTouchEnabled(!sale.isLack);
         good->setOpacity(sale.isLack ? kSoldOutOpacity : 255);
         good.label("NameLabel").showText(sale.name);
+        // A sold-out good keeps its name under the stamp, and no count.
+        const LabelHandle count = good.label("CountLabel");
+        count.showText(sale.id != 0 ? fmt::format("x {}", sale.num) : std::string());
+        count->setVisible(!sale.isLack);
         buy.image("priceImg")->loadTexture(currencyPicture(sale.priceType));
     }
 }
@@ -195,6 +199,7 @@ void DoctorDocUI::buyDataHanle(const VQNet::GCBuyItemInAtomStoreData& reply) {
     good.image("OutOfStockImg")->setVisible(true);
     good.button("BuyBtn")->setTouchEnabled(false);
     good->setOpacity(kSoldOutOpacity);
+    good.label("CountLabel")->setVisible(false);
     if (sale.priceType == PriceType::Atoms) {
         workshop_->getDoctorInfoLbl().showNumber(reply.atomnum());
         workshop_->setCurrentYuanZi(reply.atomnum());
@@ -208,6 +213,7 @@ void DoctorDocUI::showGetItemUI(const AtomStoreSaleData& good) const {
     line.icon = ItemData::getItemIconPath(good.icon, good.type);
     line.count = good.num;
     line.kind = good.quality == 5 ? GetItemKind::LargeItem : GetItemKind::Item;
+    line.name = good.name;
     if (GameUI* host = MainScene::shareInstance()->getGameUI()) host->addGetItemUI({line});
 }
 

@@ -56,6 +56,8 @@ void DoctorCommonUI::putUpRefineItem(const ItemRef& item, int index) {
                                                            : "wbk/ui/icon/item/prop/Icon_Apparatus_2.png");
     material->setScale(0.45f);
     layout_.label("refineCostNum2").showNumber(item->refreshItemCount);
+    layout_.label("refineCostName2")
+        .show(item->refreshItem == kCalibrator ? "STR_REFINE_CALIBRATORS" : "STR_REFINE_RESONATORS");
     if (item->itemType == ItemKind::Equipment) {
         placed_[item->itemUUID] = item;
         std::erase(inlayList_, item);

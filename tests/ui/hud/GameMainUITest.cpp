@@ -51,6 +51,21 @@ TEST_F(Hud, AStockAboveCapacityTurnsRedAndWarns) {
     EXPECT_EQ(filled("CrystalTopLoadingBar"), 0.25f);
 }
 
+// A figure that the fill's end runs under stands on a plate; one wholly over the fill or the track stands bare.
+TEST_F(Hud, AFigureThatTheFillsEndCrossesStandsOnAPlate) {
+    const auto plated = [](int64_t amount) {
+        user().setCrystalStoreNum(0);
+        user().setCrystalUserNum(amount);
+        user().setMaxCrystalNum(200'000);
+        hud().setCrystalLoadingBar();
+        const auto* plate = find("CrystalMax")->getChildByName("FigurePlate");
+        return plate && plate->isVisible();
+    };
+    EXPECT_TRUE(plated(180'000));
+    EXPECT_FALSE(plated(200'000));
+    EXPECT_FALSE(plated(20'000));
+}
+
 TEST_F(Hud, TheEnergyBarKeepsItsFillWhenNoneIsAvailable) {
     user().setMaxEnergyNum(100);
     user().setEnergyNum(20);
@@ -169,6 +184,21 @@ TEST_F(Hud, TheIconRowCaptionsShareOneSizeAndStayInsideTheirTiles) {
         const engine::Rect box = caption->getBoundingBox();
         EXPECT_GE(box.minX(), 10);
         EXPECT_LE(box.maxX(), tile->getContentSize().width - 10);
+    }
+}
+
+// Each round badge's caption stands whole on its dark plate, so that no letter of it lies on the base's art.
+TEST_F(Hud, TheBadgeCaptionsStandWithinTheirPlates) {
+    for (const char* caption : {"AchieveLabel", "ladderLabel", "signInLbl", "noticeLbl", "PresentLabel"}) {
+        SCOPED_TRACE(caption);
+        const auto* label = find<engine::Label>(caption);
+        const auto* plate = find<engine::Node>(std::string(caption) + "Plate");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(plate, nullptr);
+        const engine::Rect words = label->getWorldBounds();
+        const engine::Rect under = plate->getWorldBounds();
+        EXPECT_GE(words.minX(), under.minX() + 2);
+        EXPECT_LE(words.maxX(), under.maxX() - 2);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -7,6 +8,7 @@
 #include "data/game/StoreData.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
 #include "main/MainScene.h"
 #include "net/data/Doctor.pb.h"
@@ -181,6 +183,28 @@ TEST_F(Items, AMechaRevealLightsAtMostFiveStars) {
     EXPECT_EQ(lit, 5);
 }
 
+TEST_F(Items, AMechaRevealShadesWhatLiesUnderItAndLightsOnlyTheStarsTheMechaHas) {
+    StarryGateExploreUI* gate = StarryGateExploreUI::create();
+    host().addChild(gate, 50);
+    play("seconds 1");
+    ItemInfomation mecha;
+    mecha.itemType = 1;
+    mecha.itemDetailType = 5;
+    mecha.name = "Bastion";
+    mecha.animationIndex = "Character_B_01";
+    mecha.star = 3;
+    gate->showGetMechaEffectUI(mecha);
+    play("seconds 6 \n expect name Bastion \n expect RevealShade");
+    for (int star = 1; star <= GetMechaEffectUI::kStars; ++star) {
+        SCOPED_TRACE(star);
+        const auto* image = find<engine::ImageView>(fmt::format("star{}", star));
+        ASSERT_NE(image, nullptr);
+        // The five places stand grey; a star that the mecha has carries its light.
+        EXPECT_EQ(image->getFile(), "wbk/ui/common/ui_pic_star_1.png");
+        EXPECT_EQ(!image->getChildren().empty(), star <= 3);
+    }
+}
+
 TEST_F(Items, AStarPackWithoutAPlatformProductHasNoPriceAndCannotBeBought) {
     StoreData& store = *GameData::shareInstance()->getStoreData();
     const std::vector<StoreProductInfo> products = store.getStoreProductInofes();
@@ -190,6 +214,15 @@ TEST_F(Items, AStarPackWithoutAPlatformProductHasNoPriceAndCannotBeBought) {
     EXPECT_TRUE(find<engine::Button>("Buy101")->isTouchEnabled());
     EXPECT_FALSE(find<engine::Button>("Buy106")->isTouchEnabled());
     play("tap-at Buy106 \n seconds 1 \n expect-not-sent 5401");
+}
+
+TEST_F(Items, AStarPacksCurrencySymbolStandsRightBeforeItsPrice) {
+    play("tap StoneButton \n expect Buy101/text:1.99");
+    const engine::Rect sign = find("Buy101/text:$")->getWorldBounds();
+    const engine::Rect price = find("Buy101/text:1.99")->getWorldBounds();
+    EXPECT_GE(price.minX() - sign.maxX(), 0);
+    EXPECT_LE(price.minX() - sign.maxX(), 4);
+    EXPECT_NEAR(sign.centre().y, price.centre().y, 1);
 }
 
 TEST_F(Items, ParticlesBelongToTheQualitiesFromGreenToGold) {
@@ -626,4 +659,60 @@ TEST_F(Items, TheBagShowsWholeRowsOfCellsBesideItsKinds) {
     const engine::Rect beside = kinds->getWorldBounds();
     EXPECT_NEAR(beside.minY(), view.minY(), 6);
     EXPECT_NEAR(beside.maxY(), view.maxY(), 6);
+}
+
+TEST_F(Items, EachKindOfAnEmptyBagSaysThatItHoldsNothing) {
+    ItemData& items = *GameData::shareInstance()->getAllItemData();
+    items.clearDeque();
+    items.clearMap();
+    play(
+        "tap BagButton \n expect EmptyHint The bag is empty. Items from rewards, the stores and the star gate land "
+        "here.");
+    for (const auto& [tab, says] : {std::pair{"PropButton", "No props in the bag yet."},
+                                    {"EquipButton", "No equipment in the bag yet."},
+                                    {"MaterialButton", "No materials in the bag yet."},
+                                    {"SparButton", "No stones in the bag yet."}}) {
+        play(fmt::format("tap {} \n expect EmptyHint {}", tab, says));
+    }
+}
+
+TEST_F(Items, ACellsCountStandsOnAPlateAndAClosingNumberKeepsToTheWordBeforeIt) {
+    play("tap BagButton \n reveal Item3601001");
+    auto* cell = find<engine::Button>("Item3601001");
+    ASSERT_NE(cell, nullptr);
+    // "Ember Stone 1" wraps before "Stone", never before its lone "1".
+    EXPECT_EQ(static_cast<engine::Label*>(cell->getChildByName("Name"))->getText(), "Ember Stone\u00a01");
+    EXPECT_EQ(ItemLook::keepNumberWithWord("Tactical Visor Mk 4"), "Tactical Visor Mk\u00a04");
+    EXPECT_EQ(ItemLook::keepNumberWithWord("Reaver"), "Reaver");
+    EXPECT_EQ(ItemLook::keepNumberWithWord("Type 451"), "Type 451");
+
+    const engine::Node* count = cell->getChildByName("Count");
+    ASSERT_NE(count, nullptr);
+    const engine::Node* plate = count->getChildByName("CountPlate");
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect drawn = plate->getWorldBounds();
+    const engine::Rect figure = count->getWorldBounds();
+    const engine::Rect frame = cell->getWorldBounds();
+    const auto holds = [](engine::Rect outer, engine::Rect inner) {
+        return outer.contains(inner.origin) &&
+               outer.contains(inner.origin + engine::Vec2(inner.size.width, inner.size.height));
+    };
+    EXPECT_TRUE(holds(drawn, figure));
+    EXPECT_TRUE(holds(frame, drawn));
+}
+
+TEST_F(Items, APropsCardEndsUnderItsDescriptionAndItsButtonsAndStaysCentred) {
+    play("tap BagButton \n tap PropButton \n tap Item3810001 \n expect UseButton");
+    const engine::Rect frame = find("ImageView_23")->getWorldBounds();
+    const engine::Rect words = find("Label_42")->getWorldBounds();
+    const engine::Rect use = find("UseButton")->getWorldBounds();
+    const engine::Rect ten = find("Dispatch")->getWorldBounds();
+    EXPECT_LT(frame.size.height, 464);
+    EXPECT_NEAR(frame.centre().y, engine::windowCentre().y, 1);
+    EXPECT_GE(words.minY() - use.maxY(), 20);
+    EXPECT_LE(words.minY() - use.maxY(), 40);
+    EXPECT_EQ(use.minY(), ten.minY());
+    EXPECT_GT(use.minY(), frame.minY());
+    // A tap just under the smaller frame is outside it, and closes the card.
+    play(fmt::format("tap-at {} {} \n expect-no UseButton", frame.centre().x, frame.minY() - 6));
 }

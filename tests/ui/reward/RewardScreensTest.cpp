@@ -93,6 +93,23 @@ TEST(AchievementOrder, ClaimableOnesComeFirstTheLastOfThemFirst) {
     EXPECT_THAT(idsOf(AchieveUI::putFrontIfComplete(store, false)), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
+TEST_F(RewardScreens, AFiveFigureProgressStaysClearOfTheClaimButton) {
+    // The veteran has gathered more crystal than the achievement asks for.
+    play(R"(tap AchieveButton
+            expect-received 5002
+            seconds 1
+            reveal AchieveRow#4
+            expect AchieveRow#4/NameText Crystal Baron
+            expect AchieveRow#4/ProgressNum2 20000)");
+    const engine::Node* figure = find<engine::Node>("AchieveRow#4/ProgressNum2");
+    const engine::Node* button = find<engine::Node>("AchieveRow#4/GetReward");
+    ASSERT_TRUE(figure && button);
+    EXPECT_LT(figure->getWorldBounds().maxX(), button->getWorldBounds().minX());
+    // A short figure stays where the slash stands, as in every other row.
+    EXPECT_EQ(find<engine::Node>("AchieveRow#1/XieGang")->getWorldBounds().centre().x,
+              find<engine::Node>("AchieveRow#2/XieGang")->getWorldBounds().centre().x);
+}
+
 TEST_F(RewardScreens, AClaimNeedsRoomInTheBagAndWarnsOfAFullStore) {
     UserData& user = *UserData::shareInstance();
     user.setCrystalStoreNum(0);
@@ -139,6 +156,22 @@ TEST_F(RewardScreens, ASignInReplyMarksTheDayThatWasClaimed) {
     reply.set_success(true);
     deliver(reply);
     play("expect finish3 \n expect-no finish5");
+}
+
+TEST_F(RewardScreens, ASignInRewardPopupPutsTheWindowsCloseButtonAwayUntilItCloses) {
+    // The reward popup is narrower than the sign-in window, whose close button would stand beside it as its own.
+    host().openContinueLoginUI();
+    play("expect-received 5504");
+    deliver(signInDays(7, 3));
+    play("tap itemBg3 \n expect-sent 5510");
+    VQNet::GCReceiveSigninRewardData reply;
+    reply.set_id("3");
+    reply.set_success(true);
+    deliver(reply);
+    play("expect Button_27 \n expect Name0 Crystal \n expect Count0 300 \n expect-no closeBtn");
+    // The reward stands centred over the OK button, as the title does.
+    EXPECT_NEAR(find("Count0")->getWorldBounds().centre().x, find("Button_27")->getWorldBounds().centre().x, 3);
+    play("tap Button_27 \n wait-gone Button_27 \n expect closeBtn \n tap closeBtn \n wait-gone titleImg");
 }
 
 TEST_F(RewardScreens, DaysWithoutACellAreLeftOut) {
@@ -464,14 +497,16 @@ TEST_F(RewardScreens, TheBountyBoardOffersWhatItsTargetAllows) {
 }
 
 TEST_F(RewardScreens, AClaimThatOverfillsTheStoreIsSentOnceConfirmed) {
-    play("tap AchieveButton \n expect-received 5002 \n expect NameText Command Upgrade");
+    play(
+        "tap AchieveButton \n expect-received 5002 \n reveal AchieveRow#3 \n expect AchieveRow#3/NameText Rising "
+        "Warden");
     UserData& user = *UserData::shareInstance();
     user.setCrystalStoreNum(0);
     user.setCrystalUserNum(900);
     user.setMaxCrystalNum(1000);
     play(
-        "forget \n tap BgKuang \n expect sureBtn \n expect-not-sent 5005 \n tap sureBtn \n"
-        "expect-sent 5005 id: 1001 \n expect-no sureBtn");
+        "forget \n tap AchieveRow#3/BgKuang \n expect sureBtn \n expect-not-sent 5005 \n tap sureBtn \n"
+        "expect-sent 5005 id: 8001 \n expect-no sureBtn");
 }
 
 TEST_F(RewardScreens, AMechaCardOpensBesideAnItemCardAndAFirstPurchaseMaterialOpensNone) {

@@ -50,6 +50,10 @@ void Player::record(Deed deed, int amount) const {
     for (const auto& hook : allRules().deedHooks()) hook(*this, deed, amount);
 }
 
+void Player::recall(Deed deed, int64_t amount) const {
+    if (amount > 0) (*state<Profile>().mutable_deeds())[static_cast<int>(deed)] += amount;
+}
+
 int64_t Player::count(Deed deed) const {
     return valueOrZero(state<Profile>().deeds(), deed);
 }

@@ -48,6 +48,8 @@ public:
     /// Adds to the player's lifetime count of a deed, and tells the features that follow deeds.
     void record(Deed deed, int amount = 1) const;
     int64_t count(Deed deed) const;
+    /// Adds deeds done before the player's record began, as a veteran's past: no feature hears of them.
+    void recall(Deed deed, int64_t amount) const;
 
     /// Runs the player's timers, which otherwise only run while online. Do so before acting on someone else's base.
     void catchUp() const;

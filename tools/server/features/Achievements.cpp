@@ -85,6 +85,19 @@ void announceClaimsAtLogin(Player player) {
     announceClaims(player);
 }
 
+/// A veteran has claimed the achievements of its past as it went; in each series the last that it reached still waits.
+void claimPast(Player player, const balance::Start& start) {
+    if (start.kind() != balance::Start::VETERAN) return;
+    const auto& rows = book(player).achievement();
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        const auto next = std::find_if(row + 1, rows.end(),
+                                       [&](const AchievementRow& later) { return later.series() == row->series(); });
+        if (next != rows.end() && progressOf(player, *next) >= next->goal()) {
+            player.state<Achievements>().add_received(row->id());
+        }
+    }
+}
+
 void openAchievements(Player player, const VQNet::CGOpenAchievementPannelData& request) {
     std::optional<Player> owner = player;
     if (request.humanuuid() != 0) owner = player.world().findPlayer(request.humanuuid());
@@ -125,6 +138,7 @@ void claimAchievement(Player player, const VQNet::CGReceiveAchivementData& reque
 void defineAchievements(Rules& rules) {
     rules.on(openAchievements);
     rules.on(claimAchievement).orReply<VQNet::GCReceiveAchivementData>();
+    rules.onStart(claimPast);
     rules.onLogin(announceClaimsAtLogin);
     rules.onDeed([](Player player, Deed, int) { announceClaims(player); });
 }

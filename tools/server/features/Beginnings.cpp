@@ -56,6 +56,24 @@ void endow(Player player, Goods goods) {
     grantWithinStorage(player, goods);
 }
 
+/// What a veteran has done before its record begins, as far as its base, army, bag and career show it.
+void recallPast(Player player) {
+    int levels = 0;
+    for (const Building& building : player.state<Base>().buildings()) levels += building.level();
+    const auto& items = player.state<Bag>().items();
+    const auto wornEquipment = std::ranges::count_if(items, [&](const BagItem& item) {
+        return item.worn() && player.catalog().item(item.id()).type() == balance::Item::EQUIPMENT;
+    });
+    player.recall(Deed::FinishedBuilding, levels);
+    player.recall(Deed::TrainedTroop, player.state<Army>().units_size());
+    player.recall(Deed::WoreEquipment, wornEquipment);
+    player.recall(Deed::GainedLevel, player.get(Property::Level) - 1);
+    player.recall(Deed::GainedCommanderLevel, player.get(Property::CommanderLevel) - 1);
+    // It has gathered at least what it holds.
+    player.recall(Deed::GainedCrystal, player.get(Property::Crystal));
+    player.recall(Deed::GainedGas, player.get(Property::Gas));
+}
+
 void setUp(Player player, const Start& start) {
     player.set(Property::TutorialGroup, start.tutorial_done() ? Player::kLastTutorialGroup : 0);
     setUpBase(player, start);
@@ -64,6 +82,7 @@ void setUp(Player player, const Start& start) {
     for (const int id : start.worn()) addItem(player, id).set_worn(true);
     beginCareer(player, start.level());
     endow(player, start.goods());
+    if (start.kind() == Start::VETERAN) recallPast(player);
 }
 
 /// What a rival keeps closest to its base centre.

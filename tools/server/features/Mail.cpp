@@ -80,14 +80,26 @@ void fileLegionMail(Player reader, Player sender, const VQNet::LegionInfoData& l
     notify(reader, kNoticePlayer);
 }
 
-void fileAttackReport(Player player, VQNet::MailData report) {
-    VQNet::MailData& mail = fileMail(player, kAttackReport);
+namespace {
+
+void fileReport(Player player, MailKind kind, VQNet::MailData report) {
+    VQNet::MailData& mail = fileMail(player, kind);
     report.set_id(mail.id());
     report.set_mailtype(mail.mailtype());
     report.set_sendtime(mail.sendtime());
     report.set_state(mail.state());
     mail = std::move(report);
-    notify(player, kNoticeAttack);
+    notify(player, kind == kAttackReport ? kNoticeAttack : kNoticeDefence);
+}
+
+}  // namespace
+
+void fileAttackReport(Player player, VQNet::MailData report) {
+    fileReport(player, kAttackReport, std::move(report));
+}
+
+void fileDefenceReport(Player player, VQNet::MailData report) {
+    fileReport(player, kDefenceReport, std::move(report));
 }
 
 namespace {
@@ -244,6 +256,8 @@ void fileReports(Player player, const balance::Start& start) {
     VQNet::ArmyData& sent = *attack.add_fight();
     sent.set_type(1);
     sent.set_num(10);
+    // The two raids of the veteran's own.
+    player.recall(Deed::FoughtBattle, 2);
 }
 
 void welcome(Player player) {

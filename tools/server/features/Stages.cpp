@@ -284,6 +284,9 @@ void startCampaign(Player player, const balance::Start& start) {
     if (start.kind() != balance::Start::VETERAN) return;
     giveTickets(player);
     for (const int mapId : {2, 3, 6}) markWon(player, mapId);
+    const int won = player.state<Campaign>().won_size();
+    player.recall(Deed::WonStage, won);
+    player.recall(Deed::FoughtBattle, won);
 }
 
 }  // namespace

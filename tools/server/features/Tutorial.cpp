@@ -3,7 +3,9 @@
 #include "net/data/Player.pb.h"
 #include "net/data/Set.pb.h"
 #include "server/core/Rules.h"
+#include "server/features/Stages.pb.h"
 #include "server/features/Tutorial.pb.h"
+#include "server/services/Mailbox.h"
 #include "server/services/Wallet.h"
 
 namespace standin {
@@ -20,10 +22,33 @@ constexpr int kRewarded = 2;
 constexpr size_t kLongestLetter = 2000;
 constexpr int kLettersKept = 200;
 
+/// The tutorial's raid: troopers from the raiders' camp land beside the new bunker, and none comes back.
+constexpr int kRaidGroup = 5;
+constexpr int kRaidersCamp = 2;
+constexpr int kRaiderType = 1;
+constexpr int kRaiders = 3;
+
+void reportRaid(Player player) {
+    const auto& stages = player.world().content<StageBook>("stages").stage();
+    const StageLine* camp = findRow(stages, &StageLine::map_id, kRaidersCamp);
+    VQNet::MailData report;
+    report.set_name(camp ? camp->title() : "");
+    report.set_level(camp ? camp->level() : 1);
+    report.set_success(false);
+    for (auto* troops : {report.add_fight(), report.add_failed()}) {
+        troops->set_type(kRaiderType);
+        troops->set_num(kRaiders);
+    }
+    fileDefenceReport(player, std::move(report));
+}
+
 void finishGroup(Player player, const VQNet::CGFinishTutorialGroupData& request) {
     const int group = std::min(request.finishgroupidx(), Player::kLastTutorialGroup);
     // Only ever forward, and a repeated report confirms again, so that a client that lost a push moves on.
     if (group < player.get(Property::TutorialGroup)) return;
+    // The raid comes right after the bunker's group; the client tells only of a later group, and one who leaves the
+    // tutorial earlier skips the raid.
+    if (player.get(Property::TutorialGroup) == kRaidGroup - 1 && group >= kRaidGroup) reportRaid(player);
     player.set(Property::TutorialGroup, group);
     player.announce(Property::TutorialGroup);
     player.set(Property::TutorialStep, request.finishgroupsubidx());

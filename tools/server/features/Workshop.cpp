@@ -47,6 +47,19 @@ bool hasStones(const BagItem& item) {
 
 // The atom store.
 
+/// A piece's price. One sold for star stones costs what the treasure store asks for one, where it sells it too.
+int pieceOf(Player player, const AtomGood& good) {
+    if (good.price_type() != kStarsPriceType) return good.price();
+    for (const balance::Offer& offer : player.catalog().book().offer()) {
+        const auto& items = offer.goods().item();
+        if (offer.tab() == balance::ITEMS && items.size() == 1 && items[0].id() == good.item() &&
+            items[0].count() == 1) {
+            return offer.price();
+        }
+    }
+    return good.price();
+}
+
 void drawGoods(Player player) {
     Workshop& workshop = player.state<Workshop>();
     workshop.clear_stall();
@@ -70,7 +83,7 @@ void describeGoods(Player player, VQNet::DocStoreData& store, std::string& time)
         record.set_id(good.item());
         record.set_type(item.itemtype());
         record.set_num(good.count());
-        record.set_price(static_cast<float>(good.price()));
+        record.set_price(static_cast<float>(pieceOf(player, good)));
         record.set_pricetype(good.price_type());
         record.set_name(item.name());
         record.set_islack(stall.sold());
@@ -97,7 +110,7 @@ void buyGood(Player player, const VQNet::CGBuyItemInAtomStoreData& request) {
     AtomStall& stall = *workshop.mutable_stall(request.position());
     require(!stall.sold(), "That is sold out.");
     const AtomGood& good = book(player).good(stall.good());
-    const int price = good.price() * good.count();
+    const int price = pieceOf(player, good) * good.count();
     Goods cost;
     good.price_type() == kStarsPriceType ? cost.set_stars(price) : cost.set_atoms(price);
     charge(player, cost);

@@ -10,5 +10,7 @@ namespace standin {
 void fileLegionMail(Player reader, Player sender, const VQNet::LegionInfoData& legion, const std::string& content);
 /// Files the report of a battle that the player fought as the attacker, unread and of now, and tells the player.
 void fileAttackReport(Player player, VQNet::MailData report);
+/// The same for a battle that the player's base was attacked in.
+void fileDefenceReport(Player player, VQNet::MailData report);
 
 }  // namespace standin
