@@ -1,6 +1,7 @@
 // Touch routing and the selection of buildings.
 
 #include <cmath>
+#include <vector>
 
 #include "controller/model/ControlModel.h"
 #include "core/GridMapRender.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "tile/building/Building.h"
 #include "tile/building/Remains.h"
+#include "tile/building/ResourceStorage.h"
 
 using engine::Touch;
 
@@ -30,6 +32,15 @@ void clearHints(Building& building) {
 void unselect(Building& building) {
     closeSelection(building);
     clearHints(building);
+}
+
+/// A gas collector stands among the neutrals but is chosen like a building of the base: its bar and name go when
+/// another building is chosen or the map is tapped, as every other bar does.
+std::vector<Building*> withGasCollectors(std::vector<Building*> buildings, const std::vector<Building*>& neutrals) {
+    for (Building* neutral : neutrals) {
+        if (dynamic_cast<GasCollection*>(neutral)) buildings.push_back(neutral);
+    }
+    return buildings;
 }
 
 void reselect(Building& building) {
@@ -138,7 +149,7 @@ Building* GridMapRender::getTouchBuilding(const Touch& touch, bool any) const {
 void GridMapRender::moveFinish() {
     if (touchMoved_) return;
 
-    for (Building* building : ownBuildingsAndLanders()) {
+    for (Building* building : withGasCollectors(ownBuildingsAndLanders(), buildingsOf(neutrals_))) {
         if (building->getCampType() == OBJECT_CAMP_ATTACKER && building->getIsResumeLegalPosition()) {
             reselect(*building);
             continue;
@@ -158,7 +169,7 @@ void GridMapRender::unselectedAllBuilding() {
 }
 
 void GridMapRender::notifySelectedBuilding(const Building* building, bool resume) {
-    for (Building* other : ownBuildingsAndLanders()) {
+    for (Building* other : withGasCollectors(ownBuildingsAndLanders(), buildingsOf(neutrals_))) {
         if (other == building) continue;
         closeSelection(*other);
         if (resume) other->resumeLegalPosition(false, true);
