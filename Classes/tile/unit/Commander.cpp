@@ -24,6 +24,7 @@
 #include "ui/host/TopEffectLayer.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
+#include "util/LabelPlate.h"
 #include "util/TypeCast.h"
 
 using engine::Vec2;
@@ -613,19 +614,7 @@ void Commander::removeSkillRange() {
 
 /// The tip would stand on whatever the battle draws there, so it has a dark plate of its own, as the other hints do.
 void Commander::placeTipPlate(engine::Label& tip) {
-    constexpr const char* kPlate = "TipPlate";
-    constexpr engine::Color kPlateFill{8, 12, 20, 190};
-    constexpr float kPadX = 14;
-    constexpr float kPadY = 6;
-    auto* plate = dynamic_cast<engine::ColorLayer*>(tip.getChildByName(kPlate));
-    if (!plate) {
-        plate = engine::ColorLayer::create(kPlateFill);
-        plate->setName(kPlate);
-        tip.addChild(plate, -1);
-    }
-    const engine::Size size = tip.getContentSize();
-    plate->setContentSize({size.width + 2 * kPadX, size.height + 2 * kPadY});
-    plate->setPosition({-kPadX, -kPadY});
+    placeLabelPlate(tip, "TipPlate", {8, 12, 20, 190}, {14, 6});
 }
 
 void Commander::showSkillTouchTip(int kind) {

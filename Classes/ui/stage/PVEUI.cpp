@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "util/LabelPlate.h"
 
 namespace {
 
@@ -62,20 +63,7 @@ void PVEUI::SetNameInfoLbl(std::string_view name) const {
 }
 
 void PVEUI::placeNamePlate(engine::Label& caption) {
-    constexpr const char* kPlate = "NamePlate";
-    constexpr engine::Color kPlateFill{8, 12, 20, 170};
-    constexpr float kPadX = 8;
-    constexpr float kPadY = 2;
-    auto* plate = dynamic_cast<engine::ColorLayer*>(caption.getChildByName(kPlate));
-    if (!plate) {
-        plate = engine::ColorLayer::create(kPlateFill);
-        plate->setName(kPlate);
-        caption.addChild(plate, -1);
-    }
-    // The text's own rectangle, wherever its children count from.
-    const engine::Rect text = caption.getLocalBounds();
-    plate->setContentSize({text.size.width + 2 * kPadX, text.size.height + 2 * kPadY});
-    plate->setPosition(text.origin - engine::Vec2{kPadX, kPadY});
+    placeLabelPlate(caption, "NamePlate", {8, 12, 20, 170}, {8, 2});
 }
 
 void PVEUI::SetLevelInfoLbl(int level) const {
