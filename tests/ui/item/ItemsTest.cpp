@@ -91,6 +91,21 @@ protected:
     Items() { play("login veteran \n tap MOVETO \n wait MOVEBACK \n seconds 1 \n forget"); }
 
     static GameUI& host() { return *MainScene::shareInstance()->getGameUI(); }
+
+    /// Opens the star gate and reveals a mecha of `stars` stars that it found, once the reveal has played.
+    void revealMecha(const char* name, const char* animation, int stars) {
+        StarryGateExploreUI* gate = StarryGateExploreUI::create();
+        host().addChild(gate, 50);
+        play("seconds 1");
+        ItemInfomation mecha;
+        mecha.itemType = 1;
+        mecha.itemDetailType = 5;
+        mecha.name = name;
+        mecha.animationIndex = animation;
+        mecha.star = stars;
+        gate->showGetMechaEffectUI(mecha);
+        play(fmt::format("seconds 6 \n expect name {}", name));
+    }
 };
 
 TEST_F(Items, AUseReplyWithoutEntriesShowsNothingButRedrawsTheBag) {
@@ -165,17 +180,7 @@ TEST_F(Items, AShorterListOfGoodsBlanksTheSlotsBeyondIt) {
 }
 
 TEST_F(Items, AMechaRevealLightsAtMostFiveStars) {
-    StarryGateExploreUI* gate = StarryGateExploreUI::create();
-    host().addChild(gate, 50);
-    play("seconds 1");
-    ItemInfomation mecha;
-    mecha.itemType = 1;
-    mecha.itemDetailType = 5;
-    mecha.name = "Vanguard";
-    mecha.animationIndex = "Character_A_01";
-    mecha.star = 9;
-    gate->showGetMechaEffectUI(mecha);
-    play("seconds 6 \n expect name Vanguard");
+    revealMecha("Vanguard", "Character_A_01", 9);
     int lit = 0;
     for (int star = 1; star <= GetMechaEffectUI::kStars; ++star) {
         lit += find(fmt::format("star{}", star))->getChildren().empty() ? 0 : 1;
@@ -184,17 +189,8 @@ TEST_F(Items, AMechaRevealLightsAtMostFiveStars) {
 }
 
 TEST_F(Items, AMechaRevealShadesWhatLiesUnderItAndLightsOnlyTheStarsTheMechaHas) {
-    StarryGateExploreUI* gate = StarryGateExploreUI::create();
-    host().addChild(gate, 50);
-    play("seconds 1");
-    ItemInfomation mecha;
-    mecha.itemType = 1;
-    mecha.itemDetailType = 5;
-    mecha.name = "Bastion";
-    mecha.animationIndex = "Character_B_01";
-    mecha.star = 3;
-    gate->showGetMechaEffectUI(mecha);
-    play("seconds 6 \n expect name Bastion \n expect RevealShade");
+    revealMecha("Bastion", "Character_B_01", 3);
+    play("expect RevealShade");
     for (int star = 1; star <= GetMechaEffectUI::kStars; ++star) {
         SCOPED_TRACE(star);
         const auto* image = find<engine::ImageView>(fmt::format("star{}", star));
