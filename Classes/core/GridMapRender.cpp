@@ -239,8 +239,8 @@ bool GridMapRender::standsInTheClear(const engine::Node& node) const {
         return false;
     }
     if (BaseUI::isModalScreenUpInFrontOf(this)) return false;
-    // What is drawn over the map. The tutorial's guides, which point at markers, and the tips and the wait indicator,
-    // which pass, are left out.
+    // What is drawn over the map. The tutorial's guides, which point at markers, are left out, and so is what only
+    // passes over it: the tips, the wait indicator, the transition.
     const MainScene* scene = MainScene::shareInstance();
     const std::array<const engine::Node*, 4> over{scene->getGameUI(), scene->getBuildingUI(), scene->getPushLayer(),
                                                   scene->getTopEffectLayer()};
