@@ -642,14 +642,7 @@ void CommanderMechaUI::setMechaEquipPanel() {
         grid->addChild(cell);
     }
     for (size_t i = 0; i < bagEquipment_.size(); ++i) addPiece(*bagEquipment_[i], static_cast<int>(i), *grid);
-    // A bag without gear says so over the top row of empty cells.
-    if (bagEquipment_.empty() && cells > 0) {
-        const engine::Size cell = readLayout("wbk/ui/ui_gridItem.json")->getContentSize();
-        const float width = static_cast<float>(std::min(cells, kColumns)) * (cell.width + 5) - 5;
-        ItemLook::addRowHint(*grid->getInnerContainer(), text("STR_NO_GEAR_IN_BAG"),
-                             engine::Rect(0, grid->getInnerSize().height - cell.height, width, cell.height), 18,
-                             "NoGearInBag");
-    }
+    layout_.widget("NoGearPlate")->setVisible(bagEquipment_.empty());
 }
 
 namespace {

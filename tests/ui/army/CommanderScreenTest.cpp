@@ -330,30 +330,6 @@ TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWind
 
 // Every name of the grid is at full size, clear of the bevels at its frame's top corners, and a mecha's is clear of
 // its level in the corner.
-// The grid shows two whole rows of cells; a bag without gear says so on a plate that covers the top row whole.
-TEST_F(CommanderScreen, ABagWithoutGearSaysSoOverTheTopRowOfCells) {
-    ItemData& items = *GameData::shareInstance()->getAllItemData();
-    items.clearDeque();
-    items.clearMap();
-    play(
-        "tap EquipButton \n expect NoGearInBag No gear in the bag yet. Stages and the Star Gate bring pieces to wear.");
-    const auto* grid = find<engine::ScrollView>("MechaScrollView");
-    ASSERT_NE(grid, nullptr);
-    EXPECT_FLOAT_EQ(grid->getContentSize().height, 2 * 190 + 10);
-    const engine::Rect plate = find("NoGearInBagPlate")->getWorldBounds();
-    const engine::Rect line = find("NoGearInBag")->getWorldBounds();
-    EXPECT_TRUE(plate.contains(line.origin) && plate.contains({line.maxX(), line.maxY()}));
-    int covered = 0;
-    for (const auto& cell : grid->getInnerContainer()->getChildren()) {
-        if (cell->getName().rfind("NoGearInBag", 0) == 0) continue;
-        const engine::Rect box = cell->getWorldBounds();
-        const bool under = box.minY() >= plate.minY() - 0.5f && box.maxY() <= plate.maxY() + 0.5f;
-        covered += under ? 1 : 0;
-        EXPECT_TRUE(under || box.maxY() <= plate.minY()) << "cell " << cell->getTag();
-    }
-    EXPECT_EQ(covered, 3);
-}
-
 TEST_F(CommanderScreen, EveryGridNameIsFullSizeAndClearOfItsFramesCornersAndLevel) {
     play("tap EquipButton \n expect GridPiece0");
     int mechas = 0;
