@@ -38,6 +38,8 @@ public:
     Line& add(engine::Node* node, int gapBefore = 0);
     /// A picture, made as tall as a line of text.
     Line& addIcon(std::string_view path, int gapBefore = 0);
+    /// How far the line reaches from its host's origin.
+    int extent() const { return extent_; }
 
 private:
     engine::Node* host_;
