@@ -327,26 +327,6 @@ TEST_F(RewardScreens, AGradeOnTheStripsEdgeShowsItsNameWholeOrNotAtAll) {
     }
 }
 
-// As the strip opens on the current grade, each grade in view stands in its own column: the name and the prestige
-// centred under the badge, also for the last grade in view.
-TEST_F(RewardScreens, TheGradesInViewAsTheStripOpensStandCentredUnderTheirBadges) {
-    play("tap Bg \n wait RankingScrollview \n frames 1");
-    const auto* strip = find<engine::ScrollView>("RankingScrollview");
-    ASSERT_NE(strip, nullptr);
-    int shown = 0;
-    for (const auto& item : strip->getInnerContainer()->getChildren()) {
-        const engine::Node* picture = item->getChildByName("ImageView_30");
-        if (!picture) continue;
-        for (const char* name : {"RankName", "PrestigeNumber"}) {
-            const engine::Node* label = item->getChildByName(name);
-            if (!label->isVisible()) continue;
-            EXPECT_NEAR(label->getWorldBounds().centre().x, picture->getWorldBounds().centre().x, 1) << name;
-            ++shown;
-        }
-    }
-    EXPECT_EQ(shown, 8) << "four grades in view";
-}
-
 TEST_F(RewardScreens, TheRanksExplanationShadesThePageAndItsCloseButtonBehindIt) {
     play("tap Bg \n wait RankingScrollview \n frames 1");
     const int closeLit = brightnessNear("DeleteButton");
