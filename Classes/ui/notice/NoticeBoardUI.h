@@ -42,7 +42,8 @@ struct NoticeShowItem {
     void setWitchCondition(const ConditionsData& goal, int conditionType, const OpenCard& open);
     void setObjectIntoItem(const ResourceData& reward, const OpenCard& open);
     /// One reward slot, 1 to 3; an item opens its card when tapped.
-    void setItemContent(int slot, const GetItemData& line, const ItemInfomation* item, const OpenCard& open);
+    void setItemContent(int slot, const GetItemData& line, const ItemInfomation* item, const std::string& name,
+                        const OpenCard& open);
     void refleshContentInfo(int done);
 };
 

@@ -1,4 +1,6 @@
 #include <functional>
+#include <string_view>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -532,6 +534,37 @@ TEST_F(LegionHub, TheContributionAndGiftPopupsLeaveTheHubAroundThemUndimmed) {
         ASSERT_FALSE(find(popup.frame)->getWorldBounds().contains(find("LegionTitleLbl")->getWorldBounds().centre()));
         EXPECT_GT(brightnessNear("LegionTitleLbl"), lit * 9 / 10);
         play(fmt::format("tap {} \n wait-gone {}", popup.close, popup.frame));
+    }
+}
+
+// An activity either stands as a popup on the hub's page, under the hub's title and tabs and narrower than the hub, so
+// that the two title bars never stack like one window's; or it takes the hub's place whole.
+TEST_F(LegionHub, AnActivityOpensOnTheHubsPageOrInTheHubsPlace) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n forget");
+    const engine::Rect hub = find("LegionFrame")->getWorldBounds();
+    const engine::Rect tabs = find("LegionBtn")->getWorldBounds();
+    for (const auto& [activity, frame, close] : {std::tuple{"activityBtn1", "ContributeFrame", "Button_close_small"},
+                                                 std::tuple{"activityBtn2", "GiftFrame", "closeBtn"}}) {
+        SCOPED_TRACE(frame);
+        play(fmt::format("tap {} \n wait {} \n forget", activity, frame));
+        const engine::Rect popup = find(frame)->getWorldBounds();
+        EXPECT_LE(popup.size.width, hub.size.width * 0.85f) << "narrower than the hub";
+        EXPECT_LE(popup.maxY(), tabs.centre().y) << "its top under the hub's tabs";
+        EXPECT_GE(popup.minY(), hub.minY()) << "its foot on the hub";
+        EXPECT_NEAR(popup.centre().x, hub.centre().x, 1);
+        play(fmt::format("tap {} \n wait-gone {}", close, frame));
+    }
+    play("tap activityBtn3 \n wait TechnologyCard1");
+    for (const char* frame : {"TechnologyFrame", "UpgradeFrame"}) {
+        SCOPED_TRACE(frame);
+        if (std::string_view(frame) == "UpgradeFrame") play("tap TechnologyCard1/techBtn \n wait upgradeBtn");
+        const engine::Rect window = find(frame)->getWorldBounds();
+        EXPECT_NEAR(window.minX(), hub.minX(), 1);
+        EXPECT_NEAR(window.maxX(), hub.maxX(), 1);
+        EXPECT_NEAR(window.minY(), hub.minY(), 1);
+        EXPECT_NEAR(window.maxY(), hub.maxY(), 1);
     }
 }
 
