@@ -52,9 +52,18 @@ void UpgradeCompletedUI::loadPopup(Frame standingAlone, std::string_view title, 
 
 void UpgradeCompletedUI::showPrice(int64_t price, std::string_view afterPrice) {
     constexpr float kFontSize = 25;
-    dialog::Line(layout_.label("StarNum"))
-        .add(dialog::numberLabel(price, kFontSize, dialog::starPriceColor(price)))
-        .add(dialog::textLabel(afterPrice, kFontSize, dialog::kCyan));
+    engine::Node* line = layout_.label("StarNum");
+    const int extent = dialog::Line(line)
+                           .add(dialog::numberLabel(price, kFontSize, dialog::starPriceColor(price)))
+                           .add(dialog::textLabel(afterPrice, kFontSize, dialog::kCyan))
+                           .extent();
+    // The star, the price and the words after it stand as one line centred under the line above.
+    engine::Node* star = layout_.image("StarIcon");
+    const float left = star->getBoundingBox().minX();
+    const float right = line->getPositionX() + static_cast<float>(extent);
+    const float shift = layout_.label("CostLabel")->getPositionX() - (left + right) / 2;
+    star->setPositionX(star->getPositionX() + shift);
+    line->setPositionX(line->getPositionX() + shift);
 }
 
 void MissileDestructConfirmUI::initData(std::string_view nameTextId) {

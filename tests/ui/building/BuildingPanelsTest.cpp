@@ -12,6 +12,7 @@
 #include "ui/building/AttackBuildingUI.h"
 #include "ui/building/BuildingInfoUI.h"
 #include "ui/building/BuildingUpgradeUI.h"
+#include "ui/building/Confirmations.h"
 #include "ui/building/ViewPlayerBuildingsUI.h"
 #include "ui/widget/DescribeWidget.h"
 
@@ -330,6 +331,22 @@ TEST_F(BuildingPanels, TheBubbleShowsLevelAndAttackOnlyWhereTheyMeanSomething) {
     EXPECT_EQ(layout.label("defenseNumber")->getText(), "12");
     bubble->setUIVisible(false);
     EXPECT_FALSE(bubble->isVisible());
+}
+
+TEST_F(BuildingPanels, TheFinishNowPriceStandsCentredUnderTheQuestion) {
+    for (const int64_t price : {1, 42, 12345}) {
+        UpgradeCompletedUI* popup = shown(UpgradeCompletedUI::create());
+        popup->initData(price);
+        const Layout layout = popup->getLayout();
+        engine::Node* line = layout.label("StarNum");
+        float right = line->getPositionX();
+        for (const engine::Node* part : line->getChildren()) {
+            right = std::max(right, line->getPositionX() + part->getBoundingBox().maxX());
+        }
+        const float left = layout.image("StarIcon")->getBoundingBox().minX();
+        EXPECT_NEAR((left + right) / 2, layout.label("CostLabel")->getPositionX(), 1) << price;
+        popup->removeFromParent();
+    }
 }
 
 TEST(SimpleBuildingInfo, ReadsItsFootprintOnlyFromTwoNumbers) {

@@ -106,6 +106,17 @@ TEST_F(Hud, TheResourceCountdownResumesAndNeverGoesNegative) {
     }
 }
 
+// A HUD shows the clock from its first frame, not a second later, and in the device's time zone on the server's time.
+TEST_F(Hud, TheClockShowsAsSoonAsTheHudIsBuilt) {
+    engine::Ref<GameMainUI> fresh(GameMainUI::create());
+    fresh->setGameUIDelegate(MainScene::shareInstance()->getGameUI());
+    fresh->initData();
+    const TimeOfNow now = Time::toLocalTime(user().getServerSeconds());
+    EXPECT_EQ(fresh->getLayout().label("timeLabel")->getText(),
+              fmt::format("{:02}:{:02}    {:02}-{:02}", now.hour, now.minute, now.month, now.day));
+    play("expect timeLabel");
+}
+
 TEST_F(Hud, MaintenanceIsAnnouncedAndItsCaptionEnds) {
     hud().setMaintainTime(601'000, true);
     play("expect-text maintenance in 00:10:00 \n shot hud-maintenance.png");
