@@ -44,6 +44,8 @@ private:
     struct GradeLabel {
         engine::Weak<engine::Label> label;
         engine::Vec2 home;
+        engine::Weak<engine::Widget> picture;  ///< the grade's badge, which the label stands under
+        engine::Size box;                      ///< the label's box as laid out; empty for a label without one
     };
     std::vector<GradeLabel> gradeLabels_;
     engine::Weak<BaseUI> explain_;
