@@ -643,6 +643,8 @@ void CommanderMechaUI::setMechaEquipPanel() {
     }
     for (size_t i = 0; i < bagEquipment_.size(); ++i) addPiece(*bagEquipment_[i], static_cast<int>(i), *grid);
     layout_.widget("NoGearPlate")->setVisible(bagEquipment_.empty());
+    // With nothing in the bag to wear, the best-gear button stays to be tapped but does not look pressable.
+    layout_.button("DressButton")->setBright(!bagEquipment_.empty());
 }
 
 namespace {
