@@ -6,15 +6,23 @@
 #include "controller/model/ControlModel.h"
 #include "core/MapDepth.h"
 #include "core/ResourceSites.h"
+#include "engine/anim/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "tile/building/ResourceStorage.h"
 #include "tile/unit/Soldier.h"
 #include "tutorial/TutorialStep.h"
+#include "ui/BaseUI.h"
 #include "ui/building/BuildingUI.h"
+#include "ui/guide/PushLayer.h"
 #include "ui/host/GameUI.h"
+#include "ui/host/TopEffectLayer.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -115,34 +123,43 @@ void GridMapRender::sortAllChildren() {
 }
 
 void GridMapRender::drawOverObjects(engine::Node* node) {
-    if (node) overObjects_.emplace_back(node);
+    if (node) overObjects_.push_back({node, false});
+}
+
+void GridMapRender::drawOverObjectsInTheClear(engine::Node* node) {
+    if (node) overObjects_.push_back({node, true});
 }
 
 void GridMapRender::drawWithChildren(engine::Canvas& canvas) {
-    std::erase_if(overObjects_, [](const engine::Weak<engine::Node>& node) { return node.expired(); });
+    std::erase_if(overObjects_, [](const OverObject& over) { return over.node.expired(); });
     // Each is drawn in place of nothing in the objects' pass, then over them in the objects' own order.
-    std::vector<std::pair<size_t, engine::Node*>> over;
-    for (const auto& weak : overObjects_) {
-        engine::Node* node = weak.get();
+    struct Over {
+        size_t place;
+        engine::Node* node;
+        bool onlyInTheClear;
+    };
+    std::vector<Over> over;
+    for (const OverObject& object : overObjects_) {
+        engine::Node* node = object.node.get();
         if (!node || !node->isVisible()) continue;
         node->setVisible(false);
-        over.emplace_back(0, node);
+        over.push_back({0, node, object.onlyInTheClear});
     }
     Node::drawWithChildren(canvas);
-    for (auto& [place, node] : over) node->setVisible(true);
+    for (const Over& object : over) object.node->setVisible(true);
     if (over.empty()) return;
 
     std::unordered_map<const engine::Node*, size_t> order;
     for (const auto& child : getOwnChildren()) order.emplace(child.get(), order.size());
     const engine::Canvas::State mine = canvas.state();
-    for (auto& [place, node] : over) {
-        place = order.size();
-        for (const engine::Node* step = node; step; step = step->getParent()) {
-            if (step->getParent() == this) place = order.at(step);
+    for (Over& object : over) {
+        object.place = order.size();
+        for (const engine::Node* step = object.node; step; step = step->getParent()) {
+            if (step->getParent() == this) object.place = order.at(step);
         }
     }
-    std::ranges::stable_sort(over, {}, &std::pair<size_t, engine::Node*>::first);
-    for (const auto& [place, node] : over) {
+    std::ranges::stable_sort(over, {}, &Over::place);
+    for (const auto& [place, node, onlyInTheClear] : over) {
         if (place == order.size()) continue;
         // The way from this node down to the node's parent, as the objects' pass would have gone it.
         engine::Canvas::State state = mine;
@@ -154,11 +171,81 @@ void GridMapRender::drawWithChildren(engine::Canvas& canvas) {
             state = {state.transform * (*step)->getTransform(), state.opacity * (*step)->getOpacity() / 255,
                      state.grey || (*step)->isGrey()};
         }
-        if (!shown) continue;
+        if (!shown || (onlyInTheClear && !standsInTheClear(*node))) continue;
         canvas.state() = state;
         node->visit(canvas);
     }
     canvas.state() = mine;
+}
+
+namespace {
+
+/// Whether two rectangles share some area; touching edges do not count.
+bool overlap(const Rect& one, const Rect& other) {
+    return std::min(one.maxX(), other.maxX()) > std::max(one.minX(), other.minX()) &&
+           std::min(one.maxY(), other.maxY()) > std::max(one.minY(), other.minY());
+}
+
+/// The window's rectangle of the node and of all it holds that is shown.
+Rect shownBounds(const engine::Node& node) {
+    Rect bounds = node.getWorldBounds();
+    for (const auto& child : node.getOwnChildren()) {
+        if (child->isVisible()) bounds = bounds.united(shownBounds(*child));
+    }
+    return bounds;
+}
+
+/// Whether the node paints anything of its own, beside what its children paint.
+bool paints(const engine::Node& node) {
+    using namespace engine;
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return !label->getText().empty();
+    if (const auto* atlas = dynamic_cast<const AtlasLabel*>(&node)) return !atlas->getText().empty();
+    if (const auto* image = dynamic_cast<const ImageView*>(&node)) return !image->getFile().empty();
+    if (const auto* button = dynamic_cast<const Button*>(&node)) {
+        return !button->getNormalFile().empty() || !button->getTitleText().empty();
+    }
+    if (const auto* panel = dynamic_cast<const Panel*>(&node)) return panel->hasBackdrop();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return static_cast<bool>(sprite->getFrame());
+    if (const auto* fill = dynamic_cast<const ColorLayer*>(&node)) return fill->getFill().a > 0;
+    return dynamic_cast<const LoadingBar*>(&node) || dynamic_cast<const Slider*>(&node) ||
+           dynamic_cast<const NineSlice*>(&node) || dynamic_cast<const Armature*>(&node);
+}
+
+/// Whether the node, or any of its descendants that is drawn, paints over some of `area`, a rectangle of the window.
+bool paintsOver(const engine::Node& node, Rect area, int opacity) {
+    if (!node.isVisible()) return false;
+    const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    if (widget && !widget->isEnabled()) return false;
+    opacity = opacity * node.getOpacity() / 255;
+    if (opacity == 0) return false;
+    const Rect bounds = node.getWorldBounds();
+    if (paints(node) && overlap(bounds, area)) return true;
+    if (const auto* panel = dynamic_cast<const engine::Panel*>(&node); panel && panel->isClipping()) {
+        if (!overlap(bounds, area)) return false;
+        area = area.intersected(bounds);
+    }
+    return std::ranges::any_of(node.getOwnChildren(), [&](const engine::Ref<engine::Node>& child) {
+        return paintsOver(*child, area, opacity);
+    });
+}
+
+}  // namespace
+
+bool GridMapRender::standsInTheClear(const engine::Node& node) const {
+    const Rect bounds = shownBounds(node);
+    const Rect window({}, engine::windowSize());
+    if (bounds.minX() < window.minX() || bounds.minY() < window.minY() || bounds.maxX() > window.maxX() ||
+        bounds.maxY() > window.maxY()) {
+        return false;
+    }
+    if (BaseUI::isModalScreenUpInFrontOf(this)) return false;
+    // What is drawn over the map. The tutorial's guides, which point at markers, are left out, and so is what only
+    // passes over it: the tips, the wait indicator, the transition.
+    const MainScene* scene = MainScene::shareInstance();
+    const std::array<const engine::Node*, 4> over{scene->getGameUI(), scene->getBuildingUI(), scene->getPushLayer(),
+                                                  scene->getTopEffectLayer()};
+    return std::ranges::none_of(over,
+                                [&](const engine::Node* layer) { return layer && paintsOver(*layer, bounds, 255); });
 }
 
 void GridMapRender::keepClearOfHud(const engine::Node& node) {

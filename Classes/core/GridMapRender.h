@@ -67,6 +67,14 @@ public:
     /// objects, so that nothing standing in front of its object covers it. It stays its object's child and moves,
     /// scales and hides with it.
     void drawOverObjects(engine::Node* node);
+    /// The same for a marker that is drawn only while it stands in the clear (`standsInTheClear`), so that it is never
+    /// seen cut by a button or a bar of the HUD, by a building's bar, by a window over the map or by the window's edge.
+    /// That is settled at every drawing, whatever moved: the map, its zoom or what lies over it. The marker's own
+    /// visibility stays its owner's.
+    void drawOverObjectsInTheClear(engine::Node* node);
+    /// Whether the node, with all it holds, lies wholly inside the window, no modal window is up over the map, and
+    /// nothing of the HUD, of the building menus, of the popups or of the effects over the map paints over it.
+    bool standsInTheClear(const engine::Node& node) const;
     /// Moves the camera, as far as the map's edges allow, until the node stands clear of the HUD's top bar and of its
     /// column of buttons at the left.
     void keepClearOfHud(const engine::Node& node);
@@ -493,5 +501,9 @@ private:
     std::function<void()> putSoldierCallback_;
     int lastUnitNumber_ = 10000;
     std::unique_ptr<MountSoldierController> mounting_;
-    std::vector<engine::Weak<engine::Node>> overObjects_;
+    struct OverObject {
+        engine::Weak<engine::Node> node;
+        bool onlyInTheClear = false;
+    };
+    std::vector<OverObject> overObjects_;
 };

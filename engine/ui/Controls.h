@@ -77,6 +77,8 @@ public:
     /// Draws the title with an outline, so that it reads on any face.
     void setTitleOutline(Color color, float width);
     Color getTitleColor() const { return titleStyle_.color; }
+    /// Where the title is drawn, in the button's own space; empty without a title.
+    Rect getTitleBounds() const;
 
 protected:
     void draw(Canvas& canvas) override;
@@ -151,7 +153,10 @@ public:
 
     void setFill(Color fill) { fill_ = fill; }
     void setBackground(std::string_view file);
+    /// Whether it paints a fill or a picture behind its children.
+    bool hasBackdrop() const { return fill_.a > 0 || background_; }
     void setClipping(bool clipping) { clipping_ = clipping; }
+    bool isClipping() const { return clipping_; }
     void setFlow(Flow flow, float gap = 0);
     void sortAllChildren() override;
 

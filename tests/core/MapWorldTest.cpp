@@ -234,6 +234,56 @@ TEST_F(MapWorld, TheIdleBuildersBadgeComesOutFromUnderTheHud) {
     }
 }
 
+// The badge is never seen cut: wherever the camera brings it, it is drawn only while it stands wholly inside the window
+// and clear of the HUD's buttons and bars, of a chosen building's bar and of a window opened over the map, and it is
+// drawn again once it comes clear. It stays shown all the while, as its count says.
+TEST_F(MapWorld, TheIdleBuildersBadgeIsDrawnOnlyWhereNothingCutsIt) {
+    play("login veteran \n tap-building Barracks \n seconds 1");
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    const engine::Node* badge = nullptr;
+    for (Building* building : world.getBuildinges(BuildingEum::BASCE_CENTER)) {
+        for (const auto& child : building->getOwnChildren()) {
+            const auto* image = dynamic_cast<const engine::ImageView*>(child.get());
+            if (image && image->getFile() == "wbk/ui/common/ui_pic_zhu_k.png") badge = image;
+        }
+    }
+    const engine::Node* signIn = find("signInBtn");
+    const engine::Node* energy = find("PowerLoadingBar");
+    const engine::Node* info = find("STR_BUTTON_INFOMATION");
+    ASSERT_TRUE(badge && signIn && energy && info);
+    const auto drawn = [&] {
+        for (const engine::Canvas::Trace& trace : engine::Director::instance().record(true).getTraces()) {
+            if (isWithin(static_cast<const engine::Node*>(trace.drawer), badge)) return true;
+        }
+        return false;
+    };
+    const engine::Size window = engine::windowSize();
+    struct Case {
+        const char* where;
+        engine::Vec2 middle;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"in the clear", window.centre(), true},
+        {"under Sign In", signIn->getWorldBounds().centre(), false},
+        {"under the energy bar", energy->getWorldBounds().centre(), false},
+        {"under the bar's Info", info->getWorldBounds().centre(), false},
+        {"half out of the window at the left", {0, window.height / 2}, false},
+        {"half out of the window at the top", {window.width * 0.6f, window.height}, false},
+        {"in the clear again", window.centre(), true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.where);
+        world.setPosition(world.getPosition() + each.middle - badge->getWorldBounds().centre());
+        EXPECT_EQ(drawn(), each.drawn);
+        EXPECT_TRUE(badge->isVisible());
+    }
+
+    play("tap STR_BUTTON_INFOMATION \n seconds 1");
+    world.setPosition(world.getPosition() + window.centre() - badge->getWorldBounds().centre());
+    EXPECT_FALSE(drawn()) << "under the building's information";
+}
+
 /// A map of 160 x 10 tiles: building tiles in the first column, a 6 x 7 lander block of tile id 4 at (2, 1), no player
 /// layer, and the ground-force layer only when asked for, over the columns from 2 to 151.
 std::string wideMap(bool groundforce) {

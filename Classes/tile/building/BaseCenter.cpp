@@ -111,7 +111,7 @@ void BaseCenter::createBadge() {
     placeBadge(badgeAtRest());
     if (record_.buildingId == kOwnBaseCenterTypeId && UserData::shareInstance()->getIsOwnBaseCenter()) {
         addChild(badge_, kBadgeZ);
-        if (mapRender_) mapRender_->drawOverObjects(badge_);
+        if (mapRender_) mapRender_->drawOverObjectsInTheClear(badge_);
     }
 
     auto* icon = engine::ImageView::create("wbk/ui/common/ui_icon_worker_s.png");

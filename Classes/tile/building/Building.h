@@ -161,6 +161,8 @@ public:
     void stopTimerUpgrade();
     void finishCallBack() { endTimerUpgrade(true); }
     int64_t getLeftTime() const;
+    /// How long the running work still takes, as against the seconds on its bar; 0 when none runs.
+    int64_t getRealLeftTime() const;
     /// With 0 the timer ends at its next update.
     void setFinishTime(int64_t time);
     /// The size class of the scaffolding.

@@ -64,6 +64,10 @@ int64_t Building::getLeftTime() const {
     return timer_->getLeftTime();
 }
 
+int64_t Building::getRealLeftTime() const {
+    return timer_->getRealLeftTime();
+}
+
 void Building::setFinishTime(int64_t time) {
     timer_->setCurTime(time);
 }

@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/EffectFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
+#include "data/table/TextReader.h"
 #include "tile/building/Building.h"
 #include "ui/building/DialogParts.h"
 #include "util/FontName.h"
+#include "util/Time.h"
 
 namespace {
 
@@ -19,6 +22,16 @@ constexpr float kBaseSpeed = 80;
 constexpr float kPercentGap = 0;
 constexpr int kOkButtonZ = 5;
 constexpr int kStripZ = 10;
+/// After the time's caption, and between the time left and the time that it replaces.
+constexpr float kTimeGap = 10;
+constexpr float kBeforeGap = 14;
+
+/// The build speed in per cent of a crew: a base and each builder's share.
+float speedOf(const std::vector<WorkerInfo>& crew) {
+    float speed = 0;
+    for (const WorkerInfo& worker : crew) speed += worker.buildSpeed * 100;
+    return kBaseSpeed + speed;
+}
 
 }  // namespace
 
@@ -79,6 +92,31 @@ void BuildingUpgradeFastUI::initWokerUUIDVector() {
     beforeBuild_.clear();
     for (const WorkerInfo& worker : idleWorkers_) beforeIdle_.push_back(worker.workerUUID);
     for (const WorkerInfo& worker : buildingWorkers_) beforeBuild_.push_back(worker.workerUUID);
+    openingSpeed_ = speedOf(buildingWorkers_);
+    const engine::Ref<Building> building = building_.get();
+    openingLeft_ = building ? building->getRealLeftTime() : 0;
+}
+
+int64_t BuildingUpgradeFastUI::timeAtSpeed(int64_t left, float fromSpeed, float toSpeed) {
+    if (left <= 0 || fromSpeed <= 0 || toSpeed <= 0) return left;
+    const double work = static_cast<double>(left) * fromSpeed;
+    return std::max<int64_t>(1, std::llround(work / toSpeed));
+}
+
+void BuildingUpgradeFastUI::showTimeLeft(float speed) {
+    const LabelHandle caption = layout_.label("TimeLeftCaption");
+    const LabelHandle left = layout_.label("TimeLeft");
+    const LabelHandle before = layout_.label("TimeBefore");
+    // Without a running timer there is nothing to count; the row stays out of sight.
+    const bool known = openingLeft_ > 0;
+    caption->setVisible(known);
+    if (!known) return;
+    const int64_t now = timeAtSpeed(openingLeft_, openingSpeed_, speed);
+    left.showNumber(Time::getTimeString(now));
+    left->setPositionX(caption->getContentSize().width + kTimeGap);
+    before->setVisible(now != openingLeft_);
+    before.showText(fmt::format("{} {}", text("STR_FAST_BUILD_INSTEAD_OF"), Time::getTimeString(openingLeft_)));
+    before->setPositionX(left->getContentSize().width + kBeforeGap);
 }
 
 void BuildingUpgradeFastUI::addWorker() {
@@ -106,17 +144,17 @@ void BuildingUpgradeFastUI::addWorker() {
             strip->addChild(empty);
         }
     }
-    float speed = 0;
     for (size_t index = 0; index < buildingWorkers_.size(); ++index) {
         // The first builder stays: a building keeps at least one.
         const Layout slot = makeWorkerSlot(buildingWorkers_[index], index > 0);
         slot->setPosition(index * (width + kSlotGap), height - slot->getContentSize().height - 5);
         strip->addChild(slot);
-        speed += buildingWorkers_[index].buildSpeed * 100;
     }
     strip->setInnerSize({std::max<size_t>(kSlots, buildingWorkers_.size()) * (width + kSlotGap), height});
+    const float speed = speedOf(buildingWorkers_);
     const LabelHandle number = layout_.label("SpeedNum");
-    number.showNumber(fmt::format("{:.1f}", kBaseSpeed + speed));
+    number.showNumber(fmt::format("{:.1f}", speed));
+    showTimeLeft(speed);
     // The per cent sign follows the figure, however wide it is.
     layout_.label("Label")->setPositionX(number->getContentSize().width + kPercentGap);
 }

@@ -57,6 +57,11 @@ public:
     Uuids getHiredWorkers() const { return getDifferentUUID(buildingWorkers_, beforeBuild_); }
     Uuids getFiredWorkers() const { return getDifferentUUID(idleWorkers_, beforeIdle_); }
 
+    /// How long work that takes `left` seconds at `fromSpeed` per cent takes at `toSpeed`: the builders share the
+    /// work that is left, so the time goes as the speeds' ratio. Rounded to the second, and never below one while work
+    /// is left.
+    static int64_t timeAtSpeed(int64_t left, float fromSpeed, float toSpeed);
+
 private:
     /// The uuids of those workers who are not among `known`.
     static Uuids getDifferentUUID(const std::vector<WorkerInfo>& workers, const Uuids& known);
@@ -68,6 +73,8 @@ private:
     /// In the panel's copy, puts the worker on this building, or takes it off.
     void updateWorkerBuild(const std::string& workerUUID);
     void updateWorkerIdle(const std::string& workerUUID);
+    /// The time left at the speed shown, and the time that the crew at opening would take, once they differ.
+    void showTimeLeft(float speed);
     void closeCallback();
     void abandonCloseCallback();
 
@@ -79,5 +86,8 @@ private:
     std::vector<WorkerInfo> buildingWorkers_;
     Uuids beforeIdle_;
     Uuids beforeBuild_;
+    /// The speed and the seconds of work left when the panel was filled.
+    float openingSpeed_ = 0;
+    int64_t openingLeft_ = 0;
     engine::Weak<engine::ScrollView> strip_;
 };

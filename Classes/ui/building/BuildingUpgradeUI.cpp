@@ -8,6 +8,7 @@
 
 #include "data/table/TextReader.h"
 #include "net/data/Building.pb.h"
+#include "ui/building/DialogParts.h"
 
 namespace {
 
@@ -227,6 +228,7 @@ void BuildingUpgradeUI::addUnlockBuild(std::string_view caption, std::string_vie
         row.image("bgView")->setTag(static_cast<int>(index));
     }
     list->setInnerSize({unlocks_.size() * (rowWidth + kUnlockGap), kUnlockHeight});
+    dialog::markMoreAside(*list, kUnlockGap);
 }
 
 void BuildingUpgradeUI::fillUnlockRow(const Layout& row, const UnlockBuildingInfo& unlock) {

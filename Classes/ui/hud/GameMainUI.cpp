@@ -127,6 +127,7 @@ void GameMainUI::initData() {
     layout_ = loadLayout("wbk/ui/ui_mainUI.json");
     expandButton_ = layout_.button("UpButton");
     restoreMaintainTime();
+    showClock();
     spreadOverWindow();
     showCaptions();
     decorate();

@@ -147,6 +147,7 @@ private:
 
     // Countdowns.
     void tick();
+    void showClock();
     void tickMaintenance();
     void restoreMaintainTime();
 

@@ -21,14 +21,19 @@ int64_t secondsSince(int64_t deviceSeconds) {
 }  // namespace
 
 void GameMainUI::tick() {
-    const TimeOfNow now = Time::toLocalTime(UserData::shareInstance()->getServerSeconds());
-    layout_.label("timeLabel")
-        .showNumber(fmt::format("{:02}:{:02}    {:02}-{:02}", now.hour, now.minute, now.month, now.day));
+    showClock();
 
     if (resourceSecondsLeft_ > 0) --resourceSecondsLeft_;
     layout_.label("leftTime").showNumber(Time::setTimeToString(resourceSecondsLeft_));
 
     if (maintenanceSecondsLeft_ > 0) tickMaintenance();
+}
+
+// Also drawn when the HUD is built, so that the clock line is never blank before the first tick.
+void GameMainUI::showClock() {
+    const TimeOfNow now = Time::toLocalTime(UserData::shareInstance()->getServerSeconds());
+    layout_.label("timeLabel")
+        .showNumber(fmt::format("{:02}:{:02}    {:02}-{:02}", now.hour, now.minute, now.month, now.day));
 }
 
 void GameMainUI::tickMaintenance() {

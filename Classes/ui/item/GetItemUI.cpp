@@ -10,6 +10,7 @@
 #include "core/EffectFactory.h"
 #include "data/record/RewardRecords.h"
 #include "data/table/TextReader.h"
+#include "engine/scene/Layer.h"
 #include "ui/item/ItemLook.h"
 
 using engine::Vec2;
@@ -68,6 +69,19 @@ std::string rewardName(const GetItemData& line) {
     return {};
 }
 
+void GetItemUI::addPlate(engine::Node& background, engine::Rect words, size_t index) {
+    // The count and the name stand on a dark plate that the shine's rays stop at, so that no ray runs through them.
+    // It is drawn over the shine and under the words, which come after it.
+    constexpr engine::Color kPlateFill{8, 14, 24, 235};
+    constexpr engine::Vec2 kPadding{10, 3};
+    const float width = std::min(words.size.width + 2 * kPadding.x, kLineStep - kNameGap);
+    engine::ColorLayer* plate = engine::ColorLayer::create(kPlateFill);
+    plate->setName(fmt::format("Plate{}", index));
+    plate->setContentSize({width, words.size.height + 2 * kPadding.y});
+    plate->setPosition(words.centre().x - width / 2, words.minY() - kPadding.y);
+    background.addChild(plate, -1);
+}
+
 bool GetItemUI::init() {
     makeModal();
     dimBackground();
@@ -98,12 +112,19 @@ void GetItemUI::addItem(const std::vector<GetItemData>& lines) {
         engine::Label* count =
             ItemLook::addLabel(*background, std::to_string(line.count), true, 20, {0.5f, 1}, {40, -50});
         count->setName(fmt::format("Count{}", i));
+        engine::Rect words = count->getBoundingBox();
         if (const std::string name = rewardName(line); !name.empty()) {
             engine::Label* label = ItemLook::addLabel(*background, name, false, kNameSize, {0.5f, 1},
                                                       {40, -50 - count->getContentSize().height});
             label->setName(fmt::format("Name{}", i));
             label->setMaxWidth(kLineStep - kNameGap);
+            const engine::Rect named = label->getBoundingBox();
+            const float left = std::min(words.minX(), named.minX());
+            const float bottom = std::min(words.minY(), named.minY());
+            words = {left, bottom, std::max(words.maxX(), named.maxX()) - left,
+                     std::max(words.maxY(), named.maxY()) - bottom};
         }
+        addPlate(*background, words, i);
     }
     const auto count = static_cast<float>(lines.size());
     row->setPositionX(row->getPositionX() - 65 * count);

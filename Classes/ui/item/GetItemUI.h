@@ -24,6 +24,9 @@ public:
     float getRowWidth() const { return rowWidth_; }
 
 private:
+    /// A dark plate behind the words of line `index`, which cover `words` of its background.
+    static void addPlate(engine::Node& background, engine::Rect words, size_t index);
+
     Layout layout_;
     float rowWidth_ = 0;
 };

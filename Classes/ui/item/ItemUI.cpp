@@ -276,13 +276,13 @@ void ItemUI::drawCells(engine::ScrollView& grid) {
         addItemCell(grid, *shown_[k], static_cast<int>(k), place(static_cast<int>(k)));
     if (maxCellNum_ == 0) growTo(cell_);
 
-    if (shown_.empty()) addEmptyHint(grid);
+    if (shown_.empty()) addEmptyHint(grid, cell);
 
     if (static_cast<int>(shown_.size()) > cell_) showToast("STR_HINT_PACKAGE_FULL");
 }
 
-// A tab with nothing in it says so, on a plate across the middle of the view's empty cells.
-void ItemUI::addEmptyHint(engine::ScrollView& grid) {
+// A tab with nothing in it says so, over the row of empty cells nearest the middle of the view.
+void ItemUI::addEmptyHint(engine::ScrollView& grid, engine::Size cell) {
     const char* text = "STR_BAG_EMPTY_ALL";
     switch (tab_) {
         case Tab::All: break;
@@ -291,22 +291,14 @@ void ItemUI::addEmptyHint(engine::ScrollView& grid) {
         case Tab::Materials: text = "STR_BAG_EMPTY_MATERIALS"; break;
         case Tab::Spars: text = "STR_BAG_EMPTY_STONES"; break;
     }
-    constexpr float kPad = 14;
-    const engine::Size view = grid.getContentSize();
-    engine::Label* hint = ItemLook::addLabel(grid, ::text(text), false, 20, {0.5f, 0.5f},
-                                             {view.width / 2, grid.getInnerSize().height - view.height / 2});
-    hint->setName("EmptyHint");
-    engine::TextStyle style = hint->getStyle();
-    style.wrap = true;
-    style.box = {view.width - 4 * kPad, 0};
-    style.align = engine::Align::Center;
-    hint->setStyle(style);
-    hint->setZOrder(5);
-    engine::ColorLayer* plate = engine::ColorLayer::create({8, 12, 20, 220});
-    plate->setName("EmptyHintPlate");
-    plate->setContentSize({view.width, hint->getContentSize().height + 2 * kPad});
-    plate->setPosition({-2 * kPad, -kPad});
-    hint->addChild(plate, -1);
+    const float pitch = cell.height + kGap;
+    const float view = grid.getContentSize().height;
+    const int rows = std::max(1, static_cast<int>((grid.getInnerSize().height + kGap) / pitch));
+    const int row = std::clamp(static_cast<int>((view / 2 - cell.height / 2) / pitch + 0.5f), 0, rows - 1);
+    const float rowWidth = static_cast<float>(kColumns) * (cell.width + kGap) - kGap;
+    const float bottom = grid.getInnerSize().height - cell.height - static_cast<float>(row) * pitch;
+    ItemLook::addRowHint(*grid.getInnerContainer(), ::text(text), engine::Rect(0, bottom, rowWidth, cell.height), 20,
+                         "EmptyHint");
 }
 
 void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, int index, Vec2 at) {

@@ -73,7 +73,7 @@ private:
     void addItem();
     void addAllItem();
     void drawCells(engine::ScrollView& grid);
-    void addEmptyHint(engine::ScrollView& grid);
+    void addEmptyHint(engine::ScrollView& grid, engine::Size cell);
     void addItemCell(engine::ScrollView& grid, const ItemInfomation& item, int index, engine::Vec2 at);
 
     void viewInfoCallback(int index);

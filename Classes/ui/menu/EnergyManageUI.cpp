@@ -10,6 +10,7 @@
 #include "net/data/Building.pb.h"
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"
+#include "ui/building/DialogParts.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr int kBaseCentreTypeId = 1;
 constexpr float kColumnGap = 11;
 constexpr float kRowGap = 5;
 constexpr float kPictureScale = 0.7f;
+/// The height of a card's energy figure when no supply line stands under it.
+constexpr float kLoneFigureY = 104;
 constexpr engine::Color kUpgradingColor{255, 255, 0};
 constexpr float kUpgradingSize = 20;
 constexpr int kUpgradingZ = 5;
@@ -105,6 +108,14 @@ void EnergyManageUI::addBuild() {
         }
         row.image("Building")->setScale(kPictureScale);
         row.label("EnergyLabel").showNumber(record.energy);
+        // A reactor says what it gives under what it draws; a card of a user alone has its one figure at mid height.
+        const bool supplies = record.energyRestriction > 0;
+        for (const char* name : {"SupplyCaption", "SupplyIcon"}) row.widget(name)->setVisible(supplies);
+        if (supplies) {
+            row.label("SupplyLabel").showNumber(record.energyRestriction);
+        } else {
+            for (const char* name : {"UseCaption", "ImageView"}) row.widget(name)->setPositionY(kLoneFigureY);
+        }
         const LabelHandle upgrading = row.label("Upgrading");
         if (isUpgrading(record)) {
             upgrading.show("STR_BUILDING_UPGRADE");
@@ -128,6 +139,7 @@ void EnergyManageUI::addBuild() {
     }
     const auto columns = static_cast<float>((shown_.size() + 1) / 2);
     list->setInnerSize({(rowSize.width + kColumnGap) * columns, height});
+    dialog::markMoreAside(*list, kColumnGap);
 }
 
 void EnergyManageUI::showSwitch(size_t j) {

@@ -29,6 +29,22 @@ constexpr engine::Color kRunning{155, 251, 27};
 constexpr engine::Color kOver{244, 47, 13};
 constexpr engine::Color kUpcoming{243, 199, 16};
 
+/// The names of a reward's lines, in the order of `NoticeData::getGetItemDatas`: the resources above 0, then the items.
+std::vector<std::string> lineNames(const ResourceData& reward) {
+    std::vector<std::string> names;
+    for (const auto& [amount, textId] : {std::pair{reward.crystal, "STR_NOTICE_REWARD_CRYSTAL"},
+                                         {reward.gas, "STR_NOTICE_REWARD_GAS"},
+                                         {reward.ti, "STR_NOTICE_REWARD_TITANIUM"},
+                                         {reward.atom, "STR_NOTICE_REWARD_ATOMS"},
+                                         {reward.money, "STR_NOTICE_REWARD_STARS"}}) {
+        if (amount > 0) names.push_back(TextReader::shareInstance()->getText(textId));
+    }
+    for (const ItemInfomation& item : reward.item) {
+        names.push_back(item.name.empty() ? TextReader::shareInstance()->getText(item.nameStringId) : item.name);
+    }
+    return names;
+}
+
 }  // namespace
 
 const char* NoticeShowItem::layoutOf(int noticeType) {
@@ -78,19 +94,21 @@ void NoticeShowItem::setWitchCondition(const ConditionsData& goal, int condition
 /// Shows up to three reward lines; a reward without any line shows no slot at all.
 void NoticeShowItem::setObjectIntoItem(const ResourceData& reward, const OpenCard& open) {
     const std::vector<GetItemData> lines = NoticeData::getGetItemDatas(reward);
+    const std::vector<std::string> names = lineNames(reward);
     for (int slot = 1; slot <= kSlots; ++slot) {
         const bool shown = slot <= static_cast<int>(lines.size());
         row.image(fmt::format("ImageView_kuang_{}", slot)).setPresent(shown);
         if (!shown) continue;
         // The lines list the resources first, then the items.
         const size_t item = static_cast<size_t>(slot - 1) - (lines.size() - reward.item.size());
-        setItemContent(slot, lines[static_cast<size_t>(slot - 1)],
-                       item < reward.item.size() ? &reward.item[item] : nullptr, open);
+        const auto line = static_cast<size_t>(slot - 1);
+        setItemContent(slot, lines[line], item < reward.item.size() ? &reward.item[item] : nullptr,
+                       line < names.size() ? names[line] : std::string(), open);
     }
 }
 
 void NoticeShowItem::setItemContent(int slot, const GetItemData& line, const ItemInfomation* item,
-                                    const OpenCard& open) {
+                                    const std::string& name, const OpenCard& open) {
     const ImageHandle frame = row.image(fmt::format("ImageView_kuang_{}", slot));
     const ImageHandle icon = row.image(fmt::format("ImageView_object_{}", slot));
     const LabelHandle count = row.label(fmt::format("Label_num_{}", slot));
@@ -105,13 +123,10 @@ void NoticeShowItem::setItemContent(int slot, const GetItemData& line, const Ite
     }
     count->setVisible(line.count >= 2);
     if (line.count >= 2) count.showText(fmt::format("{}", line.count));
-    // A resource's icon and count say what it is; an item is named under its slot.
-    const LabelHandle name = row.label(fmt::format("Label_name_{}", slot));
-    const bool named = line.kind == GetItemKind::Item;
-    name->setVisible(named);
-    if (named) {
-        name.showText(line.name.empty() ? TextReader::shareInstance()->getText(line.nameStringId) : line.name);
-    }
+    // Every reward is named under its slot, a resource as well as an item: a count alone does not say what it is.
+    const LabelHandle caption = row.label(fmt::format("Label_name_{}", slot));
+    caption->setVisible(!name.empty());
+    caption.showText(name);
 }
 
 void NoticeShowItem::refleshContentInfo(int done) {
@@ -156,6 +171,7 @@ void NoticeBoardUI::loadNoticeBoardUIPanel() {
     caption->setPosition({total->getPositionX() - total->getContentSize().width * total->getAnchorPoint().x - 10,
                           total->getPositionY()});
     bindCloseButton(layout_.button("closeBtn"), layout_.image("closeImg"), [this] { closeBtnClk(); });
+    layout_.scroll("rightScrollview")->onScroll([this](engine::ScrollView::Event) { showMoreBelow(); });
 }
 
 void NoticeBoardUI::requestData() {
@@ -310,6 +326,7 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
         text->setPositionY(total);
     }
     scroll->scrollToTop();
+    showMoreBelow();
 
     // The picture's top stands this far above the page's foot; a page that ends above it leaves room for it.
     constexpr float kPictureReach = 90;
@@ -317,6 +334,12 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     const bool plain = !notice.image.empty() && engine::files::isPlainName(notice.image);
     picture->loadTexture(plain ? RewardLook::common(notice.image) : std::string());
     picture->setVisible(plain && total + kPictureReach <= kContentSize.height);
+}
+
+/// Shows the cue under the page while some of it lies below the view.
+void NoticeBoardUI::showMoreBelow() {
+    const ScrollHandle scroll = layout_.scroll("rightScrollview");
+    layout_.widget("MoreBelow")->setVisible(scroll->getOffset().y < -1);
 }
 
 /// Binds a new row's buttons before its state is shown, which may put some of them away again.

@@ -42,7 +42,8 @@ struct NoticeShowItem {
     void setWitchCondition(const ConditionsData& goal, int conditionType, const OpenCard& open);
     void setObjectIntoItem(const ResourceData& reward, const OpenCard& open);
     /// One reward slot, 1 to 3; an item opens its card when tapped.
-    void setItemContent(int slot, const GetItemData& line, const ItemInfomation* item, const OpenCard& open);
+    void setItemContent(int slot, const GetItemData& line, const ItemInfomation* item, const std::string& name,
+                        const OpenCard& open);
     void refleshContentInfo(int done);
 };
 
@@ -66,6 +67,7 @@ private:
     void showNotice(int selected);
     void viewItemInformationCallback(const ItemInfomation& item);
     void showNoticeContent(const ActivityNoticeData& notice);
+    void showMoreBelow();
     float contentHeight(const std::string& content);
     void bindRow(const NoticeShowItem& item, size_t index);
     void addRow(NoticeShowItem item, engine::Vec2 position);

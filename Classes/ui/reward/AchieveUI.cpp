@@ -76,31 +76,35 @@ AchievementData& store() {
     return *GameData::shareInstance()->getAllAchievementData();
 }
 
-// Sets labels side by side, `gap` apart, their run centred on `centreX`, whatever each label's anchor.
-void centreRun(std::initializer_list<LabelHandle> labels, float centreX, float gap) {
+// Sets labels drawn at `scale` side by side, `gap` apart, their run centred on `centreX`, whatever each label's anchor.
+void centreRun(std::initializer_list<LabelHandle> labels, float centreX, float gap, float scale) {
     float total = -gap;
-    for (const LabelHandle& label : labels) total += label->getContentSize().width + gap;
+    for (const LabelHandle& label : labels) total += label->getContentSize().width * scale + gap;
     float left = centreX - total / 2;
     for (const LabelHandle& label : labels) {
-        const float width = label->getContentSize().width;
+        const float width = label->getContentSize().width * scale;
         label->setPositionX(left + width * label->getAnchorPoint().x);
         left += width + gap;
     }
 }
 
-/// Written close, "3/10", as the daily tasks write their progress, and centred where the slash stands; a long figure
-/// moves left rather than run into the button beside it.
+/// Written close, "3/10", as the daily tasks write their progress, every row's centred in one column that ends clear
+/// of the button beside it. The column holds "20000/20000"; a longer figure is narrowed to the column rather than
+/// leave it.
 void placeProgress(const Layout& row) {
     constexpr float kGap = 1;
-    constexpr float kClearOfButton = 10;
+    constexpr float kClearOfButton = 12;
+    constexpr float kColumnWidth = 132;
     const LabelHandle done = row.label("ProgressNum1");
     const LabelHandle slash = row.label("XieGang");
     const LabelHandle goal = row.label("ProgressNum2");
     const float width =
         done->getContentSize().width + slash->getContentSize().width + goal->getContentSize().width + 2 * kGap;
+    const float narrowed = width > kColumnWidth ? kColumnWidth / width : 1;
+    for (const LabelHandle& label : {done, slash, goal}) label->setScale(narrowed);
     const engine::Widget& button = *row.widget("GetReward");
     const float buttonLeft = button.getPositionX() - button.getAnchorPoint().x * button.getContentSize().width;
-    centreRun({done, slash, goal}, std::min(slash->getPositionX(), buttonLeft - kClearOfButton - width / 2), kGap);
+    centreRun({done, slash, goal}, buttonLeft - kClearOfButton - kColumnWidth / 2, kGap * narrowed, narrowed);
 }
 
 }  // namespace
@@ -270,9 +274,7 @@ void AchieveUI::highlightTutorialRow(const ButtonHandle& button) {
     if (!served) return;
     view->setArrow(true, {}, false, true, false, {}, 0.8f);
     const engine::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
-    const engine::Vec2 scale = getTargetScale();
-    const engine::Size size = button->getContentSize();
-    view->setTouchShield(centre, {size.width * scale.x, size.height * scale.y}, {0.5f, 0.5f}, false, false, {}, 1.0f);
+    view->setTouchShield(centre, button->getContentSize(), {0.5f, 0.5f}, false, false, {}, 1.0f);
 }
 
 void AchieveUI::GetRewardBtnClk(Widget* sender, TouchEvent event) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "data/game/GameData.h"
@@ -82,8 +83,9 @@ void DescribeWidget::placeShade() {
 /// Moves the card by as much as it sticks out of the window, in its parent's space.
 void DescribeWidget::keepInWindow() {
     if (!getParent()) return;
-    const engine::Vec2 low = convertToWorldSpace({0, 0});
-    const engine::Vec2 high = convertToWorldSpace({getContentSize().width, getContentSize().height});
+    const engine::Rect shown = plate_.value_or(engine::Rect({}, getContentSize()));
+    const engine::Vec2 low = convertToWorldSpace(shown.origin);
+    const engine::Vec2 high = convertToWorldSpace({shown.maxX(), shown.maxY()});
     const engine::Size window = engine::windowSize();
     engine::Vec2 shift;
     if (high.x > window.width) shift.x = window.width - high.x;
@@ -132,6 +134,41 @@ engine::Node* DescribeWidget::addCard(std::string_view picture) {
     addChild(card);
     setContentSize(card->getContentSize());
     return card;
+}
+
+/// The width that a label's letters take: a wrapped label's box is wider than its longest line when the text is short.
+float DescribeWidget::inkWidth(const engine::Label& label) {
+    const engine::TextStyle& style = label.getStyle();
+    if (style.box.width <= 0) return label.getContentSize().width;
+    engine::TextStyle oneLine = style;
+    oneLine.box = {};
+    engine::Label* probe = engine::Label::create();
+    probe->setStyle(oneLine);
+    probe->setText(label.getText());
+    return std::min(probe->getContentSize().width, style.box.width);
+}
+
+void DescribeWidget::fitPlate(engine::Node& card, std::string_view picture) {
+    constexpr float kMargin = 15;
+    std::optional<engine::Rect> texts;
+    for (const auto& child : card.getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (!label || !label->isVisible() || label->getText().empty()) continue;
+        engine::Rect box = label->getBoundingBox();
+        const float ink = inkWidth(*label);
+        box.origin.x += (box.size.width - ink) * label->getAnchorPoint().x;
+        box.size.width = ink;
+        texts = texts ? texts->united(box) : box;
+    }
+    if (!texts) return;
+    engine::ImageView* plate = engine::ImageView::create(picture);
+    plate->setName("CardPlate");
+    plate->setSliced();
+    plate->setAnchorPoint({0, 0});
+    plate->setPosition(texts->origin - engine::Vec2(kMargin, kMargin));
+    plate->setContentSize({texts->size.width + 2 * kMargin, texts->size.height + 2 * kMargin});
+    card.addChild(plate, -1);
+    plate_ = engine::Rect(card.getPosition() + plate->getPosition(), plate->getContentSize());
 }
 
 void DescribeWidget::setDescribePanel() {
@@ -282,7 +319,9 @@ void DescribeWidget::addResourceDescribe(Resource kind) {
             break;
     }
 
-    engine::Node* card = addCard("wbk/ui/common/ui_pic_zhu_bg02.png");
+    // The texts stand where they would on the full card; the card's picture is then cut to fit round them.
+    engine::Node* card = engine::Node::create();
+    addChild(card);
     const auto textOf = [](const char* id) { return *id ? text(id) : std::string(); };
     engine::Label* heading = place(*card, dialog::textLabel(textOf(title), 25, dialog::kCyan), {15, 210}, true);
     heading->setName("ResourceTitle");
@@ -296,5 +335,7 @@ void DescribeWidget::addResourceDescribe(Resource kind) {
         value->setAnchorPoint({1, 1});
         value->setVisible(row != 0 || showFirst);
     }
-    place(*card, wrapped(textOf(description), kCaptionSize, dialog::kCyan, 300), {15, 105});
+    engine::Label* about = place(*card, wrapped(textOf(description), kCaptionSize, dialog::kCyan, 300), {15, 105});
+    about->setAlignment(engine::Align::Left);
+    fitPlate(*card, "wbk/ui/common/ui_pic_zhu_bg02.png");
 }

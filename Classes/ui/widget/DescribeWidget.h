@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,11 +65,16 @@ private:
     ImageHandle showCard(std::string_view name);
     /// Adds a bare card whose children count from its lower left corner.
     engine::Node* addCard(std::string_view picture);
+    /// Lays a sliced picture under a card's labels with one margin all round, and keeps it as what the card shows.
+    void fitPlate(engine::Node& card, std::string_view picture);
+    static float inkWidth(const engine::Label& label);
     void keepInWindow();
     void placeShade();
 
     Layout layout_;
     engine::ColorLayer* shade_ = nullptr;
+    /// What a fitted card shows, in the widget's space; the whole content size otherwise.
+    std::optional<engine::Rect> plate_;
     std::function<void()> removed_;
     std::string typeLabel_;
     std::string typeNumber_;

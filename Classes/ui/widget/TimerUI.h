@@ -20,6 +20,8 @@ public:
     void endTimer();
     /// The seconds on display; 0 for a bar that was never started.
     int64_t getLeftTime() const { return static_cast<int64_t>(shownSeconds()); }
+    /// The seconds that the work still takes; 0 for a bar that was never started.
+    int64_t getRealLeftTime() const { return realSeconds_ > 0 ? time_.getCurTime() / 1000 : 0; }
     /// Corrects the real time that remains.
     void setCurTime(int64_t ms) { time_.setCurTime(ms); }
     float getLoadingWidth() const { return fill_->getContentSize().width; }

@@ -95,11 +95,22 @@ bool DoctorCommonUI::init() {
 
 void DoctorCommonUI::update(float /*dt*/) {
     showDropHints();
+    if (page() == EDoctor_Page_Type::Inlay && equipSocket_.button.exists()) {
+        nameUnder(equipSocket_, "ImproveEquipName");
+        const bool anyStone = std::ranges::any_of(stoneSockets_, [](const Socket& socket) { return socket.filled(); });
+        layout_.label("ImproveHint")->setVisible(!anyStone);
+    }
     const bool stones = page() == EDoctor_Page_Type::Compose || page() == EDoctor_Page_Type::FuseStones;
     if (!stones || !middle_.button.exists()) return;
-    const bool held = middle_.button->isVisible() && middle_.filled();
-    const LabelHandle name = layout_.label("MiddleName");
-    const ItemRef item = held ? bag().getItemFromMap(middle_.icon->uuid) : ItemRef();
+    nameUnder(middle_, "MiddleName");
+    layout_.label("FusionHint")->setVisible(page() == EDoctor_Page_Type::FuseStones && !middle_.button->isVisible());
+}
+
+// The piece in a socket is named under it, in its quality's colour, as long as it stays there.
+void DoctorCommonUI::nameUnder(const Socket& socket, std::string_view labelName) {
+    const bool held = socket.button->isVisible() && socket.filled();
+    const LabelHandle name = layout_.label(labelName);
+    const ItemRef item = held ? bag().getItemFromMap(socket.icon->uuid) : ItemRef();
     const bool named = item && !item->name.empty();
     if (named && name->getText() != item->name) {
         name.showText(item->name);
@@ -107,7 +118,6 @@ void DoctorCommonUI::update(float /*dt*/) {
         name->setColor(look ? look->colour : engine::colors::white);
     }
     name->setVisible(named);
-    layout_.label("FusionHint")->setVisible(page() == EDoctor_Page_Type::FuseStones && !middle_.button->isVisible());
 }
 
 // An empty socket says what goes into it. The fusion's middle says instead what fusing gives.

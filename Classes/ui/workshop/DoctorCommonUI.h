@@ -84,6 +84,7 @@ private:
     Socket makeSocket(Layout button, float scale, int tag);
     void fillCard(engine::Widget& card, const ItemInfomation& item, int index);
     void showDropHints();
+    void nameUnder(const Socket& socket, std::string_view labelName);
     int shownCount(int index, const ItemInfomation& item) const;
     void retreatCallback(DoctorSprite& icon, int event);
     void retreatToItemScrollCallback(DoctorSprite& icon, int event);
@@ -170,6 +171,7 @@ private:
     void ImproveItemToItemScrollViewDoubleCLK();
     void ImproveItemDoubleClk();
     void setImproveStone(int socket, int price, bool inlay, bool reset);
+    void showStoneGain(int socket, const ItemInfomation* stone);
     void improveBtnCallback(int socket);
     /// The inlay or removal sent last: its socket, piece and stone, to which the reply applies. Nothing holds back
     /// a second request; the server judges each one.

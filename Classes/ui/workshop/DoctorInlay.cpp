@@ -1,6 +1,10 @@
 // The workshop's inlay section: an equipment piece, its three sockets, and setting or removing stones for atoms.
 #include <fmt/format.h>
 
+#include <map>
+#include <optional>
+#include <utility>
+
 #include "data/game/ItemData.h"
 #include "net/data/Doctor.pb.h"
 #include "net/messages/MessageManager.h"
@@ -62,6 +66,30 @@ void DoctorCommonUI::setImproveStone(int socket, int price, bool inlay, bool res
     place.label("StoneHint")->setVisible(reset);
     place.label("yuanZiNum")->setVisible(!reset);
     place.image("yuanZiIcon")->setVisible(!reset);
+    place.label("PriceCaption")->setVisible(!reset);
+    if (reset) showStoneGain(socket, nullptr);
+}
+
+// Under a socket's button, what its stone gives the piece: what it will add while it waits to be set, and what it adds
+// once set. A stone's own property comes first, then a random one that it lacks.
+void DoctorCommonUI::showStoneGain(int socket, const ItemInfomation* stone) {
+    const Layout place = stoneSocket(layout_, socket);
+    std::optional<std::pair<int, int>> gain;
+    if (stone) {
+        for (const std::map<int, int>* values : {&stone->basePropertie, &stone->randomPropertie}) {
+            for (const auto& [key, value] : *values) {
+                if (!gain && value != 0) gain.emplace(key, value);
+            }
+        }
+    }
+    const LabelHandle name = place.label("GainName");
+    const LabelHandle value = place.label("GainValue");
+    if (gain) {
+        name.showText(ItemLook::propertyName(gain->first));
+        value.showNumber("+" + ItemLook::formatValue(gain->first, gain->second, ItemLook::Panel::Spar));
+    }
+    name->setVisible(gain.has_value());
+    value->setVisible(gain.has_value());
 }
 
 void DoctorCommonUI::putUpImproveEquip(const ItemRef& item) {
@@ -91,6 +119,7 @@ void DoctorCommonUI::putUpRemoveStone(int socket, const ItemInfomation& stone) {
     icon.uuid = stone.itemUUID;
     icon.itemType = stone.itemType;
     setImproveStone(socket, stone.transformCost, false, false);
+    showStoneGain(socket, &stone);
     setQualityImg(stoneSockets_[socket], stone.quality, true);
 }
 
@@ -125,6 +154,7 @@ void DoctorCommonUI::putUpImproveStone(int socket, const ItemRef& stone) {
     InitDestroyItemScrollView();
     SetItemSellData(false);
     setImproveStone(socket, stone->transformCost, true, false);
+    showStoneGain(socket, stone.get());
     setQualityImg(stoneSockets_[socket], stone->quality, true);
 }
 
@@ -270,6 +300,8 @@ void DoctorCommonUI::setImproveResult(const Pending& sent, const std::string& st
     placed_.erase(sent.stone);
     updataYuanZiNum(-sent.price);
     setImproveStone(sent.socket, sent.price, false, false);
+    const ItemRef stone = bag().getItemFromMap(stoneUuid);
+    showStoneGain(sent.socket, stone->itemUUID.empty() ? nullptr : stone.get());
 }
 
 void DoctorCommonUI::removeStoneSure(int socket) {

@@ -68,6 +68,25 @@ TEST_F(Builders, ASpeedUpShowsTheCrewsSpeedAndKeepsTheFirstBuilder) {
     EXPECT_EQ(find("WorkerStrip/a"), nullptr);
     EXPECT_NE(find("WorkerStrip/b"), nullptr);
     play("expect EmptySlot2 \n expect-no EmptySlot1");
+    // With no job counting down on a building there is no time to tell.
+    play("expect-no TimeLeftCaption \n expect-no TimeLeft");
+}
+
+TEST_F(Builders, TheTimeLeftGoesAsTheSpeedsRatio) {
+    struct Case {
+        int64_t left;
+        float from, to;
+        int64_t expected;
+    };
+    for (const auto& [left, from, to, expected] : std::vector<Case>{{3600, 100, 120, 3000},
+                                                                    {3600, 120, 100, 4320},
+                                                                    {3601, 100, 120, 3001},
+                                                                    {1, 100, 300, 1},
+                                                                    {3600, 100, 100, 3600},
+                                                                    {0, 100, 120, 0},
+                                                                    {3600, 0, 120, 3600}}) {
+        EXPECT_EQ(BuildingUpgradeFastUI::timeAtSpeed(left, from, to), expected) << left << " " << from << " " << to;
+    }
 }
 
 TEST_F(Builders, ASwapOfBuildersIsAHireAndAFire) {

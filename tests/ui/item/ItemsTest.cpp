@@ -188,9 +188,50 @@ TEST_F(Items, AMechaRevealLightsAtMostFiveStars) {
     EXPECT_EQ(lit, 5);
 }
 
+// A lone button stands under the middle of its card; a card without buttons loses their band, its contents keeping
+// their place under its top, and stays centred on the window.
+TEST_F(Items, AMechaCardCentresALoneButtonAndEndsUnderItsSkillsWithoutOne) {
+    const engine::Rect full = [this] {
+        ItemOfMechaUI* card = ItemOfMechaUI::create();
+        card->initData();
+        card->setOneButton("STR_BUTTON_DISCHARGE", [] {});
+        MainScene::shareInstance()->addChild(card, 50);
+        play("expect UserButton Take Off");
+        EXPECT_NEAR(find("UserButton")->getWorldBounds().centre().x, find("ImageView_22")->getWorldBounds().centre().x,
+                    1);
+        const engine::Rect frame = find("ImageView_22")->getWorldBounds();
+        EXPECT_NEAR(frame.maxY() - find("Title")->getWorldBounds().maxY(), 40, 8);
+        card->removeFromParent();
+        return frame;
+    }();
+    ItemOfMechaUI* card = ItemOfMechaUI::create();
+    card->initData();
+    card->setButtonUnvisible();
+    MainScene::shareInstance()->addChild(card, 50);
+    play("expect-no UserButton \n expect Title");
+    const engine::Rect frame = find("ImageView_22")->getWorldBounds();
+    EXPECT_LT(frame.size.height, full.size.height - 40);
+    EXPECT_NEAR(frame.centre().y, full.centre().y, 1);
+    EXPECT_NEAR(frame.maxY() - find("Title")->getWorldBounds().maxY(), 40, 8);
+}
+
 TEST_F(Items, AMechaRevealShadesWhatLiesUnderItAndLightsOnlyTheStarsTheMechaHas) {
     revealMecha("Bastion", "Character_B_01", 3);
     play("expect RevealShade");
+    // Dark enough that the gate's cells no longer read through it; the stars and the name stand clear above the art.
+    EXPECT_GE(find("RevealShade")->getOpacity(), 240);
+    const engine::Node* banner = find("mingziKuang");
+    ASSERT_NE(banner, nullptr);
+    const engine::Node* bg = banner->getParent()->getChildByName("bg");
+    ASSERT_NE(bg, nullptr);
+    const engine::Armature* show = nullptr;
+    for (const auto& child : bg->getChildren()) {
+        if (child->getZOrder() == 10) show = dynamic_cast<const engine::Armature*>(child.get());
+    }
+    ASSERT_NE(show, nullptr);
+    const engine::Rect box = show->getBoundingBox();
+    const float artTop = show->convertToWorldSpace({box.minX(), box.maxY()}).y;
+    EXPECT_GE(banner->getWorldBounds().minY(), artTop);
     for (int star = 1; star <= GetMechaEffectUI::kStars; ++star) {
         SCOPED_TRACE(star);
         const auto* image = find<engine::ImageView>(fmt::format("star{}", star));
@@ -198,6 +239,7 @@ TEST_F(Items, AMechaRevealShadesWhatLiesUnderItAndLightsOnlyTheStarsTheMechaHas)
         // The five places stand grey; a star that the mecha has carries its light.
         EXPECT_EQ(image->getFile(), "wbk/ui/common/ui_pic_star_1.png");
         EXPECT_EQ(!image->getChildren().empty(), star <= 3);
+        EXPECT_GE(image->getWorldBounds().minY(), banner->getWorldBounds().maxY());
     }
 }
 
@@ -525,6 +567,38 @@ TEST_F(Items, ARefineThatBuysItsMissingMaterialsKeepsItsDialogUntilTheAnswer) {
     play("expect-sent 5121 \n expect-received 5122 \n frames 2 \n expect-no sureBtn");
 }
 
+// The popup shows whole rows at rest: the three that the reveal keeps in view before the rows move up, and the
+// list at the end.
+TEST_F(Items, TheMultiUsePopupShowsWholeRowsAtRest) {
+    GetItemData gain;
+    gain.frame = "wbk/ui/common/ui_pic_kuang.png";
+    gain.icon = "wbk/ui/common/ui_icon_starstone.png";
+    gain.kind = GetItemKind::Resource;
+    gain.count = 2;
+    TenOpenItemUI* popup = TenOpenItemUI::create();
+    popup->setAllItemVector(std::vector<std::vector<GetItemData>>(5, {gain}));
+    popup->initData();
+    MainScene::shareInstance()->addChild(popup, 5);
+    const auto wholeRows = [popup] {
+        const ScrollHandle rows = popup->getLayout().scroll("ScrollView_26");
+        const engine::Rect view = rows->getWorldBounds();
+        int whole = 0;
+        for (const auto& child : rows->getInnerContainer()->getChildren()) {
+            const engine::Rect row = child->getWorldBounds();
+            if (row.minY() >= view.minY() - 0.5f && row.maxY() <= view.maxY() + 0.5f) {
+                ++whole;
+            } else {
+                EXPECT_FALSE(row.intersects(view)) << "row " << child->getTag() + 1 << " is cut";
+            }
+        }
+        return whole;
+    };
+    play("seconds 2.2");
+    EXPECT_EQ(wholeRows(), 3);
+    play("seconds 6");
+    EXPECT_EQ(wholeRows(), 3);
+}
+
 // Past the first four, the gains of a row run on along its second line, nine of them side by side.
 TEST_F(Items, TheRevealPutsEveryGainOfALongRowInAPlaceOfItsOwn) {
     GetItemData gain;
@@ -664,6 +738,16 @@ TEST_F(Items, EachKindOfAnEmptyBagSaysThatItHoldsNothing) {
     play(
         "tap BagButton \n expect EmptyHint The bag is empty. Items from rewards, the stores and the star gate land "
         "here.");
+    // The line stands on a plate that covers one row of empty cells whole, so that it crosses no cell's frame.
+    const engine::Rect plate = find("EmptyHintPlate")->getWorldBounds();
+    const engine::Rect line = find("EmptyHint")->getWorldBounds();
+    EXPECT_TRUE(plate.contains(line.origin) && plate.contains({line.maxX(), line.maxY()}));
+    for (const auto& cell : find<engine::ScrollView>("ItemGrid")->getInnerContainer()->getChildren()) {
+        if (cell->getName().rfind("EmptyHint", 0) == 0) continue;
+        const engine::Rect box = cell->getWorldBounds();
+        const bool under = box.minY() >= plate.minY() - 0.5f && box.maxY() <= plate.maxY() + 0.5f;
+        EXPECT_TRUE(under || box.maxY() <= plate.minY() || box.minY() >= plate.maxY()) << cell->getName();
+    }
     for (const auto& [tab, says] : {std::pair{"PropButton", "No props in the bag yet."},
                                     {"EquipButton", "No equipment in the bag yet."},
                                     {"MaterialButton", "No materials in the bag yet."},

@@ -206,6 +206,34 @@ TEST_F(Ladder, TheProfileStrokesItsCountersAndShowsWornPiecesAtTheirSize) {
     EXPECT_GT(worn, 0);
 }
 
+// The commander's screen lists the weapon kind over the armour kind; the profile's line reads in that order too.
+TEST_F(Ladder, TheProfileNamesTheWeaponKindBeforeTheArmourKind) {
+    play("tap SelfInfoBtn \n expect-received 5310 \n expect WuQiCaption Pulse weapon");
+    const engine::Rect weapon = find("WuQiImg")->getWorldBounds();
+    const engine::Rect weaponName = find("WuQiCaption")->getWorldBounds();
+    const engine::Rect armour = find("HuJiaImg")->getWorldBounds();
+    EXPECT_LT(weapon.maxX(), weaponName.minX());
+    EXPECT_LT(weaponName.maxX(), armour.minX()) << "the weapon and its name come before the armour";
+    EXPECT_NEAR(weapon.centre().y, armour.centre().y, 1) << "on one line";
+}
+
+// The experience figure stands clear of its bar, so that the fill that it gives shows whole.
+TEST_F(Ladder, TheExperienceFigureLeavesItsBarsFillInView) {
+    play("tap SelfInfoBtn \n expect-received 5310 \n expect LevelInfoLbl");
+    LadderInfoUI* card = nullptr;
+    for (engine::Node* node = find("Area"); node && !card; node = node->getParent()) {
+        card = dynamic_cast<LadderInfoUI*>(node);
+    }
+    ASSERT_NE(card, nullptr);
+    card->setCommanderPanel(7267, 16900, 40);
+    play("frames 1 \n expect HpInfo 7267/16900");
+    const auto* bar = find<engine::LoadingBar>("LoadingBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercent(), 43);
+    EXPECT_FALSE(find("HpInfo")->getWorldBounds().intersects(bar->getWorldBounds()));
+    EXPECT_NEAR(find("HpInfo")->getWorldBounds().maxX(), bar->getWorldBounds().maxX(), 4) << "it ends with the bar";
+}
+
 // Without a mecha the card shows the large commander, whose look is the same at every level.
 TEST_F(Ladder, ACommanderWithoutAMechaStandsOnTheCardAtEveryLevel) {
     play("tap SelfInfoBtn \n expect-received 5310");

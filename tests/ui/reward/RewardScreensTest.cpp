@@ -93,21 +93,34 @@ TEST(AchievementOrder, ClaimableOnesComeFirstTheLastOfThemFirst) {
     EXPECT_THAT(idsOf(AchieveUI::putFrontIfComplete(store, false)), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
-TEST_F(RewardScreens, AFiveFigureProgressStaysClearOfTheClaimButton) {
+// Every row's progress stands centred in one column clear of the Claim button, a five-figure one too, and the list
+// shows whole rows at rest.
+TEST_F(RewardScreens, TheProgressFiguresShareOneColumnAndTheListShowsWholeRows) {
+    play("tap AchieveButton \n expect-received 5002 \n seconds 1");
+    const engine::Rect view = find<engine::Node>("ImageView_68/ScrollView")->getWorldBounds();
+    for (int row = 1; row <= 5; ++row) {
+        const engine::Rect card = find<engine::Node>(fmt::format("AchieveRow#{}/BgKuang", row))->getWorldBounds();
+        if (row <= 4) {
+            EXPECT_TRUE(card.minY() >= view.minY() && card.maxY() <= view.maxY()) << row;
+        } else {
+            EXPECT_LE(card.maxY(), view.minY()) << row;
+        }
+    }
+
     // The veteran has gathered more crystal than the achievement asks for.
-    play(R"(tap AchieveButton
-            expect-received 5002
-            seconds 1
-            reveal AchieveRow#4
+    play(R"(reveal AchieveRow#4
             expect AchieveRow#4/NameText Crystal Baron
+            expect AchieveRow#4/ProgressNum1 20000
             expect AchieveRow#4/ProgressNum2 20000)");
-    const engine::Node* figure = find<engine::Node>("AchieveRow#4/ProgressNum2");
-    const engine::Node* button = find<engine::Node>("AchieveRow#4/GetReward");
-    ASSERT_TRUE(figure && button);
-    EXPECT_LT(figure->getWorldBounds().maxX(), button->getWorldBounds().minX());
-    // A short figure stays where the slash stands, as in every other row.
-    EXPECT_EQ(find<engine::Node>("AchieveRow#1/XieGang")->getWorldBounds().centre().x,
-              find<engine::Node>("AchieveRow#2/XieGang")->getWorldBounds().centre().x);
+    const auto progress = [](int row) {
+        const auto bounds = [row](const char* name) {
+            return find<engine::Node>(fmt::format("AchieveRow#{}/{}", row, name))->getWorldBounds();
+        };
+        return bounds("ProgressNum1").united(bounds("ProgressNum2"));
+    };
+    const engine::Rect longest = progress(4);
+    EXPECT_LT(longest.maxX(), find<engine::Node>("AchieveRow#4/GetReward")->getWorldBounds().minX());
+    for (const int row : {1, 2}) EXPECT_NEAR(progress(row).centre().x, longest.centre().x, 1) << row;
 }
 
 TEST_F(RewardScreens, AClaimNeedsRoomInTheBagAndWarnsOfAFullStore) {

@@ -93,6 +93,16 @@ TEST_F(Mailbox, ComposingCountsBytesAndSendsWholeCharacters) {
     EXPECT_NE(requests[0].find("content: \"" + fifty + "\""), std::string::npos) << requests[0];
 }
 
+TEST_F(Mailbox, TheByteCountStandsClearUnderTheMessageBox) {
+    play("tap Send \n wait SendEmailBtn \n expect RemainInfoLbl 0/100");
+    const engine::Rect box = find("ContentBox")->getWorldBounds();
+    const engine::Rect count = find("RemainInfoLbl")->getWorldBounds();
+    const engine::Rect send = find("SendEmailBtn")->getWorldBounds();
+    EXPECT_GE(box.minY() - count.maxY(), 4) << "a gap between the box's frame and the count";
+    EXPECT_GE(count.minY() - send.maxY(), 4) << "and between the count and the Send button";
+    EXPECT_NEAR(count.maxX(), box.maxX(), 1) << "the count ends with the box";
+}
+
 TEST_F(Mailbox, TheSuggestedRecipientsFillTheRecipientField) {
     EmailSendUI* popup = MainScene::shareInstance()->getGameUI()->getEmailUI()->SendMailBtnClk();
     popup->RequestReciveList();
@@ -294,6 +304,10 @@ TEST_F(Mailbox, ABattleReportTellsTheOutcomeTheLootAndBothRowsOfTroops) {
         EXPECT_EQ(find<engine::Label>("Title")->getText(), c.title);
         EXPECT_EQ(find<engine::Label>("LvNum")->getText(), "31");
         EXPECT_EQ(find<engine::Label>("nameLbl")->getText(), "Solenne Kade");
+        // The opponent may be a stage's camp as well as a player: the mark after the name is the battle's.
+        const std::string mark = find<engine::ImageView>("detailImg")->getFile();
+        EXPECT_NE(mark.find("swords"), std::string::npos) << mark;
+        EXPECT_EQ(mark.find("person"), std::string::npos) << mark;
         EXPECT_EQ(find<engine::Label>("ReportFightLbl")->getText(), c.fought);
         EXPECT_EQ(find<engine::Label>("ReportFailedLbl")->getText(), c.lost);
         if (c.loot) {

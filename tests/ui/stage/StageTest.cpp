@@ -1,3 +1,12 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "net/data/Stage.pb.h"
 #include "tests/support/GameTest.h"
@@ -113,3 +122,48 @@ TEST_F(StageMap, TheRadarNeedAndTheStageNamesStandWholeOnTheirPlates) {
         EXPECT_TRUE(under.contains(box.origin) && under.contains({box.maxX(), box.maxY()})) << text;
     }
 }
+
+/// The star map at a window size of its own, as the player opens it.
+class StageMapAtSize : public GameTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    StageMapAtSize() {
+        engine::Director::instance().setWindowSize(GetParam());
+        play("login veteran \n tap mapIcon \n expect-received 4602 \n wait tag:100003 \n seconds 1");
+    }
+
+    /// The names and badges below the frame's middle that its edge cuts, where the home base and the lower stages
+    /// stand: each of them lies wholly under the frame or wholly beside it. (The frame stands over the map's upper
+    /// stages, which it mostly hides.)
+    static std::vector<std::string> cutBy(const engine::Node& frame) {
+        const engine::Rect popup = frame.getWorldBounds();
+        std::vector<std::string> cut;
+        std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            if (!node.isVisible()) return;
+            const std::string& name = node.getName();
+            if (name == "NamePlate" || name == "StageBgImg" || name == "HeadImg") {
+                const engine::Rect part = node.getWorldBounds();
+                const bool under = popup.contains(part.origin) && popup.contains({part.maxX(), part.maxY()});
+                if (!under && popup.intersects(part) && part.centre().y < popup.centre().y) {
+                    const auto* label =
+                        dynamic_cast<const engine::Label*>(name == "NamePlate" ? node.getParent() : nullptr);
+                    cut.push_back(label ? label->getText() : name);
+                }
+            }
+            for (const engine::Node* child : node.getChildren()) visit(*child);
+        };
+        visit(*engine::Director::instance().getRunningScene());
+        return cut;
+    }
+};
+
+TEST_P(StageMapAtSize, AStagePopupAndItsSweepLeaveTheNamesAndBadgesUnderThemWhole) {
+    play("tap tag:100003/StageBtn \n expect name Scrapyard \n seconds 0.5");
+    EXPECT_THAT(cutBy(*find("bg")), testing::IsEmpty());
+    play("tap changeBtn \n expect-received 4611 \n wait sureBtnWin \n seconds 0.5");
+    EXPECT_THAT(cutBy(*find("winLbl")), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StageMapAtSize, testing::Values(engine::Size{1136, 640}, engine::Size{1920, 1080}),
+                         [](const testing::TestParamInfo<engine::Size>& size) {
+                             return fmt::format("{:.0f}x{:.0f}", size.param.width, size.param.height);
+                         });
