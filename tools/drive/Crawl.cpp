@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <chrono>
@@ -49,6 +50,7 @@
 #include "ui/BaseUI.h"
 #include "ui/battle/FightingUI.h"
 #include "ui/building/BuildingSelectedUI.h"
+#include "ui/item/TenOpenItemUI.h"
 #include "ui/menu/BuildingManageUI.h"
 #include "ui/widget/LoadingWidget.h"
 
@@ -63,6 +65,8 @@ using engine::Vec2;
 /// How long the game runs after every press before it is looked at, and how long a wait may last.
 constexpr double kCalmSeconds = 1.5;
 constexpr double kLongestWaitSeconds = 10;
+// Ten rows of gains, a quarter second for each row and each gain.
+constexpr double kLongestRevealSeconds = 30;
 constexpr double kLongestTransitionSeconds = 20;
 /// Wall time for one copy before it counts as hung.
 constexpr auto kLongestCopy = std::chrono::seconds(120);
@@ -810,7 +814,17 @@ Pressed tapBuilding(Game& game, const std::string& id) {
     return Pressed::Gone;
 }
 
-/// Runs until no request is awaited and no transition runs; yields what kept the game from that.
+/// Whether a popup in the scene still reveals what it shows a piece at a time (a shot of it then shows it half in).
+bool revealing(const engine::Node& node) {
+    if (const auto* popup = dynamic_cast<const TenOpenItemUI*>(&node); popup && popup->isRevealing()) return true;
+    return std::ranges::any_of(node.getChildren(), [](const auto& child) { return revealing(*child); });
+}
+
+bool revealing() {
+    return revealing(*MainScene::shareInstance());
+}
+
+/// Runs until no request is awaited, no transition runs and no reveal goes on; yields what kept the game from that.
 std::vector<std::string> settle(Game& game) {
     double waited = 0;
     const auto runWhile = [&](double limit, const std::function<bool()>& busy) {
@@ -823,6 +837,7 @@ std::vector<std::string> settle(Game& game) {
         stuck.push_back(fmt::format("the wait indicator is still up {:.0f} s after the press", waited));
     runWhile(kLongestTransitionSeconds, inTransition);
     if (inTransition()) stuck.push_back(fmt::format("the transition still stands {:.0f} s after the press", waited));
+    runWhile(waited + kLongestRevealSeconds, [] { return revealing(); });
     // What a transition opens onto gets its calm too.
     if (waited > kCalmSeconds) runWhile(waited + kCalmSeconds, [] { return true; });
     return stuck;

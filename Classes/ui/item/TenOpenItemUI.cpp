@@ -172,6 +172,7 @@ void TenOpenItemUI::nameRewards(engine::Node& row, const std::vector<GetItemData
 }
 
 void TenOpenItemUI::showAll() {
+    listedWhole_ = true;
     const ScrollHandle rows = layout_.scroll("ScrollView_26");
     rows->getInnerContainer()->removeAllChildren();
     rows->setTouchEnabled(true);

@@ -21,6 +21,8 @@ public:
     void initData();
     void setCloseButton();
     void onEnter() override;
+    /// Whether rows and gains are still coming in, before the whole list stands.
+    bool isRevealing() const { return !listedWhole_; }
 
 private:
     void revealRow();
@@ -35,4 +37,5 @@ private:
     size_t nextRow_ = 0;
     size_t nextReward_ = 0;
     engine::Weak<engine::ImageView> row_;
+    bool listedWhole_ = false;
 };

@@ -150,12 +150,14 @@ void MilitaryRankUI::setGradeShow(int gradePrestige) {
         item->setPosition({static_cast<float>(i) * itemWidth - 20, height - item->getContentSize().height});
         strip->getInnerContainer()->addChild(item, 1);
 
-        if (engine::Sprite* line = engine::Sprite::create(RewardLook::common("ui_pic_rank_line"))) {
+        engine::Sprite* line = engine::Sprite::create(RewardLook::common("ui_pic_rank_line"));
+        if (line) {
             line->setAnchorPoint({0, 1});
             line->setPosition({static_cast<float>(i) * itemWidth + 39, height - 5});
             line->setVisible(i != 0 && i != count - 1);
             strip->getInnerContainer()->addChild(line, 5);
         }
+        gradeTicks_.emplace_back(line);
         item.label("RankName").show(grade.nameStringId);
         item.label("PrestigeNumber").showNumber(grade.prestige);
         const ImageHandle icon = item.image("ImageView_30");
@@ -240,5 +242,10 @@ void MilitaryRankUI::showWholeNames() {
         grade.label->setVisible(stands);
         picture->setVisible(stands);
         picture->setTouchEnabled(stands);
+        // A grade that hides takes its mark on the track with it, so that no mark stands over an empty place.
+        const auto index = static_cast<size_t>(picture->getTag());
+        if (index < gradeTicks_.size() && gradeTicks_[index]) {
+            gradeTicks_[index]->setVisible(stands && index != 0 && index + 1 != gradeTicks_.size());
+        }
     }
 }

@@ -48,5 +48,6 @@ private:
         engine::Size box;                      ///< the label's box as laid out; empty for a label without one
     };
     std::vector<GradeLabel> gradeLabels_;
+    std::vector<engine::Weak<engine::Node>> gradeTicks_;  ///< the track's mark of each grade, by grade
     engine::Weak<BaseUI> explain_;
 };

@@ -595,8 +595,10 @@ TEST_F(Items, TheMultiUsePopupShowsWholeRowsAtRest) {
     };
     play("seconds 2.2");
     EXPECT_EQ(wholeRows(), 3);
+    EXPECT_TRUE(popup->isRevealing()) << "rows still come in";
     play("seconds 6");
     EXPECT_EQ(wholeRows(), 3);
+    EXPECT_FALSE(popup->isRevealing()) << "the whole list stands";
 }
 
 // Past the first four, the gains of a row run on along its second line, nine of them side by side.
