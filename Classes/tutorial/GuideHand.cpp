@@ -1,17 +1,31 @@
 #include "tutorial/GuideHand.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/anim/Armature.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "util/DrawUtils.h"
 
+namespace {
+
+constexpr std::string_view kName = "UI_New_guidelines_01";
+
+}  // namespace
+
 engine::Armature* createGuideHand() {
-    constexpr std::string_view kName = "UI_New_guidelines_01";
     DrawUtils::loadPngEffectArmature("wbk/effect/", kName);
     engine::Armature* hand = engine::Armature::create(kName);
     hand->play(kGuideHandMovement, engine::Loop::Forever);
     return hand;
+}
+
+engine::Sprite* createGuideRing() {
+    const std::string sheet = "wbk/effect/" + std::string(kName);
+    engine::sheets::add(sheet + ".plist", sheet + ".png");
+    return engine::Sprite::createWithFrameName(std::string(kName) + "#0");
 }
 
 void keepGuideHandInWindow(engine::Node& hand) {

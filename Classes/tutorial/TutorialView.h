@@ -5,6 +5,10 @@
 
 #include "ui/BaseUI.h"
 
+namespace engine {
+class Sprite;
+}  // namespace engine
+
 struct HintObstacles;
 class TouchShield;
 class TutorialAction;
@@ -75,16 +79,22 @@ public:
 private:
     engine::Widget* addArrow();
     void autoMoveFinshCallback();
-    void keepHandsInWindow();
-    void turnHand(engine::Node& hand, const engine::Node* target) const;
+    /// Turns each hand the way that lies clearest; `settled` hands only when words came under them.
+    void keepHandsInWindow(bool settled = false);
+    void turnHand(engine::Node& hand, const engine::Node* target, bool settled) const;
+    /// The hand's ring marks where it points; on a control's words it would cut them, so there a ring of the view's
+    /// own takes its place: inside the words' gap about the fingertip, or round the words under it.
+    void fitRing();
     void addTextHint();
     /// Keeps a line of hint clear of the windows and the hands, and of what the game's screens show.
     void placeTextHint();
     /// What a line of hint in that rectangle of the view would lie on: very much when on its control or off the
-    /// window, much for each text, less for each picture whose edge it crosses or that it covers.
-    float costOfLineAt(const engine::Rect& place, const HintObstacles& obstacles) const;
+    /// window, much for each text, on a dialog over a shaded window or on the row of another control, less for each
+    /// picture or title bar whose edge it crosses or that it covers. When `roomy`, a little for each text close beside
+    /// it.
+    float costOfLineAt(const engine::Rect& place, const HintObstacles& obstacles, bool roomy = true) const;
     HintObstacles findObstacles() const;
-    void keepTextHintClear();
+    void keepGuidanceClear();
     void addPictureHint(bool askForTap);
     bool tapMayAdvance(const TutorialAction& step) const;
     void clearGuidance();
@@ -100,6 +110,9 @@ private:
     engine::Weak<engine::Node> folded_;
     /// What the first hand points at, whose own words it may lie on.
     engine::Weak<engine::Node> pointedAt_;
+    /// The ring that stands in for the first hand's own.
+    engine::Weak<engine::Sprite> ring_;
+    float ringRadius_ = 0;
     /// What the line lay on where it was last placed.
     float placedCost_ = 0;
     int64_t lastTime_ = 0;

@@ -150,6 +150,17 @@ void Button::draw(Canvas& canvas) {
     titleBlock_.draw(canvas, corner, titleStyle_.color, titleStyle_.outline);
 }
 
+Rect Button::getTitleBounds() const {
+    if (title_.empty()) return {};
+    TextStyle style = titleStyle_;
+    style.align = Align::Center;
+    style.maxWidth = std::max(0.0f, getContentSize().width - 2 * kTitleMargin);
+    TextBlock block;
+    block.set(title_, style);
+    const Size size = block.getSize();
+    return {getLocalBounds().centre() - size.centre(), size};
+}
+
 LoadingBar* LoadingBar::create(std::string_view file) {
     auto* bar = make<LoadingBar>();
     bar->loadTexture(file);

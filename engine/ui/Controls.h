@@ -77,6 +77,8 @@ public:
     /// Draws the title with an outline, so that it reads on any face.
     void setTitleOutline(Color color, float width);
     Color getTitleColor() const { return titleStyle_.color; }
+    /// Where the title is drawn, in the button's own space; empty without a title.
+    Rect getTitleBounds() const;
 
 protected:
     void draw(Canvas& canvas) override;

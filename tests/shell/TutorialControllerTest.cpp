@@ -13,6 +13,8 @@
 #include "engine/anim/Armature.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "main/MainScene.h"
@@ -272,6 +274,122 @@ TEST_F(TutorialControllerTest, ALineOfHintOverADialogKeepsOffItsTextsAndItsFrame
     EXPECT_TRUE(holds(inside, strip) || !strip.intersects(inside)) << "the line crosses the frame's edge";
     for (const engine::Label* label : texts) EXPECT_FALSE(strip.intersects(label->getWorldBounds()));
     EXPECT_FALSE(strip.intersects(toWorld.apply(window)));
+}
+
+// A dialog over a shaded window, with nothing else on show: the window's rows fill its body, and its title stands in a
+// bar across its top. The line may stand in the bar, away from the title, but not across the bar's lower line, nor on
+// the dialog.
+TEST_F(TutorialControllerTest, ALineOfHintOverAShadedWindowKeepsToItsTitleBarWhole) {
+    TutorialView& view = *TutorialView::create();
+    engine::Node& scene = *engine::Director::instance().getRunningScene();
+    for (const auto& child : scene.getOwnChildren()) child->setVisible(false);
+    const engine::Size area = view.getTargetSize();
+    const engine::Affine toWorld = view.getWorldTransform();
+    const auto place = [&](engine::Node& node, const engine::Rect& inView) {
+        const engine::Rect world = toWorld.apply(inView);
+        node.setAnchorPoint({0, 0});
+        node.setContentSize(world.size);
+        node.setPosition(world.origin);
+        scene.addChild(&node);
+    };
+    const engine::Rect frame(40, 10, area.width - 80, area.height - 20);
+    place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), frame);
+    engine::Label& title = *engine::Label::create("Title", "", 24);
+    place(title, {area.width / 2 - 60, frame.maxY() - 50, 120, 30});
+    // The bar reaches as far under the title as the frame's top stands over it.
+    const float barFoot = frame.maxY() - 70;
+    place(*engine::Label::create("Rows", "", 20), {frame.minX() + 20, 20, frame.size.width - 40, barFoot - 50});
+    place(*engine::ColorLayer::create({0, 0, 0, 160}), {-10, -10, area.width + 20, area.height + 20});
+    const engine::Rect dialog(area.width / 2 - 150, area.height / 2 - 100, 300, 200);
+    place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), dialog);
+    engine::Button& ok = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
+    place(ok, {dialog.centre().x - 60, dialog.minY() + 20, 120, 40});
+    scene.addChild(&view);
+    view.highlight(ok);
+    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_47"}, false);
+
+    const engine::Node* line = find<engine::Node>("text:" + text("STR_GUIDE_47"));
+    ASSERT_NE(line, nullptr);
+    const engine::Rect strip = view.getWorldTransform().inverted().apply(line->getParent()->getWorldBounds());
+    EXPECT_GE(strip.minY(), barFoot) << "the line crosses the title bar's lower line";
+    EXPECT_LE(strip.maxY(), frame.maxY());
+    EXPECT_FALSE(strip.intersects(view.getWorldTransform().inverted().apply(title.getWorldBounds())));
+    EXPECT_FALSE(strip.intersects(dialog));
+}
+
+// Two rows, each with its own button, and nothing else on show; the hand points at the upper row's. Under the rows the
+// bottom is all words, and the lower row has room: a line there would read as the caption of that row's button, so it
+// stands elsewhere.
+TEST_F(TutorialControllerTest, ALineOfHintStandsByWhatTheHandPointsAtNotOnAnotherRow) {
+    TutorialView& view = *TutorialView::create();
+    engine::Node& scene = *engine::Director::instance().getRunningScene();
+    for (const auto& child : scene.getOwnChildren()) child->setVisible(false);
+    const engine::Size area = view.getTargetSize();
+    const engine::Affine toWorld = view.getWorldTransform();
+    const auto place = [&](engine::Node& node, const engine::Rect& inView) {
+        const engine::Rect world = toWorld.apply(inView);
+        node.setAnchorPoint({0, 0});
+        node.setContentSize(world.size);
+        node.setPosition(world.origin);
+        scene.addChild(&node);
+    };
+    place(*engine::Label::create("Words", "", 20), {0, 0, area.width, 70});
+    std::vector<engine::Button*> buttons;
+    for (const float y : {200.0f, 80.0f}) {
+        place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), {60, y, area.width - 120, 110});
+        place(*engine::Label::create("Name", "", 20), {80, y + 70, 200, 30});
+        engine::Button& go = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
+        place(go, {area.width - 240, y + 30, 150, 50});
+        buttons.push_back(&go);
+    }
+    scene.addChild(&view);
+    view.highlight(*buttons[0]);
+    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_41"}, false);
+
+    const engine::Node* line = find<engine::Node>("text:" + text("STR_GUIDE_41"));
+    ASSERT_NE(line, nullptr);
+    const engine::Rect strip = view.getWorldTransform().inverted().apply(line->getParent()->getWorldBounds());
+    EXPECT_FALSE(strip.intersects({60, 80, area.width - 120, 110})) << "the line stands on the other row";
+}
+
+// The hand's ring marks where it points. On a button's caption, pointed at left of its middle, a ring of the view's
+// own stands round the caption, clear of it as it pulses; over bare ground the hand keeps its own.
+TEST_F(TutorialControllerTest, TheGuidesRingGoesRoundTheWordsItPointsAt) {
+    TutorialView& view = *TutorialView::create();
+    engine::Node& scene = *engine::Director::instance().getRunningScene();
+    engine::Button& back = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
+    back.setContentSize({150, 52});
+    back.setPosition({500, 200});
+    scene.addChild(&back);
+    engine::Label& caption = *engine::Label::create("Back", "", 24);
+    caption.setPosition(back.getWorldBounds().centre());
+    scene.addChild(&caption);
+    scene.addChild(&view);
+    const auto ring = [&]() -> const engine::Sprite* {
+        for (const auto& child : view.getArrow()->getOwnChildren()) {
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()); sprite && sprite->isVisible()) {
+                return sprite;
+            }
+        }
+        return nullptr;
+    };
+
+    view.highlight(back);
+    const engine::Rect bounds = back.getWorldBounds();
+    view.setArrow(true, bounds.centre() - engine::Vec2(bounds.size.width * 0.1f, 0));
+    const engine::Sprite* shown = ring();
+    ASSERT_NE(shown, nullptr);
+    const engine::Rect drawn = shown->getWorldBounds();
+    const engine::Rect words = caption.getWorldBounds();
+    const engine::Vec2 centre = drawn.centre();
+    const float farthest = std::hypot(std::max(centre.x - words.minX(), words.maxX() - centre.x),
+                                      std::max(centre.y - words.minY(), words.maxY() - centre.y));
+    // The ring's bright edge lies within the outer fifth of its picture.
+    EXPECT_LT(farthest, drawn.size.width / 2 * 0.8f) << "the ring cuts the caption";
+
+    for (const auto& child : scene.getOwnChildren()) child->setVisible(child.get() == &view);
+    view.setTouchShield(engine::Vec2(200, 500), {80, 80});
+    EXPECT_EQ(ring(), nullptr);
 }
 
 // The hand reaches from its fingertip to the right and down; at the window's right edge or foot it turns, so that it

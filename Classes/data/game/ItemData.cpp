@@ -106,6 +106,13 @@ ItemRef ItemData::getItemWithTemplateID(int templateId) const {
     return nullptr;
 }
 
+ItemRef ItemData::getCellWithTemplateID(int templateId) const {
+    for (const ItemRef& cell : cells_) {
+        if (cell && cell->templateId == templateId) return cell;
+    }
+    return nullptr;
+}
+
 int ItemData::getItemNumber(int templateId) const {
     int64_t total = 0;
     for (const ItemRef& cell : cells_) {

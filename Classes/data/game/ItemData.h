@@ -60,6 +60,8 @@ public:
     ItemRef getItemFromMap(const std::string& uuid) const;
     ItemRef getItemFromDeque(const std::string& uuid) const;
     ItemRef getItemWithTemplateID(int templateId) const;
+    /// The first cell of this template: the lookup for a store that is kept as cells only, as the templates are.
+    ItemRef getCellWithTemplateID(int templateId) const;
     /// How many of this template all cells hold together.
     int getItemNumber(int templateId) const;
     bool isHaveEquipOfType(int detailType) const;

@@ -760,10 +760,12 @@ void CommanderMechaUI::removeCards() {
 
 /// The comparison cards and the property explanation cover the screen down to just above its lowest row, whose
 /// controls would peek out cut in half, and stand on a clear backdrop, so the commander's panel would show its edges
-/// above and below them as if they were part of them; they step aside while one is open.
+/// above and below them as if they were part of them, and the bag's grid its pieces through the band that cards
+/// fitted to their rows leave; they step aside while one is open.
 void CommanderMechaUI::hideUnderCard() {
     if (!underCard_.empty()) return;
-    for (const char* name : {"DressButton", "WuqiIcon", "HujiaIcon", "TaiIcon", "taiNumber", "CommanderPanel"}) {
+    for (const char* name :
+         {"DressButton", "WuqiIcon", "HujiaIcon", "TaiIcon", "taiNumber", "CommanderPanel", "MechaScrollView"}) {
         Layout widget = layout_.widget(name);
         underCard_.emplace_back(name, widget->isVisible());
         widget->setVisible(false);

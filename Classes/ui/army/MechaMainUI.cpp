@@ -516,8 +516,19 @@ void MechaMainUI::showMaterial(Layout page, int templateId, int needed, int tita
     const int titanium = own(PropertyKey::Titanium) - pendingTitanium_;
     page.image("crystalImg")->setVisible(templateId != 0);
     page.label("crystalNum")->setVisible(templateId != 0);
-    if (const ItemRef material = templateId ? bag().getItemWithTemplateID(templateId) : nullptr)
+    page.label("MaterialName")->setVisible(templateId != 0);
+    page.label("OwnedNeeded")->setVisible(templateId != 0);
+    // A material that the bag lacks is still pictured and named, from the templates.
+    ItemRef material = templateId ? bag().getItemWithTemplateID(templateId) : nullptr;
+    if (!material && templateId)
+        material = GameData::shareInstance()->getTemplateItemData()->getCellWithTemplateID(templateId);
+    if (material) {
         page.image("crystalImg")->loadTexture(ItemData::getItemIconPath(material->icon, material->itemType));
+        page.label("MaterialName").showText(material->name.empty() ? text(material->nameStringId) : material->name);
+    }
+    page.label("TaiName").show("STR_TITANIUM_ALLOY");
+    // Red on the page's blue reads only with a dark edge.
+    for (const char* figure : {"crystalNum", "taiNum"}) page.label(figure)->setOutline({0, 0, 0}, 1);
     page.label("crystalNum").showNumber(fmt::format("{}/{}", owned, needed));
     page.label("crystalNum")->setColor(owned < needed ? kRed : kWhite);
     page.label("taiNum").showNumber(fmt::format("{}/{}", titanium, titaniumNeeded));

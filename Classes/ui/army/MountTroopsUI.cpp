@@ -34,7 +34,7 @@ constexpr int kSlotFrames = 6;
 constexpr int kFirstGroundType = 1;
 constexpr int kLastGroundType = 7;
 constexpr int kNoSpace = 100;
-constexpr engine::Size kCardSize{130, 150};
+constexpr engine::Size kCardSize{125, 150};
 
 PlayerData& playerData() {
     return *GameData::shareInstance()->getPlayerData();

@@ -47,12 +47,8 @@ bool readNumber(std::string_view text, int& number) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-/// The material templates are listed, not kept by uuid.
 ItemRef materialTemplate(int templateId) {
-    for (const ItemRef& item : GameData::shareInstance()->getTemplateItemData()->getItemDeque()) {
-        if (item && item->templateId == templateId) return item;
-    }
-    return nullptr;
+    return GameData::shareInstance()->getTemplateItemData()->getCellWithTemplateID(templateId);
 }
 
 std::string needText(int level) {
@@ -231,8 +227,8 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
         materials_.push_back(material);
     }
     materials_.resize(2);
-    showMaterial(materials_[0], "PropOne", "ImageView_136", "oneNumber");
-    showMaterial(materials_[1], "PropTwo", "ImageView_137", "TwoNumber");
+    showMaterial(materials_[0], "PropOne", "ImageView_136", "oneNumber", "OneName");
+    showMaterial(materials_[1], "PropTwo", "ImageView_137", "TwoNumber", "TwoName");
 
     ButtonHandle upgrade = layout_.button("UpgradeButton");
     upgrade.show("STR_BUTTON_UPGRADE");
@@ -269,7 +265,11 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
 }
 
 void ResearchCenterResearchUI::showMaterial(const Material& material, const char* picture, const char* frame,
-                                            const char* count) {
+                                            const char* count, const char* name) {
+    // Each material is named over its figures, so that the figures say what they count.
+    LabelHandle caption = layout_.label(name);
+    caption.showText(material.name);
+    caption->setVisible(material.templateId != 0);
     LabelHandle figures = layout_.label(count);
     figures.showNumber(fmt::format("{}/{}", material.owned, material.needed));
     figures->setColor(material.isShort() ? kShortColor : kEnoughColor);

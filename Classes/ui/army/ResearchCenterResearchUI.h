@@ -60,7 +60,8 @@ private:
     void markCard(int index);
     void upgradeCallback(int index);
     void upgradeHandleCallback(const VQNet::GCClickUpgradeResearchCenterData& reply);
-    void showMaterial(const Material& material, const char* picture, const char* frame, const char* count);
+    void showMaterial(const Material& material, const char* picture, const char* frame, const char* count,
+                      const char* name);
     void reloadTroopArt();
     void viewPropCallback(engine::Widget& tapped, const Material& material);
 

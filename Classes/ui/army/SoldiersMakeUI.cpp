@@ -32,6 +32,8 @@ constexpr float kHoldSeconds = 0.15f;
 constexpr float kDragDistance = 5;
 constexpr int kTutorialBatch = 10;
 constexpr int kCardGap = 14;
+// Below this much room the order hint would not fit beside the rows.
+constexpr float kOrderHintRoom = 260;
 constexpr int kFirstRowMargin = 10;
 constexpr engine::Color kTimeColor{15, 222, 248};
 
@@ -407,6 +409,11 @@ void SoldiersMakeUI::placeRows() {
         x -= size.width;
         row->setPosition({x, strip_->getInnerSize().height - size.height});
     }
+    // The room that the rows leave at the strip's left says in which order they train.
+    LabelHandle order = layout_.label("QueueOrder");
+    const float room = std::max(0.0f, x);
+    order->setVisible(!rows_.empty() && room >= kOrderHintRoom);
+    order->setPositionX(strip_->getPositionX() + room / 2);
 }
 
 void SoldiersMakeUI::unitFinished(TrainSoldierItemUI* row) {

@@ -1,5 +1,7 @@
 #include "ui/item/ItemOfEquipCompareUI.h"
 
+#include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "data/game/GameData.h"
@@ -10,10 +12,22 @@
 
 const ItemOfEquipCompareUI::Names ItemOfEquipCompareUI::kWorn{
     "dressItemBg", "DressItem", "dressTitle",        "DressQuality",   "dressItemType", "dressuseLevel",
-    "Label_82",    "Label_56",  "dressbaseproperty", "dressAddNumber", "Label_50"};
-const ItemOfEquipCompareUI::Names ItemOfEquipCompareUI::kCandidate{"ItemBg",       "Item",     "Label_27", "Quality",
-                                                                   "ItemType",     "uselevel", "Label_83", "Label_57",
-                                                                   "currentLevel", "Label_53", "Label_52"};
+    "Label_82",    "Label_56",  "dressbaseproperty", "dressAddNumber", "Label_50",      "DressRowsCaption"};
+const ItemOfEquipCompareUI::Names ItemOfEquipCompareUI::kCandidate{
+    "ItemBg",   "Item",     "Label_27",     "Quality",  "ItemType", "uselevel",
+    "Label_83", "Label_57", "currentLevel", "Label_53", "Label_52", "RowsCaption"};
+
+namespace {
+
+// Heights on a card, from its top: the base line, the first of the rows under their caption, and what a card needs
+// under its last line for the sockets' note and the button at its foot.
+constexpr float kBaseLine = 208;
+constexpr float kFirstRow = 272;
+constexpr float kRowStep = 30;
+constexpr float kFoot = 105;
+constexpr std::array<const char*, 3> kFootWidgets{"Label_82", "Label_83", "Button_58"};
+
+}  // namespace
 
 void ItemOfEquipCompareUI::initData() {
     // Like the single item card, the comparison stands on a clear backdrop: the commander screen stays in sight around
@@ -74,7 +88,8 @@ void ItemOfEquipCompareUI::setText(int wornDetailType, int candidateDetailType) 
     for (const char* caption : {"Label_43", "Label_45"}) layout_.label(caption).show("STR_HINT_USE_LEVEL");
 }
 
-void ItemOfEquipCompareUI::showRows(const Names& names, Side& side, const std::string& sockets, bool (*percent)(int)) {
+size_t ItemOfEquipCompareUI::showRows(const Names& names, Side& side, const std::string& sockets,
+                                      bool (*percent)(int)) {
     const LabelHandle container = layout_.label(names.rows);
     container->setText("");
     std::string socketList = sockets;
@@ -85,6 +100,30 @@ void ItemOfEquipCompareUI::showRows(const Names& names, Side& side, const std::s
     const auto rows =
         ItemLook::equipmentRows(side.random, socketList, *layout_.image(names.background), side.baseBonus);
     ItemLook::drawRows(*container, rows, ItemLook::Panel::Comparison, percent);
+    // The rows are the piece's added properties, set apart from its base value by their own caption.
+    layout_.label(names.rowsCaption)->setVisible(!rows.empty());
+    return rows.size();
+}
+
+/// Both cards take the height that the longer list of rows needs, so that neither keeps an empty band under its
+/// lines, and stay centred on the backing, which keeps hiding the screen under them. What stands at a card's foot
+/// rises with the foot.
+void ItemOfEquipCompareUI::fitCards(size_t rows) {
+    const float lastLine = rows > 0 ? kFirstRow + kRowStep * static_cast<float>(rows - 1) : kBaseLine;
+    const float cut = layout_.widget("WornSide")->getContentSize().height - (lastLine + kFoot);
+    if (cut <= 0) return;
+    for (const char* name : {"WornSide", "CandidateSide"}) {
+        engine::Widget& card = *layout_.widget(name);
+        std::vector<std::pair<engine::Node*, engine::Vec2>> placed;
+        for (const auto& child : card.getChildren()) {
+            const bool atFoot = std::ranges::find(kFootWidgets, child->getName()) != kFootWidgets.end();
+            placed.emplace_back(child.get(), card.convertToWorldSpace(child->getPosition()) +
+                                                 engine::Vec2{0, atFoot ? cut / 2 : -cut / 2});
+        }
+        const engine::Size size = card.getContentSize();
+        card.setContentSize({size.width, size.height - cut});
+        for (const auto& [child, world] : placed) child->setPosition(card.convertToNodeSpace(world));
+    }
 }
 
 void ItemOfEquipCompareUI::showBaseLine(const Names& names, const Side& side) {
@@ -107,11 +146,16 @@ void ItemOfEquipCompareUI::showBaseLine(const Names& names, const Side& side) {
 void ItemOfEquipCompareUI::setEquipPanel(const std::string& wornSockets, const std::string& candidateSockets) {
     layout_.label("dressBaseLevel").show("STR_BASE_PROPERTY");
     layout_.label("baselabel").show("STR_BASE_PROPERTY");
-    showRows(kWorn, worn_, wornSockets,
-             [](int key) { return ItemLook::isPercentKey(key) || key == PropertyKey::EnergyRecovery; });
-    showRows(kCandidate, candidate_, candidateSockets, [](int key) { return ItemLook::isPercentKey(key); });
+    for (const char* caption : {"DressRowsCaption", "RowsCaption"})
+        layout_.label(caption).show("STR_HINT_ADD_PROPERTY");
+    const size_t wornRows = showRows(kWorn, worn_, wornSockets, [](int key) {
+        return ItemLook::isPercentKey(key) || key == PropertyKey::EnergyRecovery;
+    });
+    const size_t candidateRows =
+        showRows(kCandidate, candidate_, candidateSockets, [](int key) { return ItemLook::isPercentKey(key); });
     showBaseLine(kWorn, worn_);
     showBaseLine(kCandidate, candidate_);
+    fitCards(std::max(wornRows, candidateRows));
 }
 
 void ItemOfEquipCompareUI::setButton(Handler equip) {

@@ -63,12 +63,15 @@ private:
         const char* baseName;
         const char* baseValue;
         const char* baseSign;
+        const char* rowsCaption;
     };
     static const Names kWorn;
     static const Names kCandidate;
 
     void showQuality(const Names& names, int quality);
-    void showRows(const Names& names, Side& side, const std::string& sockets, bool (*percent)(int));
+    /// Gives the number of rows drawn.
+    size_t showRows(const Names& names, Side& side, const std::string& sockets, bool (*percent)(int));
+    void fitCards(size_t rows);
     void showBaseLine(const Names& names, const Side& side);
 
     int buttonTag_ = 0;

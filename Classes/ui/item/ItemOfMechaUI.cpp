@@ -233,11 +233,30 @@ void ItemOfMechaUI::setOneButton(std::string_view title, Handler handler) {
     useButton_.show(title);
     useButton_.onTap(Sound::Selected, std::move(handler));
     layout_.button("DismantleButton").setActive(false);
+    // Alone on a card of its own, the button stands under the card's middle; a comparison has placed it already.
+    if (!comparing()) useButton_->setPositionX(0);
 }
 
 void ItemOfMechaUI::setButtonUnvisible() {
     layout_.button("UserButton").setActive(false);
     layout_.button("DismantleButton").setActive(false);
+    if (!comparing()) dropButtonRow();
+}
+
+bool ItemOfMechaUI::comparing() const {
+    return layout_.image("ImageView_155")->isVisible();
+}
+
+/// A card without buttons ends under its skills: it loses the buttons' band and stays centred on the window, its
+/// contents with it.
+void ItemOfMechaUI::dropButtonRow() {
+    constexpr float kButtonBand = 64;
+    const ImageHandle card = layout_.image("ImageView_22");
+    const engine::Size size = card->getContentSize();
+    card->setSliced();
+    card->setContentSize({size.width, size.height - kButtonBand});
+    const Layout panel = layout_.widget("MechaPanel");
+    panel->setPositionY(panel->getPositionY() - kButtonBand / 2);
 }
 
 void ItemOfMechaUI::setQualityUnvisible() {

@@ -99,6 +99,9 @@ private:
         int randomValue(int key) const;
     };
 
+    bool comparing() const;
+    void dropButtonRow();
+
     void placeShownAsWorn() const;
     void showLook(std::string_view frame, std::string_view icon, int quality, const std::string& path) const;
     void showTarget(std::string_view label, const std::string& attackType) const;

@@ -52,6 +52,7 @@ void TaskDetailUI::loadData(const LegionTaskData& task) {
     layout_.widget("timeLbl")->setVisible(task.state <= LegionTaskState::Running);
     layout_.widget("timeImg")->setVisible(task.state <= LegionTaskState::Running);
     setSureBtnStyle(task.state);
+    if (task.state == LegionTaskState::NotStarted) centreTime();
 
     struct Reward {
         int amount;
@@ -85,6 +86,18 @@ void TaskDetailUI::loadData(const LegionTaskData& task) {
 }
 
 /// Start, finish now at the server's price, or claim; a task that paid already offers nothing.
+// Before a task starts its time stands alone on its line, without the price beside it: the clock and the time then
+// stand centred under the contribution, on the detail's middle.
+void TaskDetailUI::centreTime() {
+    const Layout clock = layout_.widget("timeImg");
+    const Layout time = layout_.widget("timeLbl");
+    const float left = clock->getPositionX() - clock->getAnchorPoint().x * clock->getContentSize().width;
+    const float right = time->getPositionX() + (1 - time->getAnchorPoint().x) * time->getContentSize().width;
+    const float shift = layout_.widget("sureBtn")->getPositionX() - (left + right) / 2;
+    clock->setPositionX(clock->getPositionX() + shift);
+    time->setPositionX(time->getPositionX() + shift);
+}
+
 void TaskDetailUI::setSureBtnStyle(int state) {
     static constexpr const char* kTitles[] = {"STR_TASK_BEGIN", "STR_POPUP_COMPLETE_IMMEDIATELY", "STR_BUTTON_RECEIVE"};
     const bool priced = state == LegionTaskState::Running;

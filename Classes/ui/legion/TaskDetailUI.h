@@ -34,6 +34,7 @@ public:
 
 private:
     void setSureBtnStyle(int state);
+    void centreTime();
     void timeFinishCallBack();
     void removeCallback();
 

@@ -171,6 +171,7 @@ void NoticeBoardUI::loadNoticeBoardUIPanel() {
     caption->setPosition({total->getPositionX() - total->getContentSize().width * total->getAnchorPoint().x - 10,
                           total->getPositionY()});
     bindCloseButton(layout_.button("closeBtn"), layout_.image("closeImg"), [this] { closeBtnClk(); });
+    layout_.scroll("rightScrollview")->onScroll([this](engine::ScrollView::Event) { showMoreBelow(); });
 }
 
 void NoticeBoardUI::requestData() {
@@ -325,6 +326,7 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
         text->setPositionY(total);
     }
     scroll->scrollToTop();
+    showMoreBelow();
 
     // The picture's top stands this far above the page's foot; a page that ends above it leaves room for it.
     constexpr float kPictureReach = 90;
@@ -332,6 +334,12 @@ void NoticeBoardUI::showNoticeContent(const ActivityNoticeData& notice) {
     const bool plain = !notice.image.empty() && engine::files::isPlainName(notice.image);
     picture->loadTexture(plain ? RewardLook::common(notice.image) : std::string());
     picture->setVisible(plain && total + kPictureReach <= kContentSize.height);
+}
+
+/// Shows the cue under the page while some of it lies below the view.
+void NoticeBoardUI::showMoreBelow() {
+    const ScrollHandle scroll = layout_.scroll("rightScrollview");
+    layout_.widget("MoreBelow")->setVisible(scroll->getOffset().y < -1);
 }
 
 /// Binds a new row's buttons before its state is shown, which may put some of them away again.

@@ -67,6 +67,7 @@ private:
     void showNotice(int selected);
     void viewItemInformationCallback(const ItemInfomation& item);
     void showNoticeContent(const ActivityNoticeData& notice);
+    void showMoreBelow();
     float contentHeight(const std::string& content);
     void bindRow(const NoticeShowItem& item, size_t index);
     void addRow(NoticeShowItem item, engine::Vec2 position);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
 #include "data/game/HumanData.h"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int kPrestigeKey = 3014;
 constexpr int kScrollFromGrade = 3;
+// The narrowest that a grade's name is set in, so that it still reads.
+constexpr float kNarrowestName = 76;
 constexpr int kFullScrollPast = 19;
 constexpr int kExplainTexts = 4;
 constexpr engine::Color kExplainShade{0, 0, 0, 180};
@@ -137,18 +142,22 @@ void MilitaryRankUI::setGradeShow(int gradePrestige) {
         const CharacterRank& grade = grades_[static_cast<size_t>(i)];
         const Layout item = readLayout("wbk/ui/ui_gradeShowItem.json");
         for (const char* name : {"RankName", "PrestigeNumber"}) {
-            gradeLabels_.push_back({item.label(name).get(), item.label(name)->getPosition()});
+            const engine::Label* label = item.label(name).get();
+            gradeLabels_.push_back({item.label(name).get(), label->getPosition(), item.image("ImageView_30").get(),
+                                    label->getStyle().box});
         }
         itemWidth = item->getContentSize().width;
         item->setPosition({static_cast<float>(i) * itemWidth - 20, height - item->getContentSize().height});
         strip->getInnerContainer()->addChild(item, 1);
 
-        if (engine::Sprite* line = engine::Sprite::create(RewardLook::common("ui_pic_rank_line"))) {
+        engine::Sprite* line = engine::Sprite::create(RewardLook::common("ui_pic_rank_line"));
+        if (line) {
             line->setAnchorPoint({0, 1});
             line->setPosition({static_cast<float>(i) * itemWidth + 39, height - 5});
             line->setVisible(i != 0 && i != count - 1);
             strip->getInnerContainer()->addChild(line, 5);
         }
+        gradeTicks_.emplace_back(line);
         item.label("RankName").show(grade.nameStringId);
         item.label("PrestigeNumber").showNumber(grade.prestige);
         const ImageHandle icon = item.image("ImageView_30");
@@ -204,23 +213,39 @@ void MilitaryRankUI::showTrackEnds() {
 }
 
 void MilitaryRankUI::showWholeNames() {
-    // A grade at the strip's edge may show its picture in part, but a name cut off reads as another word: the name and
-    // prestige of a grade whose place is in view move inwards as far as they must to show whole, the others hide.
+    // A grade stands in the strip with its name and prestige centred under its badge, a name narrowed at most to a
+    // width that still reads; a grade at the strip's edge without that room hides, badge and all, where the track's
+    // mark says that more grades lie, rather than show its name off its badge or a badge without a name.
     const engine::Rect view = layout_.scroll("RankingScrollview")->getWorldBounds();
     showTrackEnds();
+    std::vector<const engine::Widget*> cramped;
     for (const GradeLabel& grade : gradeLabels_) {
         engine::Label* label = grade.label;
-        if (!label) continue;
+        if (!label || !grade.picture) continue;
         label->setPosition(grade.home);
+        label->setMaxWidth(0);
+        if (grade.box.width > 0) label->setTextArea(grade.box);
         const engine::Rect drawn = label->getWorldBounds();
-        const float centre = (drawn.minX() + drawn.maxX()) / 2;
-        label->setVisible(centre >= view.minX() && centre <= view.maxX());
-        float shift = 0;
-        if (drawn.minX() < view.minX()) shift = view.minX() - drawn.minX();
-        if (drawn.maxX() > view.maxX()) shift = view.maxX() - drawn.maxX();
-        if (shift == 0) continue;
-        const engine::Node* parent = label->getParent();
-        const float local = parent->convertToNodeSpace({shift, 0}).x - parent->convertToNodeSpace({0, 0}).x;
-        label->setPositionX(grade.home.x + local);
+        const float perWorld = label->getContentSize().width / std::max(drawn.size.width, 1.0f);
+        const float room = 2 * std::min(drawn.centre().x - view.minX(), view.maxX() - drawn.centre().x) * perWorld;
+        if (room < std::min(kNarrowestName, label->getContentSize().width)) {
+            cramped.push_back(grade.picture.get());
+        } else if (room < label->getContentSize().width) {
+            if (grade.box.width > 0) label->setTextArea({room, grade.box.height});
+            label->setMaxWidth(room);
+        }
+    }
+    for (const GradeLabel& grade : gradeLabels_) {
+        engine::Widget* picture = grade.picture;
+        if (!grade.label || !picture) continue;
+        const bool stands = std::ranges::find(cramped, picture) == cramped.end();
+        grade.label->setVisible(stands);
+        picture->setVisible(stands);
+        picture->setTouchEnabled(stands);
+        // A grade that hides takes its mark on the track with it, so that no mark stands over an empty place.
+        const auto index = static_cast<size_t>(picture->getTag());
+        if (index < gradeTicks_.size() && gradeTicks_[index]) {
+            gradeTicks_[index]->setVisible(stands && index != 0 && index + 1 != gradeTicks_.size());
+        }
     }
 }

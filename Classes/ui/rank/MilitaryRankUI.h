@@ -44,7 +44,10 @@ private:
     struct GradeLabel {
         engine::Weak<engine::Label> label;
         engine::Vec2 home;
+        engine::Weak<engine::Widget> picture;  ///< the grade's badge, which the label stands under
+        engine::Size box;                      ///< the label's box as laid out; empty for a label without one
     };
     std::vector<GradeLabel> gradeLabels_;
+    std::vector<engine::Weak<engine::Node>> gradeTicks_;  ///< the track's mark of each grade, by grade
     engine::Weak<BaseUI> explain_;
 };

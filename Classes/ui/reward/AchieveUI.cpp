@@ -274,9 +274,7 @@ void AchieveUI::highlightTutorialRow(const ButtonHandle& button) {
     if (!served) return;
     view->setArrow(true, {}, false, true, false, {}, 0.8f);
     const engine::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
-    const engine::Vec2 scale = getTargetScale();
-    const engine::Size size = button->getContentSize();
-    view->setTouchShield(centre, {size.width * scale.x, size.height * scale.y}, {0.5f, 0.5f}, false, false, {}, 1.0f);
+    view->setTouchShield(centre, button->getContentSize(), {0.5f, 0.5f}, false, false, {}, 1.0f);
 }
 
 void AchieveUI::GetRewardBtnClk(Widget* sender, TouchEvent event) {

@@ -66,6 +66,7 @@ void DoctorCommonUI::setImproveStone(int socket, int price, bool inlay, bool res
     place.label("StoneHint")->setVisible(reset);
     place.label("yuanZiNum")->setVisible(!reset);
     place.image("yuanZiIcon")->setVisible(!reset);
+    place.label("PriceCaption")->setVisible(!reset);
     if (reset) showStoneGain(socket, nullptr);
 }
 

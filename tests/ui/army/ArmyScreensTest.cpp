@@ -356,7 +356,7 @@ TEST_F(ArmyScreens, EveryProductionCardNamesItsTroopAtFullSizeBesideItsDetailBut
         const engine::Rect button =
             find<engine::Node>(fmt::format("SoldierCard{}/DetailButton", cards))->getWorldBounds();
         // A clear gap, so that the name does not read as running into its badge.
-        EXPECT_LE(name->getWorldBounds().maxX() + 8, button.minX());
+        EXPECT_LE(name->getWorldBounds().maxX() + 12, button.minX());
         EXPECT_GE(name->getWorldBounds().minX(),
                   find<engine::Node>(fmt::format("SoldierCard{}", cards))->getWorldBounds().minX() + 4);
     }
@@ -417,6 +417,38 @@ TEST_F(ArmyScreens, EveryPopulationCardStandsWholeInTheList) {
     expectWhole("at rest");
     play("drag-by PersonList -400 0");
     expectWhole("after a drag");
+}
+
+// The dropship's and the population's windows stand at the window's centre, and the cards that they hold stand as
+// far from either side of their well, whole, at rest.
+TEST_F(ArmyScreens, TheDropshipAndPopulationWindowsStandAtTheWindowsCentre) {
+    struct Case {
+        const char* open;
+        const char* close;
+        const char* frame;
+        const char* well;
+        const char* card;
+    };
+    for (const Case& each :
+         std::vector<Case>{{"tap-building SPACE_STATION \n tap STR_POPUP_POPULATION_MANAGEMENT \n expect PersonCard5",
+                            "CloseButton", "SpaceStation/Bg", "PersonPanel", "PersonCard"},
+                           {"tap-building LANDER \n tap STR_BUTTON_MOUNT \n expect HomeCard0", "Button_24", "Mount/Bg",
+                            "HomeWell", "HomeCard"}}) {
+        SCOPED_TRACE(each.frame);
+        play(each.open);
+        EXPECT_NEAR(find<engine::Node>(each.frame)->getWorldBounds().centre().x, engine::windowSize().width / 2, 1);
+        const engine::Rect well = find<engine::Node>(each.well)->getWorldBounds();
+        float left = well.maxX();
+        float right = well.minX();
+        for (int i = 0; i < 6 && find(fmt::format("{}{}", each.card, i)); ++i) {
+            const engine::Rect card = find<engine::Node>(fmt::format("{}{}", each.card, i))->getWorldBounds();
+            left = std::min(left, card.minX());
+            right = std::max(right, card.maxX());
+        }
+        EXPECT_NEAR(left - well.minX(), well.maxX() - right, 2);
+        EXPECT_GT(left, well.minX());
+        play(fmt::format("tap {} \n seconds 0.5", each.close));
+    }
 }
 
 namespace {

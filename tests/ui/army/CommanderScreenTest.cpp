@@ -407,14 +407,27 @@ TEST_F(CommanderScreen, TheMechaComparisonSetsTheWornFiguresLevelWithTheShownOne
     EXPECT_LE(bounds("GoalTypeNumber").maxX(), bounds("HpNumber").maxX() + 1);
 }
 
-// The two cards run from under the tabs to the window's foot; a touch anywhere on them leaves them open.
-TEST_F(CommanderScreen, ATouchOnTheComparisonCardsLeavesThemOpen) {
+// The two cards end just under the longer list of rows, with the button on the foot and no empty band above it,
+// centred on their backing under the tabs; a touch anywhere on them leaves them open.
+TEST_F(CommanderScreen, TheComparisonCardsEndUnderTheirRowsAndATouchOnThemLeavesThemOpen) {
     play("tap EquipButton \n tap GridPiece0 \n expect Button_58");
-    const engine::Rect frame = find<engine::Node>("Frame")->getWorldBounds();
+    const engine::Rect tabs = find<engine::Node>("EquipButton")->getWorldBounds();
+    const engine::Rect button = find<engine::Node>("Button_58")->getWorldBounds();
+    const float scale = engine::windowSize().height / 640;
+    float lowest = tabs.minY();
+    for (const char* rows : {"Label_56", "Label_57"}) {
+        for (const auto& line : find<engine::Node>(rows)->getChildren())
+            lowest = std::min(lowest, line->getWorldBounds().minY());
+    }
     for (const char* side : {"WornSide", "CandidateSide"}) {
         SCOPED_TRACE(side);
         const engine::Rect card = find<engine::Node>(side)->getWorldBounds();
-        EXPECT_LT(card.minY() - frame.minY(), 50);
+        const engine::Rect backing = find<engine::Node>("Backing")->getWorldBounds();
+        EXPECT_LE(backing.maxY(), tabs.minY() + 1);
+        EXPECT_NEAR(card.centre().y, backing.centre().y, 1);
+        EXPECT_GT(lowest, card.minY());
+        EXPECT_LT(lowest - card.minY(), 120 * scale);
+        EXPECT_GT(button.minY(), card.minY());
         play(fmt::format("tap-at {} {} \n expect Button_58", card.centre().x, card.minY() + 6));
     }
 }
@@ -540,10 +553,31 @@ TEST_F(MechaScreen, TheImproveResultSaysHowItClosesAndLeavesTheMechasHeadingClea
     }
     // The titanium cost beside it stays whole, clear of its right edge.
     for (const char* beside :
-         {"Panel_improve/TaiIcon", "Panel_improve/taiNum", "Panel_improve/ImproveTaiOwnedNeeded"}) {
+         {"Panel_improve/TaiIcon", "Panel_improve/taiNum", "Panel_improve/TaiOwnedNeeded", "Panel_improve/TaiName"}) {
         SCOPED_TRACE(beside);
         EXPECT_GE(find<engine::Node>(beside)->getWorldBounds().minX(), frame.maxX());
     }
+}
+
+// A cost's material is pictured and named whether the bag holds any of it or not, as a new account's bag does not;
+// the titanium beside it is named too.
+TEST_F(MechaScreen, ACostsMaterialIsPicturedAndNamedWhetherTheBagHoldsItOrNot) {
+    struct Case {
+        int templateId;
+        std::string name, icon, figures;
+    };
+    for (const Case& each : std::vector<Case>{{3830001, "Rift Key", "Icon_Key_1", "25/1"},
+                                              {3810005, "Star Stone Pouch", "Icon_Prop_Star_1", "0/1"}}) {
+        SCOPED_TRACE(each.name);
+        VQNet::GCMechaGrowthPanelData growth = panel(0.5f, 0.1f);
+        growth.mutable_item()->set_key(each.templateId);
+        growth.mutable_item()->set_value(1);
+        deliver(growth);
+        EXPECT_EQ(shown("MaterialName"), each.name);
+        EXPECT_EQ(shown("crystalNum"), each.figures);
+        EXPECT_THAT(find<engine::ImageView>("Panel_improve/crystalImg")->getFile(), testing::HasSubstr(each.icon));
+    }
+    EXPECT_EQ(shown("TaiName"), text("STR_TITANIUM_ALLOY"));
 }
 
 // A head's "+N" keeps the lime and the thin rim that it is given, and stands on a dark plate under the whole figure,

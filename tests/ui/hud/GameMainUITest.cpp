@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/HeardSounds.h"
@@ -231,6 +233,31 @@ TEST_F(Hud, TheLevelAndResourceCardsShadeTheBaseBehindThem) {
         EXPECT_TRUE(covered.contains({0, 0}) &&
                     covered.contains({engine::windowSize().width, engine::windowSize().height}));
         play("tap-at 20 320 \n wait-gone DescribeWidget");
+    }
+}
+
+// The resource card's face fits round its lines, one margin at its left, top and foot, and stays in the window.
+TEST_F(Hud, EachResourceCardFitsItsLines) {
+    for (const char* source : {"CrystalIcon", "GasIcon", "PowerIcon", "PersonIcon"}) {
+        SCOPED_TRACE(source);
+        play(fmt::format("tap {} \n wait CardPlate", source));
+        const engine::Node* plate = find("CardPlate");
+        ASSERT_NE(plate, nullptr);
+        const engine::Rect face = plate->getWorldBounds();
+        std::optional<engine::Rect> lines;
+        for (const auto& child : plate->getParent()->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child.get());
+            if (!label || !label->isVisible() || label->getText().empty()) continue;
+            lines = lines ? lines->united(label->getWorldBounds()) : label->getWorldBounds();
+        }
+        ASSERT_TRUE(lines.has_value());
+        const float left = lines->minX() - face.minX();
+        EXPECT_GT(left, 5);
+        EXPECT_NEAR(face.maxY() - lines->maxY(), left, 1);
+        EXPECT_NEAR(lines->minY() - face.minY(), left, 1);
+        EXPECT_TRUE(face.minX() >= 0 && face.maxX() <= engine::windowSize().width &&
+                    face.maxY() <= engine::windowSize().height);
+        play("tap-at 20 320 \n wait-gone CardPlate");
     }
 }
 

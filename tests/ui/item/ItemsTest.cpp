@@ -188,6 +188,33 @@ TEST_F(Items, AMechaRevealLightsAtMostFiveStars) {
     EXPECT_EQ(lit, 5);
 }
 
+// A lone button stands under the middle of its card; a card without buttons loses their band, its contents keeping
+// their place under its top, and stays centred on the window.
+TEST_F(Items, AMechaCardCentresALoneButtonAndEndsUnderItsSkillsWithoutOne) {
+    const engine::Rect full = [this] {
+        ItemOfMechaUI* card = ItemOfMechaUI::create();
+        card->initData();
+        card->setOneButton("STR_BUTTON_DISCHARGE", [] {});
+        MainScene::shareInstance()->addChild(card, 50);
+        play("expect UserButton Take Off");
+        EXPECT_NEAR(find("UserButton")->getWorldBounds().centre().x, find("ImageView_22")->getWorldBounds().centre().x,
+                    1);
+        const engine::Rect frame = find("ImageView_22")->getWorldBounds();
+        EXPECT_NEAR(frame.maxY() - find("Title")->getWorldBounds().maxY(), 40, 8);
+        card->removeFromParent();
+        return frame;
+    }();
+    ItemOfMechaUI* card = ItemOfMechaUI::create();
+    card->initData();
+    card->setButtonUnvisible();
+    MainScene::shareInstance()->addChild(card, 50);
+    play("expect-no UserButton \n expect Title");
+    const engine::Rect frame = find("ImageView_22")->getWorldBounds();
+    EXPECT_LT(frame.size.height, full.size.height - 40);
+    EXPECT_NEAR(frame.centre().y, full.centre().y, 1);
+    EXPECT_NEAR(frame.maxY() - find("Title")->getWorldBounds().maxY(), 40, 8);
+}
+
 TEST_F(Items, AMechaRevealShadesWhatLiesUnderItAndLightsOnlyTheStarsTheMechaHas) {
     revealMecha("Bastion", "Character_B_01", 3);
     play("expect RevealShade");

@@ -313,7 +313,9 @@ TEST(MilitaryRankProgress, TheBarFillsTowardsTheNextGrade) {
     }
 }
 
-TEST_F(RewardScreens, AGradeOnTheStripsEdgeShowsItsNameWholeOrNotAtAll) {
+// A grade shows its badge, name and prestige whole in the strip, the name and prestige centred under the badge, or
+// none of them at all.
+TEST_F(RewardScreens, AGradeOnTheStripsEdgeShowsItsNameWholeUnderItsBadgeOrNotAtAll) {
     play("tap Bg \n wait RankingScrollview");
     const auto* strip = find<engine::ScrollView>("RankingScrollview");
     ASSERT_NE(strip, nullptr);
@@ -324,13 +326,15 @@ TEST_F(RewardScreens, AGradeOnTheStripsEdgeShowsItsNameWholeOrNotAtAll) {
         for (const auto& item : strip->getInnerContainer()->getChildren()) {
             const engine::Node* picture = item->getChildByName("ImageView_30");
             if (!picture) continue;
-            const float place = picture->getWorldBounds().centre().x;
+            const engine::Rect badge = picture->getWorldBounds();
             for (const char* name : {"RankName", "PrestigeNumber"}) {
                 const engine::Node* label = item->getChildByName(name);
                 ASSERT_NE(label, nullptr);
                 const engine::Rect drawn = label->getWorldBounds();
-                EXPECT_EQ(label->isVisible(), place >= view.minX() && place <= view.maxX()) << percent << name;
+                EXPECT_EQ(label->isVisible(), picture->isVisible()) << percent << name;
                 if (!label->isVisible()) continue;
+                EXPECT_TRUE(badge.minX() >= view.minX() && badge.maxX() <= view.maxX()) << percent << name;
+                EXPECT_NEAR(drawn.centre().x, badge.centre().x, 1) << percent << name;
                 EXPECT_GE(drawn.minX(), view.minX()) << percent << name;
                 EXPECT_LE(drawn.maxX(), view.maxX()) << percent << name;
                 ++whole;

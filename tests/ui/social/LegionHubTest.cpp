@@ -537,8 +537,8 @@ TEST_F(LegionHub, TheContributionAndGiftPopupsLeaveTheHubAroundThemUndimmed) {
     }
 }
 
-// An activity either stands as a popup on the hub's page, under the hub's title and tabs and narrower than the hub, so
-// that the two title bars never stack like one window's; or it takes the hub's place whole.
+// An activity either stands as a popup over the hub's page, under the hub's title and tabs and inside the hub's sides,
+// so that the two title bars never stack like one window's; or it takes the hub's place whole.
 TEST_F(LegionHub, AnActivityOpensOnTheHubsPageOrInTheHubsPlace) {
     play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
     openHub();
@@ -550,7 +550,7 @@ TEST_F(LegionHub, AnActivityOpensOnTheHubsPageOrInTheHubsPlace) {
         SCOPED_TRACE(frame);
         play(fmt::format("tap {} \n wait {} \n forget", activity, frame));
         const engine::Rect popup = find(frame)->getWorldBounds();
-        EXPECT_LE(popup.size.width, hub.size.width * 0.85f) << "narrower than the hub";
+        EXPECT_LE(popup.size.width, hub.size.width - 40) << "inside the hub's sides";
         EXPECT_LE(popup.maxY(), tabs.centre().y) << "its top under the hub's tabs";
         EXPECT_GE(popup.minY(), hub.minY()) << "its foot on the hub";
         EXPECT_NEAR(popup.centre().x, hub.centre().x, 1);
@@ -741,6 +741,22 @@ TEST_F(LegionHub, ARunningTaskCountsDownToItsRewardWhichThePopupShows) {
     rewarded.set_issuccess(true);
     deliver(rewarded);
     play("wait Button_27 \n expect-text 300 \n shot legion-task-reward.png \n wait-gone sureBtn");
+}
+
+// A task not yet started shows its time alone on its line, without a price: the clock and the time stand on the
+// detail's middle, as its rewards, its contribution and its button do.
+TEST_F(LegionHub, ATaskNotYetStartedShowsItsTimeOnTheDetailsMiddle) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    VQNet::GCOpenLegionTaskPanelData board = taskBoard({0, 0, 0, 0, 0, 0}, 0);
+    board.mutable_legiontasks(0)->set_finishtime(600);
+    deliver(board);
+    play("tap TaskCard0/bg1 \n wait sureBtn \n expect sureBtn Start \n expect TaskDetailFrame/timeLbl 00:10:00");
+    EXPECT_EQ(find("TaskDetailFrame/moneyImg"), nullptr);
+    const float left = find("TaskDetailFrame/timeImg")->getWorldBounds().minX();
+    const float right = find("TaskDetailFrame/timeLbl")->getWorldBounds().maxX();
+    EXPECT_NEAR((left + right) / 2, find("TaskDetailFrame")->getWorldBounds().centre().x, 1.5f);
 }
 
 TEST_F(LegionHub, FinishingATaskNowOffersTheClaimBeforeTheBoardComesBack) {
