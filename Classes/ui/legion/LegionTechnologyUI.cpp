@@ -74,7 +74,10 @@ void LegionTechnologyUI::loadData() {
         const Layout card = readLayout("wbk/ui/TechnologyItem_1.json");
         card->setName("TechnologyComingSoon");
         card.widget("techBtn")->setTouchEnabled(false);
-        for (const char* hidden : {"icon", "name", "desc", "level", "num"}) card.widget(hidden)->setVisible(false);
+        for (const char* hidden : {"name", "desc", "descBg", "level", "num"}) card.widget(hidden)->setVisible(false);
+        // A padlock where a technology's picture stands, so that the card reads as one still to come.
+        card.image("icon")->loadTexture("wbk/ui/common/ui_icon_lock.png");
+        card.widget("icon")->setVisible(true);
         card.widget("lockBg")->setVisible(true);
         card.label("lockLbl").show("STR_POPUP_COMEING_SOON");
         card.widget("lockLbl")->setVisible(true);
