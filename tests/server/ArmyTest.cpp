@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 #include "balance/Catalog.h"
 #include "net/data/Item.pb.h"
+#include "net/data/Mecha.pb.h"
 #include "net/data/Player.pb.h"
 #include "net/data/Troops.pb.h"
 
@@ -204,3 +205,22 @@ TEST_F(ArmyTest, TheWornMechaIsIntensifiedForTitaniumAndTheNextCostsFollow) {
 }
 
 }  // namespace
+
+// The fight mark counts what the commander screen totals: a worn mecha's intensify level and its advance raise it.
+TEST_F(ArmyTest, TheFightMarkFollowsAWornMechasIntensifyAndAdvance) {
+    WireClient& client = veteran();
+    std::string worn;
+    const auto bag = client.got<GCAllItemData>();
+    for (const ItemInfoData& item : bag.iteminfodata()) {
+        if (item.itemdetailtype() == 5 && item.isindress()) worn = item.itemuuid();
+    }
+    ASSERT_FALSE(worn.empty());
+    const int before = client.property(Property::FightMark);
+    client.ask<CGMechaUpgradeData>(fmt::format("itemUUID: '{}'", worn));
+    EXPECT_EQ(client.refusal(), "");
+    const int intensified = client.property(Property::FightMark);
+    EXPECT_GT(intensified, before);
+    client.ask<CGMechaAdvanceData>(fmt::format("itemUUID: '{}'", worn));
+    EXPECT_EQ(client.refusal(), "");
+    EXPECT_GT(client.property(Property::FightMark), intensified);
+}

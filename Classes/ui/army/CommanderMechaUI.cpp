@@ -642,7 +642,20 @@ void CommanderMechaUI::setMechaEquipPanel() {
         grid->addChild(cell);
     }
     for (size_t i = 0; i < bagEquipment_.size(); ++i) addPiece(*bagEquipment_[i], static_cast<int>(i), *grid);
+    grid->onScroll([this](engine::ScrollView::Event) { showMoreGear(); });
+    showMoreGear();
     layout_.widget("NoGearPlate")->setVisible(bagEquipment_.empty());
+    // With nothing in the bag to wear, the best-gear button stays to be tapped but does not look pressable.
+    layout_.button("DressButton")->setBright(!bagEquipment_.empty());
+}
+
+/// The grid shows whole rows; a mark at its top or foot says that more rows lie beyond it.
+void CommanderMechaUI::showMoreGear() {
+    const ScrollHandle grid = layout_.scroll("MechaScrollView");
+    const float offset = grid->getInnerContainer()->getPositionY();
+    const float top = grid->getContentSize().height - grid->getInnerSize().height;
+    layout_.widget("MoreGearAbove")->setVisible(offset > top + 1);
+    layout_.widget("MoreGearBelow")->setVisible(offset < -1);
 }
 
 namespace {

@@ -78,6 +78,7 @@ private:
     void playRandomMovement();
     void showFightMark(int fightMark);
     void setMechaEquipPanel();
+    void showMoreGear();
     void addPiece(const ItemInfomation& item, int index, engine::ScrollView& grid);
     void setPropertyData();
     void showPropertyLine(const struct PropertyData& line, int index, int rows, engine::ScrollView& list);

@@ -58,6 +58,10 @@ constexpr engine::Color kYellow{255, 255, 0};
 const char* const kEffectFiles = "UI_Strengthening_Mecha_01";
 const char* const kAdvanceFiles = "UI_Advanced_01";
 
+std::string headFrame(int quality) {
+    return fmt::format("wbk/ui/common/ui_pic_headframe_q{}.png", std::clamp(quality, 1, 5));
+}
+
 ItemData& bag() {
     return *GameData::shareInstance()->getAllItemData();
 }
@@ -213,8 +217,7 @@ void MechaMainUI::setMechaDisplay() {
         icon->setName(fmt::format("MechaHead{}", i));
         icon->setTag(static_cast<int>(i));
         icon.image("Head")->loadTexture(fmt::format("wbk/ui/icon/fight/Icon_Head_Machd_{}.png", kindDigit(*mecha)));
-        icon.image("QualityFrame")
-            ->loadTexture(fmt::format("wbk/ui/common/ui_pic_headframe_q{}.png", std::clamp(mecha->quality, 1, 5)));
+        icon.image("QualityFrame")->loadTexture(headFrame(mecha->quality));
         const engine::Size size = icon->getContentSize();
         LabelHandle level = icon.label("levelNum");
         level->setFontSize(18);
@@ -231,7 +234,18 @@ void MechaMainUI::setMechaDisplay() {
         const float width = (size.width + kIconGap) * static_cast<float>(mechas_.size()) - kIconGap;
         if (width > list->getContentSize().width) list->setInnerSize({width, list->getContentSize().height});
     }
+    list->onScroll([this](engine::ScrollView::Event) { showMoreHeads(); });
+    showMoreHeads();
     if (!icons_.empty()) select(0);
+}
+
+/// A mark at either end of the heads' strip says that more heads lie beyond it.
+void MechaMainUI::showMoreHeads() {
+    const ScrollHandle list = layout_.scroll("mechaScroll");
+    const float offset = list->getInnerContainer()->getPositionX();
+    const float hidden = list->getInnerSize().width - list->getContentSize().width;
+    layout_.widget("MoreHeadsBefore")->setVisible(offset < -1);
+    layout_.widget("MoreHeadsAfter")->setVisible(offset > -hidden + 1);
 }
 
 ItemRef MechaMainUI::selected() const {
@@ -289,6 +303,8 @@ void MechaMainUI::showSlices(const ItemInfomation& mecha) {
     count->setOutline(kSliceOutline, 1);
     // The caption stands left of the bar's middle, the count right of it.
     caption->setAnchorPoint({0, 0.5f});
+    // The button stays to be tapped, for the reason why not, but looks pressable only while it would advance.
+    advance->setBright(false);
     if (mecha.quality >= kHighestQuality) {
         caption.show("STR_MECHA_IS_HIGHEST_QUALITY");
         caption->setPosition({-caption->getContentSize().width / 2, caption->getPosition().y});
@@ -319,6 +335,7 @@ void MechaMainUI::showSlices(const ItemInfomation& mecha) {
         glow = armature;
     }
     if (glow) glow->setVisible(!slicesShort_);
+    advance->setBright(!slicesShort_);
 }
 
 void MechaMainUI::showFigure(const ItemInfomation& mecha) {
@@ -659,6 +676,9 @@ void MechaMainUI::advanceHandleCallback(const VQNet::GCMechaAdvanceData& reply) 
     MainScene::shareInstance()->stopLoginLoading();
     const ItemRef mecha = selected();
     if (!reply.issuccess() || !mecha) return;
+    // The head in the list takes the frame of the new quality.
+    if (selectedIndex_ < static_cast<int>(icons_.size()))
+        icons_[static_cast<size_t>(selectedIndex_)].image("QualityFrame")->loadTexture(headFrame(mecha->quality));
     setSelectedMecha(*mecha);
     effect(kAdvanceEffectTag, kAdvanceFiles, {12, -10})->play("jinjiejineng_1", engine::Loop::Once);
 }

@@ -74,6 +74,7 @@ private:
     void advanceHandleCallback(const VQNet::GCMechaAdvanceData& reply);
     void setMechaIntensify(const VQNet::GCMechaUpgradePanelData& panel);
     void setMechaImprove(const VQNet::GCMechaGrowthPanelData& panel, bool afterImprove, bool afterBless);
+    void showMoreHeads();
     void showMaterial(Layout page, int templateId, int needed, int titaniumNeeded, bool& short_);
 
     engine::Armature* effect(int tag, std::string_view file, engine::Vec2 position);

@@ -82,6 +82,8 @@ void PopulationManageUI::resetChoice() {
     selectedKind_ = -1;
     shownValue_ = 0;
     layout_.widget("soldierIcon")->setVisible(false);
+    // In the chosen troop's place, until there is one, what to do first.
+    layout_.widget("PickHint")->setVisible(!homeKinds_.empty());
     layout_.label("deleNumber").showNumber(0);
     if (valueLabel_) valueLabel_->setText("0");
     ButtonHandle destroyButton = layout_.button("deleteButton");
@@ -159,6 +161,7 @@ void PopulationManageUI::chooseKind(int index) {
     const localTroopData& kind = homeKinds_[static_cast<size_t>(index)];
     ImageHandle icon = layout_.image("soldierIcon");
     icon->setVisible(true);
+    layout_.widget("PickHint")->setVisible(false);
     icon->loadTexture(PlayerFactory::getSoldierFightPath(kind.troopType, false, true));
 
     const float maximum = kind.count == 1 ? kSingleTroopMaximum : static_cast<float>(kind.count);

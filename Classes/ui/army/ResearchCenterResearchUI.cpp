@@ -187,6 +187,8 @@ void ResearchCenterResearchUI::setUpgradePanel(int index) {
         layout_.widget("ImageView_53")->setVisible(false);
         return layout_.button("UpgradeButton").setActive(false);
     }
+    // The card that the panel speaks of is marked, also when the screen opens on the first one.
+    markCard(index);
     const ScienceInfoData& science = sciences_[static_cast<size_t>(index)];
     layout_.widget("ImageView_53")->setVisible(true);
     layout_.label("SkillTitle").show(science.nameStringID);

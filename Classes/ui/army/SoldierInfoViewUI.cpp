@@ -276,9 +276,23 @@ void SoldierInfoViewUI::addResearchIcons() {
             addIcon(fmt::format("wbk/ui/icon/researchcenter/Icon_{}_{}.png", kind, science.scienceType));
         icon->setTag(static_cast<int>(i));
         ImageHandle(icon).onTap(Sound::Selected, [this, i] { viewSkillInfoCallback(i); });
-        if (science.level <= 0) continue;
         // An image's children count from its anchor, the top left here.
         const engine::Size size = icon->getContentSize();
+        if (science.level <= 0) {
+            // Research not begun says so on its grey art, rather than leaving the tile unexplained.
+            engine::ColorLayer* plate = engine::ColorLayer::create(kLevelPlate, {size.width - 8, kLevelPlateHeight});
+            plate->setPosition({4, 1 - size.height});
+            icon->addChild(plate);
+            const char* state = science.unlock ? "STR_HINT_RESEARCH_NOT_BEGUN" : "STR_HINT_RESEARCH_LOCKED";
+            engine::Label* none = engine::Label::create(text(state), FontName::getTextFont(), 15);
+            none->setName("NotResearched");
+            none->setOutline(engine::colors::black, 1);
+            none->setMaxWidth(size.width - 12);
+            none->setAnchorPoint({0.5f, 0});
+            none->setPosition({size.width / 2, 3 - size.height});
+            icon->addChild(none);
+            continue;
+        }
         // On the icon's art: a plate and an outline carry the mark and its level, so the art does not run through them.
         engine::ColorLayer* plate = engine::ColorLayer::create(kLevelPlate, {size.width / 2 + 4, kLevelPlateHeight});
         plate->setPosition({size.width / 2 - 9, 1 - size.height});

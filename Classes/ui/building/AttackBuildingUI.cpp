@@ -142,8 +142,9 @@ void AttackBuildingUI::setEnergyLabel(int energy, int nextEnergy) {
     label->setZOrder(10);
     label.showNumber(mode_ == Mode::ShowGains ? fmt::format("{}+{}", energy, nextEnergy - energy)
                                               : std::to_string(energy));
-    // In the rows' value colour, like the figures above it.
+    // In the rows' value colour and size, like the figures above it.
     label->setColor(dialog::kCyan);
+    label->setFontSize(dialog::kRowFontSize);
 }
 
 void AttackBuildingUI::setThreeTextUnVisible() {

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr float kRowFontSize = 20;
 constexpr int kBuildingZ = 3;
 constexpr float kWarningGap = 6;
 // Closing up a panel with nothing in its lower part: the room kept between blocks and at the frame's foot, and the
@@ -104,12 +103,12 @@ void BuildingPanel::showRow(std::string_view host, const RowText& row) {
     const LabelHandle label = layout_.label(host);
     label->setText("");
     dialog::Line line(label, dialog::Line::Grows::Leftwards);
-    if (!row.unit.empty()) line.add(dialog::textLabel(row.unit, kRowFontSize, row.unitColor));
+    if (!row.unit.empty()) line.add(dialog::textLabel(row.unit, dialog::kRowFontSize, row.unitColor));
     if (row.gain) {
-        line.add(dialog::numberLabel(*row.gain, kRowFontSize, dialog::kGreen));
-        if (row.withPlus) line.add(dialog::numberLabel("+", kRowFontSize, dialog::kGreen));
+        line.add(dialog::numberLabel(*row.gain, dialog::kRowFontSize, dialog::kGreen));
+        if (row.withPlus) line.add(dialog::numberLabel("+", dialog::kRowFontSize, dialog::kGreen));
     }
-    line.add(dialog::numberLabel(row.value, kRowFontSize, row.valueColor));
+    line.add(dialog::numberLabel(row.value, dialog::kRowFontSize, row.valueColor));
 }
 
 std::string BuildingPanel::perHour() {
@@ -153,7 +152,7 @@ void BuildingPanel::showPowerWarning(std::string_view textId) {
     const float lift = 2 * height;
     strip->setName("LackEnergyLabel");
     strip->setPosition(window.width / 2 + lift, window.height / 2 + lift);
-    engine::Label* warning = dialog::textLabel(text(textId), kRowFontSize, dialog::kRed);
+    engine::Label* warning = dialog::textLabel(text(textId), dialog::kRowFontSize, dialog::kRed);
     // An image places its children about its centre.
     warning->setPosition(0, 0);
     const float room = strip->getContentSize().width - height;

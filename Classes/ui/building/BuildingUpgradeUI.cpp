@@ -143,8 +143,9 @@ void BuildingUpgradeUI::setEnergyLabel(int energy, int nextEnergy) {
     }
     const LabelHandle label = layout_.label("EnergyLabel");
     label.showNumber(fmt::format("{}+{}", energy, nextEnergy - energy));
-    // In the rows' value colour, like the figures above it.
+    // In the rows' value colour and size, like the figures above it.
     label->setColor(dialog::kCyan);
+    label->setFontSize(dialog::kRowFontSize);
 }
 
 void BuildingUpgradeUI::setWorkerTextUnVisible() {

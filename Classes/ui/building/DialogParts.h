@@ -17,6 +17,9 @@ inline constexpr std::string_view kStarStoneIcon = "wbk/ui/common/ui_icon_starst
 inline constexpr std::string_view kGasIcon = "wbk/ui/common/ui_icon_wasi.png";
 inline constexpr std::string_view kWorkerIcon = "wbk/ui/common/ui_icon_worker_s.png";
 
+/// Of the figures in a panel's value rows, and of whatever stands among them.
+inline constexpr float kRowFontSize = 20;
+
 /// Of the glow on a popup's OK button.
 inline constexpr float kPopupGlowScale = 0.8f;
 

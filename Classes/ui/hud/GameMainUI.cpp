@@ -33,6 +33,7 @@ constexpr std::pair<const char*, const char*> kCaptions[] = {
     {"ladderLabel", "STR_BUTTON_LADDER"},   {"PingjiaLabel", "STR_BUTTON_COMMENT_1"},
     {"tipLabel", "STR_BEYOND_RESOURCES_1"}, {"lastlabel", "STR_BEYOND_RESOURCES_2"},
     {"signInLbl", "STR_SIGN_IN"},           {"noticeLbl", "STR_NOTICE"},
+    {"AttackedLabel", "STR_HINT_ATTACKED"},
 };
 
 int property(int key) {

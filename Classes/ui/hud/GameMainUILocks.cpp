@@ -176,10 +176,10 @@ void GameMainUI::setBottomUnVisible() {
     reduced_ = true;
     layout_.widget("ImageView_510").setPresent(false);
     layout_.widget("upBg").setPresent(false);
-    setActive(
-        {"AchieveButton", "Button_1343", "LadderButton", "Button_1344", "ShopButton", "Button_1351", "storeButton",
-         "Button_1403", "mapIcon", "dailyTaskBtn", "AttackedButton", "PingjiaIcon", "ImageView_1398"},
-        false);
+    setActive({"AchieveButton", "Button_1343", "LadderButton", "Button_1344", "ShopButton", "Button_1351",
+               "storeButton", "Button_1403", "mapIcon", "dailyTaskBtn", "AttackedButton", "AttackedLabelPlate",
+               "AttackedLabel", "PingjiaIcon", "ImageView_1398"},
+              false);
     setRechargeButton(false);
     setSignInButton(false);
     setNoticeButton(false);

@@ -85,6 +85,8 @@ void GameMainUI::showAttackedTip() {
     Armature* alarm = showMarker(button, kReminderTag, attacked,
                                  [] { return EffectFactory::shareInstance()->getAttackedTipArmature(); });
     if (alarm) alarm->play("tip_01");
+    // The alarm says what it is.
+    for (const char* part : {"AttackedLabelPlate", "AttackedLabel"}) layout_.widget(part)->setVisible(attacked);
     button->setTouchEnabled(attacked);
 }
 

@@ -173,6 +173,7 @@ void DoctorCommonUI::setDestoryScrollview(const std::vector<GetItemData>& lines)
     }
     // An empty strip draws no blank cells: its hint says what it will hold.
     layout_.label("DestroyGainsHint")->setVisible(lines.empty());
+    layout_.label("DestroyGainedNote")->setVisible(false);
     if (lines.empty()) return;
     for (size_t i = 0; i < std::max(lines.size(), kStripCells); ++i) {
         engine::Button* button =
@@ -260,7 +261,9 @@ void DoctorCommonUI::destroyMoveItemHandle(const VQNet::GCBreakItemData& reply) 
         std::erase(selection_, uuid);
         placed_.erase(uuid);
     }
+    const bool gained = !preview_.empty();
     setDestoryGetItem();
+    layout_.label("DestroyGainedNote")->setVisible(gained);
     InitItemData();
     std::erase_if(dismantleList_, [this](const ItemRef& item) { return placed_.contains(item->itemUUID); });
     InitDestroyItemScrollView();

@@ -451,6 +451,20 @@ TEST_F(ArmyScreens, TheDropshipAndPopulationWindowsStandAtTheWindowsCentre) {
     }
 }
 
+// The research screen opens with the card that its panel describes marked, and the mark follows the card touched.
+TEST_F(ArmyScreens, TheResearchCardThatThePanelDescribesIsMarked) {
+    play("tap-building RESEARCH_CENTER \n tap STR_BUTTON_RESEARCH \n expect-received 3824 \n expect ResearchButton1");
+    const auto marked = [](int card) {
+        const engine::Node* mark = find<engine::Node>(fmt::format("ResearchButton{}", card))->getChildByTag(0);
+        return mark && mark->isVisible();
+    };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    play("tap ResearchButton1");
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1));
+}
+
 namespace {
 
 /// The first node of that name among the shown descendants of a node.

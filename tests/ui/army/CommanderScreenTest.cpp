@@ -580,6 +580,19 @@ TEST_F(MechaScreen, ACostsMaterialIsPicturedAndNamedWhetherTheBagHoldsItOrNot) {
     EXPECT_EQ(shown("TaiName"), text("STR_TITANIUM_ALLOY"));
 }
 
+// An advance gives the head in the list the frame of its new quality, and the Advance button looks pressable only
+// while the slices suffice; the strip marks the end beyond which more heads lie.
+TEST_F(MechaScreen, AnAdvanceReframesTheHeadAndAdvanceLooksPressableOnlyWithSlicesEnough) {
+    const auto frame = [] { return find<engine::ImageView>("MechaHead0/QualityFrame")->getFile(); };
+    EXPECT_THAT(frame(), testing::HasSubstr("q3"));
+    EXPECT_TRUE(find<engine::Button>("advanceBtn")->isBright());
+    play("expect MoreHeadsAfter \n expect-no MoreHeadsBefore");
+    play("tap advanceBtn \n expect-received 4016 \n seconds 1");
+    EXPECT_THAT(frame(), testing::HasSubstr("q4"));
+    EXPECT_FALSE(find<engine::Button>("advanceBtn")->isBright());
+    play("scroll-to mechaScroll 100 \n frames 1 \n expect MoreHeadsBefore \n expect-no MoreHeadsAfter");
+}
+
 // A head's "+N" keeps the lime and the thin rim that it is given, and stands on a dark plate under the whole figure,
 // so that it reads on the head's art and on the selection frame alike.
 TEST_F(MechaScreen, EveryHeadsLevelStandsOnAPlateUnderItsWholeFigure) {

@@ -224,6 +224,14 @@ TEST_F(BuildingPanels, TheCombinedPanelFormatsGainsRangesIntervalsAndTargets) {
     EXPECT_EQ(row(layout, "BloodNum"), "100+-10");
     EXPECT_EQ(row(layout, "PersonNum"), "50-10");
     EXPECT_EQ(row(layout, "WorkerNum"), "3+2");
+    // The energy's figures stand in the rows' size, as one more row.
+    const LabelHandle energy = layout.label("EnergyLabel");
+    EXPECT_EQ(energy->getText(), "10+4");
+    for (engine::Node* child : layout.label("BloodNum")->getChildren()) {
+        if (const auto* figure = dynamic_cast<engine::Label*>(child)) {
+            EXPECT_EQ(figure->getStyle().fontSize, energy->getStyle().fontSize) << figure->getText();
+        }
+    }
     const Layout attack = layout.widget("Panel_AttackInfo");
     EXPECT_EQ(attack.widget("ImageView_AttackRange").label("Label_Value")->getText(), "3-7");
     EXPECT_EQ(attack.widget("ImageView_AttackSpeed").label("Label_Value")->getText(), "1.5");

@@ -154,6 +154,13 @@ TEST_F(Hud, TheMailHintStandsInForTheDotWhileTheRowIsCollapsed) {
     play("expect-no MOVEBACK/tag:117 \n tap MailButton \n seconds 0.3 \n expect-no MailButton/ICON/tag:1");
 }
 
+// A defence report raises the attack alarm, which says what it is; opening the report puts both away.
+TEST_F(Hud, TheAttackAlarmComesWithItsCaptionAndGoesWithIt) {
+    play("expect-no AttackedLabel \n deliver 3610 mailType: 2 \n expect AttackedLabel Under Attack");
+    EXPECT_TRUE(find("AttackedButton/tag:1") != nullptr);
+    play("tap AttackedButton \n seconds 0.3 \n expect-no AttackedLabel \n expect-no AttackedLabelPlate");
+}
+
 TEST_F(Hud, AnExpandedRowComesBackAfterABuildingMenu) {
     play("tap MOVETO \n tap-at MOVETO \n seconds 1 \n expect MOVEBACK");
     hud().setBottomWidget(false);

@@ -557,6 +557,11 @@ TEST_F(LegionHub, AnActivityOpensOnTheHubsPageOrInTheHubsPlace) {
         play(fmt::format("tap {} \n wait-gone {}", close, frame));
     }
     play("tap activityBtn3 \n wait TechnologyCard1");
+    // The cards stand in the middle of the body under the title bar, as much room above them as below.
+    const engine::Rect cards = find("TechnologyCard1")->getWorldBounds();
+    const float titleFoot = find("TechnologyFrame/Title")->getWorldBounds().minY();
+    const float body = hub.minY();
+    EXPECT_NEAR(titleFoot - cards.maxY(), cards.minY() - body, 15) << "above and below the cards";
     for (const char* frame : {"TechnologyFrame", "UpgradeFrame"}) {
         SCOPED_TRACE(frame);
         if (std::string_view(frame) == "UpgradeFrame") play("tap TechnologyCard1/techBtn \n wait upgradeBtn");

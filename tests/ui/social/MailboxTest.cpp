@@ -305,9 +305,11 @@ TEST_F(Mailbox, ABattleReportTellsTheOutcomeTheLootAndBothRowsOfTroops) {
         EXPECT_EQ(find<engine::Label>("LvNum")->getText(), "31");
         EXPECT_EQ(find<engine::Label>("nameLbl")->getText(), "Solenne Kade");
         // The opponent may be a stage's camp as well as a player: the mark after the name is the battle's.
-        const std::string mark = find<engine::ImageView>("detailImg")->getFile();
+        const std::string mark = find<engine::ImageView>("detailImg/detailMark")->getFile();
         EXPECT_NE(mark.find("swords"), std::string::npos) << mark;
         EXPECT_EQ(mark.find("person"), std::string::npos) << mark;
+        EXPECT_GE(find("detailImg/detailMark")->getWorldBounds().minX(), find("nameLbl")->getWorldBounds().maxX() + 4)
+            << "a gap after the name";
         EXPECT_EQ(find<engine::Label>("ReportFightLbl")->getText(), c.fought);
         EXPECT_EQ(find<engine::Label>("ReportFailedLbl")->getText(), c.lost);
         if (c.loot) {

@@ -127,6 +127,8 @@ void intensify(Player player, const VQNet::CGMechaUpgradeData& request) {
     BagItem& upgraded = ownMecha(player, request.itemuuid());
     upgraded.set_level(upgraded.level() + 1);
     player.record(Deed::UpgradedMecha);
+    // A worn mecha's new values count in the fight mark.
+    updateStanding(player);
     announceItem(player, upgraded);
 
     VQNet::GCMechaUpgradeData reply;
@@ -177,6 +179,8 @@ void improve(Player player, const VQNet::CGMechaImproveData& request) {
     reply.set_mp(grownBy(Property::SkillPower));
     improved.set_growth(improved.growth() + gained);
     player.record(Deed::UpgradedMecha);
+    // A worn mecha's new values count in the fight mark.
+    updateStanding(player);
     announceItem(player, improved);
     reply.set_stats(stats);
     reply.set_growth(gained);
@@ -202,6 +206,8 @@ void advance(Player player, const VQNet::CGMechaAdvanceData& request) {
     BagItem& advanced = ownMecha(player, request.itemuuid());
     advanced.set_id(next->id());
     player.record(Deed::UpgradedMecha);
+    // A worn mecha's new values count in the fight mark.
+    updateStanding(player);
     announceItem(player, advanced);
     VQNet::GCMechaAdvanceData reply;
     reply.set_issuccess(true);

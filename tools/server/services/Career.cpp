@@ -1,5 +1,7 @@
 #include "server/services/Career.h"
 
+#include <algorithm>
+
 #include "balance/Texts.h"
 #include "server/services/Bag.h"
 
@@ -52,9 +54,26 @@ int markOf(const google::protobuf::RepeatedPtrField<VQNet::KeyAndValueData>& pro
     return mark;
 }
 
+/// What intensifying adds to a worn piece, as the client counts it: aptitude times growth times level, per property.
+google::protobuf::RepeatedPtrField<VQNet::KeyAndValueData> intensifyGains(const VQNet::ItemInfoData& item) {
+    google::protobuf::RepeatedPtrField<VQNet::KeyAndValueData> gains;
+    const int count = std::min(item.qualificationpropertie_size(), item.growthpropertie_size());
+    for (int n = 0; n < count; ++n) {
+        const double gain = item.qualificationpropertie(n).value() / 1000.0 * item.growthpropertie(n).value() / 1000.0 *
+                            item.level() * 0.4;
+        VQNet::KeyAndValueData* line = gains.Add();
+        line->set_key(item.qualificationpropertie(n).key());
+        line->set_value(static_cast<int>(gain));
+    }
+    return gains;
+}
+
+/// The commander's own values and all that the worn pieces add to them, as the commander screen totals them.
 int fightMark(Player player) {
     int mark = markOf(describeCommander(player).properties());
-    for (const VQNet::ItemInfoData& item : describeWornItems(player)) mark += markOf(item.basepropertie());
+    for (const VQNet::ItemInfoData& item : describeWornItems(player)) {
+        mark += markOf(item.basepropertie()) + markOf(item.randompropertie()) + markOf(intensifyGains(item));
+    }
     return mark;
 }
 
