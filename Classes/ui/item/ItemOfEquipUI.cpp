@@ -18,8 +18,8 @@ using engine::Vec2;
 
 namespace {
 
-/// From one caption to the next line down.
-constexpr float kCaptionStep = 32;
+/// From the added properties' caption down to the first of them, as far as from the base caption to its line.
+constexpr float kCaptionStep = 36;
 
 int commanderLevel() {
     return GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
