@@ -18,6 +18,9 @@ using engine::Vec2;
 
 namespace {
 
+/// From the added properties' caption down to the first of them, as far as from the base caption to its line.
+constexpr float kCaptionStep = 36;
+
 int commanderLevel() {
     return GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel);
 }
@@ -133,6 +136,13 @@ void ItemOfEquipUI::setEquipPanel(int itemDetailType, const std::string& sockets
     const auto rows = ItemLook::equipmentRows(random_, sockets, *layout_.image("ItemBg"), baseBonus_);
     ItemLook::drawRows(*container, rows, ItemLook::Panel::Equipment,
                        [](int key) { return ItemLook::isPercentKey(key); });
+    // The added properties follow their own caption, a row under the base value.
+    if (!rows.empty()) {
+        const LabelHandle caption = layout_.label("RowsCaption");
+        caption.show("STR_HINT_ADD_PROPERTY");
+        caption->setVisible(true);
+        container->setPositionY(container->getPositionY() - kCaptionStep);
+    }
 
     std::vector<std::pair<int, int>> baseEntries;
     for (const auto& [key, value] : base_) {

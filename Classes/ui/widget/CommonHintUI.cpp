@@ -127,9 +127,13 @@ void CommonHintUI::setMenuButton(Handler handler) {
     second.setActive(false);
 
     const std::optional<Wording> wording = wordingOf(state_);
+    const bool paired = wording && wording->secondMenuButton;
     const engine::Vec2 shift(state_ == HintState::UnderAttack ? kAlarmButtonShift : 0, 0);
+    // The layout's button stands where the first of a pair goes, mirroring the second; a lone button takes the
+    // panel's middle, the alarm's shift included.
+    if (!paired) first->setPositionX(-shift.x);
     addMenuButton("HintButton", wording ? wording->menuButton : "", first->getPosition() + shift, std::move(handler));
-    if (wording && wording->secondMenuButton) {
+    if (paired) {
         addMenuButton("HintCancelButton", wording->secondMenuButton, second->getPosition(), closeSelector_);
     }
 }

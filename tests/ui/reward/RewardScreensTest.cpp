@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -5,6 +8,7 @@
 #include "data/game/ItemData.h"
 #include "data/game/UserData.h"
 #include "data/record/ItemInfomation.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "main/MainScene.h"
@@ -123,6 +127,21 @@ TEST_F(RewardScreens, TheProgressFiguresShareOneColumnAndTheListShowsWholeRows) 
     for (const int row : {1, 2}) EXPECT_NEAR(progress(row).centre().x, longest.centre().x, 1) << row;
 }
 
+// One achievement of each series is on offer, and each series counts a thing of its own: no two rows look alike.
+TEST_F(RewardScreens, EveryAchievementOnOfferWearsAnIconOfItsOwn) {
+    play("tap AchieveButton \n expect-received 5002 \n seconds 1");
+    std::map<std::string, std::string> nameByIcon;
+    int rows = 0;
+    for (int row = 1; find<engine::Node>(fmt::format("AchieveRow#{}/BgKuang", row)); ++row, ++rows) {
+        const auto* icon = find<engine::ImageView>(fmt::format("AchieveRow#{}/Icon", row));
+        const auto* name = find<engine::Label>(fmt::format("AchieveRow#{}/NameText", row));
+        ASSERT_TRUE(icon && name) << row;
+        const auto [first, added] = nameByIcon.emplace(icon->getFile(), name->getText());
+        EXPECT_TRUE(added) << name->getText() << " wears the icon of " << first->second;
+    }
+    EXPECT_GE(rows, 15);
+}
+
 TEST_F(RewardScreens, AClaimNeedsRoomInTheBagAndWarnsOfAFullStore) {
     UserData& user = *UserData::shareInstance();
     user.setCrystalStoreNum(0);
@@ -227,6 +246,42 @@ TEST_F(RewardScreens, ANoticeBoardSurvivesOddNotices) {
     notices.mutable_activitynoticegcdata()->DeleteSubrange(1, 2);
     deliver(notices);
     play("expect ImageView_kuang_1 \n expect-no ImageView_kuang_2");
+}
+
+// A reward's count stands in its cell's lower right corner, at a size that reads over the icon, as on every other
+// reward cell of the game.
+TEST_F(RewardScreens, ANoticeRewardsCountStandsInItsCellsLowerRightCorner) {
+    host().openNoticeUI();
+    play("expect-received 5905");
+    struct Case {
+        const char* notice;
+        const char* slot;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"NoticeItem#2/Bg", "ImageView_kuang_1", "2000"},
+        {"NoticeItem#2/Bg", "ImageView_kuang_2", "2000"},
+        {"NoticeItem#4/Bg", "NoticeShowItemUI_2#1/ImageView_kuang_1", "5000"},
+        {"NoticeItem#4/Bg", "NoticeShowItemUI_2#2/ImageView_kuang_1", "50"},
+    };
+    for (const Case& sample : cases) {
+        play(fmt::format("tap {} \n frames 5", sample.notice));
+        const engine::Node* slot = find<engine::Node>(sample.slot);
+        ASSERT_TRUE(slot) << sample.slot;
+        const engine::Label* count = nullptr;
+        for (const auto& child : slot->getChildren()) {
+            if (child->getName().starts_with("Label_num_")) count = dynamic_cast<const engine::Label*>(child.get());
+        }
+        ASSERT_TRUE(count && count->isVisible()) << sample.slot;
+        EXPECT_EQ(count->getText(), sample.count) << sample.slot;
+        const engine::Rect cell = slot->getWorldBounds();
+        const engine::Rect figure = count->getWorldBounds();
+        EXPECT_LE(cell.maxX() - figure.maxX(), 0.12f * cell.size.width) << sample.slot;
+        EXPECT_GE(cell.maxX() - figure.maxX(), 0) << sample.slot;
+        EXPECT_LE(figure.minY() - cell.minY(), 0.12f * cell.size.height) << sample.slot;
+        EXPECT_GE(figure.minY() - cell.minY(), 0) << sample.slot;
+        EXPECT_GE(figure.size.height, 0.25f * cell.size.height) << sample.slot;
+    }
 }
 
 TEST_F(RewardScreens, AGoalLadderPutsItsFirstGoalOnTopAndScrollsWhenTaller) {

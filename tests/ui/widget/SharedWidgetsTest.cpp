@@ -12,6 +12,7 @@
 #include "tests/support/GameTest.h"
 #include "ui/BaseUI.h"
 #include "ui/login/LoginUI.h"
+#include "ui/widget/CommonHintUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "ui/widget/CursorTextField.h"
 #include "ui/widget/HPUI.h"
@@ -280,6 +281,40 @@ TEST_F(SharedWidgets, AQuestionStandsMidwayBetweenTheTitleBarAndTheButtons) {
         EXPECT_GT(below, 20 * scale) << sample.what;
         EXPECT_NEAR(above, below, 8 * scale) << sample.what;
         dialog->removeFromParent();
+        play("frames 1");
+    }
+}
+
+TEST_F(SharedWidgets, AHintsLoneButtonStandsUnderItsMiddleAndAPairStandsEitherSideOfIt) {
+    struct Case {
+        HintState state;
+        bool paired;
+    };
+    const Case cases[] = {
+        {HintState::UnderAttack, false},
+        {HintState::ConnectionFailed, false},
+        {HintState::Maintenance, false},
+        {HintState::GuestWarning, true},
+    };
+    for (const Case& sample : cases) {
+        CommonHintUI* hint = onScreen(CommonHintUI::create());
+        hint->initData();
+        hint->initText(sample.state);
+        hint->setMenuButton({});
+        play("frames 30");
+        const float middle = find("ImageView_22")->getWorldBounds().centre().x;
+        const float first = find("HintButton")->getWorldBounds().centre().x - middle;
+        const engine::Node* second = find("HintCancelButton");
+        const auto state = static_cast<int>(sample.state);
+        if (sample.paired) {
+            ASSERT_NE(second, nullptr) << state;
+            EXPECT_GT(first, 40) << state;
+            EXPECT_NEAR(second->getWorldBounds().centre().x - middle, -first, 1) << state;
+        } else {
+            EXPECT_NEAR(first, 0, 1) << state;
+            EXPECT_EQ(second, nullptr) << state;
+        }
+        hint->removeFromParent();
         play("frames 1");
     }
 }
