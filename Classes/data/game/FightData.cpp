@@ -37,6 +37,7 @@ void FightData::addFightGain() {
 void FightData::clear() {
     gain_ = {.items = std::move(gain_.items)};
     destroyedBuildings_ = 0;
+    retreated_ = false;
     sent_.clear();
     lost_.clear();
     lostByType_.clear();

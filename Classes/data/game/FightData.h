@@ -20,13 +20,16 @@ public:
     FightData() { addFightGain(); }
     ~FightData();
 
-    /// Starts a new tally. The two flags stay.
+    /// Starts a new tally. The two flags stay; the retreat mark goes.
     void clear();
 
     bool getIsFightSuccess() const { return success_; }
     void setIsFightSuccess(bool value) { success_ = value; }
     bool getIsDestroyedAllBuilding() const { return destroyedAll_; }
     void setIsDestroyedAllBuilding(bool value) { destroyedAll_ = value; }
+    /// Whether the player called the troops back, which the result screen says.
+    bool getIsRetreated() const { return retreated_; }
+    void setIsRetreated(bool value) { retreated_ = value; }
 
     /// The commander is no troop: both ignore his uuid.
     void addSendTroop(const std::string& uuid);
@@ -53,6 +56,7 @@ public:
 private:
     bool success_ = false;
     bool destroyedAll_ = false;
+    bool retreated_ = false;
     FightGain gain_;
     int destroyedBuildings_ = 0;
     std::set<std::string> sent_;

@@ -118,11 +118,76 @@ void FightResultUI::initData(FightResultState state) {
     label->setName("FailLabel");
     label->setText(TextReader::shareInstance()->getText("STR_TIP_FIGHT_FAIL"));
     label->setColor(kValueColour);
+    fitDefeatWindow(label->getContentSize().height);
     const Vec2 obtain = layout_.widget("Obtain")->getPosition();
     label->setPosition({0, obtain.y - label->getContentSize().height * 0.4f});
     background->addChild(label);
     layout_.widget("Obtain")->removeFromParent();
     GlobalUtils::playEffect(Sound::BattleLost);
+}
+
+void FightResultUI::fitDefeatWindow(float failHeight) {
+    // Without the gains and the experience, the window holds a column of centred lines: the defeat, how the battle
+    // ended when the player gave it up, the emblem, the losses and the way back, each under the last.
+    constexpr float kTitleBar = 56;
+    constexpr float kGap = 16;
+    constexpr float kFailTop = 22;
+    constexpr float kLineHeight = 24;
+    constexpr float kHeadingGap = 8;
+    constexpr float kNoLossRow = 30;
+    constexpr float kFoot = 18;
+    constexpr float kEmblem = 90;
+    constexpr engine::Insets kCorners{80, 80, 80, 80};
+    const ImageHandle background = layout_.image("BackGround");
+    const ScrollHandle row = layout_.scroll("WinTroopsScrollView");
+    const ButtonHandle back = layout_.button("ReturnButton");
+    const bool lostSome = !tally().getLostTroopCount().empty();
+    const float rowWidth =
+        lostSome ? std::min(row->getContentSize().width, row->getInnerSize().width) : row->getContentSize().width;
+    const float rowHeight = lostSome ? row->getContentSize().height : kNoLossRow;
+
+    // Distances below the window's top edge, worked out first, since the window's height is their sum.
+    float cursor = kTitleBar + kFailTop + failHeight / 2;
+    const float fail = cursor;
+    cursor += failHeight / 2;
+    float retreat = 0;
+    if (tally().getIsRetreated()) {
+        retreat = cursor + kGap / 2 + kLineHeight / 2;
+        cursor = retreat + kLineHeight / 2;
+    }
+    const float emblem = cursor + kGap + kEmblem / 2;
+    cursor = emblem + kEmblem / 2 + kGap;
+    const float loss = cursor + kLineHeight / 2;
+    const float rowTop = loss + kLineHeight / 2 + kHeadingGap;
+    const float backCentre = rowTop + rowHeight + kFoot + back->getContentSize().height / 2;
+    const float height = backCentre + back->getContentSize().height / 2 + kFoot;
+
+    background->setSliced(kCorners);
+    background->setContentSize({background->getContentSize().width, height});
+    const auto fromTop = [height](float distance) { return height / 2 - distance; };
+    // "Obtain" stands where the defeat line goes, which is placed from it.
+    layout_.widget("Obtain")->setPositionY(fromTop(fail) + failHeight * 0.4f);
+    if (retreat > 0) {
+        auto* line = engine::Label::create(text("STR_FIGHT_RETREATED"), FontName::getTextFont(), 20);
+        line->setName("RetreatLabel");
+        line->setColor(kNoLossColour);
+        line->setPosition({0, fromTop(retreat)});
+        background->addChild(line);
+    }
+    const ImageHandle mark = layout_.image("DefeatEmblem");
+    mark->setVisible(true);
+    mark->setPosition({0, fromTop(emblem)});
+    const LabelHandle heading = layout_.label("Loss");
+    heading->setAnchorPoint({0.5f, 0.5f});
+    heading->setPosition({0, fromTop(loss)});
+    row->setContentSize({rowWidth, rowHeight});
+    row->setInnerSize({rowWidth, rowHeight});
+    row->setPosition({-rowWidth / 2, fromTop(rowTop + rowHeight)});
+    if (engine::Node* none = row->getInnerContainer()->getChildByName("NoLoss")) {
+        none->setAnchorPoint({0.5f, 0.5f});
+        none->setPosition({rowWidth / 2, rowHeight / 2});
+    }
+    back->setPositionY(background->getPositionY() + fromTop(backCentre));
 }
 
 void FightResultUI::setBackButton() {

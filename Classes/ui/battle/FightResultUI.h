@@ -36,6 +36,8 @@ private:
     void setExperience(bool won);
     void showExpBar();
     void setLostTroops();
+    /// Shrinks the window of a lost battle to its lines, the defeat line being `failHeight` high.
+    void fitDefeatWindow(float failHeight);
     void setBackCallback();
 
     Layout layout_;

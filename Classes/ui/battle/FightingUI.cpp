@@ -438,6 +438,7 @@ void FightingUI::retreatCallback() {
     if (CountDownTimer* timer = fightTimer_) timer->stopTime();
     if (CountDownTimer* timer = deploymentTimer_) timer->stopTime();
     tally().setIsFightSuccess(false);
+    tally().setIsRetreated(true);
     setRetreatButtonTouch(false);
     endFight();
 }

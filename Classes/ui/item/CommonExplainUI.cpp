@@ -17,6 +17,7 @@ constexpr float kFont = 20;
 constexpr float kSpacing = 5;
 /// What a short text leaves free under its last line.
 constexpr float kBottomMargin = 24;
+constexpr engine::Insets kWindowCorners{80, 80, 80, 80};
 
 struct PageTexts {
     int page;
@@ -88,12 +89,18 @@ void CommonExplainUI::fitSheetTo(float height) {
     const engine::Size view = scroll->getContentSize();
     const float shorter = view.height - height;
     if (shorter <= 0) return;
-    // The sheet stays centred: its lower edge rises by half of what it loses, and the scroll area with it.
+    // The window stays centred: its lower edge rises by half of what it loses, and the scroll area and the foot's
+    // line with it, while its title bar and corners keep their size.
     const engine::Size frame = sheet->getContentSize();
+    sheet->setSliced(kWindowCorners);
     sheet->setContentSize({frame.width, frame.height - shorter});
     scroll->setContentSize({view.width, height});
     scroll->setInnerSize({view.width, height});
     scroll->setPositionY(scroll->getPositionY() + shorter / 2);
+    if (layout_.has("TapToClose")) {
+        engine::Widget* foot = layout_.widget("TapToClose").get();
+        foot->setPositionY(foot->getPositionY() + shorter / 2);
+    }
     LoadCommonExplainUIPanel();
 }
 
@@ -119,6 +126,8 @@ void CommonExplainUI::loadTextData(const std::vector<std::string>& texts) {
         LoadCommonExplainUIPanel();
     } else {
         fitSheetTo(used_ + kBottomMargin);
+        // Nothing to scroll: a touch on the text closes the popup as one beside it does, as its foot says.
+        scroll->setTouchEnabled(false);
     }
     for (const std::string& line : texts) {
         engine::Label* label = makeLine(line);

@@ -597,6 +597,22 @@ TEST_F(BattleTest, TheLossesRowHoldsOneIconForEachKindLost) {
     }
 }
 
+TEST_F(BattleTest, ADefeatSaysTheTroopsWereCalledHomeOnlyAfterARetreat) {
+    // The first raid is given up; the second is lost another way and must not inherit the first one's retreat.
+    for (const bool retreat : {true, false}) {
+        enterRaid();
+        if (retreat) hud().retreatCallback();
+        scene_.getGameUI()->setIsSuccess(false);
+        scene_.getGameUI()->FightCityShowResult();
+        const FightResultUI& result = *scene_.getGameUI()->getFightResultUI();
+        EXPECT_EQ(findNamed(result, "RetreatLabel") != nullptr, retreat) << retreat;
+        ASSERT_NE(findNamed(result, "FailLabel"), nullptr);
+        play("expect Loss Troops lost");
+        scene_.getGameUI()->closeFightResult();
+        play("frames 1");
+    }
+}
+
 }  // namespace
 
 namespace {
