@@ -575,6 +575,8 @@ void MechaMainUI::setMechaIntensify(const VQNet::GCMechaUpgradePanelData& panel)
     level->setColor(levelTooLow_ ? kRed : kYellow);
     page.button("intensifyButton").show("STR_BUTTON_STRENGTHENING");
     showMaterial(page, panel.item().key(), panel.item().value(), panel.ti(), intensifyShort_);
+    // As Advance: the button still answers a tap with the reason, but looks pressable only while it would intensify.
+    page.button("intensifyButton")->setBright(!intensifyShort_ && !levelTooLow_);
 }
 
 void MechaMainUI::intensifyHandleCallback(const VQNet::GCMechaUpgradeData& reply) {
@@ -635,6 +637,7 @@ void MechaMainUI::setMechaImprove(const VQNet::GCMechaGrowthPanelData& panel, bo
         page.label("taiNum")->setColor(titanium < panel.ti() ? kRed : kWhite);
         improveShort_ = countOf(panel.item().key()) < panel.item().value() || titanium < panel.ti();
     }
+    page.button("improveButton")->setBright(!improveShort_);
 }
 
 void MechaMainUI::blessHandleCallback(const VQNet::GCMechaBlessData& reply) {

@@ -230,6 +230,25 @@ void BuildingUpgradeUI::addUnlockBuild(std::string_view caption, std::string_vie
     }
     list->setInnerSize({unlocks_.size() * (rowWidth + kUnlockGap), kUnlockHeight});
     dialog::markMoreAside(*list, kUnlockGap);
+    evenUnlockNames(*list);
+}
+
+void BuildingUpgradeUI::evenUnlockNames(engine::Node& list) {
+    // A long name shrinks to its cell; the others then take its size, so that the row reads in one size of letters.
+    std::vector<engine::Label*> names;
+    float scale = 1;
+    for (const auto& child : list.getChildren()) {
+        auto* name = dynamic_cast<engine::Label*>(child->getChildByName("UnlockName"));
+        if (!name || name->getText().empty()) continue;
+        const float room = name->getStyle().maxWidth;
+        name->setMaxWidth(0);
+        const float natural = name->getContentSize().width;
+        name->setMaxWidth(room);
+        if (room > 0 && natural > room) scale = std::min(scale, room / natural);
+        names.push_back(name);
+    }
+    if (scale >= 1) return;
+    for (engine::Label* name : names) name->setFontSize(name->getStyle().fontSize * scale);
 }
 
 void BuildingUpgradeUI::fillUnlockRow(const Layout& row, const UnlockBuildingInfo& unlock) {

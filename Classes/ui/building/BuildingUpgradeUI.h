@@ -90,6 +90,7 @@ public:
 private:
     void showCost(std::string_view label, std::string_view icon, int cost);
     void showRows();
+    static void evenUnlockNames(engine::Node& list);
     void fillUnlockRow(const Layout& row, const UnlockBuildingInfo& unlock);
 
     engine::Weak<engine::Button> upgradeButton_;

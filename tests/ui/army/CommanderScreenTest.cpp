@@ -576,6 +576,8 @@ TEST_F(MechaScreen, ACostsMaterialIsPicturedAndNamedWhetherTheBagHoldsItOrNot) {
         EXPECT_EQ(shown("MaterialName"), each.name);
         EXPECT_EQ(shown("crystalNum"), each.figures);
         EXPECT_THAT(find<engine::ImageView>("Panel_improve/crystalImg")->getFile(), testing::HasSubstr(each.icon));
+        // A material short of its need leaves Improve looking not pressable.
+        if (each.figures == "0/1") EXPECT_FALSE(find<engine::Button>("improveButton")->isBright());
     }
     EXPECT_EQ(shown("TaiName"), text("STR_TITANIUM_ALLOY"));
 }

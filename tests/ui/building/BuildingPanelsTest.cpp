@@ -41,6 +41,26 @@ protected:
     }
 };
 
+// A name too long for its cell shrinks to it, and the other names of the row take the same size.
+TEST_F(BuildingPanels, TheUnlockedBuildingsNamesShareOneSize) {
+    BuildingUpgradeUI* panel = shown(BuildingUpgradeUI::create());
+    panel->initData();
+    std::vector<UnlockBuildingInfo> unlocks;
+    for (const char* name : {"STR_POPUP_HP", "STR_HINT_FREE_WORKER"})
+        unlocks.push_back({{2, "3;3", "", name, name}, 1});
+    panel->setUnlockBuildingInfoVector(unlocks);
+    panel->setData("Command Spire", 1, [] {});
+    panel->addUnlockBuild("Unlocks", "wbk/ui/ui_unlockBuilding.json");
+    std::vector<float> sizes;
+    for (engine::Widget* row : panel->getLayout().scroll("LockBuildScrollview")->getInnerContainer()->getWidgets()) {
+        const engine::Label* name = Layout(row).label("UnlockName").get();
+        EXPECT_LE(name->getContentSize().width, name->getStyle().maxWidth + 0.5f);
+        sizes.push_back(name->getStyle().fontSize);
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_FLOAT_EQ(sizes[0], sizes[1]);
+}
+
 TEST_F(BuildingPanels, TheUpgradePanelShowsEachRowsGainByItsOwnRule) {
     struct Case {
         int current, next;
