@@ -70,6 +70,7 @@ void DailyTaskUI::loadDailyTaskUIPanel() {
     layout_.label("taskComplateLbl").show("STR_COMPLATE_TASK_NUM");
     for (int i = 1; i <= 4; ++i) layout_.label(fmt::format("detailLbl{}", i)).show("STR_COMPLATE_NUM");
     layout_.label("rewardTitle").show("STR_DAILY_TASK_REWARD");
+    layout_.list("taskListview")->onScroll([this](engine::ScrollView::Event) { showFinishedBelow(); });
     bindCloseButton(layout_.button("closeBtn"), layout_.image("closeImg"), [this] { closeBtnClk(); });
     const ImageHandle panelClose = layout_.image("rewardCloseImg");
     layout_.button("rewardCloseBtn").onTouch([this, panelClose](engine::Widget*, engine::TouchEvent event) {
@@ -141,6 +142,22 @@ void DailyTaskUI::showTask() {
         bg->setTouchEnabled(true);
         list->addItem(row);
     }
+    showFinishedBelow();
+}
+
+void DailyTaskUI::showFinishedBelow() {
+    const Handle<engine::ListView> list = layout_.list("taskListview");
+    const float viewBottom = list->getWorldBounds().minY();
+    int below = 0;
+    for (int index = list->getItemCount() - finished_; index < list->getItemCount(); ++index) {
+        if (const engine::Widget* row = list->getItem(index); row && row->getWorldBounds().minY() < viewBottom - 1) {
+            ++below;
+        }
+    }
+    const LabelHandle cue = layout_.label("FinishedBelow");
+    if (below > 0) cue.showText(fmt::format("{} {}", below, text("STR_TASK_FINISHED_BELOW")));
+    cue->setVisible(below > 0);
+    layout_.widget("FinishedBelowArrow")->setVisible(below > 0);
 }
 
 void DailyTaskUI::showAwardBox() {

@@ -29,6 +29,8 @@ private:
     void loadDailyTaskUIPanel();
     void showTask();
     void showAwardBox();
+    /// Says under the list how many finished tasks lie below its view.
+    void showFinishedBelow();
     /// A box's tag is its id.
     void boxImgTouchCallBack(const engine::Widget& box);
     void showBoxRewardUI(int boxId);

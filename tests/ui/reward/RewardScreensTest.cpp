@@ -515,7 +515,11 @@ TEST_F(RewardScreens, DailyTasksListTheFinishedLastAndOpenTheBoxesThatTheyReach)
         EXPECT_THAT(titles, testing::ElementsAre("B", "D", "I", "H", "G", "F", "E", "C", "A"));
         play("expect complateNum 7");
         EXPECT_FLOAT_EQ(find("loading1")->getScaleX(), 1.75f);
+        // The finished rows out of view are counted under the list, so the count above it is borne out.
+        play("expect FinishedBelow 6 finished below \n expect FinishedBelowArrow");
     }
+    play("reveal TaskRow#9 \n expect-no FinishedBelow \n expect-no FinishedBelowArrow");
+    play("reveal TaskRow#1 \n expect FinishedBelow 6 finished below");
     // Seven finished tasks open the boxes of three and six; a box of five has no place.
     const engine::Node* board = find("boxImg1")->getParent();
     EXPECT_NE(board->getChildByTag(11), nullptr);
