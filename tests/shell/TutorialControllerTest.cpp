@@ -39,6 +39,15 @@ protected:
         deliver(VQNet::GCLoginFinishData());
     }
 
+    /// Puts a node in the running scene over a rectangle of the tutorial view's own space.
+    static void placeOver(const TutorialView& view, engine::Node& node, const engine::Rect& inView) {
+        const engine::Rect world = view.getWorldTransform().apply(inView);
+        node.setAnchorPoint({0, 0});
+        node.setContentSize(world.size);
+        node.setPosition(world.origin);
+        engine::Director::instance().getRunningScene()->addChild(&node);
+    }
+
     TutorialController& tutorial_ = *TutorialController::shareInstance();
     UserData& user_ = *UserData::shareInstance();
 };
@@ -243,13 +252,7 @@ TEST_F(TutorialControllerTest, ALineOfHintOverADialogKeepsOffItsTextsAndItsFrame
     engine::Node& scene = *engine::Director::instance().getRunningScene();
     const engine::Size area = view.getTargetSize();
     const engine::Affine toWorld = view.getWorldTransform();
-    const auto place = [&](engine::Node& node, const engine::Rect& inView) {
-        const engine::Rect world = toWorld.apply(inView);
-        node.setAnchorPoint({0, 0});
-        node.setContentSize(world.size);
-        node.setPosition(world.origin);
-        scene.addChild(&node);
-    };
+    const auto place = [&view](engine::Node& node, const engine::Rect& inView) { placeOver(view, node, inView); };
     engine::ImageView& frame = *engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png");
     place(frame, {80, 60, area.width - 160, area.height - 100});
     const engine::Rect window(area.width - 200, 200, 80, 60);
@@ -284,14 +287,7 @@ TEST_F(TutorialControllerTest, ALineOfHintOverAShadedWindowKeepsToItsTitleBarWho
     engine::Node& scene = *engine::Director::instance().getRunningScene();
     for (const auto& child : scene.getOwnChildren()) child->setVisible(false);
     const engine::Size area = view.getTargetSize();
-    const engine::Affine toWorld = view.getWorldTransform();
-    const auto place = [&](engine::Node& node, const engine::Rect& inView) {
-        const engine::Rect world = toWorld.apply(inView);
-        node.setAnchorPoint({0, 0});
-        node.setContentSize(world.size);
-        node.setPosition(world.origin);
-        scene.addChild(&node);
-    };
+    const auto place = [&view](engine::Node& node, const engine::Rect& inView) { placeOver(view, node, inView); };
     const engine::Rect frame(40, 10, area.width - 80, area.height - 20);
     place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), frame);
     engine::Label& title = *engine::Label::create("Title", "", 24);
@@ -325,14 +321,7 @@ TEST_F(TutorialControllerTest, ALineOfHintStandsByWhatTheHandPointsAtNotOnAnothe
     engine::Node& scene = *engine::Director::instance().getRunningScene();
     for (const auto& child : scene.getOwnChildren()) child->setVisible(false);
     const engine::Size area = view.getTargetSize();
-    const engine::Affine toWorld = view.getWorldTransform();
-    const auto place = [&](engine::Node& node, const engine::Rect& inView) {
-        const engine::Rect world = toWorld.apply(inView);
-        node.setAnchorPoint({0, 0});
-        node.setContentSize(world.size);
-        node.setPosition(world.origin);
-        scene.addChild(&node);
-    };
+    const auto place = [&view](engine::Node& node, const engine::Rect& inView) { placeOver(view, node, inView); };
     place(*engine::Label::create("Words", "", 20), {0, 0, area.width, 70});
     std::vector<engine::Button*> buttons;
     for (const float y : {200.0f, 80.0f}) {
