@@ -44,11 +44,16 @@ Server::~Server() = default;
 void Server::poll() {
     parts_->dispatcher.runTimers();
     parts_->port.poll(parts_->dispatcher);
+    parts_->dispatcher.endRound();
     parts_->list.poll();
 }
 
 void Server::setVeteranGuests(bool veteran) {
     parts_->world.setVeteranGuests(veteran);
+}
+
+size_t Server::syncs() const {
+    return parts_->world.store().syncs();
 }
 
 void Server::dropConnections() {
