@@ -15,7 +15,9 @@ Dispatcher::Dispatcher(World& world, GamePort& port) : world_(world), port_(port
         if (!world_.players().empty()) return;
         for (const auto& hook : allRules().genesisHooks()) hook(world_);
     });
+    // Nobody is online to be told; a world that cannot be saved stops the start.
     world_.store().save();
+    held_.clear();
 }
 
 void Dispatcher::runTimers() {
