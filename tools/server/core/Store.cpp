@@ -13,6 +13,8 @@ namespace standin {
 namespace {
 
 constexpr size_t kChecksumSize = crypto_generichash_BYTES;
+/// The owner of what belongs to nobody.
+constexpr Store::Owner kWorldOwner = 0;
 
 std::string checksumOf(std::string_view bytes) {
     std::string sum(kChecksumSize, '\0');
@@ -82,8 +84,10 @@ Store::Store(const std::filesystem::path& folder, size_t foldAfterBytes, Log log
 
 void Store::commit() {
     SavedWorld changes;
-    for (const auto& [key, state] : std::exchange(open_, {})) {
+    for (auto& [key, state] : std::exchange(open_, {})) {
         std::string bytes = stableBytes(*state);
+        // What it is now is what it is saved as.
+        if (key.first == kWorldOwner) parsed_[key] = std::move(state);
         if (bytes == savedBytes(key)) continue;
         if (!file_.empty() && !undo_.contains(key)) {
             const auto owner = saved_.owners().find(key.first);
@@ -121,6 +125,7 @@ void Store::save() {
 }
 
 void Store::undoUnsaved() {
+    parsed_.clear();
     for (auto& [key, bytes] : std::exchange(undo_, {})) setSavedBytes(key, std::move(bytes));
     unsaved_.Clear();
 }
@@ -128,6 +133,7 @@ void Store::undoUnsaved() {
 google::protobuf::Message& Store::open(Owner owner, const google::protobuf::Message& prototype) {
     const Key key(owner, prototype.GetTypeName());
     if (const auto found = open_.find(key); found != open_.end()) return *found->second;
+    if (auto parsed = parsed_.extract(key)) return *(open_[key] = std::move(parsed.mapped()));
 
     std::unique_ptr<google::protobuf::Message> state(prototype.New());
     if (!state->ParsePartialFromString(savedBytes(key))) {

@@ -87,6 +87,9 @@ private:
     Log log_;
     SavedWorld saved_;
     std::map<Key, std::unique_ptr<google::protobuf::Message>> open_;
+    /// The world's own states as saved, kept parsed from one commit to the next open(): nearly every request reads
+    /// some of them, and some grow with the number of players.
+    std::map<Key, std::unique_ptr<google::protobuf::Message>> parsed_;
     /// Committed and not yet saved: the states as they were at the last save (empty if there were none then), and
     /// the changes to write.
     std::map<Key, std::optional<std::string>> undo_;
