@@ -56,6 +56,16 @@ void lineUp(Layout holder, std::initializer_list<std::string_view> names) {
     }
 }
 
+/// A figure between two words is read apart from them: its box holds a word's space on either side of it, beside the
+/// 2 px that stand between the boxes.
+void padFigure(LabelHandle figure) {
+    constexpr float kWordSpace = 4;
+    figure->setTextArea({});
+    const float width = figure->getContentSize().width;
+    figure->setTextArea({width + 2 * kWordSpace, 0});
+    figure->setAlignment(engine::Align::Center);
+}
+
 }  // namespace
 
 bool LegionTaskUI::init() {
@@ -130,6 +140,8 @@ void LegionTaskUI::setRefreshBtn() {
     const Layout face = button;
     if (store().isTaskAllComplete()) {
         for (const char* part : {"refreshLbl", "refreshNum", "stoneImg", "num"}) face.widget(part)->setVisible(false);
+        // The count of free refreshes, if the board showed one, would stand beside the reset as if it counted resets.
+        if (engine::Widget* count = button->findWidget("numlbl")) count->setVisible(false);
         button.show("STR_RESET");
         return;
     }
@@ -190,6 +202,7 @@ void LegionTaskUI::loadResetPanel() {
     resetPanel_.label("haveReset").show("STR_TODAY_HAVE_RESET");
     resetPanel_.label("haveResetNum").showNumber(fmt::format("{}/{}", resetsDone_, resetLimit_));
     resetPanel_.label("times").show("STR_NUMBER");
+    for (const char* figure : {"costNum", "haveResetNum"}) padFigure(resetPanel_.label(figure));
     lineUp(resetPanel_, {"text_1", "starImg", "costNum", "text_2"});
     lineUp(resetPanel_, {"haveReset", "haveResetNum", "times"});
 }

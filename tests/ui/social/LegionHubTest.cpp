@@ -480,6 +480,7 @@ TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
     play(R"(
         expect refreshBtn Reset
         expect-no refreshBtn/refreshLbl
+        expect-no refreshBtn/numlbl
         tap refreshBtn
         wait okBtn
         expect ResetPanel/costNum 50
