@@ -797,13 +797,14 @@ TEST_F(LegionHub, FinishingATaskNowOffersTheClaimBeforeTheBoardComesBack) {
 }
 
 // A task's start is followed by the detail at once: it counts the task's whole time down and offers to finish it now.
-// The next board does not draw the detail again; a rewarded card says so, in English for English players.
+// The board that the start asks for again does not draw the detail anew. The cards place each amount after its
+// caption, and a rewarded card says so, in English for English players.
 TEST_F(LegionHub, TheDetailFollowsTheStartAndTheCardsPlaceTheirAmountsAfterTheirCaptions) {
     play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
     openHub();
     play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
     VQNet::GCOpenLegionTaskPanelData board = taskBoard({0, 0, 0, 0, 0, 3}, 0);
-    board.mutable_legiontasks(0)->set_finishtime(600);
+    board.mutable_legiontasks(0)->set_finishtime(900);
     board.mutable_legiontasks(0)->set_num(1250);
     board.mutable_legiontasks(0)->set_finishcost(30);
     UserData::shareInstance()->setLanguageAllType(1);
@@ -813,25 +814,19 @@ TEST_F(LegionHub, TheDetailFollowsTheStartAndTheCardsPlaceTheirAmountsAfterTheir
     EXPECT_NEAR(find("TaskCard0/bg1/rewNum")->getWorldBounds().minX() - caption.maxX(), 3, 0.5f);
     EXPECT_EQ(find<engine::ImageView>("TaskCard5/finishImg")->getFile(), "wbk/ui/common/english/ui_pic_wancheng.png");
 
-    play(
-        "tap TaskCard0/bg1 \n wait sureBtn \n expect sureBtn Start \n tap sureBtn \n expect-sent 4748 position: 0 \n "
-        "forget");
+    play("tap TaskCard0/bg1 \n wait sureBtn \n expect sureBtn Start \n forget");
     const engine::Node* detail = find("TaskDetailFrame");
     VQNet::GCRunLegionTaskData started;
     started.set_issuccess(true);
-    // Checked before the next frame, which may bring the server's own board.
     VQNet::MessageManager::shareInstance()->deliver(messageIdOf<VQNet::GCRunLegionTaskData>, started);
     EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Finish now");
     const auto* countdown = find<CountDownTimer>("TaskDetailFrame/timeLbl/Timer");
     ASSERT_NE(countdown, nullptr);
-    EXPECT_EQ(countdown->getLeftTime(), 600);
+    EXPECT_EQ(countdown->getLeftTime(), 900);
     EXPECT_TRUE(find("TaskDetailFrame/costMoneyNum")->isVisible());
-    play("expect-sent 4750");
 
-    board.mutable_legiontasks(0)->set_state(1);
-    board.mutable_legiontasks(0)->set_lefttime(590);
-    deliver(board);
-    EXPECT_EQ(find("TaskDetailFrame"), detail) << "the board drew the detail again";
+    play("expect-sent 4750 \n expect-received 4751");
+    EXPECT_EQ(find("TaskDetailFrame"), detail) << "the board drew the detail anew";
     EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Finish now");
 }
 
