@@ -573,7 +573,8 @@ VQNet::LegionTaskData describeTask(Player player, const LegionTask& task) {
     // The player's own share, which the reward popup lists: prestige beside the legion's, or crystal beside its funds.
     record.set_prestigerewards(record.rewardtype() == 1 ? record.num() : 0);
     record.set_crystalrewards(record.rewardtype() == 2 ? kCrystalPerFund * record.num() : 0);
-    record.set_finishcost(starsForTime(record.lefttime()));
+    // A waiting task is priced for its whole time: the detail offers that price as soon as the task starts.
+    record.set_finishcost(starsForTime(task.state() == kTaskWaiting ? record.finishtime() : record.lefttime()));
     return record;
 }
 
