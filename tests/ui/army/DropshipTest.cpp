@@ -73,10 +73,14 @@ protected:
 // After every answer the home row is built again from what is left at home: one card a kind, with its new count, and
 // none for a kind that went aboard whole.
 TEST_F(Dropship, TheHomeRowFollowsEveryMount) {
+    EXPECT_EQ(homeRow(), atHome());
+
+    // A unit sent home makes room, and shows at home.
+    play("tap AboardCard0 \n expect-sent 3832 num: 1 \n expect-received 3833 \n seconds 0.5");
+    EXPECT_EQ(homeRow(), atHome());
+
     const std::vector<Card> before = homeRow();
     ASSERT_FALSE(before.empty());
-    EXPECT_EQ(before, atHome());
-
     play("tap HomeCard0 \n expect-sent 3828 num: 1 \n expect-received 3829 \n seconds 0.5");
     std::vector<Card> expected = before;
     if (before[0].count == "1") {
@@ -87,9 +91,16 @@ TEST_F(Dropship, TheHomeRowFollowsEveryMount) {
     EXPECT_EQ(homeRow(), expected) << "one unit of the first kind went aboard";
     EXPECT_EQ(homeRow(), atHome());
 
-    // A unit sent home makes room, and shows at home again; auto-mount then fills the dropship.
-    play("tap AboardCard0 \n expect-sent 3832 num: 1 \n expect-received 3833 \n seconds 0.5");
+    // The last unit of a kind goes aboard, and its card goes with it.
+    const std::vector<Card> row = homeRow();
+    const auto single = std::ranges::find(row, std::string("1"), &Card::count);
+    ASSERT_NE(single, row.end()) << "the veteran has a kind of one unit at home";
+    const std::string gone = single->name;
+    play(fmt::format("tap HomeCard{} \n expect-sent 3828 num: 1 \n expect-received 3829 \n seconds 0.5",
+                     single - row.begin()));
+    EXPECT_EQ(std::ranges::count(homeRow(), gone, &Card::name), 0) << gone << " went aboard whole";
     EXPECT_EQ(homeRow(), atHome());
+
     play("tap Button_30 \n expect-sent 3836 \n expect-received 3837 \n seconds 0.5");
     const std::vector<Card> after = homeRow();
     EXPECT_EQ(after, atHome());
