@@ -8,6 +8,7 @@
 #include "data/record/MechaRecords.h"
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -702,4 +703,31 @@ TEST_F(CommanderScreen, TheComparisonShowsEachPiecesOwnUseLevel) {
         EXPECT_NE(find<engine::Label>("dressuseLevel")->getColor(), engine::colors::red);
         play("tap-at 20 20 \n expect-no Button_58");
     }
+}
+
+// Taken off, the mecha gives way to the commander, who stands 20 px right of where a screen opened without a mecha
+// shows it, and keeps to the stage's foot.
+TEST_F(CommanderScreen, TheCommanderTakesTheMechasPlaceWhenItIsTakenOff) {
+    const auto figure = [] {
+        engine::Node* stage = find("ImageView_866");
+        return stage ? stage->getChildByTag<engine::Armature>(0) : nullptr;
+    };
+    ASSERT_NE(figure(), nullptr);
+    const std::string mechaLook = figure()->getArmatureName();
+    play("tap EquopButtonTwo \n expect UserButton \n tap UserButton \n expect-sent 4404 \n expect-received 4405");
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_NE(figure()->getArmatureName(), mechaLook) << "the mecha still stands on the stage";
+    EXPECT_EQ(figure()->getCurrentMovement(), "idle_01");
+    const engine::Vec2 afterTakeOff = figure()->getPosition();
+    const auto onScreen = [&figure] { return figure()->getParent()->convertToWorldSpace(figure()->getPosition()); };
+    const engine::Vec2 afterTakeOffOnScreen = onScreen();
+
+    play("tap DeleteButton \n expect-no DetailButton \n tap CommanderButton \n expect DetailButton");
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_EQ(figure()->getPosition(), engine::Vec2(0, -80));
+    EXPECT_EQ(afterTakeOff, engine::Vec2(20, -80));
+    const engine::Node& stage = *figure()->getParent();
+    const float scale = stage.convertToWorldSpace({1, 0}).x - stage.convertToWorldSpace({0, 0}).x;
+    EXPECT_NEAR(afterTakeOffOnScreen.x - onScreen().x, 20 * scale, 0.5f);
+    EXPECT_NEAR(afterTakeOffOnScreen.y, onScreen().y, 0.5f);
 }
