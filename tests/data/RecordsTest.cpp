@@ -214,7 +214,7 @@ TEST(PropertyTable, EnergyASecondComesPerMilleAndAnEnergyBonusWhole) {
     EXPECT_EQ(bonus.kind, PropertyFormat::WholeNumber);
 }
 
-TEST(MechaSkills, ARepushedDefinitionChangesTheListAndTheMapKeepsTheFirst) {
+TEST(SkillStore, ARepushedDefinitionChangesTheListAndTheMapKeepsTheFirst) {
     const auto push = [](const char* name, int damage) {
         VQNet::GCAllMechaSkillData skills;
         VQNet::MechaSkillData& skill = *skills.add_mechaskilldata();

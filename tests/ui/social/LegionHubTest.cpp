@@ -819,7 +819,7 @@ TEST_F(LegionHub, TheDetailFollowsTheStartAndTheCardsPlaceTheirAmountsAfterTheir
     VQNet::GCRunLegionTaskData started;
     started.set_issuccess(true);
     VQNet::MessageManager::shareInstance()->deliver(messageIdOf<VQNet::GCRunLegionTaskData>, started);
-    EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Finish now");
+    EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Finish");
     const auto* countdown = find<CountDownTimer>("TaskDetailFrame/timeLbl/Timer");
     ASSERT_NE(countdown, nullptr);
     EXPECT_EQ(countdown->getLeftTime(), 900);
@@ -827,7 +827,7 @@ TEST_F(LegionHub, TheDetailFollowsTheStartAndTheCardsPlaceTheirAmountsAfterTheir
 
     play("expect-sent 4750 \n expect-received 4751");
     EXPECT_EQ(find("TaskDetailFrame"), detail) << "the board drew the detail anew";
-    EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Finish now");
+    EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Finish");
 }
 
 TEST_F(LegionHub, MissingResourcesArePricedInStarStonesAndBoughtWithAContribution) {
