@@ -526,7 +526,9 @@ TEST_F(RewardScreens, DailyTasksListTheFinishedLastAndOpenTheBoxesThatTheyReach)
         play("expect FinishedBelow 6 finished below \n expect FinishedBelowArrow");
         // The cue stands between the list and the window's foot, clear of the line 10 above the foot's edge.
         const engine::Rect arrow = find("FinishedBelowArrow")->getWorldBounds();
-        EXPECT_GE(arrow.minY() - find("taskListview")->getParent()->getWorldBounds().minY(), 10 + 4);
+        const engine::Rect window = find("taskListview")->getParent()->getWorldBounds();
+        const float scale = window.size.height / 600;
+        EXPECT_GE(arrow.minY() - window.minY(), (10 + 4) * scale);
         EXPECT_LE(arrow.maxY(), find("taskListview")->getWorldBounds().minY());
     }
     play("reveal TaskRow#9 \n expect-no FinishedBelow \n expect-no FinishedBelowArrow");
