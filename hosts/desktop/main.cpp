@@ -32,21 +32,26 @@ struct Options {
     bool verbose = false;
 };
 
-/// Notes for the player that wait for the next drawn frame. The window is not drawn while a dialog is up, so a second
-/// dialog opened at once would stand over what is left of the first one, its buttons and all.
-std::vector<std::string>& notesToShow() {
-    static std::vector<std::string> notes;
+/// Notes for the player that wait until the game has drawn itself twice more. The window is not drawn while a dialog
+/// is up, so a second dialog opened at once would stand over what is left of the first one, its buttons and all; the
+/// second frame leaves the window system time to take the first dialog away before the game paints over its place.
+struct WaitingNote {
+    std::string text;
+    int frames = 2;
+};
+
+std::vector<WaitingNote>& notesToShow() {
+    static std::vector<WaitingNote> notes;
     return notes;
 }
 
 void showWaitingNotes() {
-    std::vector<std::string> notes;
-    notes.swap(notesToShow());
-    for (const std::string& note : notes) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Store", note.c_str(), SDL_GL_GetCurrentWindow()) !=
-            0) {
-            fmt::print(stderr, "stellowarde: {}\n", note);
-        }
+    std::vector<WaitingNote>& waiting = notesToShow();
+    if (waiting.empty() || --waiting.front().frames > 0) return;
+    const std::string note = std::move(waiting.front().text);
+    waiting.erase(waiting.begin());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Store", note.c_str(), SDL_GL_GetCurrentWindow()) != 0) {
+        fmt::print(stderr, "stellowarde: {}\n", note);
     }
 }
 
@@ -73,7 +78,7 @@ desktop::Checkout askInDialogs() {
         fmt::print(stderr, "stellowarde: the store cannot ask ({}), so it sells\n", SDL_GetError());
         return true;
     };
-    auto tell = [](const std::string& message) { notesToShow().push_back(message); };
+    auto tell = [](const std::string& message) { notesToShow().push_back({message}); };
     return {confirm, tell};
 }
 
