@@ -334,10 +334,12 @@ TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWind
     ASSERT_TRUE(worn && worn->isInDress);
     EXPECT_EQ(find<engine::Label>("dressTitle")->getText(), text(worn->nameStringId));
     EXPECT_EQ(find<engine::ImageView>("DressItem")->getFile(), ItemLook::iconPath(*worn));
-    EXPECT_EQ(find<engine::Label>("DressQualityWord")->getText(), text(ItemLook::quality(worn->quality)->name));
-    EXPECT_EQ(find<engine::Label>("DressLevelLabel")->getText(), std::to_string(worn->level));
-    EXPECT_NEAR(find<engine::Node>("DressLevelLabel")->getWorldBounds().centre().y,
-                find<engine::Node>("LevelLabel")->getWorldBounds().centre().y, 1);
+    const auto* quality = find<engine::Label>("DressQualityWord");
+    const auto* level = find<engine::Label>("DressLevelLabel");
+    ASSERT_TRUE(quality && level);
+    EXPECT_EQ(quality->getText(), text(ItemLook::quality(worn->quality)->name));
+    EXPECT_EQ(level->getText(), std::to_string(worn->level));
+    EXPECT_NEAR(level->getWorldBounds().centre().y, find<engine::Node>("LevelLabel")->getWorldBounds().centre().y, 1);
     const engine::Rect frame = find<engine::Node>("Frame")->getWorldBounds();
     const engine::Rect card = find<engine::Node>("ImageView_155")->getWorldBounds();
     EXPECT_GE(card.minX(), frame.minX());
