@@ -247,6 +247,18 @@ TEST_F(CommanderScreen, WithoutAMechaTheSkillTabOpensOnAnEmptyList) {
     EXPECT_THAT(list->getInnerContainer()->getChildren(), IsEmpty());
 }
 
+// With nothing in the bag to wear, one plate over the whole grid says so: no empty cell and no mark of more rows
+// stands beside it.
+TEST_F(CommanderScreen, AnEmptyBagIsSaidOverTheWholeGridWithNoMarkOfMore) {
+    ItemData& items = *GameData::shareInstance()->getAllItemData();
+    items.clearDeque();
+    items.clearMap();
+    play("tap EquipButton \n expect NoGearInBag \n expect-no MoreGearBelow \n expect-no MoreGearAbove");
+    const engine::Rect plate = find<engine::Node>("NoGearPlate")->getWorldBounds();
+    const engine::Rect grid = find<engine::Node>("MechaScrollView")->getWorldBounds();
+    EXPECT_TRUE(plate.contains(grid.origin) && plate.contains({grid.maxX(), grid.maxY()}));
+}
+
 TEST_F(CommanderScreen, EveryDetailLineLiesInsideItsList) {
     // One line more than the veteran has makes an odd count, the target-type line included.
     for (const ItemRef& item : GameData::shareInstance()->getAllItemData()->getItemDeque()) {
@@ -315,13 +327,20 @@ TEST_F(CommanderScreen, ThePropertyExplanationCutsNoTextOfTheScreenBehindIt) {
 }
 
 // A mecha is compared with the worn one on a card inside the commander's window, the worn side headed by the worn
-// mecha's own picture and name; the row that the card's foot would cut steps aside meanwhile.
+// mecha's own picture, name, quality and intensify level, beside the picture as the shown mecha's stand; the row that
+// the card's foot would cut steps aside meanwhile.
 TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWindow) {
     play("tap EquipButton \n reveal GridPiece9 \n tap GridPiece9 \n expect dressBaseLabel");
     const ItemRef worn = mecha();
     ASSERT_TRUE(worn && worn->isInDress);
     EXPECT_EQ(find<engine::Label>("dressTitle")->getText(), text(worn->nameStringId));
     EXPECT_EQ(find<engine::ImageView>("DressItem")->getFile(), ItemLook::iconPath(*worn));
+    const auto* quality = find<engine::Label>("DressQualityWord");
+    const auto* level = find<engine::Label>("DressLevelLabel");
+    ASSERT_TRUE(quality && level);
+    EXPECT_EQ(quality->getText(), text(ItemLook::quality(worn->quality)->name));
+    EXPECT_EQ(level->getText(), std::to_string(worn->level));
+    EXPECT_NEAR(level->getWorldBounds().centre().y, find<engine::Node>("LevelLabel")->getWorldBounds().centre().y, 1);
     const engine::Rect frame = find<engine::Node>("Frame")->getWorldBounds();
     const engine::Rect card = find<engine::Node>("ImageView_155")->getWorldBounds();
     EXPECT_GE(card.minX(), frame.minX());

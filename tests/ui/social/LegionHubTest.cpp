@@ -139,6 +139,24 @@ TEST_F(LegionHub, TheMembersTableLightsTheRowUnderTheFinger) {
     EXPECT_THAT(heard.get(), testing::IsEmpty());
 }
 
+// The menu on a member is headed by the member's name on a plate over its top edge, and its buttons keep even
+// margins above and below them, with no empty band under the last.
+TEST_F(LegionHub, TheMemberMenuIsHeadedByTheNameAndKeepsEvenMarginsAroundItsButtons) {
+    openHub();
+    play("wait LegionRow0 \n tap LegionRow0 \n wait JoinBtn \n tap JoinBtn \n wait MembersBtn");
+    play("tap MembersBtn \n wait MemberRow2 \n tap MemberRow0 \n wait mailBtn");
+    const engine::Node* plate = find("MemberNamePlate");
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect menu = plate->getParent()->getWorldBounds();
+    const char* last = find("fireBtn") ? "fireBtn" : find("jobBtn") ? "jobBtn" : "mailBtn";
+    const engine::Rect first = find("visitBtn")->getWorldBounds();
+    const engine::Rect foot = find(last)->getWorldBounds();
+    EXPECT_NEAR(menu.maxY() - first.maxY(), foot.minY() - menu.minY(), 1) << last;
+    EXPECT_NEAR(plate->getWorldBounds().minY(), menu.maxY(), 3);
+    EXPECT_TRUE(plate->getWorldBounds().contains(find("MemberName")->getWorldBounds().centre()));
+    EXPECT_FALSE(find<engine::Label>("MemberName")->getText().empty());
+}
+
 TEST_F(LegionHub, ARejoinCooldownKeepsTheJoinButtonGreyUntilItsCountdownEnds) {
     openHub();
     play("wait LegionRow0");
