@@ -32,6 +32,8 @@ struct ServerOptions {
     bool listServedByPoll = false;
     /// Game connections open at once, at most; 0 for as many as the process's descriptors allow, less a reserve.
     size_t gameConnections = 0;
+    /// The bytes that game clients have not taken yet of their replies, all together, at most; 0 for the default.
+    size_t unsentBytes = 0;
 };
 
 /// A small stand-in for the game's server: the server list over HTTP, and the game over TCP.
@@ -45,6 +47,11 @@ public:
     /// Accepts connections, answers every request that has arrived and runs the timers that are due. Never blocks.
     /// The server list is served from another thread, unless the options have it served here.
     void poll();
+    /// Blocks until there is something for poll() to do, or for `milliseconds` at most.
+    void wait(int64_t milliseconds);
+    /// Whether a request waits for work on another thread, such as a password's hash, whose end the next polls bring
+    /// without anything arriving.
+    bool isBusy() const;
 
     void setVeteranGuests(bool veteran);
     /// Closes every game connection, as a failing network would.

@@ -30,13 +30,36 @@ void Dispatcher::runTimers() {
     }
 }
 
+void Dispatcher::resumeWaiting() {
+    for (const ConnectionId connection : world_.passwordWork().finished()) {
+        auto waiting = waiting_.extract(connection);
+        if (waiting.empty()) continue;
+        port_.release(connection);
+        onFrame(connection, waiting.mapped().id, waiting.mapped().body);
+    }
+}
+
+bool Dispatcher::isWaiting() const {
+    return !waiting_.empty();
+}
+
+void Dispatcher::onOpened(ConnectionId connection, const std::string& address) {
+    world_.passwordTries().opened(connection, address);
+}
+
 void Dispatcher::onFrame(ConnectionId connection, MessageId id, std::string_view body) {
     const int number = static_cast<int>(id);
     const Rules::Handler* handler = allRules().findHandler(id);
     if (!handler) return world_.log(fmt::format("request {} has no handler", number));
 
+    PasswordWork& work = world_.passwordWork();
+    work.begin(connection);
     try {
         transact([&] { handler->run(world_, connection, body); });
+    } catch (const PasswordWork::Pending&) {
+        // Undone; it runs again once its password work is done, and the connection's later requests wait.
+        waiting_[connection] = {id, std::string(body)};
+        port_.hold(connection);
     } catch (const Refusal& refusal) {
         world_.log(fmt::format("request {} refused: {}", number, refusal.what()));
         turnDown(connection, *handler, refusal.what(), body);
@@ -44,11 +67,18 @@ void Dispatcher::onFrame(ConnectionId connection, MessageId id, std::string_view
         world_.log(fmt::format("request {} failed: {}", number, error.what()));
         turnDown(connection, *handler, "The server could not do that.", body);
     }
+    work.end();
 }
 
 void Dispatcher::onClosed(ConnectionId connection) {
     world_.outbox().logOut(connection);
-    world_.passwordTries().forget(connection);
+    world_.passwordTries().forget(connection, world_.now());
+    world_.passwordWork().forget(connection);
+    waiting_.erase(connection);
+}
+
+bool Dispatcher::holdsPlayer(ConnectionId connection) const {
+    return world_.outbox().playerOn(connection).has_value();
 }
 
 void Dispatcher::transact(const std::function<void()>& change) {

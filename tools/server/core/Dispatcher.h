@@ -14,8 +14,15 @@ public:
     Dispatcher(World& world, GamePort& port);
 
     void runTimers();
+    /// Runs again the requests whose password work is done, and lets their connections go on.
+    void resumeWaiting();
+    /// Whether a request waits for password work.
+    bool isWaiting() const;
+
+    void onOpened(ConnectionId connection, const std::string& address) override;
     void onFrame(ConnectionId connection, MessageId id, std::string_view body) override;
     void onClosed(ConnectionId connection) override;
+    bool holdsPlayer(ConnectionId connection) const override;
 
 private:
     /// Passes on what `change` or the save throws, after undoing the change.
@@ -25,9 +32,16 @@ private:
     void turnDown(ConnectionId connection, const Rules::Handler& handler, const std::string& tip,
                   std::string_view body);
 
+    struct Waiting {
+        MessageId id;
+        std::string body;
+    };
+
     World& world_;
     GamePort& port_;
     int64_t lastTick_ = 0;
+    /// The request that each held connection waits with.
+    std::map<ConnectionId, Waiting> waiting_;
 };
 
 }  // namespace standin
