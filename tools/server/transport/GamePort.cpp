@@ -69,14 +69,17 @@ struct GamePort::Acceptor {
         if (spare >= 0) ::close(spare);
     }
 
-    /// With no descriptor to be had, takes the next connection on the spare one and closes it at once, so that its
-    /// client learns of it now rather than waiting in the queue.
-    void turnAwayOne() {
-        if (spare >= 0) ::close(spare);
-        asio::error_code error;
-        tcp::socket turnedAway = socket.accept(error);
-        turnedAway.close(error);
-        spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    /// With no descriptor to be had, accepts on the spare one, if a client waits. The table is full again then, until
+    /// the spare is kept again.
+    tcp::socket acceptOnSpare(asio::error_code& error) {
+        if (spare < 0) return tcp::socket(context);
+        ::close(spare);
+        spare = -1;
+        return socket.accept(error);
+    }
+    bool hasSpare() const { return spare >= 0; }
+    void keepSpare() {
+        if (spare < 0) spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     }
 
     asio::io_context context;
@@ -249,24 +252,30 @@ void GamePort::acceptAll(Listener& listener) {
     for (;;) {
         asio::error_code error;
         tcp::socket socket = acceptor_->socket.accept(error);
+        // The system refuses for want of a descriptor even when nobody waits, so the spare one tells.
+        if (isShortOfDescriptors(error)) socket = acceptor_->acceptOnSpare(error);
         if (error == asio::error::would_block || error == asio::error::try_again) {
+            acceptor_->keepSpare();
             acceptReady_ = false;
             return awaitAccepting();
         }
-        if (isShortOfDescriptors(error) && evictStalest(listener)) continue;
         if (error) {
             settings_.log(fmt::format("cannot accept a connection: {}", error.message()));
-            if (isShortOfDescriptors(error)) acceptor_->turnAwayOne();
+            acceptor_->keepSpare();
             acceptPausedUntil_ = now + kAcceptPause;
             return;
         }
         const auto open = std::ranges::count_if(connections_, [](const auto& entry) { return !entry.second->closed; });
-        if (static_cast<size_t>(open) >= settings_.connections && !evictStalest(listener)) {
+        const bool full = !acceptor_->hasSpare() || static_cast<size_t>(open) >= settings_.connections;
+        if (full && !evictStalest(listener)) {
             settings_.log(fmt::format("a connection was turned away: {} are open", open));
             socket.close(error);
+            acceptor_->keepSpare();
             acceptPausedUntil_ = now + kAcceptPause;
             return;
         }
+        // With the descriptor of the one that made room.
+        acceptor_->keepSpare();
         const ConnectionId id = ++lastId_;
         const auto& connection = *connections_.emplace(id, std::make_unique<Connection>(std::move(socket), now)).first->second;
         listener.onOpened(id, connection.address);

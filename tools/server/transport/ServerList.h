@@ -15,7 +15,8 @@ class ServerList {
 public:
     /// From the connection to the last byte written. The list is a few dozen bytes, asked for once a start.
     static constexpr std::chrono::milliseconds kExchangeTime{2000};
-    static constexpr long kMostExchanges = 64;
+    /// Within the descriptors that the game keeps free for the save and the list.
+    static constexpr long kMostExchanges = 32;
 
     enum class Serving {
         OwnThread,
