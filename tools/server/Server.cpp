@@ -51,7 +51,7 @@ void Server::poll() {
 }
 
 void Server::wait(int64_t milliseconds) {
-    parts_->port.wait(milliseconds);
+    parts_->port.wait(std::min(milliseconds, parts_->dispatcher.untilTimers()));
 }
 
 bool Server::isBusy() const {

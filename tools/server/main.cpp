@@ -9,8 +9,8 @@
 
 namespace {
 
-/// The longest that the loop sleeps while nothing arrives, well within the timers' interval.
-constexpr int64_t kLongestWait = 50;
+/// The longest that the loop sleeps while nothing happens, so that a stop is seen soon.
+constexpr int64_t kLongestWait = 250;
 
 volatile std::sig_atomic_t stopRequested = 0;
 

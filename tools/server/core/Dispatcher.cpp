@@ -30,6 +30,10 @@ void Dispatcher::runTimers() {
     }
 }
 
+int64_t Dispatcher::untilTimers() const {
+    return std::clamp<int64_t>(lastTick_ + kTickInterval - world_.now(), 0, kTickInterval);
+}
+
 void Dispatcher::resumeWaiting() {
     for (const ConnectionId connection : world_.passwordWork().finished()) {
         auto waiting = waiting_.extract(connection);
@@ -85,7 +89,10 @@ void Dispatcher::transact(const std::function<void()>& change) {
     const Outbox before = world_.outbox();
     try {
         change();
-        for (const Player player : world_.onlinePlayers()) player.flushProperties();
+        // Only those with changes, so that a tick of each of many players costs no more than a few.
+        std::vector<PlayerId> changed;
+        for (const auto& [player, keys] : world_.outbox().changedProperties) changed.push_back(player);
+        for (const PlayerId player : changed) Player(world_, player).flushProperties();
         world_.store().commit();
     } catch (...) {
         world_.store().rollBack();

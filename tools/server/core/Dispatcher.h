@@ -14,6 +14,8 @@ public:
     Dispatcher(World& world, GamePort& port);
 
     void runTimers();
+    /// Milliseconds from the clock's last reading until the timers are due again.
+    int64_t untilTimers() const;
     /// Runs again the requests whose password work is done, and lets their connections go on.
     void resumeWaiting();
     /// Whether a request waits for password work.
