@@ -1,4 +1,6 @@
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ServerTest.h"
 #include "net/data/Human.pb.h"
@@ -127,6 +129,26 @@ TEST_F(RegistrationTest, OfTwoRegistrationsOfOneNameAtOnceOneIsMadeWhole) {
     // A new guest's nickname counts the accounts: the refused registration left none behind.
     EXPECT_TRUE(logIn("ada"));
     EXPECT_EQ(newcomer().got<GCPlayerLoginData>().username(), "Warden 2");
+}
+
+TEST_F(RegistrationTest, AForkedCopyOfTheServerFinishesTheRegistrationThatWasUnderWay) {
+    WireClient& registrar = connect();
+    sendPast(registrar, registration("ada") + login("ada"));
+    // Put off: its hash is under way on a thread, which a copy of the process does not have.
+    poll();
+    std::fflush(nullptr);
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        // Rather than hang.
+        alarm(60);
+        registrar.receive();
+        const std::vector<int> ids = registrar.ids();
+        _exit(ids.size() >= 2 && ids[0] == 2310 && ids[1] == 2302 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace

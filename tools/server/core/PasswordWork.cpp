@@ -24,6 +24,7 @@ PasswordWork::~PasswordWork() {
     for (Job& job : queue_) wipe(job);
     for (Job& job : handedBack_) wipe(job);
     for (Job& job : doneAtOnce_) wipe(job);
+    for (auto& [connection, job] : underWay_) wipe(job);
     for (auto& [connection, jobs] : done_) {
         for (Job& job : jobs) wipe(job);
     }
@@ -39,6 +40,10 @@ void PasswordWork::end() {
 
 void PasswordWork::forget(ConnectionId connection) {
     waiting_.erase(connection);
+    if (const auto found = underWay_.find(connection); found != underWay_.end()) {
+        wipe(found->second);
+        underWay_.erase(found);
+    }
     if (const auto found = done_.find(connection); found != done_.end()) {
         for (Job& job : found->second) wipe(job);
         done_.erase(found);
@@ -72,6 +77,19 @@ std::vector<ConnectionId> PasswordWork::finished() {
         const std::lock_guard lock(mutex_);
         for (Job& job : handedBack_) back.push_back(std::move(job));
         handedBack_.clear();
+    } else {
+        // A forked copy does at once what the thread had not handed back when the process was copied.
+        for (auto& [connection, job] : underWay_) {
+            perform(job);
+            back.push_back(std::move(job));
+        }
+        underWay_.clear();
+    }
+    for (const Job& job : back) {
+        if (const auto found = underWay_.find(job.connection); found != underWay_.end()) {
+            wipe(found->second);
+            underWay_.erase(found);
+        }
     }
     std::vector<ConnectionId> connections;
     for (Job& job : back) {
@@ -105,6 +123,7 @@ void PasswordWork::queue(Job job) {
         perform(job);
         doneAtOnce_.push_back(std::move(job));
     } else {
+        underWay_[job.connection] = job;
         {
             const std::lock_guard lock(mutex_);
             queue_.push_back(std::move(job));

@@ -87,6 +87,9 @@ private:
     std::map<ConnectionId, std::vector<Job>> done_;
     /// Work done in this process without the thread, for a forked copy.
     std::vector<Job> doneAtOnce_;
+    /// A copy of each piece of work handed to the thread, for a forked copy to do again: a fork takes the queue but
+    /// not the thread. Loop thread only.
+    std::map<ConnectionId, Job> underWay_;
 
     std::mutex mutex_;
     std::condition_variable queued_;

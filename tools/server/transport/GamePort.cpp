@@ -13,6 +13,7 @@
 #include <asio/steady_timer.hpp>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 #include "server/Server.h"
@@ -150,7 +151,7 @@ struct GamePort::Connection {
     bool closed = false;
 };
 
-GamePort::GamePort(Settings settings) : settings_(std::move(settings)) {
+GamePort::GamePort(Settings settings) : settings_(std::move(settings)), owner_(getpid()) {
     if (settings_.connections == 0) settings_.connections = connectionsAllowed();
     if (settings_.unsentBytes == 0) settings_.unsentBytes = kMostUnsentBytes;
     try {
@@ -166,8 +167,13 @@ GamePort::~GamePort() {
 }
 
 void GamePort::poll(Listener& listener) {
-    acceptor_->context.restart();
-    acceptor_->context.poll();
+    if (inCopy()) {
+        acceptReady_ = true;
+        for (auto& [id, connection] : connections_) connection->readable = connection->writable = true;
+    } else {
+        acceptor_->context.restart();
+        acceptor_->context.poll();
+    }
     acceptAll(listener);
     const int64_t now = settings_.clock();
     for (auto& [id, connection] : connections_) {
@@ -207,6 +213,7 @@ void GamePort::poll(Listener& listener) {
 
 void GamePort::wait(int64_t milliseconds) {
     if (workLeft_) return;
+    if (inCopy()) return std::this_thread::sleep_for(std::chrono::milliseconds(std::min<int64_t>(milliseconds, 5)));
     acceptor_->timer.expires_after(std::chrono::milliseconds(milliseconds));
     acceptor_->timer.async_wait([](const asio::error_code&) {});
     acceptor_->context.restart();
@@ -215,7 +222,11 @@ void GamePort::wait(int64_t milliseconds) {
 }
 
 void GamePort::wake() {
-    asio::post(acceptor_->context, [] {});
+    if (!inCopy()) asio::post(acceptor_->context, [] {});
+}
+
+bool GamePort::inCopy() const {
+    return getpid() != owner_;
 }
 
 void GamePort::send(ConnectionId connection, std::string_view bytes) {
@@ -330,7 +341,7 @@ bool GamePort::deliverFrame(ConnectionId id, Connection& connection, Listener& l
 }
 
 void GamePort::awaitReading(ConnectionId id, Connection& connection) {
-    if (connection.awaitingRead) return;
+    if (inCopy() || connection.awaitingRead) return;
     connection.awaitingRead = true;
     connection.socket.async_wait(tcp::socket::wait_read, [this, id](const asio::error_code& error) {
         const auto found = connections_.find(id);
@@ -341,7 +352,7 @@ void GamePort::awaitReading(ConnectionId id, Connection& connection) {
 }
 
 void GamePort::awaitWriting(ConnectionId id, Connection& connection) {
-    if (connection.awaitingWrite) return;
+    if (inCopy() || connection.awaitingWrite) return;
     connection.awaitingWrite = true;
     connection.socket.async_wait(tcp::socket::wait_write, [this, id](const asio::error_code& error) {
         const auto found = connections_.find(id);
@@ -352,7 +363,7 @@ void GamePort::awaitWriting(ConnectionId id, Connection& connection) {
 }
 
 void GamePort::awaitAccepting() {
-    if (acceptor_->awaiting) return;
+    if (inCopy() || acceptor_->awaiting) return;
     acceptor_->awaiting = true;
     acceptor_->socket.async_wait(tcp::acceptor::wait_read, [this](const asio::error_code& error) {
         acceptor_->awaiting = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,7 +11,9 @@
 namespace standin {
 
 /// The game's TCP port: accepts connections and cuts their streams into frames, all without blocking. A quiet
-/// connection costs nothing: only those that the system reports ready are read or written.
+/// connection costs nothing: only those that the system reports ready are read or written. A forked copy of the
+/// process shares the system's watch of the sockets with the original, which alone uses it; the copy tries every
+/// socket at each poll.
 class GamePort {
 public:
     class Listener {
@@ -96,12 +100,15 @@ private:
     void awaitWriting(ConnectionId id, Connection& connection);
     void awaitAccepting();
     void write(ConnectionId id, Connection& connection);
+    /// Whether this is a forked copy of the process that opened the port.
+    bool inCopy() const;
     /// Cuts off the connections furthest behind until the unsent bytes are within bounds again.
     void cutSlowReaders();
     /// Closes the socket and lets go of the connection's buffers.
     void shut(Connection& connection);
 
     Settings settings_;
+    const pid_t owner_;
     std::unique_ptr<Acceptor> acceptor_;
     std::map<ConnectionId, std::unique_ptr<Connection>> connections_;
     ConnectionId lastId_ = 0;
