@@ -59,10 +59,10 @@ TEST_F(ConnectionsTest, WithEveryDescriptorHeldBySilentPlayersAFreshLoginGetsIn)
     // The first, quiet longest, made room for it.
     EXPECT_GT(guests.size(), 20u);
     EXPECT_THAT(closed(guests), testing::ElementsAreArray([&] {
-        std::vector<bool> expected(guests.size(), false);
-        expected.front() = true;
-        return expected;
-    }()));
+                    std::vector<bool> expected(guests.size(), false);
+                    expected.front() = true;
+                    return expected;
+                }()));
     EXPECT_THAT(log_, testing::HasSubstr("it is the player quiet longest, quiet for"));
 }
 

@@ -47,7 +47,8 @@ public:
     /// Accepts connections, answers every request that has arrived and runs the timers that are due. Never blocks.
     /// The server list is served from another thread, unless the options have it served here.
     void poll();
-    /// Blocks until there is something for poll() to do, such as a request or the timers, or for `milliseconds` at most.
+    /// Blocks until there is something for poll() to do, such as a request or the timers, or for `milliseconds` at
+    /// most.
     void wait(int64_t milliseconds);
     /// Whether a request waits for work on another thread, such as a password's hash, whose end the next polls bring
     /// without anything arriving.

@@ -137,8 +137,7 @@ void PasswordWork::queue(Job job) {
 
 void PasswordWork::perform(Job& job) {
     if (job.kind == Job::Kind::Verify) {
-        job.matches =
-            crypto_pwhash_str_verify(job.stored.c_str(), job.password.data(), job.password.size()) == 0;
+        job.matches = crypto_pwhash_str_verify(job.stored.c_str(), job.password.data(), job.password.size()) == 0;
         return;
     }
     char made[crypto_pwhash_STRBYTES];

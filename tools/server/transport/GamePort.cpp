@@ -127,7 +127,9 @@ struct GamePort::Connection {
         return partialSince;
     }
 
-    bool hasWholeFrame() const { return received.size() >= kFrameHeaderSize && frameLength(received) <= received.size(); }
+    bool hasWholeFrame() const {
+        return received.size() >= kFrameHeaderSize && frameLength(received) <= received.size();
+    }
 
     tcp::socket socket;
     std::string address;
@@ -288,7 +290,8 @@ void GamePort::acceptAll(Listener& listener) {
         // With the descriptor of the one that made room.
         acceptor_->keepSpare();
         const ConnectionId id = ++lastId_;
-        const auto& connection = *connections_.emplace(id, std::make_unique<Connection>(std::move(socket), now)).first->second;
+        const auto& connection =
+            *connections_.emplace(id, std::make_unique<Connection>(std::move(socket), now)).first->second;
         listener.onOpened(id, connection.address);
     }
 }
