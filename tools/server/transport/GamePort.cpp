@@ -107,7 +107,10 @@ struct GamePort::Connection {
         char chunk[16 << 10];
         asio::error_code error;
         size_t got = 0;
-        while (!error && received.size() < kMaxRequestSize) {
+        // Framed bytes are dropped once they are half of the buffer, rather than at each frame, which would move the
+        // rest each time.
+        if (receivedStart >= received.size() / 2) received.erase(0, std::exchange(receivedStart, 0));
+        while (!error && pending().size() < kMaxRequestSize) {
             const size_t count = socket.read_some(asio::buffer(chunk), error);
             received.append(chunk, count);
             got += count;
@@ -115,11 +118,12 @@ struct GamePort::Connection {
         if (got > 0) lastHeard = now;
         // Stopped by the buffer's size, there may be more to read once frames have been taken from it.
         readable = !error;
-        if (!received.empty() && !partialSince) partialSince = now;
+        if (!pending().empty() && !partialSince) partialSince = now;
         return !error || error == asio::error::would_block;
     }
 
     size_t unsentSize() const { return unsent.size() - unsentStart; }
+    std::string_view pending() const { return std::string_view(received).substr(receivedStart); }
 
     /// Since when the connection has been waiting for the rest of a frame; empty if it is not.
     std::optional<int64_t> waitingSince() const {
@@ -128,17 +132,19 @@ struct GamePort::Connection {
     }
 
     bool hasWholeFrame() const {
-        return received.size() >= kFrameHeaderSize && frameLength(received) <= received.size();
+        return pending().size() >= kFrameHeaderSize && frameLength(pending()) <= pending().size();
     }
 
     tcp::socket socket;
     std::string address;
+    /// The bytes from `receivedStart` on are yet to be framed.
     std::string received;
+    size_t receivedStart = 0;
     /// The bytes from `unsentStart` on wait to be written.
     std::string unsent;
     size_t unsentStart = 0;
     const int64_t openedAt;
-    /// When the bytes in `received` began to arrive.
+    /// When the bytes yet to be framed began to arrive.
     std::optional<int64_t> partialSince;
     /// When the client last sent anything.
     int64_t lastHeard;
@@ -327,18 +333,27 @@ bool GamePort::evictStalest(const Listener& listener) {
 }
 
 bool GamePort::deliverFrame(ConnectionId id, Connection& connection, Listener& listener) {
-    if (connection.closed || connection.held || connection.received.size() < kFrameHeaderSize) return false;
-    const size_t length = frameLength(connection.received);
+    const std::string_view pending = connection.pending();
+    if (connection.closed || connection.held || pending.size() < kFrameHeaderSize) return false;
+    const size_t length = frameLength(pending);
     if (length < kFrameHeaderSize || length > kMaxRequestSize) {
         settings_.log(fmt::format("connection {} closed: a frame claims {} bytes", id, length));
         connection.closed = true;
         return false;
     }
-    if (length > connection.received.size()) return false;
-    const std::string frame = connection.received.substr(0, length);
-    connection.received.erase(0, length);
+    if (length > pending.size()) return false;
+    const std::string frame(pending.substr(0, length));
+    connection.receivedStart += length;
+    if (connection.pending().empty()) {
+        if (connection.received.capacity() >= kLargeBuffer) {
+            letGo(connection.received);
+            memoryToReturn_ = true;
+        }
+        connection.received.clear();
+        connection.receivedStart = 0;
+    }
     connection.framed = true;
-    connection.partialSince = connection.received.empty() ? std::nullopt : std::optional(settings_.clock());
+    connection.partialSince = connection.pending().empty() ? std::nullopt : std::optional(settings_.clock());
     listener.onFrame(id, frameId(frame), std::string_view(frame).substr(kFrameHeaderSize));
     return true;
 }
@@ -434,6 +449,7 @@ void GamePort::shut(Connection& connection) {
     letGo(connection.unsent);
     letGo(connection.received);
     connection.unsentStart = 0;
+    connection.receivedStart = 0;
 }
 
 }  // namespace standin
