@@ -40,6 +40,11 @@ void Time::setTime(int64_t totalSeconds, int64_t remainingSeconds) {
     totalMs_ = toMs(totalSeconds);
     remainingMs_ = toMs(remainingSeconds);
     lastTickMs_ = engine::nowMs();
+    overrunMs_ = 0;
+}
+
+int64_t Time::getCurTimeNow() const {
+    return std::max<int64_t>(0, remainingMs_ - (engine::nowMs() - lastTickMs_));
 }
 
 Time::Tick Time::tick(int64_t stepMs) {
@@ -49,6 +54,7 @@ Time::Tick Time::tick(int64_t stepMs) {
 
     remainingMs_ -= elapsed;
     if (remainingMs_ < 0) {
+        overrunMs_ = -remainingMs_;
         remainingMs_ = 0;
         return Tick::Finished;
     }

@@ -26,6 +26,10 @@ public:
     /// What remains, in milliseconds.
     int64_t getCurTime() const { return remainingMs_; }
     void setCurTime(int64_t ms) { remainingMs_ = ms; }
+    /// What remains at this moment, with the time since the last tick taken off too; never below 0.
+    int64_t getCurTimeNow() const;
+    /// How far past zero the tick that finished the countdown came, in milliseconds; 0 before it finishes.
+    int64_t getOverrunMs() const { return overrunMs_; }
     std::string getCurTimeString() const { return getTimeString(remainingMs_ / 1000); }
 
     /// Takes the time since the last tick off, once that is a second or more. Landing exactly on 0 is still a tick;
@@ -57,4 +61,5 @@ private:
     int64_t totalMs_ = 0;
     int64_t remainingMs_ = 0;
     int64_t lastTickMs_ = 0;
+    int64_t overrunMs_ = 0;
 };

@@ -77,6 +77,29 @@ TEST_F(ArmyTest, AQueueTrainsOneUnitAPeriodAndFinishesAtOnceForStarStones) {
     EXPECT_THAT(client.ids(), Contains(3806).Times(1));
 }
 
+// The client counts a unit out when its time is up; an order that comes before the timers have run must not find the
+// unit still queued, or the queue reads one unit, and its time, more than the client's cards.
+TEST_F(ArmyTest, AnOrderAfterAUnitIsDueFindsItTrained) {
+    WireClient& client = veteran();
+    dismissHomeUnits(client, unitsAtLogin(client));
+    const std::string barracks = naming(client.building(balance::BARRACKS));
+    client.ask<CGBuildTroopsData>(barracks + " troopType: 1 num: 2");
+    passSeconds(kTrooperSeconds - 1);
+    moveClock(900);
+    poll();
+    // Past the first unit's end, sooner than the timers' next round.
+    moveClock(200);
+    client.ask<CGBuildTroopsData>(barracks + " troopType: 1 num: 1");
+    const std::vector<int> ids = client.ids();
+    const auto trained = std::ranges::find(ids, 3806);
+    ASSERT_NE(trained, ids.end());
+    EXPECT_LT(trained, std::ranges::find(ids, 3802));
+    const auto ordered = client.got<GCBuildTroopsData>();
+    EXPECT_EQ(ordered.makequeue(), 2);
+    EXPECT_EQ(ordered.cd(), 2 * kTrooperSeconds);
+    EXPECT_EQ(ordered.nexttrooplefttime(), kTrooperSeconds);
+}
+
 TEST_F(ArmyTest, OrdersThatDoNotFitAreRefusedWithAnEmptyReply) {
     WireClient& client = veteran();
     const std::string barracks = naming(client.building(balance::BARRACKS));

@@ -144,12 +144,18 @@ TEST_F(BaseTest, SecondBuilderSpeedsTheWorkAndIsFreedByRushingIt) {
     const std::string second = client.got<GCAllWorkerInfoData>().workerinfodata(1).workeruuid();
     const auto site = build(client, kBunkerSite);
     client.ask<CGHireWorkerData>(fmt::format("{} hireWorkerUUID: '{}'", naming(site), second));
-    EXPECT_EQ(client.got<GCHireWorkerData>().speeduptime(), site.leveltime());
+    // The work ends sooner, and the time that the building shows is that same, shorter time.
     EXPECT_EQ(client.got<GCHireWorkerData>().leveltime(), site.leveltime() * 100 / 120);
+    EXPECT_EQ(client.got<GCHireWorkerData>().speeduptime(), client.got<GCHireWorkerData>().leveltime());
+    // So does the base that the next login builds.
+    WireClient& again = newcomer();
+    const auto hastened = again.building(balance::BUNKER);
+    EXPECT_EQ(hastened.leftleveluptime(), site.leveltime() * 100 / 120);
+    EXPECT_EQ(hastened.leftspeeduptime(), hastened.leftleveluptime());
 
-    client.ask<CGUpgradeBuildingData>(naming(client.building(balance::BASE_CENTER)));
-    EXPECT_EQ(client.got<GCFinishBuildingData>().buildinguuid(), site.buildinguuid());
-    EXPECT_THAT(client.ids(), Contains(2944));
+    again.ask<CGUpgradeBuildingData>(naming(again.building(balance::BASE_CENTER)));
+    EXPECT_EQ(again.got<GCFinishBuildingData>().buildinguuid(), site.buildinguuid());
+    EXPECT_THAT(again.ids(), Contains(2944));
 }
 
 TEST_F(BaseTest, StoragesFillByTheHourHalfAsFastWithoutPowerAndNoFurtherThanFull) {

@@ -81,6 +81,8 @@ protected:
 
     /// Moves the clock on and lets every client take in what that brings.
     void passSeconds(int64_t seconds);
+    /// Moves the clock on and nothing else: the server's timers run only at its next poll.
+    void moveClock(int64_t milliseconds) { now_ += milliseconds; }
     void start();
     /// One poll of the server, as its main loop makes.
     void poll() { server_->poll(); }

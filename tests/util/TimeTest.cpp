@@ -28,6 +28,21 @@ TEST_F(TimeTest, FollowsTheWallClockAndFinishesOnlyBelowZero) {
     EXPECT_EQ(after(1), Time::Tick::Finished);
 }
 
+// A countdown that runs on from one round to the next loses nothing: the finishing tick says how far past zero it
+// came, and the time now is what the last tick left less what has passed since.
+TEST_F(TimeTest, KnowsHowFarItRanPastItsEndAndWhatIsLeftBetweenTicks) {
+    time_.setTime(2);
+    EXPECT_EQ(after(1.25), Time::Tick::Ticked);
+    clock_.advance(0.5);
+    EXPECT_EQ(time_.getCurTimeNow(), 250);
+    EXPECT_EQ(time_.getOverrunMs(), 0);
+    EXPECT_EQ(after(0.5), Time::Tick::Finished);
+    EXPECT_EQ(time_.getOverrunMs(), 250);
+    EXPECT_EQ(time_.getCurTimeNow(), 0);
+    time_.setTime(5);
+    EXPECT_EQ(time_.getOverrunMs(), 0);
+}
+
 TEST_F(TimeTest, HoldsAHundredDays) {
     time_.setTime(8640000, 8000000);
     EXPECT_EQ(after(1), Time::Tick::Ticked);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/EffectFactory.h"
 #include "core/PlayerFactory.h"
 #include "data/game/GameData.h"
@@ -153,10 +156,12 @@ void SoldiersMakeUI::addsoldiers() {
             card.onTouch([this, i](engine::Widget*, TouchEvent event) { makeCallback(static_cast<int>(i), event); });
         } else {
             // A locked troop says what opens it, on its card and again when tapped, rather than taking the tap in
-            // silence.
+            // silence. The level is this building's, and the words name it, beside the base's and the commander's.
             card.widget("LockPlate")->setVisible(true);
-            card.label("LockLabel").showText(text("STR_TROOP_LOCKED_SHORT") + troop.unLockLevel);
-            const std::string tip = text("STR_TROOP_LOCKED_LEVEL") + troop.unLockLevel;
+            const std::string factory = factoryName();
+            card.label("LockLabel").showText(factory + text("STR_TROOP_LOCKED_SHORT") + troop.unLockLevel);
+            const std::string tip = text("STR_TROOP_LOCKED_LEVEL") + factory + text("STR_TROOP_LOCKED_REACHES") +
+                                    troop.unLockLevel + text("STR_HINT_LEVEL");
             card.onTouch([tip](engine::Widget*, TouchEvent event) {
                 if (event == TouchEvent::Released) MainScene::shareInstance()->AddTipString(tip);
             });
@@ -210,6 +215,12 @@ void SoldiersMakeUI::addsoldiers() {
     } else if (!cards_.empty()) {
         tutorialView()->highlight(*cards_.front(), {0, 0});
     }
+}
+
+/// The name of the building whose screen this is; a plain word while the base does not list it.
+std::string SoldiersMakeUI::factoryName() const {
+    const CommonBuildingDetailInfo* factory = GameData::shareInstance()->findOwnBuilding(buildingUUID_);
+    return text(factory && !factory->namestringID.empty() ? factory->namestringID : "STR_TROOP_LOCKED_FACTORY");
 }
 
 void SoldiersMakeUI::addBuildingSoldiers() {
@@ -353,7 +364,7 @@ void SoldiersMakeUI::buildTroopsHandleCallback(const VQNet::GCBuildTroopsData& r
         TutorialController::shareInstance()->excuteNextTutorial();
         if (tutorialView()) tutorialView()->highlight(*layout_.button("FinishButton"));
     }
-    startTotalTime(reply.cd());
+    startTotalTime(reply.cd(), reply.nexttrooplefttime());
     queueCount_ = reply.makequeue();
     showQueueCount();
     bindFinishButton();
@@ -390,14 +401,14 @@ void SoldiersMakeUI::addRow(int troopType, int count, int secondsLeft) {
     placeRows();
 }
 
-void SoldiersMakeUI::startFirstRow(TrainSoldierItemUI& row, int secondsLeft) {
+void SoldiersMakeUI::startFirstRow(TrainSoldierItemUI& row, int secondsLeft, int64_t carriedMs) {
     row.setLoadingBarIsVisible(true);
     row.setTimeSliceCallback([this](TrainSoldierItemUI* done) { unitFinished(done); });
     row.setNumberFinishCallback([this](TrainSoldierItemUI* done) { rowFinished(done); });
     row.setLackPersonCallback([this](TrainSoldierItemUI*) {
         if (totalTimer_) totalTimer_->removeFromParent();
     });
-    row.setTime(secondsLeft);
+    row.setTime(secondsLeft, carriedMs);
 }
 
 void SoldiersMakeUI::placeRows() {
@@ -417,16 +428,19 @@ void SoldiersMakeUI::placeRows() {
 }
 
 void SoldiersMakeUI::unitFinished(TrainSoldierItemUI* row) {
+    // The next unit's countdown starts now; the total changes in step with it, so the two read as one sum.
+    if (totalTimer_) totalTimer_->tickFromNow();
     queueCount_ -= row->getProvideSpace();
     showQueueCount();
     if (queueCount_ <= 0) hideQueue();
 }
 
 void SoldiersMakeUI::rowFinished(TrainSoldierItemUI* row) {
+    const int64_t overrun = row->getOverrunMs();
     std::erase_if(rows_, [row](const auto& each) { return !each || each == row; });
     row->removeFromParent();
     placeRows();
-    if (!rows_.empty()) startFirstRow(*rows_.front(), 0);
+    if (!rows_.empty()) startFirstRow(*rows_.front(), 0, overrun);
 }
 
 void SoldiersMakeUI::rowDeleted(TrainSoldierItemUI* row) {
@@ -458,7 +472,17 @@ void SoldiersMakeUI::hideQueue() {
     layout_.button("FinishButton")->setTouchEnabled(false);
 }
 
-void SoldiersMakeUI::startTotalTime(int64_t seconds) {
+/// The whole seconds on the wire round the unit in training up, and so the total with it. The total runs in step
+/// with the row's own countdown instead, and that much longer, so that it reads as the sum of the rows.
+const CountDownTimer* SoldiersMakeUI::leadingCountdown(int64_t seconds, int nextTroopSeconds) const {
+    if (rows_.empty() || !rows_.front() || nextTroopSeconds <= 0 || seconds < nextTroopSeconds) return nullptr;
+    if (seconds == restTroopLeftTime_) return nullptr;
+    const CountDownTimer* head = rows_.front()->getCountdown();
+    if (!head || !head->getIsUpdate() || head->getLeftMs() > int64_t{nextTroopSeconds} * 1000) return nullptr;
+    return head;
+}
+
+void SoldiersMakeUI::startTotalTime(int64_t seconds, int nextTroopSeconds) {
     if (!totalTimer_) {
         CountDownTimer* timer = CountDownTimer::create();
         timer->initWithString("", "Arial", 20);
@@ -469,7 +493,13 @@ void SoldiersMakeUI::startTotalTime(int64_t seconds) {
     totalTimer_->setTime(seconds);
     totalTimer_->setTimeChangeCallBack([this] { allTimeChangeCallback(); });
     totalTimer_->setFinishCallBack([this] { allTimeChangeCallback(); });
-    totalTimer_->startTime(seconds);
+    if (const CountDownTimer* head = leadingCountdown(seconds, nextTroopSeconds)) {
+        // Any time that the server sends fits, however large.
+        const int64_t rest = std::min<int64_t>(seconds - nextTroopSeconds, std::numeric_limits<int64_t>::max() / 2000);
+        totalTimer_->startAlongside(*head, rest * 1000);
+    } else {
+        totalTimer_->startTime(seconds);
+    }
     allTimeChangeCallback();
     // With no room for the next unit the queue stands still, and so does its time.
     if (seconds == restTroopLeftTime_) totalTimer_->stopTime();
@@ -480,7 +510,7 @@ void SoldiersMakeUI::allTimeChangeCallback() {
     const int64_t left = totalTimer_->getLeftTime();
     layout_.label("costLabel").showNumber(Formula::shareInstance()->getResultStar(left));
     if (left <= restTroopLeftTime_) totalTimer_->stopTime();
-    if (left == 0 && user().getRemainPerson() >= queueCount_) {
+    if (!totalTimer_->hasTimeLeft() && user().getRemainPerson() >= queueCount_) {
         hideQueue();
         totalTimer_->stopTime();
     }
@@ -518,7 +548,7 @@ void SoldiersMakeUI::deleteNumberHandleCallback(const VQNet::GCCancelBuildTroops
     if (TrainSoldierItemUI* row = findRow(reply.trooptype())) row->subNumber();
     queueCount_ = reply.makequeue();
     showQueueCount();
-    startTotalTime(reply.cd());
+    startTotalTime(reply.cd(), reply.nexttrooplefttime());
     if (user().getRemainPerson() >= queueCount_) bindFinishButton();
     if (reply.cd() == 0 && queueCount_ <= 0 && user().getRemainPerson() >= queueCount_) {
         hideQueue();

@@ -58,6 +58,7 @@ public:
     bool handleTouchBegan(const engine::Touch& touch) override;
 
 private:
+    std::string factoryName() const;
     // Ordering.
     void makeCallback(int index, engine::TouchEvent event);
     void holdTick();
@@ -72,14 +73,15 @@ private:
     // The queue.
     TrainSoldierItemUI* findRow(int troopType) const;
     void addRow(int troopType, int count, int secondsLeft);
-    void startFirstRow(TrainSoldierItemUI& row, int secondsLeft);
+    void startFirstRow(TrainSoldierItemUI& row, int secondsLeft, int64_t carriedMs = 0);
     void placeRows();
     void unitFinished(TrainSoldierItemUI* row);
     void rowFinished(TrainSoldierItemUI* row);
     void rowDeleted(TrainSoldierItemUI* row);
     void showQueueCount();
     void hideQueue();
-    void startTotalTime(int64_t seconds);
+    void startTotalTime(int64_t seconds, int nextTroopSeconds = 0);
+    const CountDownTimer* leadingCountdown(int64_t seconds, int nextTroopSeconds) const;
     void allTimeChangeCallback();
     void bindFinishButton();
     void deleteNumberCallback(int troopType);

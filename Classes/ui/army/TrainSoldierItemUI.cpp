@@ -28,7 +28,7 @@ void TrainSoldierItemUI::setLoadingBarIsVisible(bool visible) {
     layout_.widget("TimeTop")->setVisible(false);
 }
 
-void TrainSoldierItemUI::setTime(int secondsLeft) {
+void TrainSoldierItemUI::setTime(int secondsLeft, int64_t carriedMs) {
     layout_.widget("TimeLabel")->setVisible(true);
     layout_.widget("TimeTop")->setVisible(false);
     if (!timer_) {
@@ -43,8 +43,12 @@ void TrainSoldierItemUI::setTime(int secondsLeft) {
     // A frame that overshoots zero ends the countdown without a last tick.
     timer_->setTimeChangeCallBack([this] { timeChanged(); });
     timer_->setFinishCallBack([this] { timeChanged(); });
-    timer_->startTime(secondsLeft > 0 ? secondsLeft : trainTime_);
+    timer_->continueTime(secondsLeft > 0 ? secondsLeft : trainTime_, carriedMs);
     showProgress(secondsLeft > 0 ? secondsLeft : trainTime_);
+}
+
+const CountDownTimer* TrainSoldierItemUI::getCountdown() const {
+    return timer_.get();
 }
 
 void TrainSoldierItemUI::stopTime() {
@@ -65,7 +69,8 @@ void TrainSoldierItemUI::showProgress(int secondsLeft) {
 void TrainSoldierItemUI::timeChanged() {
     const int left = static_cast<int>(timer_->getLeftTime());
     showProgress(left);
-    if (left > 0) return;
+    // The last second reads 0 but is not over: the unit is done when the server's is, not a second before.
+    if (timer_->hasTimeLeft()) return;
 
     // The unit is done only when the population has room for it; until then the row waits.
     if (UserData::shareInstance()->getRemainPerson() < provideSpace_) {
@@ -73,14 +78,15 @@ void TrainSoldierItemUI::timeChanged() {
         setLoadingBarIsVisible(false);
         return stopTime();
     }
+    // The next unit starts where this one really ended, as the server's does.
+    overrunMs_ = timer_->getOverrunMs();
+    timer_->continueTime(trainTime_, overrunMs_);
     --trainNumber_;
     showNumber();
     fire(timeSlice_, this);
-    if (trainNumber_ <= 0) {
-        stopTime();
-        return fire(numberFinished_, this);
-    }
-    timer_->startTime(trainTime_);
+    if (trainNumber_ > 0) return;
+    stopTime();
+    fire(numberFinished_, this);
 }
 
 void TrainSoldierItemUI::addNumber(int count) {

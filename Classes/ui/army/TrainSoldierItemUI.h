@@ -28,8 +28,13 @@ public:
     void setData();
     /// Both delete buttons run `deleted` with the row's troop type.
     void setDeleteButton(std::function<void(int troopType)> deleted);
-    /// Starts counting the current unit down from `secondsLeft`, or from a whole period when that is 0.
-    void setTime(int secondsLeft);
+    /// Counts the unit in training down from `secondsLeft`, or from its whole time for 0, less `carriedMs` by which
+    /// the unit before it ran over.
+    void setTime(int secondsLeft, int64_t carriedMs = 0);
+    /// By how much the last unit's countdown ran past its end, in milliseconds.
+    int64_t getOverrunMs() const { return overrunMs_; }
+    /// The countdown of the unit in training; null before the row counts.
+    const CountDownTimer* getCountdown() const;
     void setLoadingBarIsVisible(bool visible);
     void stopTime();
 
@@ -56,6 +61,7 @@ private:
     int provideSpace_ = 0;
     Layout layout_;
     engine::Weak<CountDownTimer> timer_;
+    int64_t overrunMs_ = 0;
     RowCallback numberFinished_;
     RowCallback deleteFinished_;
     RowCallback lackPerson_;

@@ -395,3 +395,9 @@ void AttackBuildingUI::setCollectWorkerPanel() {
         }
     }
 }
+
+void AttackBuildingUI::showRequirement(std::string_view words) {
+    if (!layout_.has("Panel_Upgrade")) return;
+    const ButtonHandle button = layout_.widget("Panel_Upgrade").button("Button_Upgrade");
+    showRequirementBeside(*button.get(), words, RequirementPlace::AboveButton);
+}

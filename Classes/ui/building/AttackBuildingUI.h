@@ -90,6 +90,8 @@ public:
     /// Hides row C.
     void setThreeTextUnVisible();
     void addLackEnergyLabel(std::string_view textId) { showPowerWarning(textId); }
+    /// Says, beside the Upgrade button, which level the next one still needs.
+    void showRequirement(std::string_view words);
 
     // The sub-panels.
     void setInformationPanel();

@@ -20,6 +20,11 @@ namespace {
 
 constexpr int kBuildingZ = 3;
 constexpr float kWarningGap = 6;
+/// A red that still reads on the dark frame.
+constexpr engine::Color kRequirementColor{255, 112, 100};
+constexpr float kRequirementFontSize = 18;
+constexpr float kRequirementGap = 24;
+constexpr float kRequirementLift = 10;
 // Closing up a panel with nothing in its lower part: the room kept between blocks and at the frame's foot, and the
 // shorter window pictures that the frame may take, tallest first.
 constexpr float kBlockGap = 14;
@@ -160,6 +165,22 @@ void BuildingPanel::showPowerWarning(std::string_view textId) {
     strip->addChild(warning);
     layout_->addChild(strip);
     keepEnergyRowClearOf(*strip);
+}
+
+void BuildingPanel::showRequirementBeside(engine::Widget& button, std::string_view words, RequirementPlace place) {
+    engine::Node* row = button.getParent();
+    if (!row) return;
+    engine::Label* line = dialog::textLabel(words, kRequirementFontSize, kRequirementColor);
+    line->setName("RequirementLabel");
+    const engine::Rect outline = button.getBoundingBox();
+    if (place == RequirementPlace::LeftOfButton) {
+        line->setAnchorPoint({1, 0.5f});
+        line->setPosition(outline.minX() - kRequirementGap, outline.centre().y);
+    } else {
+        line->setAnchorPoint({0.5f, 0});
+        line->setPosition(outline.centre().x, outline.maxY() + kRequirementLift);
+    }
+    row->addChild(line);
 }
 
 void BuildingPanel::keepEnergyRowClearOf(const engine::Node& strip) {

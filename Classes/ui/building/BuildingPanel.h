@@ -74,6 +74,10 @@ protected:
     /// The red line that says that the building is switched off, two of its heights right of and above the centre of
     /// the panel's background.
     void showPowerWarning(std::string_view textId);
+    /// A line that says what the next level still needs: left of the Upgrade button, in its row, or centred above it
+    /// where that row is taken.
+    enum class RequirementPlace { LeftOfButton, AboveButton };
+    void showRequirementBeside(engine::Widget& button, std::string_view words, RequirementPlace place);
     /// Moves a panel's energy row under the switched-off warning's strip when the two would meet.
     void keepEnergyRowClearOf(const engine::Node& strip);
     void closeUp(std::string_view window, std::string_view lowerBox);

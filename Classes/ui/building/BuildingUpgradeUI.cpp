@@ -270,3 +270,7 @@ void BuildingUpgradeUI::fillUnlockRow(const Layout& row, const UnlockBuildingInf
         picture.onTap([this, picture, description] { describe(*picture, description, kDescriptionDrop); });
     }
 }
+
+void BuildingUpgradeUI::showRequirement(std::string_view words) {
+    showRequirementBeside(*layout_.button("UpgradeButton").get(), words, RequirementPlace::LeftOfButton);
+}

@@ -76,6 +76,8 @@ public:
     void setEnergyLabel(int energy, int nextEnergy);
     /// Hides row C.
     void setWorkerTextUnVisible();
+    /// Says, beside the Upgrade button, which level the next one still needs.
+    void showRequirement(std::string_view words);
     /// Takes the protected shares, from 0 to 1.
     void setProtectText(float share, float nextShare);
 

@@ -197,8 +197,8 @@ void WorkerInfoUI::workerFinished(const Layout& card, const std::string& workerU
     showIdle(card);
 }
 
-/// The building's own countdown reckons the work left, which more builders make longer than the time until it ends;
-/// the server charges that, as the building's menu shows. Without the building, the row's own time is all there is.
+/// The building's own countdown, which its menu prices too, and which the server charges. Without the building, the
+/// row's own time is all there is.
 int64_t WorkerInfoUI::workLeftOf(const WorkerInfo& worker) const {
     const MainGameLayer* base = MainScene::shareInstance()->getMainGameLayer();
     const Building* building = base ? base->findBuilding(worker.buildingUUID) : nullptr;

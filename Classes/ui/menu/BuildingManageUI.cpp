@@ -350,6 +350,7 @@ void BuildingManageUI::openUpgradeHandleCallback(const Message& reply) {
     }
     takeKindValues(reply);
     showUpgradePanel(reply);
+    showLevelRequirement();
     UserData::shareInstance()->setUpgradeAddEnergy(GameMath::subtractSaturated(record().energyNext, record().energy));
     // The tutorial's first upgrade of the base centre confirms itself, as a tap on the panel's Upgrade would.
     const bool hasUpgradeButton = buildingUpgradeUI_ && buildingUpgradeUI_->getUpgradeButton();
@@ -444,19 +445,41 @@ std::string BuildingManageUI::gateRefusal() const {
     if ((gates & UpgradeGate::Power) && building.energyState != EnergyState::Powered) {
         return text("STR_BUILDING_LACK_RESOURCE");
     }
-    if ((gates & UpgradeGate::BaseCentreLevel) &&
-        building.demandLevel > UserData::shareInstance()->getUserBaseCenterLevel()) {
-        return text("STR_POPUP_NEED_BASE_CENTER") + std::to_string(building.demandLevel) + text("STR_HINT_LEVEL");
-    }
+    if ((gates & UpgradeGate::BaseCentreLevel) && !baseCentreLevelMet()) return levelRequirement();
     if ((gates & UpgradeGate::Energy) &&
         int64_t{building.energyNext} - building.energy > UserData::shareInstance()->getEnergyNum()) {
         return text("STR_HINT_LACK_RESOURCE");
     }
-    if ((gates & UpgradeGate::PlayerLevel) && GameData::shareInstance()->getHumanData()->getPropertyValues(
-                                                  PropertyKey::CommanderLevel) < building.demandLevel) {
-        return text("STR_NEED_PLAYER_LEVEL") + std::to_string(building.demandLevel) + text("STR_HINT_LEVEL");
-    }
+    if ((gates & UpgradeGate::PlayerLevel) && !commanderLevelMet()) return levelRequirement();
     return {};
+}
+
+bool BuildingManageUI::baseCentreLevelMet() const {
+    return record().demandLevel <= UserData::shareInstance()->getUserBaseCenterLevel();
+}
+
+bool BuildingManageUI::commanderLevelMet() const {
+    return GameData::shareInstance()->getHumanData()->getPropertyValues(PropertyKey::CommanderLevel) >=
+           record().demandLevel;
+}
+
+/// Whose level the next one needs, in the words of the refusal: the base centre's, or the commander's for the base
+/// centre itself.
+std::string BuildingManageUI::levelRequirement() const {
+    const std::string level = std::to_string(record().demandLevel) + text("STR_HINT_LEVEL");
+    if (kind_.gates & UpgradeGate::PlayerLevel) return text("STR_NEED_PLAYER_LEVEL") + level;
+    return text("STR_POPUP_NEED_BASE_CENTER") + level;
+}
+
+/// The upgrade panel says which level is still missing before the player presses Upgrade, in the words that the
+/// refusal would use.
+void BuildingManageUI::showLevelRequirement() {
+    const unsigned gates = kind_.gates;
+    const bool unmet = ((gates & UpgradeGate::BaseCentreLevel) && !baseCentreLevelMet()) ||
+                       ((gates & UpgradeGate::PlayerLevel) && !commanderLevelMet());
+    if (!unmet || record().isMaxLevel) return;
+    if (BuildingUpgradeUI* panel = buildingUpgradeUI_.get()) return panel->showRequirement(levelRequirement());
+    if (AttackBuildingUI* panel = attackBuildingUI_.get()) panel->showRequirement(levelRequirement());
 }
 
 void BuildingManageUI::buildingUpgradeCallback() {

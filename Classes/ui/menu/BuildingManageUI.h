@@ -194,6 +194,10 @@ private:
     void halveSwitchedOff(AttackBuildingUI& panel) const;
     /// The failing gate's tip, or nothing.
     std::string gateRefusal() const;
+    bool baseCentreLevelMet() const;
+    bool commanderLevelMet() const;
+    std::string levelRequirement() const;
+    void showLevelRequirement();
     void checkResourcesAndWorker();
     void sendBuildingUpgradeMessage();
     /// Yields whether the request went out.

@@ -43,6 +43,28 @@ void CountDownTimer::startTime(int64_t left) {
     startUpdate();
 }
 
+void CountDownTimer::continueTime(int64_t left, int64_t overrunMs) {
+    startTimeMs(left * 1000 - std::max<int64_t>(0, overrunMs));
+}
+
+void CountDownTimer::startTimeMs(int64_t leftMs) {
+    time_.setTime(totalTime_, 0);
+    time_.setCurTime(std::max<int64_t>(0, leftMs));
+    showTime();
+    startUpdate();
+}
+
+void CountDownTimer::tickFromNow() {
+    if (updating_) startTimeMs(time_.getCurTimeNow());
+}
+
+void CountDownTimer::startAlongside(const CountDownTimer& lead, int64_t moreMs) {
+    time_ = lead.time_;
+    time_.setCurTime(lead.getLeftMs() + std::max<int64_t>(0, moreMs));
+    showTime();
+    startUpdate();
+}
+
 void CountDownTimer::addTime(int64_t seconds) {
     totalTime_ += seconds;
     runFor(getLeftTime() + seconds);

@@ -33,6 +33,18 @@ public:
 
     void startTime() { startTime(totalTime_); }
     void startTime(int64_t left);
+    /// Starts with `left` seconds less `overrunMs`: the time by which the round before ran past its end, so that
+    /// rounds run back to back lose nothing to the ticks.
+    void continueTime(int64_t left, int64_t overrunMs);
+    /// Starts with a time left that need not be whole seconds.
+    void startTimeMs(int64_t leftMs);
+    /// A running countdown ticks from now on, so that it changes together with another started now; it loses no
+    /// time by it.
+    void tickFromNow();
+    /// Runs `moreMs` longer than `lead` and ticks when it does, so that the two change together.
+    void startAlongside(const CountDownTimer& lead, int64_t moreMs);
+    /// How far past zero the last round ran, in milliseconds.
+    int64_t getOverrunMs() const { return time_.getOverrunMs(); }
     void restartTime() { startTime(); }
     /// Both change the total too, and start a stopped timer.
     void addTime(int64_t seconds);
@@ -49,6 +61,9 @@ public:
     int64_t getPauseTime() const { return pauseTime_; }
     int64_t getStopTime() const { return stopTime_; }
     int64_t getLeftTime() const { return time_.getCurTime() / 1000; }
+    /// What is left to the millisecond; under a second still counts as time left.
+    int64_t getLeftMs() const { return time_.getCurTime(); }
+    bool hasTimeLeft() const { return getLeftMs() > 0; }
 
     /// Called on every tick but the last.
     void setTimeChangeCallBack(Callback callback) { timeChanged_ = std::move(callback); }

@@ -378,10 +378,11 @@ TEST_F(ArmyScreens, TheEmptyQueueAndALockedTroopSayWhatIsThere) {
     find<engine::ScrollView>("SoldierScrollView")->getInnerContainer()->removeAllChildren();
     host().getSoldiersMakeUI()->setAllTroopInfoVector(troops);
     host().getSoldiersMakeUI()->addsoldiers();
-    play(fmt::format("expect SoldierCard1/LockLabel {}6 \n expect-no SoldierCard0/LockPlate",
+    // The level is the building's, and both say which building that is.
+    play(fmt::format("expect SoldierCard1/LockLabel War Foundry{}6 \n expect-no SoldierCard0/LockPlate",
                      text("STR_TROOP_LOCKED_SHORT")));
-    play(fmt::format("tap SoldierCard1 \n seconds 0.5 \n expect-not-sent 3801 \n expect-text {}6",
-                     text("STR_TROOP_LOCKED_LEVEL")));
+    play(fmt::format("tap SoldierCard1 \n seconds 0.5 \n expect-not-sent 3801 \n expect-text {}War Foundry{}6",
+                     text("STR_TROOP_LOCKED_LEVEL"), text("STR_TROOP_LOCKED_REACHES")));
 }
 
 // The queue's count reads as one figure right after its caption, however many digits it grows to.

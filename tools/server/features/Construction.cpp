@@ -89,7 +89,7 @@ void complete(Player player, Building& site) {
 }
 
 void rush(Player player, Building& site) {
-    if (player.hasFinishedTutorial()) charge(player, starStones(starsForTime(secondsOfWorkLeft(player, site))));
+    if (player.hasFinishedTutorial()) charge(player, starStones(starsForTime(secondsUntilDone(player, site))));
     complete(player, site);
 }
 
@@ -206,8 +206,10 @@ void changeCrew(Player player, const VQNet::CGHireWorkerData& request) {
 
     VQNet::GCHireWorkerData reply;
     reply.set_buildinguuid(site.uuid());
-    reply.set_leveltime(player.world().secondsUntil(site.work_ends_at()));
-    reply.set_speeduptime(secondsOfWorkLeft(player, site));
+    // The building restarts its countdown from the new end and shows that same time, so the bar, the price of
+    // finishing now and the end of the work all keep the speed-up panel's promise.
+    reply.set_leveltime(secondsUntilDone(player, site));
+    reply.set_speeduptime(reply.leveltime());
     player.send(reply);
 }
 

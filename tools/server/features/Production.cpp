@@ -116,8 +116,13 @@ Goods priceOf(const Troop& troop, int count) {
     return scaled(price, count);
 }
 
+void trainDueUnits(Player player);
+
 void openPanel(Player player, const VQNet::CGOpenBuildTroopsPanelData& request) {
     Building& factory = ownFactory(player, request.buildinguuid());
+    // A unit whose time is up leaves first: the client counts it out on its own clock, and a queue that still held
+    // it would read one unit, and its time, too many.
+    trainDueUnits(player);
     TrainingQueue& queue = queueOf(player, factory);
     catchUpHead(player, queue);
 
@@ -146,6 +151,7 @@ void order(Player player, const VQNet::CGBuildTroopsData& request) {
     require(troop.has_factory() && troop.factory() == factory.type(), "That building does not train this troop.");
     require(isUnlocked(player, troop), "Upgrade the building to train this troop.");
     require(request.num() >= 1 && request.num() <= kMostInOneOrder, "That is not a number of troops to train.");
+    trainDueUnits(player);
     TrainingQueue& queue = queueOf(player, factory);
     require(queuedSpace(player, queue) + request.num() * troop.space() <= capacityOf(player.catalog(), factory),
             "The training queue is full.");

@@ -192,8 +192,9 @@ Record describeBuilding(const balance::Catalog& catalog, const Building& buildin
 Record describeBuilding(Player player, const Building& building) {
     Record record = describeBuilding(player.catalog(), building);
     if (building.has_work_ends_at()) {
-        record.set_leftleveluptime(std::max<int64_t>(1, player.world().secondsUntil(building.work_ends_at())));
-        record.set_leftspeeduptime(std::max<int64_t>(1, secondsOfWorkLeft(player, building)));
+        // The bar over the building shows the time that the work really takes, whatever its crew.
+        record.set_leftleveluptime(std::max<int64_t>(1, secondsUntilDone(player, building)));
+        record.set_leftspeeduptime(record.leftleveluptime());
     }
     for (const Unit& unit : player.state<Army>().units()) {
         if (unit.station() == building.uuid() && unit.station() != unit.home())

@@ -79,9 +79,8 @@ int workSpeedPercent(Player player, const Building& site) {
     return kBaseSpeedPercent + static_cast<int>(crew) * kSpeedPercentPerBuilder;
 }
 
-int64_t secondsOfWorkLeft(Player player, const Building& site) {
-    const int64_t left = (site.work_ends_at() - player.now()) * workSpeedPercent(player, site) / 100;
-    return player.world().secondsUntil(player.now() + left);
+int64_t secondsUntilDone(Player player, const Building& site) {
+    return player.world().secondsUntil(site.work_ends_at());
 }
 
 WorkerRecords describeBuilders(Player player) {

@@ -18,8 +18,9 @@ void releaseCrew(Player player, const Building& site);
 
 /// How fast the crew of a site works: 100 for one builder, and more with each further one.
 int workSpeedPercent(Player player, const Building& site);
-/// How long one builder would still need, which is what the client counts down and prices.
-int64_t secondsOfWorkLeft(Player player, const Building& site);
+/// How long the site's work still takes at its crew's pace. The client counts this down on the building, shows it
+/// and prices finishing now from it, as the speed-up panel promised when the crew changed.
+int64_t secondsUntilDone(Player player, const Building& site);
 
 WorkerRecords describeBuilders(Player player);
 /// The haulers of a finished crystal or gas storage; none for any other building.
