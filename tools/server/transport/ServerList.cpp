@@ -95,16 +95,12 @@ struct ServerList::Service {
           pause(context) {}
 
     void acceptNext() {
-        std::erase_if(underWay, [](const std::weak_ptr<Exchange>& exchange) {
-            const auto held = exchange.lock();
-            return !held || !held->isOpen();
-        });
         // Full of exchanges that are all answering, which takes no time: a moment's pause.
-        if (std::ssize(underWay) >= kMostExchanges && !stalest()) return pauseAccepting();
+        if (openExchanges() >= kMostExchanges && !stalest()) return pauseAccepting();
         acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
             if (error) return pauseAccepting();
-            if (std::ssize(underWay) >= kMostExchanges) {
+            if (openExchanges() >= kMostExchanges) {
                 if (const auto making = stalest()) making->close();
             }
             auto exchange = std::make_shared<Exchange>(std::move(socket), list);
@@ -112,6 +108,14 @@ struct ServerList::Service {
             exchange->start(exchangeTime);
             acceptNext();
         });
+    }
+
+    long openExchanges() {
+        std::erase_if(underWay, [](const std::weak_ptr<Exchange>& exchange) {
+            const auto held = exchange.lock();
+            return !held || !held->isOpen();
+        });
+        return std::ssize(underWay);
     }
 
     /// The exchange that has waited longest for its request; null if every one has had it.
