@@ -131,6 +131,30 @@ TEST_F(RegistrationTest, OfTwoRegistrationsOfOneNameAtOnceOneIsMadeWhole) {
     EXPECT_EQ(newcomer().got<GCPlayerLoginData>().username(), "Warden 2");
 }
 
+TEST_F(RegistrationTest, GuessesAtOnceCostNoMoreChecksThanOneByOne) {
+    connect().sendBytes(registration("ada"));
+    std::vector<WireClient*> guessers;
+    for (int guesser = 0; guesser < PasswordTries::kWrongPerAccount + 3; ++guesser) {
+        guessers.push_back(&connect());
+        CGPlayerLoginData guess;
+        guess.set_username("ada");
+        guess.set_password(fmt::format("guess{}", guesser));
+        sendPast(*guessers.back(), standin::encodeFrame(MessageId::PlayerLogin, guess.SerializePartialAsString()));
+    }
+    // The account's share of checks is under way; the rest are turned down before any is done.
+    poll();
+    std::vector<bool> answered;
+    for (WireClient* guesser : guessers) answered.push_back(peekable(*guesser));
+    EXPECT_EQ(std::ranges::count(answered, true), 3);
+    EXPECT_THAT(std::vector(answered.begin(), answered.begin() + PasswordTries::kWrongPerAccount),
+                testing::Each(false));
+
+    std::map<std::string, int> refusals;
+    for (WireClient* guesser : guessers) ++refusals[(guesser->receive(), guesser->refusal())];
+    EXPECT_EQ(refusals["Wrong account name or password."], PasswordTries::kWrongPerAccount);
+    EXPECT_EQ(refusals["Too many wrong passwords. Try again in a few minutes."], 3);
+}
+
 TEST_F(RegistrationTest, AForkedCopyOfTheServerFinishesTheRegistrationThatWasUnderWay) {
     WireClient& registrar = connect();
     sendPast(registrar, registration("ada") + login("ada"));

@@ -30,8 +30,25 @@ public:
             found != byConnection_.end() && found->second.wrong >= kWrongPerConnection)
             return false;
         const auto account = byAccount_.find(passport);
-        return account == byAccount_.end() || account->second.wrong < kWrongPerAccount ||
-               now - account->second.last >= kAccountPause;
+        if (account == byAccount_.end()) return true;
+        const int wrong = now - account->second.last >= kAccountPause ? 0 : account->second.wrong;
+        return wrong + account->second.underWay < kWrongPerAccount;
+    }
+
+    /// A password of a known account is being checked for `connection`, which counts as a wrong one until it is done.
+    void trying(ConnectionId connection, const std::string& passport) {
+        tried(connection);
+        byConnection_[connection].trying = passport;
+        ++byAccount_[passport].underWay;
+    }
+    /// The check that `connection` was making, if any, is done.
+    void tried(ConnectionId connection) {
+        const auto seen = byConnection_.find(connection);
+        if (seen == byConnection_.end() || seen->second.trying.empty()) return;
+        if (const auto account = byAccount_.find(seen->second.trying);
+            account != byAccount_.end() && account->second.underWay > 0)
+            --account->second.underWay;
+        seen->second.trying.clear();
     }
 
     /// `passport` is counted only if `known`, so that made-up names cost no memory.
@@ -64,6 +81,7 @@ public:
     /// The address that `connection` comes from.
     void opened(ConnectionId connection, const std::string& address) { byConnection_[connection].address = address; }
     void forget(ConnectionId connection, int64_t now) {
+        tried(connection);
         const auto found = byConnection_.find(connection);
         if (found == byConnection_.end()) return;
         // An address that has made no account for a while is forgotten with its connection.
@@ -78,9 +96,13 @@ private:
     struct Account {
         int wrong = 0;
         int64_t last = 0;
+        /// Checks under way.
+        int underWay = 0;
     };
     struct Seen {
         std::string address;
+        /// The account whose password is being checked.
+        std::string trying;
         int wrong = 0;
         int newAccounts = 0;
     };

@@ -71,6 +71,10 @@ bool PasswordWork::hashed(const std::string& password) const {
     return findDone(Job::Kind::Hash, password, "") != nullptr;
 }
 
+bool PasswordWork::verified(const std::string& hash, const std::string& password) const {
+    return findDone(Job::Kind::Verify, password, hash) != nullptr;
+}
+
 std::vector<ConnectionId> PasswordWork::finished() {
     std::vector<Job> back = std::exchange(doneAtOnce_, {});
     if (thread_.joinable() && threadOwner_ == getpid()) {

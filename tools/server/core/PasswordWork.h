@@ -52,6 +52,8 @@ public:
     bool verify(const std::string& hash, const std::string& password);
     /// Whether the request in hand has had `password` hashed already, so that hash() returns at once.
     bool hashed(const std::string& password) const;
+    /// Whether the request in hand has had `password` checked against `hash` already, so that verify() returns at once.
+    bool verified(const std::string& hash, const std::string& password) const;
 
     /// The connections whose work is done since the last call, each once; their requests may run again.
     std::vector<ConnectionId> finished();

@@ -146,9 +146,13 @@ void logIn(Visitor visitor, const VQNet::CGPlayerLoginData& request) {
     }
     World& world = visitor.world();
     PasswordTries& tries = world.passwordTries();
+    const Account* account = findRow(allAccounts(world), &Account::passport, request.username());
+    // A check under way counts as a wrong password, so that guesses at once cost no more hashes than one by one.
+    const bool checked = account && world.passwordWork().verified(account->password_hash(), request.password());
+    if (checked) tries.tried(visitor.connection());
     require(tries.allowed(visitor.connection(), request.username(), world.now()),
             "Too many wrong passwords. Try again in a few minutes.");
-    const Account* account = findRow(allAccounts(world), &Account::passport, request.username());
+    if (account && !checked) tries.trying(visitor.connection(), request.username());
     if (!account || !hasPassword(world, *account, request.password())) {
         tries.wrong(visitor.connection(), request.username(), account != nullptr, world.now());
         throw Refusal("Wrong account name or password.");
