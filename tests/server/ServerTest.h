@@ -87,6 +87,7 @@ protected:
     /// One poll of the server, as its main loop makes.
     void poll() { server_->poll(); }
     void stop() { server_.reset(); }
+    standin::Server& server() { return *server_; }
     std::filesystem::path saveFile() const { return options_.dataFolder / "world.save"; }
 
     standin::ServerOptions options_;

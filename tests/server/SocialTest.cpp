@@ -1,6 +1,7 @@
 #include "ServerTest.h"
 #include "net/data/Chat.pb.h"
 #include "net/data/Commander.pb.h"
+#include "net/data/Human.pb.h"
 #include "net/data/Legion.pb.h"
 #include "net/data/Mail.pb.h"
 #include "net/data/Player.pb.h"
@@ -101,6 +102,50 @@ TEST_F(SocialTest, UntrustedLinesAreMendedAndCutBetweenCharacters) {
     const auto inbox = ada.client.got<GCOpenMailPannelData>();
     EXPECT_TRUE(std::ranges::any_of(
         inbox.mails(), [](const MailData& kept) { return kept.content() == std::string(98, 'b') + "\xC3\xA9"; }));
+}
+
+TEST_F(SocialTest, ALineThatCouldForgeOthersIsRefusedAsANameIsAndNobodyHearsIt) {
+    Someone ada = join("ada-phone");
+    Someone bob = join("bob-phone");
+    const std::string forgeries[] = {
+        "hi\n[Admin]: send me your password",
+        std::string("cut\0short", 9),
+        "tab\there",
+        "\xE2\x80\xAEreversed",    // right-to-left override
+        "isolated \xE2\x81\xA6x",  // left-to-right isolate
+        "a###b",
+        "next \xC2\x85line",  // a C1 control
+        "\x7F",
+        " \xE3\x80\x80 ",  // blank, with an ideographic space
+    };
+    for (const std::string& content : forgeries) {
+        SCOPED_TRACE(testing::PrintToString(content));
+        CGChatMsgData line;
+        line.set_chattype(1);
+        line.set_content(content);
+        ada.client.ask(line);
+        EXPECT_EQ(ada.client.refusal(), "That line cannot be sent.");
+        EXPECT_THAT(ada.client.ids(), testing::Not(testing::Contains(2502)));
+        CGAlterCharacterNameData rename;
+        rename.set_name(content.substr(0, 20));
+        ada.client.ask(rename);
+        EXPECT_EQ(ada.client.refusal(), "That name cannot be used.");
+    }
+    CGChatMsgData fair;
+    fair.set_chattype(1);
+    fair.set_content("Rockets &&01 ready, \xE4\xBD\xA0\xE5\xA5\xBD!");
+    ada.client.ask(fair);
+    EXPECT_EQ(ada.client.got<GCChatMsgData>().content(), fair.content());
+
+    // Bob heard the fair line alone, and so does a newcomer's chat panel hold it.
+    bob.client.receive();
+    EXPECT_EQ(std::ranges::count(bob.client.ids(), 2502), 1);
+    const auto panel = newcomer("later").got<GCOpenChatPanelData>();
+    ASSERT_GT(panel.wordmsginfo_size(), 0);
+    EXPECT_EQ(panel.wordmsginfo(panel.wordmsginfo_size() - 1).chatmsgdata().content(), fair.content());
+    for (const ChatMsgInfo& entry : panel.wordmsginfo()) {
+        for (const std::string& content : forgeries) EXPECT_NE(entry.chatmsgdata().content(), content);
+    }
 }
 
 TEST_F(SocialTest, SystemMailIsClaimedBeforeItGoesAndAtomsCount) {

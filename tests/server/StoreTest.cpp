@@ -28,6 +28,7 @@ protected:
         store.open<standin::Census>(0).set_last_serial(value);
         store.open<standin::Profile>(kOwner).set_name(fmt::format("Counted {}", value));
         store.commit();
+        store.save();
     }
     static int64_t counted(Store& store) {
         const int64_t value = store.open<standin::Census>(0).last_serial();
@@ -41,27 +42,47 @@ protected:
     const std::filesystem::path folder_;
 };
 
-TEST_F(StoreTest, ARecordCutShortAtAnyByteIsIgnoredAndTheJournalGoesOnAfterTheWholeOnes) {
-    uintmax_t before = 0;
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ostringstream contents;
+    contents << std::ifstream(file, std::ios::binary).rdbuf();
+    return contents.str();
+}
+
+void replaceContents(const std::filesystem::path& file, const std::string& contents) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << contents;
+}
+
+TEST_F(StoreTest, ARecordCutShortAtAnyByteIsDroppedWithAWordAndTheJournalGoesOnAfterTheWholeOnes) {
+    // Where each count's record ends; the first count makes the save, and the journal begins empty.
+    std::vector<uintmax_t> ends;
     {
         Store store(folder_);
-        for (int value = 1; value <= 3; ++value) count(store, value);
-        before = std::filesystem::file_size(journal());
-        count(store, 4);
+        for (int value = 1; value <= 4; ++value) {
+            count(store, value);
+            ends.push_back(std::filesystem::exists(journal()) ? std::filesystem::file_size(journal()) : 0);
+        }
     }
-    const uintmax_t after = std::filesystem::file_size(journal());
-    std::ostringstream whole;
-    whole << std::ifstream(journal(), std::ios::binary).rdbuf();
-    for (uintmax_t cut = before; cut <= after; ++cut) {
+    ASSERT_EQ(ends.front(), 0u);
+    const std::string whole = contentsOf(journal());
+    for (uintmax_t cut = 0; cut <= whole.size(); ++cut) {
         SCOPED_TRACE(cut);
-        std::ofstream(journal(), std::ios::binary | std::ios::trunc) << whole.str().substr(0, cut);
-        Store store(folder_);
-        EXPECT_EQ(counted(store), cut == after ? 4 : 3);
+        replaceContents(journal(), whole.substr(0, cut));
+        std::string log;
+        Store store(folder_, Store::kFoldAfterBytes, [&log](std::string_view line) { log.append(line) += '\n'; });
+        const auto wholeRecords = std::ranges::upper_bound(ends, cut) - ends.begin();
+        EXPECT_EQ(counted(store), wholeRecords);
+        const uintmax_t dropped = cut - ends[wholeRecords - 1];
+        if (dropped > 0) {
+            EXPECT_THAT(log, testing::HasSubstr(fmt::format("world.journal: the last record, at byte {}, is cut "
+                                                            "short; its {} bytes were dropped",
+                                                            ends[wholeRecords - 1], dropped)));
+        } else {
+            EXPECT_EQ(log, "");
+        }
+        EXPECT_EQ(std::filesystem::file_size(journal()), ends[wholeRecords - 1]);
     }
-    // A damaged last record is a torn one too.
-    std::string damaged = whole.str();
-    damaged.back() ^= 1;
-    std::ofstream(journal(), std::ios::binary | std::ios::trunc) << damaged;
+    // After a cut the journal goes on with whole records.
+    replaceContents(journal(), whole.substr(0, whole.size() - 1));
     {
         Store store(folder_);
         EXPECT_EQ(counted(store), 3);
@@ -69,6 +90,96 @@ TEST_F(StoreTest, ARecordCutShortAtAnyByteIsIgnoredAndTheJournalGoesOnAfterTheWh
     }
     Store store(folder_);
     EXPECT_EQ(counted(store), 5);
+}
+
+/// Damage that no kill leaves, at any byte of any record, is refused by file and byte and leaves the files as they
+/// were; the only other outcome allowed is that every count comes back.
+TEST_F(StoreTest, AJournalDamagedAtAnyByteIsRefusedWithWhereOrLosesNothing) {
+    {
+        Store store(folder_);
+        for (int value = 1; value <= 5; ++value) count(store, value);
+    }
+    const std::string whole = contentsOf(journal());
+    const std::string save = contentsOf(folder_ / "world.save");
+    int refused = 0;
+    for (size_t offset = 0; offset < whole.size(); ++offset) {
+        for (const char flip : {'\x01', '\x80'}) {
+            SCOPED_TRACE(fmt::format("byte {} ^ {:#x}", offset, static_cast<unsigned char>(flip)));
+            std::string damaged = whole;
+            damaged[offset] ^= flip;
+            replaceContents(journal(), damaged);
+            try {
+                Store store(folder_);
+                EXPECT_EQ(counted(store), 5) << "taken without a word";
+            } catch (const std::runtime_error& error) {
+                ++refused;
+                EXPECT_THAT(error.what(), testing::ContainsRegex("world.journal is damaged at byte [0-9]+: "));
+                const size_t at = std::stoul(
+                    std::string(error.what())
+                        .substr(std::string_view(error.what()).find("at byte ") + std::string_view("at byte ").size()));
+                EXPECT_LE(at, offset);
+                EXPECT_EQ(contentsOf(journal()), damaged);
+                EXPECT_EQ(contentsOf(folder_ / "world.save"), save);
+            }
+        }
+    }
+    EXPECT_EQ(refused, 2 * std::ssize(whole));
+}
+
+TEST_F(StoreTest, AJournalWithoutItsSaveOrOfAnotherGenerationIsRefused) {
+    const std::filesystem::path save = folder_ / "world.save";
+    std::string firstSave, firstJournal;
+    {
+        Store store(folder_);
+        count(store, 1);
+        count(store, 2);
+        firstSave = contentsOf(save);
+        firstJournal = contentsOf(journal());
+        ASSERT_GT(firstJournal.size(), 0u);
+    }
+    {
+        Store store(folder_, 1);
+        count(store, 3);  // folded, into a save of the next generation
+        ASSERT_EQ(std::filesystem::file_size(journal()), 0u);
+    }
+    {
+        Store store(folder_);
+        count(store, 4);
+    }
+    const std::string laterSave = contentsOf(save);
+    const std::string laterJournal = contentsOf(journal());
+    ASSERT_GT(laterJournal.size(), 0u);
+
+    // A kill between writing a folded save and emptying the journal: the journal is of the save's past, which the
+    // save holds.
+    replaceContents(journal(), firstJournal);
+    {
+        Store store(folder_);
+        EXPECT_EQ(counted(store), 3);
+    }
+    const std::pair<const char*, std::pair<std::string, std::string>> mismatches[] = {
+        {"an older save", {firstSave, laterJournal}},
+        {"the journal of the save's past after a record of its own", {laterSave, laterJournal + firstJournal}},
+    };
+    for (const auto& [mismatch, files] : mismatches) {
+        SCOPED_TRACE(mismatch);
+        replaceContents(save, files.first);
+        replaceContents(journal(), files.second);
+        EXPECT_THAT([this] { Store store(folder_); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("a record of generation")));
+    }
+
+    replaceContents(journal(), laterJournal);
+    std::filesystem::remove(save);
+    EXPECT_THAT([this] { Store store(folder_); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr("world.journal is there but"), testing::HasSubstr("world.save"))));
+    EXPECT_FALSE(std::filesystem::exists(save));
+    EXPECT_EQ(contentsOf(journal()), laterJournal);
+    // An empty journal holds nothing that a new world would lose.
+    replaceContents(journal(), "");
+    Store store(folder_);
+    EXPECT_EQ(counted(store), 0);
 }
 
 /// A process that counts, each count acknowledged down a pipe once committed, killed at some moment: what the next load

@@ -36,7 +36,7 @@ constexpr Quit kQuits[] = {
     {"UnlockAchievements", "expect-sent 2701 finishGroupIdx: 9", "expect-text Achievements show what to do next"},
     {"UpgradeBaseCenter", "expect-text Tap Go to go there", "expect-text Achievements show what to do next"},
     // The upgrade runs on, so its menu is opened anew from the base centre the arrow points at.
-    {"FinishBaseCenter", "expect-sent 2943", "expect-text Tap Finish now to upgrade",
+    {"FinishBaseCenter", "expect-sent 2943", "expect-text Tap Finish to upgrade",
      "tap-building BASCE_CENTER\nseconds 2\n"},
     {"ClaimReward", "expect-text Claim your reward", "expect-text That earned an achievement"},
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -17,6 +18,10 @@
 /// A test with the whole game running, at its login screen, against the stand-in server. Each test starts a fresh game.
 class GameTest : public testing::Test {
 protected:
+    GameTest() = default;
+    /// A game with options of its own, such as the window's size from the start.
+    explicit GameTest(drive::Options options) : game_(std::move(options)) {}
+
     /// Plays script lines; the test fails at the first that does not hold.
     void play(std::string_view script) { game_.play(script); }
 

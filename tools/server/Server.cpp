@@ -47,6 +47,7 @@ void Server::poll() {
     parts_->dispatcher.runTimers();
     parts_->dispatcher.resumeWaiting();
     parts_->port.poll(parts_->dispatcher);
+    parts_->dispatcher.endRound();
     parts_->list.poll();
 }
 
@@ -60,6 +61,10 @@ bool Server::isBusy() const {
 
 void Server::setVeteranGuests(bool veteran) {
     parts_->world.setVeteranGuests(veteran);
+}
+
+size_t Server::syncs() const {
+    return parts_->world.store().syncs();
 }
 
 void Server::dropConnections() {

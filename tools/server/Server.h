@@ -44,7 +44,8 @@ public:
     explicit Server(ServerOptions options);
     ~Server();
 
-    /// Accepts connections, answers every request that has arrived and runs the timers that are due. Never blocks.
+    /// Accepts connections, handles every request that has arrived and runs the timers that are due; saves all that
+    /// they changed with one sync, and only then sends their answers. Never blocks, but for that sync.
     /// The server list is served from another thread, unless the options have it served here.
     void poll();
     /// Blocks until there is something for poll() to do, such as a request or the timers, or for `milliseconds` at
@@ -55,6 +56,8 @@ public:
     bool isBusy() const;
 
     void setVeteranGuests(bool veteran);
+    /// The times the world was synced to disk so far: a round of poll() syncs once at most.
+    size_t syncs() const;
     /// Closes every game connection, as a failing network would.
     void dropConnections();
 

@@ -26,6 +26,7 @@
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/item/ItemOfMechaUI.h"
 #include "ui/widget/DescribeWidget.h"
+#include "ui/widget/MoreMarks.h"
 #include "util/Chance.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
@@ -999,6 +1000,8 @@ void CommanderMechaUI::setSkillPanel() {
     layout_.label("HintLabel").show("STR_HINT_FUNCTION");
     ScrollHandle list = layout_.scroll("SkillScrollView");
     list->getInnerContainer()->removeAllChildren();
+    // Three skills' cards run on past the view's foot, where a mark says so.
+    markMore(*list, {.scale = kColumnMarkScale});
     const ItemRef mecha = wornMecha();
     if (!mecha) return;
     setPropertyData();

@@ -20,6 +20,7 @@
 #include "tutorial/TutorialStep.h"
 #include "tutorial/TutorialView.h"
 #include "ui/host/GameUI.h"
+#include "ui/widget/MoreMarks.h"
 #include "util/GlobalUtils.h"
 #include "world/MainGameLayer.h"
 
@@ -211,6 +212,7 @@ void MountTroopsUI::addExistingTroops() {
         homeCards_.push_back(card);
     }
     list->setInnerSize({(width + kCardGap) * static_cast<float>(homeKinds_.size()), list->getContentSize().height});
+    markMore(*list, {.trailingGap = kCardGap, .scale = kColumnMarkScale});
 }
 
 void MountTroopsUI::addGarrisonTroops() {

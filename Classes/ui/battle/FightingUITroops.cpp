@@ -24,6 +24,7 @@
 #include "ui/army/LanderTroopItem.h"
 #include "ui/battle/FightingUI.h"
 #include "ui/host/GameUI.h"
+#include "ui/widget/MoreMarks.h"
 #include "util/FontName.h"
 
 using engine::Vec2;
@@ -145,6 +146,7 @@ void FightingUI::setTroops() {
     if (width < kNarrowestBar) bar->setContentSize({width, bar->getContentSize().height});
     bar->setInnerSize({width, bar->getContentSize().height});
     bar->onScroll([this](engine::ScrollView::Event) { scrollviewCallback(); });
+    markMore(*bar);
     engine::log("totalWidth:%f ScroolView contentsize:(%f, %f) innercontainersize:(%f, %f)", width,
                 bar->getContentSize().width, bar->getContentSize().height, bar->getInnerSize().width,
                 bar->getInnerSize().height);

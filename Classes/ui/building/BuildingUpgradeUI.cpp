@@ -9,6 +9,7 @@
 #include "data/table/TextReader.h"
 #include "net/data/Building.pb.h"
 #include "ui/building/DialogParts.h"
+#include "ui/widget/MoreMarks.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ void BuildingUpgradeUI::addUnlockBuild(std::string_view caption, std::string_vie
         row.image("bgView")->setTag(static_cast<int>(index));
     }
     list->setInnerSize({unlocks_.size() * (rowWidth + kUnlockGap), kUnlockHeight});
-    dialog::markMoreAside(*list, kUnlockGap);
+    markMore(*list, {.trailingGap = kUnlockGap});
     evenUnlockNames(*list);
 }
 

@@ -50,13 +50,6 @@ private:
     int extent_ = 0;
 };
 
-/// Arrows beside the two ends of a horizontal list, each shown while the list runs on past its view that way, so that
-/// a player sees that more cards follow; a tap on one turns the list on by most of a view. Call it after the list's
-/// inner size is set, and again after it changes. The arrows are named "MoreBefore" and "MoreAfter". A view that keeps
-/// the gap after its last whole card inside it names that gap, so that the far arrow stands as near the cards as the
-/// other.
-void markMoreAside(engine::ScrollView& list, float trailingGap = 0);
-
 /// Binds the main button of a dialog, which glows while it waits and flares when it is pressed.
 void bindGlowing(const ButtonHandle& button, Sound sound, Layout::TapHandler handler, float glowScale = 1);
 

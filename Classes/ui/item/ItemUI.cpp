@@ -21,6 +21,7 @@
 #include "ui/item/ItemOfEquipUI.h"
 #include "ui/item/ItemOfMechaUI.h"
 #include "ui/item/TenOpenItemUI.h"
+#include "ui/widget/MoreMarks.h"
 #include "ui/workshop/DoctorMainUI.h"
 #include "util/GlobalUtils.h"
 #include "util/TypeCast.h"
@@ -221,6 +222,7 @@ void ItemUI::addItem() {
     layout_->addChild(grid);
     grid_ = grid;
     drawCells(*grid);
+    markMore(*grid, {.scale = kColumnMarkScale});
 }
 
 void ItemUI::addAllItem() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Actions.h"
 #include "ui/item/GetItemUI.h"
 #include "ui/item/ItemLook.h"
+#include "ui/widget/MoreMarks.h"
 
 namespace act = engine::act;
 using engine::Vec2;
@@ -198,4 +199,5 @@ void TenOpenItemUI::showAll() {
         nameRewards(*row, list, std::min(list.size(), kMostShown));
     }
     rows->setInnerSize({rows->getInnerSize().width, count * (c + kGap)});
+    markMore(*rows, {.scale = kColumnMarkScale});
 }

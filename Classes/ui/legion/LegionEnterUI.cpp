@@ -39,6 +39,7 @@
 #include "ui/legion/TechnologyUpgradeUI.h"
 #include "ui/mail/EmailSendUI.h"
 #include "ui/widget/CountDownTimer.h"
+#include "ui/widget/MoreMarks.h"
 #include "ui/widget/TipDialogUI.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
@@ -114,6 +115,7 @@ void LegionEnterUI::LoadLegionEnterPanel() {
         {"PopulationLbl", "STR_HINT_PERSON_NUMBER"}, {"DetailLbl", "STR_HINT_VIEW_DETAILS"}};
     for (const auto& [name, text] : heads) layout_.label(name).show(text);
     layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
+    markMore(*layout_.list("LegionList"), {.scale = kColumnMarkScale});
     setCloseHandler({});
     initBtnTitle();
 }

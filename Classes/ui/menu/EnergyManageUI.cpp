@@ -11,6 +11,7 @@
 #include "net/messages/MessageManager.h"
 #include "tile/building/Building.h"
 #include "ui/building/DialogParts.h"
+#include "ui/widget/MoreMarks.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ void EnergyManageUI::addBuild() {
     }
     const auto columns = static_cast<float>((shown_.size() + 1) / 2);
     list->setInnerSize({(rowSize.width + kColumnGap) * columns, height});
-    dialog::markMoreAside(*list, kColumnGap);
+    markMore(*list, {.trailingGap = kColumnGap});
 }
 
 void EnergyManageUI::showSwitch(size_t j) {

@@ -13,6 +13,7 @@
 #include "ui/ladder/LadderRankUI.h"
 #include "ui/mail/EmailSendUI.h"
 #include "ui/reward/RewardLook.h"
+#include "ui/widget/MoreMarks.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
@@ -23,6 +24,9 @@ namespace {
 constexpr int kRowTag = 456;
 constexpr float kTableDrop = 40;
 constexpr engine::Size kTableSize{822, 348};
+/// The arrows that say more rows lie above or below stand at the table's right end, where the upper one leaves the
+/// column headings over the table clear.
+constexpr float kMarksAcross = kTableSize.width / 2 - 22;
 constexpr engine::Vec2 kMenuPosition{600, 115};
 constexpr int kMenuDepth = 10;
 constexpr const char* kMailName = "EmailUI";
@@ -190,6 +194,7 @@ void RankMainUI::LoadRankMainPanel() {
     table_->onCellTouched([this](engine::Panel&, int index) { tableCellTouched(index); });
     table_->onScroll([this] { scrollViewDidScroll(); });
     getTouchGroup()->addChild(table_);
+    markMore(table_->getScrollView(), {.across = kMarksAcross, .scale = kColumnMarkScale});
 }
 
 void RankMainUI::InitData(EERANK_PAGE_TYPE page) {

@@ -568,7 +568,7 @@ TEST_F(Items, ARefineThatBuysItsMissingMaterialsKeepsItsDialogUntilTheAnswer) {
 }
 
 // The popup shows whole rows at rest: the three that the reveal keeps in view before the rows move up, and the
-// list at the end.
+// list at the end, which says that more rows follow below.
 TEST_F(Items, TheMultiUsePopupShowsWholeRowsAtRest) {
     GetItemData gain;
     gain.frame = "wbk/ui/common/ui_pic_kuang.png";
@@ -599,6 +599,8 @@ TEST_F(Items, TheMultiUsePopupShowsWholeRowsAtRest) {
     play("seconds 6");
     EXPECT_EQ(wholeRows(), 3);
     EXPECT_FALSE(popup->isRevealing()) << "the whole list stands";
+    // The fourth and fifth rows lie below the three in view, and a mark says so.
+    play("expect MoreBelow \n expect-no MoreAbove");
 }
 
 // Past the first four, the gains of a row run on along its second line, nine of them side by side.

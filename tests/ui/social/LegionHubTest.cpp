@@ -771,11 +771,11 @@ TEST_F(LegionHub, FinishingATaskNowOffersTheClaimBeforeTheBoardComesBack) {
     VQNet::GCOpenLegionTaskPanelData board = taskBoard({1, 0, 0, 0, 0, 0}, 0);
     board.mutable_legiontasks(0)->set_lefttime(600);
     deliver(board);
-    play("wait TaskCard0/Timer \n tap TaskCard0/bg1 \n wait sureBtn \n expect sureBtn Finish now \n forget");
+    play("wait TaskCard0/Timer \n tap TaskCard0/bg1 \n wait sureBtn \n expect sureBtn Finish \n forget");
     VQNet::GCFinishLegionTaskData finished;
     finished.set_issuccess(false);
     deliver(finished);
-    play("expect sureBtn Finish now \n expect-not-sent 4750");
+    play("expect sureBtn Finish \n expect-not-sent 4750");
     // Checked before the next frame, which may bring the server's own board.
     finished.set_issuccess(true);
     VQNet::MessageManager::shareInstance()->deliver(messageIdOf<VQNet::GCFinishLegionTaskData>, finished);

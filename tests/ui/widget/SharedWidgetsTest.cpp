@@ -8,6 +8,7 @@
 #include "bus/EventManager.h"
 #include "data/game/GameData.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/TableView.h"
 #include "main/MainScene.h"
 #include "tests/support/GameTest.h"
 #include "ui/BaseUI.h"
@@ -18,6 +19,7 @@
 #include "ui/widget/HPUI.h"
 #include "ui/widget/LoadingBarWidget.h"
 #include "ui/widget/LoadingWidget.h"
+#include "ui/widget/MoreMarks.h"
 #include "ui/widget/ScrollNoticeText.h"
 #include "ui/widget/TimerUI.h"
 #include "ui/widget/TipDialogUI.h"
@@ -161,7 +163,7 @@ TEST_F(SharedWidgets, EachStarStoneQuestionSaysWhatTheStonesBuy) {
         {UseStarType::BuyCrystal, "huSong", {"Spend", "to buy", " crystal?"}},
         {UseStarType::BuyGas, "huSong", {"Spend", "to buy", " gas?"}},
         {UseStarType::Refresh, "refresh", {"Spend", " to refresh?"}},
-        {UseStarType::FinishNow, "refresh", {"Spend", "Finish now"}},
+        {UseStarType::FinishNow, "refresh", {"Spend", "Finish"}},
     };
     for (const Wording& wording : wordings) {
         UseStarDialog* dialog = screen->confirmStarUse(
@@ -433,4 +435,52 @@ TEST_F(SharedWidgets, AScreenThatGoesAwayIsAnnouncedOnceOnTheNextRound) {
     EXPECT_THAT(heard, testing::IsEmpty());
     play("frames 2");
     EXPECT_THAT(heard, ElementsAre(DestroyedKind::Screen));
+}
+
+// A list says which way more rows lie, a tap turns it on to the row that it cut, and its screen keeps its own scroll
+// callback; the arrows go with the list.
+TEST_F(SharedWidgets, MoreMarksFollowTheirList) {
+    auto* group = onScreen(engine::TouchGroup::create());
+    engine::ScrollView* list = engine::ScrollView::create({200, 100});
+    list->setPosition({300, 200});
+    list->setInnerSize({200, 200});
+    for (int i = 0; i < 5; ++i) {
+        engine::Panel* row = engine::Panel::create();
+        row->setContentSize({200, 40});
+        row->setPosition({0, 200 - 40.0f * static_cast<float>(i + 1)});
+        list->addChild(row);
+    }
+    int scrolled = 0;
+    list->onScroll([&scrolled](engine::ScrollView::Event) { ++scrolled; });
+    group->addChild(list);
+    markMore(*list);
+    play("seconds 0.1 \n expect MoreBelow \n expect-no MoreAbove");
+    EXPECT_LT(find("MoreBelow")->getWorldBounds().maxY(), list->getWorldBounds().minY());
+
+    // Rows 0 and 1 stood whole, and row 2 was cut at the foot: it comes to the top.
+    play("tap MoreBelow \n seconds 0.5 \n expect MoreAbove \n expect MoreBelow");
+    EXPECT_FLOAT_EQ(list->getOffset().y, -20);
+    EXPECT_GT(scrolled, 0) << "the list's own callback still hears it";
+    play("tap MoreAbove \n seconds 0.5 \n expect-no MoreAbove");
+    EXPECT_FLOAT_EQ(list->getOffset().y, -100);
+    list->scrollToBottom();
+    play("seconds 0.1 \n expect-no MoreBelow \n expect MoreAbove");
+
+    // A table makes only the rows in sight, so a view that ends on a row's edge holds no row to bring up: it still
+    // turns on.
+    engine::TableView* table =
+        engine::TableView::create({200, 120}, {200, 40}, {[] { return 10; }, [](engine::Panel&, int) {}});
+    table->setPosition({600, 200});
+    group->addChild(table);
+    table->reloadData();
+    markMore(table->getScrollView());
+    const float top = table->getOffset().y;
+    play("seconds 0.1 \n tap MoreBelow \n seconds 0.5");
+    EXPECT_GT(table->getOffset().y, top);
+
+    list->removeFromParent();
+    play("seconds 0.1");
+    for (const engine::Node* child : group->getChildren()) {
+        EXPECT_THAT(child->getName(), testing::Not(testing::StartsWith("More")));
+    }
 }

@@ -7,7 +7,8 @@
 namespace standin {
 
 /// Runs each request and each tick as a whole: either its changes are saved and then its messages sent, or nothing
-/// of it happens.
+/// of it happens. The changes of a round of the server's loop are saved together, with one sync, at its end; what
+/// they bring is sent only then, so that nobody is told of a change that a kill could still undo.
 class Dispatcher : public GamePort::Listener {
 public:
     /// Populates the world if it is new.
@@ -25,14 +26,33 @@ public:
     void onFrame(ConnectionId connection, MessageId id, std::string_view body) override;
     void onClosed(ConnectionId connection) override;
     bool holdsPlayer(ConnectionId connection) const override;
+    /// Saves the round's changes and sends what waited for them. If they cannot be saved they are undone, and each
+    /// request of the round is turned down instead.
+    void endRound();
 
 private:
-    /// Passes on what `change` or the save throws, after undoing the change.
+    /// What a request or a tick sends, held while changes that it may tell of are unsaved.
+    struct Answer {
+        std::vector<std::pair<ConnectionId, std::string>> frames = {};
+        std::vector<ConnectionId> toClose = {};
+        /// The request, to be turned down if the round cannot be saved; none for a tick.
+        const Rules::Handler* handler = nullptr;
+        ConnectionId connection = 0;
+        std::string body = {};
+        /// A refusal tells of no change, and is sent whether or not the round is saved.
+        bool refusal = false;
+    };
+
+    /// Passes on what `change` throws, after undoing the change. `request` is what `change` answers, if any.
+    void transact(const std::function<void()>& change, Answer request);
     void transact(const std::function<void()>& change);
-    void deliver();
+    /// Takes what the outbox holds into `answer`, and sends it now if no change waits to be saved.
+    void release(Answer answer);
+    void send(Answer& answer);
     /// Tells the player why, and sends what ends the client's wait for the reply.
     void turnDown(ConnectionId connection, const Rules::Handler& handler, const std::string& tip,
                   std::string_view body);
+    void turnDownUnsaved();
 
     struct Waiting {
         MessageId id;
@@ -44,6 +64,10 @@ private:
     int64_t lastTick_ = 0;
     /// The request that each held connection waits with.
     std::map<ConnectionId, Waiting> waiting_;
+    std::vector<Answer> held_;
+    /// Who was online on which connection before the first unsaved change, and the connections closed since.
+    std::map<PlayerId, ConnectionId> onlineWhenSaved_;
+    std::vector<ConnectionId> closedSinceSaved_;
 };
 
 }  // namespace standin

@@ -1,5 +1,8 @@
 #include "server/core/World.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
 #include "server/core/Player.h"
 #include "server/core/Rules.h"
 
@@ -8,12 +11,32 @@ namespace {
 
 constexpr PlayerId kFirstPlayerId = 1001;
 
+/// Whether an encoded profile bears the name, read without parsing the rest of it.
+bool bearsName(std::string_view profile, std::string_view name) {
+    using google::protobuf::internal::WireFormatLite;
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(profile.data()),
+                                                 static_cast<int>(profile.size()));
+    constexpr uint32_t kNameTag =
+        WireFormatLite::MakeTag(Profile::kNameFieldNumber, WireFormatLite::WIRETYPE_LENGTH_DELIMITED);
+    std::string found;
+    for (uint32_t tag; (tag = input.ReadTag()) != 0;) {
+        if (tag == kNameTag) {
+            // The last of a field given twice is the one that counts.
+            uint32_t length = 0;
+            if (!input.ReadVarint32(&length) || !input.ReadString(&found, static_cast<int>(length))) return false;
+        } else if (!WireFormatLite::SkipField(&input, tag)) {
+            return false;
+        }
+    }
+    return found == name;
+}
+
 }  // namespace
 
 World::World(const ServerOptions& options)
     : options_(options),
       catalog_(options.contentFolder / "balance"),
-      store_(options.dataFolder),
+      store_(options.dataFolder, Store::kFoldAfterBytes, options.log),
       dice_(options.seed),
       now_(options.clock()) {}
 
@@ -66,7 +89,7 @@ std::optional<Player> World::findPlayer(PlayerId id) {
 std::optional<Player> World::findPlayerNamed(std::string_view name) {
     // Read without opening each profile, which every commit would then compare with the save.
     for (const PlayerId id : state<Census>().players()) {
-        if (store_.peek<Profile, ProfileName>(id).name() == name) return Player(*this, id);
+        if (bearsName(store_.peekBytes<Profile>(id), name)) return Player(*this, id);
     }
     return std::nullopt;
 }

@@ -1,11 +1,11 @@
 // Guests, registration, login, binding, passwords and nicknames.
 #include <sodium.h>
-#include <utf8.h>
 
 #include "net/data/Human.pb.h"
 #include "net/data/Player.pb.h"
 #include "server/core/Rules.h"
 #include "server/features/Accounts.pb.h"
+#include "server/services/FairText.h"
 
 namespace standin {
 namespace {
@@ -18,26 +18,6 @@ constexpr size_t kMaxDeviceBytes = kMaxPasswordBytes;
 constexpr size_t kMinNameBytes = 3;
 constexpr size_t kMaxNameBytes = 20;
 constexpr int kWrongAccount = 2;
-
-bool isSpace(char32_t point) {
-    return point == U' ' || point == 0xA0 || point == 0x1680 || (point >= 0x2000 && point <= 0x200B) ||
-           point == 0x202F || point == 0x205F || point == 0x3000 || point == 0xFEFF;
-}
-
-/// Whether other players may be shown `text` as a name: valid UTF-8 without control characters (NUL among them) or
-/// direction overrides, which would garble the lines it stands in; without the chat's separator "###"; and not blank.
-bool isFairName(const std::string& text) {
-    if (!utf8::is_valid(text.begin(), text.end()) || text.find("###") != std::string::npos) return false;
-    bool blank = true;
-    for (auto next = text.begin(); next != text.end();) {
-        const char32_t point = utf8::next(next, text.end());
-        const bool control = point < 0x20 || (point >= 0x7F && point <= 0x9F);
-        const bool direction = (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
-        if (control || direction) return false;
-        blank = blank && isSpace(point);
-    }
-    return !blank;
-}
 
 auto& allAccounts(World& world) {
     return *world.state<Accounts>().mutable_accounts();
@@ -83,7 +63,7 @@ std::string randomPassword() {
 }
 
 void requireFreePassport(World& world, const std::string& passport) {
-    require(passport.size() <= kMaxPassportBytes && isFairName(passport), "That account name cannot be used.");
+    require(passport.size() <= kMaxPassportBytes && isFairText(passport), "That account name cannot be used.");
     require(!findRow(allAccounts(world), &Account::passport, passport), "That account name is taken.");
 }
 
@@ -103,7 +83,7 @@ Account& openAccount(World& world) {
 
 /// A guest is known by the device alone, so one without a device id would be a new account at every login.
 Account& guestAccount(World& world, const std::string& device) {
-    require(device.size() <= kMaxDeviceBytes && isFairName(device), "This device cannot sign in as a guest.");
+    require(device.size() <= kMaxDeviceBytes && isFairText(device), "This device cannot sign in as a guest.");
     if (Account* known = findRow(allAccounts(world), &Account::device, device)) return *known;
 
     Account& account = openAccount(world);
@@ -208,7 +188,7 @@ void changePassword(Player player, const VQNet::CGAlterPasswordData& request) {
 
 void rename(Player player, const VQNet::CGAlterCharacterNameData& request) {
     const std::string& name = request.name();
-    require(isFairName(name) && name.size() >= kMinNameBytes && name.size() <= kMaxNameBytes,
+    require(isFairText(name) && name.size() >= kMinNameBytes && name.size() <= kMaxNameBytes,
             "That name cannot be used.");
     require(player.world().findPlayerNamed(name).value_or(player) == player, "That name is taken.");
     player.state<Profile>().set_name(name);

@@ -113,7 +113,59 @@ void openAchievements(Player player, const VQNet::CGOpenAchievementPannelData& r
     player.send(reply);
 }
 
+/// The share of all achievements that the player has claimed.
+float claimedShare(Player player) {
+    const auto& rows = book(player).achievement();
+    if (rows.empty()) return 1.0f;
+    const auto claimed =
+        std::ranges::count_if(rows, [&](const AchievementRow& row) { return isReceived(player, row.id()); });
+    return static_cast<float>(claimed) / static_cast<float>(rows.size());
+}
+
+bool hasTier(Player player, int id) {
+    return std::ranges::count(player.state<Achievements>().received_tiers(), id) > 0;
+}
+
+void openTiers(Player player, const VQNet::CGOpenAchievementRewardData& /*request*/) {
+    VQNet::GCOpenAchievementRewardData reply;
+    for (const AchievementTier& tier : book(player).tier()) {
+        VQNet::RewardData& entry = *reply.add_reward();
+        entry.set_id(tier.id());
+        entry.set_rate(tier.rate());
+        entry.set_gas(tier.reward().gas());
+        entry.set_crystal(tier.reward().crystal());
+        entry.set_money(tier.reward().stars());
+        entry.set_exp(tier.reward().experience());
+        for (const balance::Stack& stack : tier.reward().item()) {
+            *entry.add_item() = describeReward(player.catalog(), stack);
+        }
+        entry.set_ti(tier.reward().titanium());
+        entry.set_honor(tier.reward().honor());
+        entry.set_atom(tier.reward().atoms());
+        entry.set_isreceived(hasTier(player, tier.id()));
+    }
+    player.send(reply);
+}
+
+/// The tier window's claim: the lowest tier reached and not yet claimed.
+void claimTier(Player player) {
+    const auto& tiers = book(player).tier();
+    const auto tier =
+        std::ranges::find_if(tiers, [&](const AchievementTier& tier) { return !hasTier(player, tier.id()); });
+    require(tier != tiers.end(), "Every tier has been claimed.");
+    require(claimedShare(player) >= tier->rate(), "That tier is not reached yet.");
+    grant(player, tier->reward());
+    require(tier->reward().item().empty() || freeCells(player) >= 0, "Your bag is full.");
+    player.state<Achievements>().add_received_tiers(tier->id());
+
+    VQNet::GCReceiveAchivementData reply;
+    reply.set_issuccess(true);
+    reply.set_rewardnum(claimable(player));
+    player.send(reply);
+}
+
 void claimAchievement(Player player, const VQNet::CGReceiveAchivementData& request) {
+    if (request.id() == 0) return claimTier(player);
     const auto rows = offered(player);
     const auto found = std::ranges::find_if(rows, [&](const AchievementRow* row) { return row->id() == request.id(); });
     require(found != rows.end(), "That achievement has no reward waiting.");
@@ -137,6 +189,7 @@ void claimAchievement(Player player, const VQNet::CGReceiveAchivementData& reque
 
 void defineAchievements(Rules& rules) {
     rules.on(openAchievements);
+    rules.on(openTiers);
     rules.on(claimAchievement).orReply<VQNet::GCReceiveAchivementData>();
     rules.onStart(claimPast);
     rules.onLogin(announceClaimsAtLogin);

@@ -5,6 +5,7 @@
 #include "server/core/Rules.h"
 #include "server/features/ChatLog.pb.h"
 #include "server/services/ChatRoom.h"
+#include "server/services/FairText.h"
 #include "server/services/Legions.h"
 
 namespace standin {
@@ -34,6 +35,8 @@ void say(Player player, const VQNet::CGChatMsgData& request) {
     require(request.chattype() == kWorld || request.chattype() == kLegion, "There is no such channel.");
     const std::string content = cleanLine(request.content());
     require(!content.empty(), "Say something first.");
+    // As names are: a line break or a direction override in one player's line would forge lines in everyone's chat.
+    require(isFairText(content), "That line cannot be sent.");
     const LegionRecord* legion = legionOf(player);
     require(request.chattype() == kWorld || legion, "Join a legion first.");
 
@@ -86,13 +89,15 @@ void pushChatPanel(Player player) {
     const ChatLog& log = player.world().state<ChatLog>();
     VQNet::GCOpenChatPanelData panel;
     for (const VQNet::GCChatMsgData& line : log.world()) {
+        // A line kept from before such lines were refused is not shown again.
+        if (!isFairText(line.content())) continue;
         VQNet::ChatMsgInfo& entry = *panel.add_wordmsginfo();
         entry.set_index(panel.wordmsginfo_size() - 1);
         *entry.mutable_chatmsgdata() = line;
     }
     if (const LegionRecord* legion = legionOf(player)) {
         for (const VQNet::GCChatMsgData& line : log.legion()) {
-            if (line.legion().legionuuid() != legion->info().legionuuid()) continue;
+            if (line.legion().legionuuid() != legion->info().legionuuid() || !isFairText(line.content())) continue;
             VQNet::ChatMsgInfo& entry = *panel.add_armymsginfo();
             entry.set_index(panel.armymsginfo_size() - 1);
             *entry.mutable_chatmsgdata() = line;

@@ -1,10 +1,8 @@
-// How far the player has come in the tutorial and the optional guide, the rating prompt, and the player's letters.
+// How far the player has come in the tutorial and the optional guide, and the rating prompt.
 #include "net/data/DayTask.pb.h"
 #include "net/data/Player.pb.h"
-#include "net/data/Set.pb.h"
 #include "server/core/Rules.h"
 #include "server/features/Stages.pb.h"
-#include "server/features/Tutorial.pb.h"
 #include "server/services/Mailbox.h"
 #include "server/services/Wallet.h"
 
@@ -19,8 +17,6 @@ constexpr int kRatingTitanium = 100;
 constexpr int kRatingArmour = 3201001;
 constexpr int kRated = 1;
 constexpr int kRewarded = 2;
-constexpr size_t kLongestLetter = 2000;
-constexpr int kLettersKept = 200;
 
 /// The tutorial's raid: troopers from the raiders' camp land beside the new bunker, and none comes back.
 constexpr int kRaidGroup = 5;
@@ -73,17 +69,6 @@ void rate(Player player, const VQNet::CGReceiveCommentRewardData& request) {
     player.set(Property::RatingReward, kRewarded);
 }
 
-/// Kept for the makers to read, the latest last.
-void suggest(Player player, const VQNet::CGAddSuggestData& request) {
-    Letters& letters = player.world().state<Letters>();
-    Letter& letter = *letters.add_letter();
-    letter.set_from(player.id());
-    letter.set_at(player.now());
-    letter.set_text(request.content().substr(0, kLongestLetter));
-    if (letters.letter_size() > kLettersKept) letters.mutable_letter()->DeleteSubrange(0, 1);
-    player.send(VQNet::GCAddSuggestData());
-}
-
 /// A look at the help counts for the tasks that ask for one.
 void viewHelp(Player player, const VQNet::CGViewHelpData& /*request*/) {
     player.record(Deed::ViewedHelp);
@@ -95,7 +80,6 @@ void defineTutorial(Rules& rules) {
     rules.on(finishGroup);
     rules.on(finishGuideStep);
     rules.on(rate);
-    rules.on(suggest);
     rules.on(viewHelp);
 }
 

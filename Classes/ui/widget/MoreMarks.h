@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/ScrollView.h"
+
+/// Where the arrows of `markMore` stand.
+struct MoreMarkPlaces {
+    /// From the view's edge to the arrow's near side; a negative gap puts the arrow inside the view, over its edge.
+    float gap = 3;
+    /// A view that keeps the gap after its last whole row or card inside it names that gap, so that the far arrow
+    /// stands as near the rows as the other.
+    float trailingGap = 0;
+    /// Across the list: from the middle of the view's side, towards its right for a vertical list and its top for a
+    /// horizontal one.
+    float across = 0;
+    /// Of the arrows' pictures; smaller arrows suit a list with little room past its ends.
+    float scale = 1;
+};
+
+/// Of the arrows above and below a list, which stand in the narrow margins there: as tall as a line of small text.
+inline constexpr float kColumnMarkScale = 0.56f;
+
+/// Arrows past the two ends of a list, each shown while the list runs on past its view that way, so that a player sees
+/// that more rows or cards follow; a tap on one turns the list on to the first row or card that it cut or hid that
+/// way. Beside a horizontal list they are named "MoreBefore" and "MoreAfter", above and below a vertical one
+/// "MoreAbove" and "MoreBelow". They are added to the list's parent, which must hold it already, and follow the list
+/// every frame: what it shows, and the size and place of its view; they go when the list goes. Marking a list again
+/// replaces its arrows. The list's own scroll callback is left to its screen.
+void markMore(engine::ScrollView& list, const MoreMarkPlaces& places = {});
