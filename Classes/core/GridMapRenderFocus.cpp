@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kMaxScale = 1.5f;
 /// How many tiles beyond the base centre the tutorial's bunker goes.
-constexpr Vec2 kTutorialBunkerGap{5, -5};
+constexpr Vec2 kTutorialBunkerGap{5, 5};
 constexpr Vec2 kLandingArrowOffset{-10, 60};
 /// As shares of the target's bounds.
 constexpr Vec2 kSkillArrowOffset{-0.1f, 0.3f};

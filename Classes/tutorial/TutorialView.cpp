@@ -44,24 +44,11 @@ constexpr float kLineEdgeWidth = 2;
 constexpr Vec2 kLinePadding{16, 6};
 /// The middle of a line of hint stands this many of its own heights above the bottom.
 constexpr float kLineHeightsUp = 1.5f;
-/// A line wider than this share of the view may also stand folded in two, each line this share of its width.
-constexpr float kFoldFrom = 0.3f;
-constexpr float kFoldedShare = 0.55f;
-/// The places a line may take: this many across the view, and four a line's height up it.
+/// The places a line moved off its control may take: this many across the view, and four a line's height up it.
 constexpr float kColumns = 32;
 constexpr float kRowsALine = 4;
-/// What a place costs besides what the line lies on: folded, and as far as it can be from where the rules put it and
-/// from what the hand points at.
-constexpr float kFoldedCost = 3;
-constexpr float kDistanceCost = 5;
-/// How near a text the line may come, how near it had better not, and how wide a frame's edge is, in the view's
-/// points.
-constexpr float kTextMargin = 3;
-constexpr float kTextRoom = 12;
-constexpr float kFrameEdge = 8;
-/// What the view's scale may cost a line that just fits a bar.
-constexpr float kHoldSlack = 0.5f;
-constexpr float kLineCheckSeconds = 0.25f;
+/// How often the hands look again for words come under them, and a line of hint for what lies under it.
+constexpr float kGuidanceCheckSeconds = 0.25f;
 /// How far the view's ring grows as it pulses, and how small it may be and how large, in reaches of the hand's own
 /// ring; how far it keeps from words, in the view's points.
 constexpr float kRingGrowth = 1.12f;
@@ -77,8 +64,6 @@ constexpr engine::Color kRingColour{69, 224, 255};
 /// A ring that would move or grow less than this pulses on as it is.
 constexpr float kRingSteady = 0.5f;
 
-/// A picture at least this share of the view is a window.
-constexpr float kLargePicture = 0.25f;
 constexpr float kBubbleFontSize = 20;
 constexpr float kContinueFontSize = 24;
 /// The value with which the stage map is asked to slide to the player's base.
@@ -103,39 +88,11 @@ constexpr int kOpaque = 200;
 
 /// What the game's screens show, outside the overlay, in the order drawn.
 struct Shown {
-    enum class Kind { Text, Picture, Shade };
+    enum class Kind { Text, Picture };
     Rect bounds;
     Kind kind = Kind::Picture;
     bool hides = false;
-    /// A control the player may touch, which also counts as a text.
-    bool control = false;
 };
-
-/// A colour layer over the whole window this dark shades what was drawn before it: the screen above it is a dialog.
-constexpr int kShadeAlpha = 64;
-
-void collectShown(const engine::Node& node, const engine::Node& overlay, std::vector<Shown>& shown) {
-    if (&node == &overlay || !node.isVisible()) return;
-    const auto* label = dynamic_cast<const engine::Label*>(&node);
-    const auto* atlas = dynamic_cast<const engine::AtlasLabel*>(&node);
-    const auto* image = dynamic_cast<const engine::ImageView*>(&node);
-    const auto* colour = dynamic_cast<const engine::ColorLayer*>(&node);
-    const bool button = dynamic_cast<const engine::Button*>(&node) != nullptr;
-    // A button is a control the player must see, as much as a text.
-    if ((label && !label->getText().empty()) || (atlas && !atlas->getText().empty()) || button) {
-        shown.push_back({node.getWorldBounds(), Shown::Kind::Text, false, button});
-    } else if (dynamic_cast<const engine::PictureWidget*>(&node) && !dynamic_cast<const engine::Panel*>(&node) &&
-               !(image && image->getFile().empty())) {
-        shown.push_back({node.getWorldBounds(), Shown::Kind::Picture, node.getOpacity() >= kOpaque});
-    } else if (colour && colour->getFill().a * node.getOpacity() / 255 >= kShadeAlpha && [&] {
-                   const Rect bounds = node.getWorldBounds();
-                   return bounds.contains({}) &&
-                          bounds.contains(Vec2(engine::windowSize().width, engine::windowSize().height));
-               }()) {
-        shown.push_back({node.getWorldBounds(), Shown::Kind::Shade});
-    }
-    for (const auto& child : node.getOwnChildren()) collectShown(*child, overlay, shown);
-}
 
 bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
     for (; node && ancestor; node = node->getParent()) {
@@ -213,16 +170,6 @@ std::vector<Rect> seenTexts(const std::vector<Shown>& shown) {
     return texts;
 }
 
-float gapBetween(const Rect& a, const Rect& b) {
-    const float dx = std::max({0.0f, b.minX() - a.maxX(), a.minX() - b.maxX()});
-    const float dy = std::max({0.0f, b.minY() - a.maxY(), a.minY() - b.maxY()});
-    return std::hypot(dx, dy);
-}
-
-Rect grown(const Rect& rect, float by) {
-    return {rect.origin - Vec2(by, by), Size(rect.size.width + 2 * by, rect.size.height + 2 * by)};
-}
-
 void logWindow(const Rect& window) {
     engine::log("[Touch Shield:(%f, %f, %f, %f)]", window.origin.x, window.origin.y, window.size.width,
                 window.size.height);
@@ -239,7 +186,7 @@ bool TutorialView::init() {
     dim_ = engine::ColorLayer::create(kDimColor, getTargetSize());
     dim_->setVisible(false);
     addChild(dim_);
-    schedule(&TutorialView::keepGuidanceClear, kLineCheckSeconds);
+    schedule(&TutorialView::keepGuidanceClear, kGuidanceCheckSeconds);
     setTouchEnabled(true);
     return true;
 }
@@ -494,10 +441,13 @@ void TutorialView::setTouchShield(Vec2 point, Size size, Vec2 anchor, bool swall
     shield_->stopAllActions();
     shield_->setPosition(Vec2());
     pointedAt_.reset();
+    shieldDestination_ = move ? targetWindow.origin - window.origin : Vec2();
     setTouchShield(window, swallow);
-    if (move) shield_->runAction(act::moveBy(duration, targetWindow.origin - window.origin));
+    if (move) shield_->runAction(act::moveBy(duration, shieldDestination_));
     setArrow(true, convertToWorldSpace(window.centre()), false, false, move, convertToWorldSpace(targetWindow.centre()),
              duration);
+    // A line moved off the window keeps off the hand that now points at it too.
+    placeTextHint();
     logWindow(window);
 }
 
@@ -518,6 +468,7 @@ void TutorialView::setTouchShield(const Rect& window, bool swallow) {
 void TutorialView::setTouchShield2(const Rect& window, bool swallow) {
     shield_->setSwallowRect2(window);
     shield_->setSwallowsTouchEvent(swallow);
+    placeTextHint();
 }
 
 void TutorialView::showHint(const TutorialHintData& hint, bool askForTap) {
@@ -529,30 +480,10 @@ void TutorialView::showHint(const TutorialHintData& hint, bool askForTap) {
     }
 }
 
-/// What a line of hint keeps clear of, in the view's space.
-struct HintObstacles {
-    std::vector<Rect> texts;
-    /// Pictures, and the title bars of windows, which their titles show.
-    std::vector<Rect> pictures;
-    /// The pictures smaller than a window, rows, cards and plates, that hold a control other than what the hand
-    /// points at, and not that.
-    std::vector<Rect> othersParts;
-    /// The pictures of a dialog over a shaded window.
-    std::vector<Rect> dialog;
-    /// The windows and the hands.
-    std::vector<Rect> guidance;
-    /// What the hand points at: the first window.
-    Rect target;
-};
-
 namespace {
 
-engine::Node* createLineOfHint(const std::string& textId, float foldedWidth) {
+engine::Node* createLineOfHint(const std::string& textId) {
     engine::Label* line = createLabel(textId, kLineFontSize);
-    if (foldedWidth > 0) {
-        line->setTextArea({foldedWidth, 0});
-        line->setAlignment(engine::Align::Center);
-    }
     const Size size = line->getContentSize();
     auto* strip =
         engine::ColorLayer::create(kLineEdge, {size.width + kLinePadding.x * 2, size.height + kLinePadding.y * 2});
@@ -566,219 +497,134 @@ engine::Node* createLineOfHint(const std::string& textId, float foldedWidth) {
     return strip;
 }
 
+/// The smallest rectangle that holds both.
+Rect spanning(const Rect& a, const Rect& b) {
+    const Vec2 low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
+    const Vec2 high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+/// What lies under the line on screen, by name, shown or not, so that the line can say that it lies there on purpose.
+void collectNamesUnder(const engine::Node& node, const engine::Node& overlay, const Rect& line,
+                       std::vector<std::string>& names) {
+    if (&node == &overlay || !node.isVisible()) return;
+    if (!node.getName().empty() && node.getWorldBounds().intersects(line) &&
+        std::ranges::find(names, node.getName()) == names.end()) {
+        names.push_back(node.getName());
+    }
+    for (const auto& child : node.getOwnChildren()) collectNamesUnder(*child, overlay, line, names);
+}
+
 }  // namespace
 
 void TutorialView::addTextHint() {
-    engine::Node* strip = createLineOfHint(hint_.textId, 0);
-    addChild(strip, kBubbleZ);
-    bubble_ = strip;
-    const float width = strip->getContentSize().width - kLinePadding.x * 2;
-    if (width > getTargetSize().width * kFoldFrom) {
-        engine::Node* folded = createLineOfHint(hint_.textId, std::ceil(width * kFoldedShare));
-        folded->setVisible(false);
-        addChild(folded, kBubbleZ);
-        folded_ = folded;
-    }
+    engine::Node* strip = createLineOfHint(hint_.textId);
+    engine::Widget* holder = engine::Widget::create();
+    holder->setName("HintLine");
+    holder->setAnchorPoint({0, 0});
+    holder->setContentSize(strip->getContentSize());
+    holder->addChild(strip);
+    addChild(holder, kBubbleZ);
+    bubble_ = holder;
     placeTextHint();
 }
 
-namespace {
-
-/// A window's title stands in a bar across the window's top, as far below the top as its foot stands over the bar's
-/// lower line. Yields that bar when `text` is the title of `picture`.
-std::optional<Rect> titleBarOf(const Rect& picture, const Rect& text) {
-    constexpr float kCentred = 0.1f;
-    constexpr float kWiderThanTitle = 3;
-    const float gap = picture.maxY() - text.maxY();
-    if (!holds(picture, text) || gap > text.size.height || picture.size.width < kWiderThanTitle * text.size.width ||
-        std::abs(text.centre().x - picture.centre().x) > picture.size.width * kCentred) {
-        return std::nullopt;
+void TutorialView::markWhatTheLineLiesOn() {
+    auto* line = dynamic_cast<engine::Widget*>(bubble_.get());
+    if (!line || hint_.type != TutorialHintType::TextOnly) return;
+    std::vector<std::string> names;
+    if (const engine::Node* scene = engine::Director::instance().getRunningScene()) {
+        collectNamesUnder(*scene, *this, line->getWorldBounds(), names);
     }
-    const float foot = text.minY() - gap;
-    return Rect(picture.minX(), foot, picture.size.width, picture.maxY() - foot);
+    line->setMeantOverlaps(std::move(names));
 }
 
-}  // namespace
-
-HintObstacles TutorialView::findObstacles() const {
-    HintObstacles obstacles;
-    std::vector<Shown> shown;
-    if (const engine::Node* scene = engine::Director::instance().getRunningScene()) collectShown(*scene, *this, shown);
-    const engine::Affine toView = getWorldTransform().inverted();
-    const Size area = getTargetSize();
-    // What is drawn after the last shade is a dialog; it stands over a window when a large picture lies under it.
-    const auto lastShade =
-        std::find_if(shown.rbegin(), shown.rend(), [](const Shown& each) { return each.kind == Shown::Kind::Shade; });
-    const auto dialogFrom = lastShade == shown.rend() ? shown.end() : lastShade.base();
-    const bool overWindow = std::any_of(shown.begin(), dialogFrom, [&](const Shown& each) {
-        const Rect inView = toView.apply(each.bounds);
-        return each.kind == Shown::Kind::Picture &&
-               inView.size.width * inView.size.height >= area.width * area.height * kLargePicture;
-    });
-    std::vector<Rect> titles;
-    std::vector<Rect> controls;
-    std::vector<Rect> parts;
-    for (auto each = shown.begin(); each != shown.end(); ++each) {
-        if (each->kind == Shown::Kind::Shade) continue;
-        // What an opaque picture drawn later wholly covers is not seen.
-        const bool hidden = std::any_of(each + 1, shown.end(), [&](const Shown& later) {
-            return later.kind != Shown::Kind::Shade && later.hides && holds(later.bounds, each->bounds);
-        });
-        const Rect inView = toView.apply(each->bounds);
-        // What lies out of the view, on a list's rows scrolled away, is not seen either.
-        if (hidden || inView.size.empty() || !inView.intersects(Rect(Vec2(), area))) continue;
-        if (each->kind == Shown::Kind::Text) {
-            obstacles.texts.push_back(inView);
-            (each->control ? controls : titles).push_back(inView);
-        } else {
-            obstacles.pictures.push_back(inView);
-            if (overWindow && each >= dialogFrom) obstacles.dialog.push_back(inView);
-            if (inView.size.width * inView.size.height < area.width * area.height * kLargePicture) {
-                parts.push_back(inView);
-            }
-        }
-    }
-    const size_t pictures = obstacles.pictures.size();
-    for (size_t i = 0; i < pictures; ++i) {
-        for (const Rect& title : titles) {
-            if (const auto bar = titleBarOf(obstacles.pictures[i], title)) obstacles.pictures.push_back(*bar);
-        }
-    }
+std::vector<Rect> TutorialView::touchWindows() const {
+    std::vector<Rect> windows;
     for (const Rect& window : {shield_->getSwallowRect(), shield_->getSwallowRect2()}) {
-        if (window != Rect()) obstacles.guidance.emplace_back(window.origin + shield_->getPosition(), window.size);
+        if (window == Rect()) continue;
+        // A window that follows the map covers the whole way that it slides.
+        const Rect now(window.origin + shield_->getPosition(), window.size);
+        windows.push_back(spanning(now, Rect(window.origin + shieldDestination_, window.size)));
     }
-    if (!obstacles.guidance.empty() && shield_->getSwallowRect() != Rect()) {
-        const Rect target = obstacles.target = obstacles.guidance[0];
-        for (const Rect& part : parts) {
-            const bool another = std::ranges::any_of(controls, [&](const Rect& control) {
-                return part.contains(control.centre()) && !target.contains(control.centre());
-            });
-            if (another && !part.contains(target.centre())) obstacles.othersParts.push_back(part);
-        }
-    }
+    return windows;
+}
+
+std::vector<Rect> TutorialView::handsShown() const {
+    std::vector<Rect> hands;
+    const engine::Affine toView = getWorldTransform().inverted();
     for (const engine::Widget* hand : {arrow_, arrow2_}) {
         if (!hand->isVisible()) continue;
         for (const auto& art : hand->getOwnChildren()) {
-            if (art.get() != ring_.get()) obstacles.guidance.push_back(toView.apply(art->getWorldBounds()));
+            if (art->isVisible()) hands.push_back(toView.apply(art->getWorldBounds()));
         }
     }
-    // The ring as wide as it pulses.
-    if (const engine::Sprite* ring = ring_; ring && ring->isVisible() && arrow_->isVisible()) {
-        const float reach = ringRadius_ * kRingGrowth;
-        const Vec2 centre = arrow_->convertToWorldSpace(ring->getPosition());
-        obstacles.guidance.push_back(toView.apply(Rect(centre - Vec2(reach, reach), Size(2 * reach, 2 * reach))));
-    }
-    return obstacles;
+    return hands;
 }
 
 void TutorialView::placeTextHint() {
     if (hint_.type != TutorialHintType::TextOnly) return;
     engine::Node* line = bubble_;
     if (!line) return;
-    engine::Node* folded = folded_;
 
-    // The line stands where the rules put it, at the bottom, unless it would lie there on its control, on a text of
-    // the game's screens or across a frame: then in the clear place nearest to that and to what the hand points at,
-    // in one line or in two.
-    const HintObstacles obstacles = findObstacles();
+    // The line stands where the rules put it, its middle half the view's width across and one and a half of its
+    // text's heights up, unless it would lie there on the control that the step asks the player to press: then in the
+    // nearest place that leaves the control, and the hands that point at it, in view.
     const Size area = getTargetSize();
-    const Vec2 home(area.width / 2, (line->getContentSize().height - kLinePadding.y * 2) * kLineHeightsUp);
-    const float reach = std::hypot(area.width, area.height);
-    struct Place {
-        engine::Node* shape;
-        Vec2 origin;
-        float cost;
+    const Size size = line->getContentSize();
+    const Vec2 home(area.width / 2, (size.height - kLinePadding.y * 2) * kLineHeightsUp);
+    const Rect atHome(home - size.centre(), size);
+    line->setPosition(atHome.origin);
+    const std::vector<Rect> windows = touchWindows();
+    const auto onAny = [](const Rect& place, const std::vector<Rect>& rects) {
+        return std::ranges::any_of(rects, [&](const Rect& each) { return place.intersects(each); });
     };
-    Place best{line, {}, std::numeric_limits<float>::infinity()};
-    const Rect atHome(home - line->getContentSize().centre(), line->getContentSize());
-    if (costOfLineAt(atHome, obstacles, false) <= 0) best = {line, atHome.origin, 0};
-    const bool hasTarget = obstacles.target != Rect();
-    for (engine::Node* shape : {line, folded}) {
-        if (!shape || best.cost <= 0) continue;
-        const Size size = shape->getContentSize();
-        std::vector<float> xs{(area.width - size.width) / 2};
-        for (float x = 0; x + size.width <= area.width; x += area.width / kColumns) xs.push_back(x);
-        // Beside a text, just as far from it as a line keeps from words.
-        for (const Rect& text : obstacles.texts) {
-            xs.push_back(text.minX() - kTextRoom - 1 - size.width);
-            xs.push_back(text.maxX() + kTextRoom + 1);
-        }
-        std::vector<float> ys;
-        for (float y = 0; y + size.height <= area.height; y += size.height / kRowsALine) ys.push_back(y);
-        // A bar or a row just high enough for the line holds it only when the line stands in its middle.
-        for (const Rect& picture : obstacles.pictures) {
-            if (picture.size.height >= size.height) ys.push_back(picture.centre().y - size.height / 2);
-        }
-        for (const float y : ys) {
-            for (const float x : xs) {
-                const Rect place(x, y, size.width, size.height);
-                const float away =
-                    place.centre().distanceTo(home) + (hasTarget ? gapBetween(place, obstacles.target) : 0);
-                const float cost =
-                    costOfLineAt(place, obstacles) + (shape == folded ? kFoldedCost : 0) + kDistanceCost * away / reach;
-                if (cost < best.cost) best = {shape, place.origin, cost};
+    if (onAny(atHome, windows)) line->setPosition(placeOffControl(atHome, windows));
+    markWhatTheLineLiesOn();
+}
+
+// Moved, the line takes the place nearest to the rules' that cuts no text of the screens, if there is one.
+Vec2 TutorialView::placeOffControl(const Rect& atHome, const std::vector<Rect>& windows) const {
+    std::vector<Rect> clear = windows;
+    for (const Rect& hand : handsShown()) clear.push_back(hand);
+    std::vector<Shown> shown;
+    if (const engine::Node* scene = engine::Director::instance().getRunningScene()) {
+        collectCaptions(*scene, *this, shown);
+    }
+    const engine::Affine toView = getWorldTransform().inverted();
+    std::vector<Rect> texts;
+    for (const Rect& text : seenTexts(shown)) texts.push_back(toView.apply(text));
+
+    const Size area = getTargetSize();
+    const Size size = atHome.size;
+    const Vec2 home = atHome.centre();
+    const float reach = std::hypot(area.width, area.height);
+    const float stepX = area.width / kColumns;
+    const float stepY = size.height / kRowsALine;
+    std::optional<Rect> best;
+    float bestCost = 0;
+    for (float y = 0; y + size.height <= area.height; y += stepY) {
+        for (float x = 0; x + size.width <= area.width; x += stepX) {
+            for (const float across : {x, (area.width - size.width) / 2}) {
+                const Rect place(across, y, size.width, size.height);
+                if (std::ranges::any_of(clear, [&](const Rect& each) { return place.intersects(each); })) continue;
+                const bool cuts = std::ranges::any_of(
+                    texts, [&](const Rect& text) { return place.intersects(text) && !holds(place, text); });
+                const float cost = (cuts ? reach : 0) + place.centre().distanceTo(home);
+                if (!best || cost < bestCost) {
+                    best = place;
+                    bestCost = cost;
+                }
             }
         }
     }
-    line->setVisible(best.shape == line);
-    if (folded) folded->setVisible(best.shape == folded);
-    best.shape->setPosition(best.origin);
-    bubble_ = best.shape;
-    folded_ = best.shape == line ? folded : line;
-    placedCost_ = costOfLineAt(Rect(best.origin, best.shape->getContentSize()), obstacles);
-}
-
-float TutorialView::costOfLineAt(const Rect& place, const HintObstacles& obstacles, bool roomy) const {
-    constexpr float kBlocked = 1e6f;
-    constexpr float kText = 100;
-    constexpr float kTextCut = 300;
-    constexpr float kPicture = 10;
-    constexpr float kTextBeside = 0.5f;
-    constexpr float kOnDialog = 60;
-    constexpr float kAnotherCaption = 50;
-    const Size area = getTargetSize();
-    if (place.minX() < 0 || place.minY() < 0 || place.maxX() > area.width || place.maxY() > area.height) {
-        return kBlocked;
-    }
-    if (std::ranges::any_of(obstacles.guidance, [&](const Rect& guide) { return place.intersects(guide); })) {
-        return kBlocked;
-    }
-    float cost = 0;
-    // Over a dialog that stands over a shaded window, the line would read as the dialog's own.
-    if (std::ranges::any_of(obstacles.dialog, [&](const Rect& picture) { return place.intersects(picture); })) {
-        cost += kOnDialog;
-    }
-    // On a row or a card with a control of its own that does not hold what the hand points at, the line reads as the
-    // caption of that control.
-    if (std::ranges::any_of(obstacles.othersParts, [&](const Rect& part) { return holds(part, place); })) {
-        cost += kAnotherCaption;
-    }
-    const Rect near = grown(place, kTextMargin);
-    const Rect beside = grown(place, kTextRoom);
-    // A text cut by the line's edge is worse than one that it hides whole; one close beside the line reads as one
-    // with it.
-    for (const Rect& text : obstacles.texts) {
-        if (near.intersects(text)) {
-            cost += holds(place, text) ? kText : kTextCut;
-        } else if (roomy && beside.intersects(text)) {
-            cost += kTextBeside;
-        }
-    }
-    // A picture that holds the whole line, away from its edges, is what the line stands on; any other that it meets
-    // it crosses or covers.
-    for (const Rect& picture : obstacles.pictures) {
-        if (place.intersects(picture) && !holds(grown(picture, kHoldSlack - kFrameEdge), place)) cost += kPicture;
-    }
-    return cost;
+    return best ? best->origin : atHome.origin;
 }
 
 void TutorialView::keepGuidanceClear() {
-    // Words come and go under the hands and the ring too.
+    // Words come and go under the hands and the ring, and screens under a line of hint, which stays where it is.
     keepHandsInWindow(true);
-    // Screens come and go under a line of hint; it moves only when something now lies where it stands.
-    const engine::Node* line = bubble_;
-    if (hint_.type != TutorialHintType::TextOnly || !line) return;
-    if (costOfLineAt(line->getBoundingBox(), findObstacles()) > placedCost_) placeTextHint();
+    markWhatTheLineLiesOn();
 }
 
 void TutorialView::addPictureHint(bool askForTap) {
@@ -809,8 +655,6 @@ void TutorialView::addPictureHint(bool askForTap) {
 void TutorialView::closeHint() {
     hint_ = {};
     removeChild(bubble_);
-    removeChild(folded_);
-    placedCost_ = 0;
 }
 
 bool TutorialView::handleTouchBegan(const engine::Touch& /*touch*/) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/BaseUI.h"
 
@@ -9,7 +10,6 @@ namespace engine {
 class Sprite;
 }  // namespace engine
 
-struct HintObstacles;
 class TouchShield;
 class TutorialAction;
 
@@ -86,14 +86,16 @@ private:
     /// own takes its place: inside the words' gap about the fingertip, or round the words under it.
     void fitRing();
     void addTextHint();
-    /// Keeps a line of hint clear of the windows and the hands, and of what the game's screens show.
+    /// Puts a line of hint where the rules put it, or off the control that the step asks for when it would lie on it.
     void placeTextHint();
-    /// What a line of hint in that rectangle of the view would lie on: very much when on its control or off the
-    /// window, much for each text, on a dialog over a shaded window or on the row of another control, less for each
-    /// picture or title bar whose edge it crosses or that it covers. When `roomy`, a little for each text close beside
-    /// it.
-    float costOfLineAt(const engine::Rect& place, const HintObstacles& obstacles, bool roomy = true) const;
-    HintObstacles findObstacles() const;
+    /// The touch windows in the view's space, each over the whole way that it slides.
+    std::vector<engine::Rect> touchWindows() const;
+    /// The art of the hands on show, in the view's space.
+    std::vector<engine::Rect> handsShown() const;
+    /// Where a line of hint goes that would lie at `atHome` on one of the windows.
+    engine::Vec2 placeOffControl(const engine::Rect& atHome, const std::vector<engine::Rect>& windows) const;
+    /// The line lies over the screens on purpose, wherever it stands: it names what is under it.
+    void markWhatTheLineLiesOn();
     void keepGuidanceClear();
     void addPictureHint(bool askForTap);
     bool tapMayAdvance(const TutorialAction& step) const;
@@ -106,15 +108,13 @@ private:
     TouchShield* shield_ = nullptr;
     engine::Node* dim_ = nullptr;
     engine::Weak<engine::Node> bubble_;
-    /// A line of hint comes in two shapes: one line, and two lines half as wide for where one does not fit.
-    engine::Weak<engine::Node> folded_;
     /// What the first hand points at, whose own words it may lie on.
     engine::Weak<engine::Node> pointedAt_;
     /// The ring that stands in for the first hand's own.
     engine::Weak<engine::Sprite> ring_;
     float ringRadius_ = 0;
-    /// What the line lay on where it was last placed.
-    float placedCost_ = 0;
+    /// Where the shield ends up when it follows a scrolling map.
+    engine::Vec2 shieldDestination_;
     int64_t lastTime_ = 0;
     bool swallow_ = false;
 };

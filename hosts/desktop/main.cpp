@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "engine/core/Log.h"
@@ -31,8 +32,32 @@ struct Options {
     bool verbose = false;
 };
 
-/// The sandbox store's purchase sheet: a question with Buy and Cancel, and a note when it is done. Where the desktop
-/// can show no dialog, the purchase goes through as the sandbox's always did and the note is printed instead.
+/// Notes for the player that wait until the game has drawn itself twice more. The window is not drawn while a dialog
+/// is up, so a second dialog opened at once would stand over what is left of the first one, its buttons and all; the
+/// second frame leaves the window system time to take the first dialog away before the game paints over its place.
+struct WaitingNote {
+    std::string text;
+    int frames = 2;
+};
+
+std::vector<WaitingNote>& notesToShow() {
+    static std::vector<WaitingNote> notes;
+    return notes;
+}
+
+void showWaitingNotes() {
+    std::vector<WaitingNote>& waiting = notesToShow();
+    if (waiting.empty() || --waiting.front().frames > 0) return;
+    const std::string note = std::move(waiting.front().text);
+    waiting.erase(waiting.begin());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Store", note.c_str(), SDL_GL_GetCurrentWindow()) != 0) {
+        fmt::print(stderr, "stellowarde: {}\n", note);
+    }
+}
+
+/// The sandbox store's purchase sheet: a question with Buy and Cancel, and a note when it is done, once the game has
+/// drawn itself again over the question. Where the desktop can show no dialog, the purchase goes through as the
+/// sandbox's always did and the note is printed instead.
 desktop::Checkout askInDialogs() {
     constexpr int kBuy = 1;
     constexpr int kCancel = 0;
@@ -53,12 +78,7 @@ desktop::Checkout askInDialogs() {
         fmt::print(stderr, "stellowarde: the store cannot ask ({}), so it sells\n", SDL_GetError());
         return true;
     };
-    auto tell = [](const std::string& message) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Store", message.c_str(), SDL_GL_GetCurrentWindow()) !=
-            0) {
-            fmt::print(stderr, "stellowarde: {}\n", message);
-        }
-    };
+    auto tell = [](const std::string& message) { notesToShow().push_back({message}); };
     return {confirm, tell};
 }
 
@@ -70,6 +90,7 @@ void runFrames(desktop::Window& window, desktop::Input& input) {
         if (!director.isStopped()) {
             director.draw();
             window.present();
+            showWaitingNotes();
         }
         const std::chrono::duration<double> interval(director.getFrameInterval());
         due = std::max(due + std::chrono::duration_cast<Steady::duration>(interval), Steady::now());

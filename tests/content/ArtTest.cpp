@@ -99,7 +99,8 @@ std::vector<std::string> movementNames(const Json& row) {
     return names;
 }
 
-// Every frame event fires a bullet, and the game waits for attacks, deaths, casts and landings to complete.
+// Every frame event fires a bullet: one in each attack, and one in each cast for the skills that shoot. The game waits
+// for attacks, deaths, casts and landings to complete.
 TEST(PackagedArt, EveryMovementOfTheAnimationTableKeepsTheRulesOfCombat) {
     constexpr int kBuildings = 3;
     const Json table = packaged("Data/Animations.json");
@@ -112,11 +113,12 @@ TEST(PackagedArt, EveryMovementOfTheAnimationTableKeepsTheRulesOfCombat) {
         const Json description = packaged(folder + stem + ".ExportJson");
         const std::string& state = row[4].string();
         const bool isAttack = state.starts_with("attack");
+        const bool shoots = isAttack || state == "skill";
         for (const std::string& name : movementNames(row)) {
             SCOPED_TRACE(stem + " " + name);
             const Json* movement = movementNamed(description, name);
             ASSERT_NE(movement, nullptr);
-            EXPECT_EQ((*movement)["events"].items().size(), isAttack ? 1u : 0u);
+            EXPECT_EQ((*movement)["events"].items().size(), shoots ? 1u : 0u);
             if (isAttack || state == "death" || state == "skill" || state == "fall") {
                 EXPECT_FALSE((*movement)["loop"].boolean());
             }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/game/ActivityData.h"
+#include "data/game/GameData.h"
 #include "data/game/ItemData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "net/data/Common.pb.h"
+#include "net/data/Skill.pb.h"
 
 namespace {
 
@@ -210,6 +212,31 @@ TEST(PropertyTable, EnergyASecondComesPerMilleAndAnEnergyBonusWhole) {
     EXPECT_EQ(recovery.kind, PropertyFormat::TargetType);
     EXPECT_FLOAT_EQ(bonus.sum, 1500);
     EXPECT_EQ(bonus.kind, PropertyFormat::WholeNumber);
+}
+
+TEST(SkillStore, ARepushedDefinitionChangesTheListAndTheMapKeepsTheFirst) {
+    const auto push = [](const char* name, int damage) {
+        VQNet::GCAllMechaSkillData skills;
+        VQNet::MechaSkillData& skill = *skills.add_mechaskilldata();
+        skill.set_id(4108001);
+        skill.set_skillname(name);
+        skill.set_damage(damage);
+        GameData::shareInstance()->setMechaSkillData(skills);
+    };
+    const ItemData& bag = *GameData::shareInstance()->getAllItemData();
+    push("Overload", 120);
+    push("Overload II", 300);
+    ASSERT_EQ(bag.getMechaVector().size(), 1u);
+    EXPECT_EQ(bag.getMechaVector()[0].skillName, "Overload II");
+    EXPECT_EQ(bag.getMechaVector()[0].damage, 300);
+    EXPECT_EQ(bag.getSkillFromMap(4108001).skillName, "Overload");
+    EXPECT_EQ(bag.getSkillFromMap(4108001).damage, 120);
+
+    // A logout empties the list; the map still knows the skill.
+    GameData::shareInstance()->clearAllData();
+    EXPECT_TRUE(bag.getMechaVector().empty());
+    EXPECT_EQ(bag.getSkillFromMap(4108001).damage, 120);
+    EXPECT_EQ(bag.getSkillFromMap(4110001).id, 0);
 }
 
 TEST(UserRecord, ALostConnectionKeepsTheServerAndALogoutForgetsIt) {

@@ -130,6 +130,15 @@ public:
         addChild(block, 1);
         return block;
     }
+    /// A widget that takes every touch on the window, as a popup's tap-beside-to-close does.
+    void addFullWindowClose() {
+        engine::Widget* close = engine::Widget::create();
+        close->setName("Beside");
+        close->setAnchorPoint({0, 0});
+        close->setContentSize(engine::windowSize());
+        close->setTouchEnabled(true);
+        getTouchGroup()->addChild(close);
+    }
     engine::Label* addNotice() {
         engine::Label* notice = engine::Label::create();
         notice->setName("Notice");
@@ -284,6 +293,14 @@ TEST_F(LayoutCheck, FindsWhatThePlayerWouldSeeAndOnlyThat) {
          ""},
         {"a block of an overlay over a text", [](Card& card) { static_cast<Overlay*>(card.addOverlay())->addBlock(); },
          "Card/Hint \"Pick a crate\" is covered by Block"},
+        {"a popup that dims the card and takes every touch through its full-window close",
+         [](Card& card) {
+             auto* popup = static_cast<Overlay*>(card.addOverlay());
+             popup->addChild(engine::ColorLayer::create({0, 0, 0, 170}, engine::windowSize()));
+             popup->addFullWindowClose();
+             popup->addBlock();
+         },
+         ""},
         {"a block of an overlay over a text, put up for a moment",
          [](Card& card) { passing(*static_cast<Overlay*>(card.addOverlay())->addBlock()); }, ""},
         {"a text of an overlay on a text, put up for a moment",

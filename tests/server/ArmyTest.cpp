@@ -1,5 +1,6 @@
 #include "ServerTest.h"
 #include "balance/Catalog.h"
+#include "net/data/Doctor.pb.h"
 #include "net/data/Item.pb.h"
 #include "net/data/Mecha.pb.h"
 #include "net/data/Player.pb.h"
@@ -192,6 +193,37 @@ TEST_F(ArmyTest, ResearchTakesItsMaterialsAndRaisesTheTroops) {
 }  // namespace
 
 namespace {
+
+// A composed piece is a piece of the better kind in all it shows: its use level too, the same as that of the piece of
+// that kind that the commander wears.
+TEST_F(ArmyTest, AComposedPieceTakesTheUseLevelOfItsNewKind) {
+    constexpr int kRifle2 = 3101002;
+    constexpr int kRifle3 = 3101003;
+    bool composed = false;
+    for (int attempt = 0; attempt < 6 && !composed; ++attempt) {
+        WireClient& client = veteran(fmt::format("composer-{}", attempt));
+        const auto bag = client.got<GCAllItemData>();
+        std::vector<std::string> rifles;
+        int wornLevel = 0;
+        for (const ItemInfoData& item : bag.iteminfodata()) {
+            if (item.templateid() == kRifle2 && !item.isindress()) rifles.push_back(item.itemuuid());
+            if (item.templateid() == kRifle3 && item.isindress()) wornLevel = item.level();
+        }
+        ASSERT_EQ(rifles.size(), 5u);
+        ASSERT_GT(wornLevel, 0);
+        CGComposeItemData request;
+        request.set_mainitemuuid(rifles[0]);
+        for (size_t i = 1; i < rifles.size(); ++i) request.add_itemuuid(rifles[i]);
+        client.ask(request);
+        if (!client.got<GCComposeItemData>().issuccess()) continue;
+        composed = true;
+        const ItemInfoData piece = client.got<GCItemUpdateData>().iteminfodata(0);
+        EXPECT_EQ(piece.itemuuid(), rifles[0]);
+        EXPECT_EQ(piece.templateid(), kRifle3);
+        EXPECT_EQ(piece.level(), wornLevel);
+    }
+    EXPECT_TRUE(composed);
+}
 
 TEST_F(ArmyTest, TheWornMechaIsIntensifiedForTitaniumAndTheNextCostsFollow) {
     WireClient& client = veteran();

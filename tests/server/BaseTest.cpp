@@ -98,7 +98,7 @@ TEST_F(BaseTest, MissingResourcesAreBoughtWithStarStonesUntilThoseRunOut) {
 
 TEST_F(BaseTest, PlacesThatAreTakenOrOutsideAreRefused) {
     WireClient& client = newcomer();
-    for (const char* order : {"storeId: 13 X: 70 Y: 72", "storeId: 13 X: 86 Y: 60", "storeId: 13 X: 48 Y: 60",
+    for (const char* order : {"storeId: 13 X: 68 Y: 60", "storeId: 13 X: 86 Y: 60", "storeId: 13 X: 48 Y: 60",
                               "storeId: 13 X: 2147483647 Y: 60", "storeId: 14 X: 76 Y: 73", "storeId: 1 X: 76 Y: 73",
                               "storeId: -5 X: 76 Y: 73"}) {
         client.ask<CGBuildBuildingData>(order);
@@ -107,7 +107,7 @@ TEST_F(BaseTest, PlacesThatAreTakenOrOutsideAreRefused) {
     }
 
     const std::string center = naming(client.building(balance::BASE_CENTER));
-    client.ask<CGMoveBuildingData>(center + " X: 62 Y: 55");
+    client.ask<CGMoveBuildingData>(center + " X: 58 Y: 52");
     EXPECT_THAT(client.ids(), ElementsAre(2002));
     client.ask<CGMoveBuildingData>(center + " X: 67 Y: 69");
     WireClient& back = newcomer();

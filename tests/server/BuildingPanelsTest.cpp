@@ -1,4 +1,5 @@
 #include "ServerTest.h"
+#include "balance/Catalog.h"
 #include "net/data/Troops.pb.h"
 
 namespace {
@@ -35,6 +36,21 @@ TEST_F(BuildingPanelsTest, EachKindIsAnsweredInItsOwnClassWithItsFigures) {
 
     client.ask<CGOpenBuildingInfoPanelData>("buildingUUID: 'nowhere'");
     EXPECT_FALSE(client.refusal().empty());
+}
+
+TEST_F(BuildingPanelsTest, ATurretsPanelsNameOnlyTheTargetsItIsPointedAt) {
+    WireClient& client = veteran();
+    const std::string turret = naming(client.building(balance::CANNON));
+    for (const auto& [aim, targets] : {std::pair{0, "0"}, std::pair{1, "1"}, std::pair{0, "0"}}) {
+        client.ask<CGChangeBuildingAttackStateData>(fmt::format("{} attackState: {}", turret, aim));
+        client.ask<CGOpenBuildingInfoPanelData>(turret);
+        EXPECT_EQ(client.got<GCOpenCannonPanelData>().attacktype(), targets) << "aimed " << aim;
+        client.ask<CGOpenUpgradeBuildingPanelData>(turret);
+        EXPECT_EQ(client.got<GCOpenUpgradeCannonPanelData>().attacktype(), targets) << "aimed " << aim;
+    }
+    // The base's own record, as the client builds the turret from it after a login, says the same.
+    WireClient& back = veteran();
+    EXPECT_EQ(back.building(balance::CANNON).attacktype(), "0");
 }
 
 TEST_F(BuildingPanelsTest, ABunkerTakesTroopsUpToItsPlacesAndSendsThemHome) {

@@ -260,4 +260,34 @@ TEST_F(LegionTest, TheLegionBoardRanksTheListedLegionsWithTheirFigures) {
     EXPECT_TRUE(tail.armyranking(0).ismy());
 }
 
+TEST_F(LegionTest, ACommanderFreshFromTheTutorialFindsLegionsToJoinAndOthersForLaterRanks) {
+    WireClient& ada = newcomer("ada-phone");
+    ada.ask<CGFinishTutorialGroupData>("finishGroupIdx: 12 finishGroupSubIdx: -1");
+    const int prestige = ada.property(Property::Prestige);
+    std::vector<LegionInfoData> legions;
+    for (const char* page : {"page: 0", "page: 1"}) {
+        ada.ask<CGShowLegionsData>(page);
+        const auto listed = ada.got<GCShowLegionsData>().legioninfodata();
+        legions.insert(legions.end(), listed.begin(), listed.end());
+    }
+    ASSERT_EQ(legions.size(), 12u);
+
+    // Of each open join type, one takes him as he is; the others ask for ranks still ahead of him.
+    std::map<int, std::vector<const LegionInfoData*>> within;
+    const LegionInfoData* beyond = nullptr;
+    for (const LegionInfoData& legion : legions) {
+        if (legion.prestigelimit() <= prestige) within[legion.applylimit()].push_back(&legion);
+        if (legion.prestigelimit() > prestige && legion.applylimit() == 1 && !beyond) beyond = &legion;
+    }
+    ASSERT_FALSE(within[1].empty());
+    EXPECT_FALSE(within[2].empty());
+    ASSERT_NE(beyond, nullptr);
+
+    ada.ask<CGApplyLegionData>(fmt::format("legionUUID: '{}'", beyond->legionuuid()));
+    EXPECT_EQ(ada.refusal(), "Your prestige is too low.");
+    ada.ask<CGApplyLegionData>(fmt::format("legionUUID: '{}'", within[1].front()->legionuuid()));
+    EXPECT_EQ(ada.refusal(), "");
+    EXPECT_EQ(ownLegionOf(ada), within[1].front()->legionuuid());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/GridMapRender.h"
 #include "data/game/GameData.h"
 #include "data/game/PlayerData.h"
 #include "data/game/UserData.h"
@@ -20,6 +21,7 @@
 #include "main/MainScene.h"
 #include "net/data/Player.pb.h"
 #include "tests/support/GameTest.h"
+#include "tile/building/Building.h"
 #include "tutorial/GuideHand.h"
 #include "tutorial/TouchShield.h"
 #include "tutorial/TutorialMode.h"
@@ -204,6 +206,21 @@ TEST_F(TutorialControllerTest, TheShieldLetsTouchesThroughItsWindowsOnly) {
     shield.setDelayLockTouch(false);
 }
 
+// While the tutorial runs, the bunker's empty ground lies five tiles east of the base centre's far side and five tiles
+// south of its row; once the tutorial is done, the base centre's own place.
+TEST_F(TutorialControllerTest, TheTutorialsBunkerGoesFiveTilesBeyondTheBaseCentreEastAndSouth) {
+    resumeAfter(TutorialGroup::Naming);
+    GridMapRender& world = *MainScene::shareInstance()->getBaseMapRender();
+    const Building& centre = *world.getBuilding(BuildingEum::BASCE_CENTER, true);
+    const engine::Vec2 tile = world.pixelToTile(centre.getPosition());
+    const engine::Vec2 bunker = world.pixelToTile(world.focusEmptyGround(BuildingEum::BUNKER));
+    EXPECT_NEAR(bunker.x, tile.x + centre.getSize().width + 5, 0.01f);
+    EXPECT_NEAR(bunker.y, tile.y + 5, 0.01f);
+
+    user_.setIsFinishTutorial(true);
+    EXPECT_EQ(world.focusEmptyGround(BuildingEum::BUNKER), centre.getPosition());
+}
+
 TEST_F(TutorialControllerTest, ATapTooSoonAfterAHintBeganDoesNotAdvanceIt) {
     resumeAfter(TutorialGroup::Naming);
     ASSERT_EQ(currentTutorialStep(), TutorialStep::DefenceHint);
@@ -229,116 +246,54 @@ TEST_F(TutorialControllerTest, ATapDismissesAHintAndThenOnlyTheHighlightedButton
     )");
 }
 
-TEST_F(TutorialControllerTest, ALineOfHintOverAControlNearTheTopKeepsOffTheTopBar) {
-    play("tap mapIcon \n wait tag:100003 \n seconds 1");
+// A line of hint stands where the rules put it, its middle half the view's width across and one and a half of its
+// text's heights up, whatever lies there: a dialog's frame, a text, another screen's button.
+TEST_F(TutorialControllerTest, ALineOfHintStandsAtTheFootOfTheViewOverWhateverLiesThere) {
     TutorialView& view = *TutorialView::create();
+    const engine::Size area = view.getTargetSize();
+    const auto place = [&view](engine::Node& node, const engine::Rect& inView) { placeOver(view, node, inView); };
+    place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), {80, 20, area.width - 160, area.height - 40});
+    place(*engine::Label::create("Words under the line", "", 20), {area.width / 2 - 150, 30, 300, 30});
+    place(*engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png"), {area.width / 2 - 60, 10, 120, 50});
     engine::Director::instance().getRunningScene()->addChild(&view);
-    const engine::Size area = view.getTargetSize();
-    // A control just under the top bar: just over it, the line would cover no text but lie on the gauges.
-    view.setTouchShield(engine::Rect(area.width / 2 - 40, area.height - 167, 80, 80), false);
-    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_31"}, false);
-    const engine::Node* line = find<engine::Node>("text:" + text("STR_GUIDE_31"));
-    ASSERT_NE(line, nullptr);
-    const engine::Rect strip = line->getParent()->getBoundingBox();
-    EXPECT_LE(strip.maxY(), area.height - 100);
-    EXPECT_FALSE(strip.intersects(view.getTouchShield()->getSwallowRect()));
-}
-
-// Over a dialog, the line keeps off the dialog's texts and off its frame's edges: at the bottom, where the rules put
-// it, it would cross the frame's foot and the HUD's chat; just over and under its control, across the middle and under
-// the top bar lie the dialog's rows and title. Between two rows there is room.
-TEST_F(TutorialControllerTest, ALineOfHintOverADialogKeepsOffItsTextsAndItsFramesEdges) {
-    TutorialView& view = *TutorialView::create();
-    engine::Node& scene = *engine::Director::instance().getRunningScene();
-    const engine::Size area = view.getTargetSize();
-    const engine::Affine toWorld = view.getWorldTransform();
-    const auto place = [&view](engine::Node& node, const engine::Rect& inView) { placeOver(view, node, inView); };
-    engine::ImageView& frame = *engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png");
-    place(frame, {80, 60, area.width - 160, area.height - 100});
-    const engine::Rect window(area.width - 200, 200, 80, 60);
-    std::vector<engine::Label*> texts;
-    for (const float y : {area.height - 130, window.maxY() + 10, window.minY() - 45, 100.0f}) {
-        engine::Label* label = engine::Label::create("Words", "", 20);
-        place(*label, {120, y, area.width - 240, 35});
-        texts.push_back(label);
-    }
-    scene.addChild(&view);
-    view.setTouchShield(window, false);
+    view.setTouchShield(engine::Rect(area.width - 200, area.height - 200, 80, 60), false);
     view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_29"}, false);
+    play("seconds 1");
 
-    const engine::Node* line = find<engine::Node>("text:" + text("STR_GUIDE_29"));
+    const auto* line = find<engine::Label>("text:" + text("STR_GUIDE_29"));
     ASSERT_NE(line, nullptr);
-    const engine::Rect strip = line->getParent()->getWorldBounds();
-    const engine::Rect inside = frame.getWorldBounds();
-    const auto holds = [](const engine::Rect& outer, const engine::Rect& inner) {
-        return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
-               inner.maxY() <= outer.maxY();
-    };
-    EXPECT_TRUE(holds(inside, strip) || !strip.intersects(inside)) << "the line crosses the frame's edge";
-    for (const engine::Label* label : texts) EXPECT_FALSE(strip.intersects(label->getWorldBounds()));
-    EXPECT_FALSE(strip.intersects(toWorld.apply(window)));
+    const engine::Rect inView = view.getWorldTransform().inverted().apply(line->getWorldBounds());
+    EXPECT_NEAR(inView.centre().x, area.width / 2, 1);
+    EXPECT_NEAR(inView.centre().y, inView.size.height * 1.5f, 1);
 }
 
-// A dialog over a shaded window, with nothing else on show: the window's rows fill its body, and its title stands in a
-// bar across its top. The line may stand in the bar, away from the title, but not across the bar's lower line, nor on
-// the dialog.
-TEST_F(TutorialControllerTest, ALineOfHintOverAShadedWindowKeepsToItsTitleBarWhole) {
+// Only the control that the step asks for moves it: then it keeps off that control and the hand on it, as near the
+// foot as it can. The window closed, it stands at the foot again.
+TEST_F(TutorialControllerTest, ALineOfHintLeavesItsPlaceOnlyForTheControlItsStepAsksFor) {
     TutorialView& view = *TutorialView::create();
-    engine::Node& scene = *engine::Director::instance().getRunningScene();
-    for (const auto& child : scene.getOwnChildren()) child->setVisible(false);
     const engine::Size area = view.getTargetSize();
-    const auto place = [&view](engine::Node& node, const engine::Rect& inView) { placeOver(view, node, inView); };
-    const engine::Rect frame(40, 10, area.width - 80, area.height - 20);
-    place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), frame);
-    engine::Label& title = *engine::Label::create("Title", "", 24);
-    place(title, {area.width / 2 - 60, frame.maxY() - 50, 120, 30});
-    // The bar reaches as far under the title as the frame's top stands over it.
-    const float barFoot = frame.maxY() - 70;
-    place(*engine::Label::create("Rows", "", 20), {frame.minX() + 20, 20, frame.size.width - 40, barFoot - 50});
-    place(*engine::ColorLayer::create({0, 0, 0, 160}), {-10, -10, area.width + 20, area.height + 20});
-    const engine::Rect dialog(area.width / 2 - 150, area.height / 2 - 100, 300, 200);
-    place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), dialog);
-    engine::Button& ok = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
-    place(ok, {dialog.centre().x - 60, dialog.minY() + 20, 120, 40});
-    scene.addChild(&view);
-    view.highlight(ok);
-    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_47"}, false);
-
-    const engine::Node* line = find<engine::Node>("text:" + text("STR_GUIDE_47"));
-    ASSERT_NE(line, nullptr);
-    const engine::Rect strip = view.getWorldTransform().inverted().apply(line->getParent()->getWorldBounds());
-    EXPECT_GE(strip.minY(), barFoot) << "the line crosses the title bar's lower line";
-    EXPECT_LE(strip.maxY(), frame.maxY());
-    EXPECT_FALSE(strip.intersects(view.getWorldTransform().inverted().apply(title.getWorldBounds())));
-    EXPECT_FALSE(strip.intersects(dialog));
-}
-
-// Two rows, each with its own button, and nothing else on show; the hand points at the upper row's. Under the rows the
-// bottom is all words, and the lower row has room: a line there would read as the caption of that row's button, so it
-// stands elsewhere.
-TEST_F(TutorialControllerTest, ALineOfHintStandsByWhatTheHandPointsAtNotOnAnotherRow) {
-    TutorialView& view = *TutorialView::create();
-    engine::Node& scene = *engine::Director::instance().getRunningScene();
-    for (const auto& child : scene.getOwnChildren()) child->setVisible(false);
-    const engine::Size area = view.getTargetSize();
-    const auto place = [&view](engine::Node& node, const engine::Rect& inView) { placeOver(view, node, inView); };
-    place(*engine::Label::create("Words", "", 20), {0, 0, area.width, 70});
-    std::vector<engine::Button*> buttons;
-    for (const float y : {200.0f, 80.0f}) {
-        place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), {60, y, area.width - 120, 110});
-        place(*engine::Label::create("Name", "", 20), {80, y + 70, 200, 30});
-        engine::Button& go = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
-        place(go, {area.width - 240, y + 30, 150, 50});
-        buttons.push_back(&go);
-    }
-    scene.addChild(&view);
-    view.highlight(*buttons[0]);
+    engine::Button& go = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
+    placeOver(view, go, {area.width / 2 - 70, 10, 140, 60});
+    engine::Director::instance().getRunningScene()->addChild(&view);
     view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_41"}, false);
-
-    const engine::Node* line = find<engine::Node>("text:" + text("STR_GUIDE_41"));
+    const auto* line = find<engine::Label>("text:" + text("STR_GUIDE_41"));
     ASSERT_NE(line, nullptr);
-    const engine::Rect strip = view.getWorldTransform().inverted().apply(line->getParent()->getWorldBounds());
-    EXPECT_FALSE(strip.intersects({60, 80, area.width - 120, 110})) << "the line stands on the other row";
+    const engine::Affine toView = view.getWorldTransform().inverted();
+    const auto strip = [&] { return toView.apply(line->getParent()->getWorldBounds()); };
+    const engine::Rect home = strip();
+
+    view.highlight(go);
+    const engine::Rect moved = strip();
+    EXPECT_FALSE(moved.intersects(toView.apply(go.getWorldBounds()))) << "the line lies on its control";
+    for (const auto& hand : view.getArrow()->getOwnChildren()) {
+        if (hand->isVisible()) EXPECT_FALSE(moved.intersects(toView.apply(hand->getWorldBounds())));
+    }
+    EXPECT_LT(moved.centre().y, area.height / 2) << "the line went farther than it needs";
+    EXPECT_TRUE(engine::Rect({}, area).contains(moved.origin) &&
+                engine::Rect({}, area).contains(moved.origin + engine::Vec2(moved.size.width, moved.size.height)));
+
+    view.closeTouchShield();
+    EXPECT_EQ(strip(), home);
 }
 
 // The hand's ring marks where it points. On a button's caption, pointed at left of its middle, a ring of the view's

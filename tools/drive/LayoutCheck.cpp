@@ -322,11 +322,20 @@ private:
         }
     }
 
-    /// The last screen that swallows every touch, in the order drawn; with none, every screen is in front.
+    /// The last screen that swallows every touch, in the order drawn; with none, every screen is in front. A screen
+    /// swallows every touch when it listens for them itself, or when a widget of its own takes the touches of the whole
+    /// window, as a popup's full-window close does.
     void findFrontScreens() {
+        std::set<const Node*> spanning;
+        forEachShown(sceneRoot(), [&](Node& node) {
+            const auto* widget = dynamic_cast<const Widget*>(&node);
+            if (widget && widget->isTouchEnabled() && node.getWorldBounds().intersected(window_) == window_) {
+                spanning.insert(screenOf(&node));
+            }
+        });
         const Node* modal = nullptr;
         for (const Node* screen : screens_) {
-            if (screen->isListeningForTouches()) modal = screen;
+            if (screen->isListeningForTouches() || spanning.contains(screen)) modal = screen;
         }
         for (const Node* screen : screens_) {
             const bool front = !modal || isWithin(screen, modal) ||

@@ -93,9 +93,9 @@ void GameData::setDestoryItemInfoData(const VQNet::GCDestroyItemData& push) {
     for (const auto& item : push.itemdata()) bag_->updateDestoryItem(item.itemuuid(), item.num());
 }
 
+// The map keeps the first definition of an id for the whole run; only the list follows a re-sent push.
 void GameData::setMechaSkillData(const VQNet::GCAllMechaSkillData& push) {
     bag_->clearVector();
-    bag_->clearSkillMap();
     for (const auto& skill : push.mechaskilldata()) {
         bag_->updateMechaSkillData(skill);
         bag_->putSkillToVector();

@@ -179,5 +179,4 @@ void ItemData::clearLoginData() {
     clearBuffMap();
     clearBuffVector();
     clearVector();
-    clearSkillMap();
 }

@@ -118,7 +118,7 @@ public:
     /// The lines that are not zero, with the target line for `attackTypes` between the basic and the special ones.
     std::vector<PropertyData> getDetailData(const std::string& attackTypes) const;
 
-    /// Empties the bag, the skills and the buffs.
+    /// Empties the bag, the buffs and the skill list; the skill map keeps its definitions.
     void clearLoginData();
 
 private:

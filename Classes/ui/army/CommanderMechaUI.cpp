@@ -650,13 +650,15 @@ void CommanderMechaUI::setMechaEquipPanel() {
     layout_.button("DressButton")->setBright(!bagEquipment_.empty());
 }
 
-/// The grid shows whole rows; a mark at its top or foot says that more rows lie beyond it.
+/// The grid shows whole rows; a mark at its top or foot says that more rows lie beyond it. Empty cells are no more:
+/// with nothing to wear, the plate that says so covers the grid, and no mark points past it.
 void CommanderMechaUI::showMoreGear() {
     const ScrollHandle grid = layout_.scroll("MechaScrollView");
     const float offset = grid->getInnerContainer()->getPositionY();
     const float top = grid->getContentSize().height - grid->getInnerSize().height;
-    layout_.widget("MoreGearAbove")->setVisible(offset > top + 1);
-    layout_.widget("MoreGearBelow")->setVisible(offset < -1);
+    const bool pieces = !bagEquipment_.empty();
+    layout_.widget("MoreGearAbove")->setVisible(pieces && offset > top + 1);
+    layout_.widget("MoreGearBelow")->setVisible(pieces && offset < -1);
 }
 
 namespace {

@@ -11,11 +11,12 @@
 #include "util/FontName.h"
 
 const ItemOfEquipCompareUI::Names ItemOfEquipCompareUI::kWorn{
-    "dressItemBg", "DressItem", "dressTitle",        "DressQuality",   "dressItemType", "dressuseLevel",
-    "Label_82",    "Label_56",  "dressbaseproperty", "dressAddNumber", "Label_50",      "DressRowsCaption"};
+    "dressItemBg",   "DressItem",        "dressTitle",   "DressQuality",      "dressItemType",
+    "dressuseLevel", "Label_82",         "Label_56",     "dressbaseproperty", "dressAddNumber",
+    "Label_50",      "DressRowsCaption", "DressBaseRule"};
 const ItemOfEquipCompareUI::Names ItemOfEquipCompareUI::kCandidate{
-    "ItemBg",   "Item",     "Label_27",     "Quality",  "ItemType", "uselevel",
-    "Label_83", "Label_57", "currentLevel", "Label_53", "Label_52", "RowsCaption"};
+    "ItemBg",   "Item",         "Label_27", "Quality",  "ItemType",    "uselevel", "Label_83",
+    "Label_57", "currentLevel", "Label_53", "Label_52", "RowsCaption", "BaseRule"};
 
 namespace {
 
@@ -141,6 +142,8 @@ void ItemOfEquipCompareUI::showBaseLine(const Names& names, const Side& side) {
     if (!any) {
         for (const LabelHandle& label : {name, value, sign}) label->setVisible(false);
     }
+    // The base line's rule goes with it.
+    layout_.image(names.baseRule)->setVisible(any);
 }
 
 void ItemOfEquipCompareUI::setEquipPanel(const std::string& wornSockets, const std::string& candidateSockets) {

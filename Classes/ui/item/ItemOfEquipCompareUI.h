@@ -64,6 +64,7 @@ private:
         const char* baseValue;
         const char* baseSign;
         const char* rowsCaption;
+        const char* baseRule;
     };
     static const Names kWorn;
     static const Names kCandidate;

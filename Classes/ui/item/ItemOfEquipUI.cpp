@@ -164,6 +164,8 @@ void ItemOfEquipUI::showBaseLine(const std::vector<std::pair<int, int>>& entries
         }
     }
     if (entries.empty()) name->setVisible(false);
+    // The base line's rule goes with it.
+    layout_.image("BaseRule")->setVisible(!entries.empty());
 }
 
 void ItemOfEquipUI::setSparPanel(Handler use) {
@@ -189,7 +191,8 @@ void ItemOfEquipUI::setSparPanel(Handler use) {
 }
 
 void ItemOfEquipUI::setMaterialPanel(Handler use) {
-    for (const char* hidden : {"EquipType", "ImageView_48", "currentLabel"}) layout_.widget(hidden)->setVisible(false);
+    for (const char* hidden : {"EquipType", "ImageView_48", "currentLabel", "BaseRule"})
+        layout_.widget(hidden)->setVisible(false);
     layout_.label("Label")->setVisible(false);
     layout_.label("addnumber")->setVisible(false);
     layout_.label("baseLabel").show("STR_HINT_INFO_DESCRIBE");

@@ -164,7 +164,14 @@ void ItemOfMechaUI::sestCompareText() {
     const LabelHandle wornName = layout_.label("dressTitle");
     wornName.showText(worn_.name);
     wornName->setOutline(engine::colors::black, 1);
-    if (const ItemLook::Quality* look = ItemLook::quality(worn_.quality)) wornName->setColor(look->colour);
+    if (const ItemLook::Quality* look = ItemLook::quality(worn_.quality)) {
+        wornName->setColor(look->colour);
+        const LabelHandle quality = layout_.label("DressQualityWord");
+        quality.show(look->name);
+        quality->setColor(look->colour);
+    }
+    layout_.label("DressIntensify").show("STR_HINT_INTENSIFY_LEVEL");
+    layout_.label("DressLevelLabel").showNumber(worn_.level);
     if (!worn_.imagePath.empty()) showLook("DressItemBg", "DressItem", worn_.quality, worn_.imagePath);
     layout_.label("dressBaseLabel").show("STR_BASE_PROPERTY");
     layout_.label("dressHplabel").show("STR_POPUP_LIFE");

@@ -283,7 +283,8 @@ void ItemUI::drawCells(engine::ScrollView& grid) {
     if (static_cast<int>(shown_.size()) > cell_) showToast("STR_HINT_PACKAGE_FULL");
 }
 
-// A tab with nothing in it says so, over the row of empty cells nearest the middle of the view.
+// A tab with nothing in it says so, on a band over the middle of the view: over the middle row of cells when an odd
+// number of rows shows, over the two middle ones when an even number does.
 void ItemUI::addEmptyHint(engine::ScrollView& grid, engine::Size cell) {
     const char* text = "STR_BAG_EMPTY_ALL";
     switch (tab_) {
@@ -294,12 +295,15 @@ void ItemUI::addEmptyHint(engine::ScrollView& grid, engine::Size cell) {
         case Tab::Spars: text = "STR_BAG_EMPTY_STONES"; break;
     }
     const float pitch = cell.height + kGap;
-    const float view = grid.getContentSize().height;
-    const int rows = std::max(1, static_cast<int>((grid.getInnerSize().height + kGap) / pitch));
-    const int row = std::clamp(static_cast<int>((view / 2 - cell.height / 2) / pitch + 0.5f), 0, rows - 1);
+    const float inner = grid.getInnerSize().height;
+    const int rows = std::max(1, static_cast<int>((inner + kGap) / pitch));
+    const int shown = std::clamp(static_cast<int>((grid.getContentSize().height + kGap) / pitch), 1, rows);
+    const int first = (shown - 1) / 2;
+    const int last = shown / 2;
     const float rowWidth = static_cast<float>(kColumns) * (cell.width + kGap) - kGap;
-    const float bottom = grid.getInnerSize().height - cell.height - static_cast<float>(row) * pitch;
-    ItemLook::addRowHint(*grid.getInnerContainer(), ::text(text), engine::Rect(0, bottom, rowWidth, cell.height), 20,
+    const float top = inner - static_cast<float>(first) * pitch;
+    const float bottom = inner - cell.height - static_cast<float>(last) * pitch;
+    ItemLook::addRowHint(*grid.getInnerContainer(), ::text(text), engine::Rect(0, bottom, rowWidth, top - bottom), 20,
                          "EmptyHint");
 }
 

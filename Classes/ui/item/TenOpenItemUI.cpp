@@ -8,6 +8,7 @@
 #include "data/game/UserData.h"
 #include "data/record/RewardRecords.h"
 #include "engine/scene/Actions.h"
+#include "engine/scene/Layer.h"
 #include "ui/item/GetItemUI.h"
 #include "ui/item/ItemLook.h"
 #include "ui/widget/MoreMarks.h"
@@ -121,8 +122,17 @@ void TenOpenItemUI::addReward(engine::Node& row, const GetItemData& line, Vec2 a
     engine::Label* count =
         ItemLook::addLabel(*frame, std::to_string(line.count), true, 20, {1, 0}, {size.width - 5, 5});
     count->setZOrder(2);
-    // The count stands on the picture's corner.
+    // The count stands on the picture's corner, on a dark tab that runs to the picture's edge over the frame's bevel,
+    // so that no line of the frame stands against its last digit, however many digits it has.
     count->setOutline(engine::colors::black, 1);
+    constexpr engine::Color kTab{8, 12, 20, 225};
+    constexpr float kPad = 4;
+    const engine::Size figure = count->getContentSize();
+    engine::ColorLayer* tab = engine::ColorLayer::create(
+        kTab, {std::min(figure.width + 2 * kPad, size.width - 2), std::min(figure.height + 2, size.height - 2)});
+    tab->setName("CountTab");
+    tab->setPosition({size.width - 1 - tab->getContentSize().width, 3});
+    frame->addChild(tab, 1);
 }
 
 void TenOpenItemUI::revealReward() {

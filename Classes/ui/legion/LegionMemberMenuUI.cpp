@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr float kNameAboveButtons = 44;
+/// How far the name's plate reaches down over the menu's top edge, so that the two read as one.
+constexpr float kPlateOverlap = 2;
 
 LegionData& store() {
     return *GameData::shareInstance()->getLegionData();
@@ -63,10 +64,11 @@ void LegionMemberMenuUI::setMenuDisplay() {
     if (rights && rights->fired) add("fireBtn", "STR_FIRE_PEOPLE", true, &LegionMemberMenuUI::fireBtnClk);
     buttons_ = buttons;
     legionlook::placeMenuButtons(*background, buttons);
-    // The member's name heads the menu, over its first button, so the player sees whose menu it is.
-    const LabelHandle name = background.label("MemberName");
-    name.showText(member_.name);
-    name->setPositionY(buttons.front()->getPositionY() + kNameAboveButtons);
+    // The member's name heads the menu on a plate of its own on the menu's top edge, so the player sees whose menu it
+    // is, and the buttons keep even margins in the menu under it.
+    background.label("MemberName").showText(member_.name);
+    const Layout plate = background.widget("MemberNamePlate");
+    plate->setPositionY(background->getContentSize().height / 2 + plate->getContentSize().height / 2 - kPlateOverlap);
 }
 
 void LegionMemberMenuUI::visitBtnClk() {

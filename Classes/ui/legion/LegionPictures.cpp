@@ -74,6 +74,11 @@ void placeMenuButtons(engine::Widget& background, const std::vector<engine::Butt
             buttons[1]->setPositionY(-30);
             break;
         case 3:
+            // Three buttons, 65 apart as four are, in a menu with the margins of a two-button one.
+            background.setContentSize({size.width, 250});
+            for (size_t index = 0; index < buttons.size(); ++index)
+                buttons[index]->setPositionY(65 - 65 * static_cast<float>(index));
+            break;
         case 4:
             for (size_t index = 0; index < buttons.size(); ++index) buttons[index]->setPositionY(kFourPlaces[index]);
             break;

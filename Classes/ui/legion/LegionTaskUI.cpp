@@ -19,6 +19,7 @@
 #include "ui/legion/TaskDetailUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "ui/widget/UseStarDialog.h"
+#include "util/FontName.h"
 #include "util/Time.h"
 
 namespace {
@@ -26,7 +27,12 @@ namespace {
 constexpr int kColumns = 2;
 constexpr float kColumnGap = 16;
 constexpr float kRowGap = 17;
+/// Between a card's reward caption and its amount.
+constexpr float kRewardGap = 3;
 constexpr float kDotsInterval = 0.8f;
+constexpr float kFreeCountFontSize = 22;
+/// The ink of the layouts' outlined figures, which keeps them legible on the button.
+constexpr engine::Color kCountOutline{6, 11, 19, 255};
 enum RewardType { kPrestigeReward = 1, kFundsReward = 2 };
 
 LegionData& store() {
@@ -37,9 +43,9 @@ int64_t starsHeld() {
     return UserData::shareInstance()->getStarNum();
 }
 
-/// Puts each widget a word space to the right of the one before it; all are anchored at their left end.
+/// Puts each widget 2 px to the right of the one before it; all are anchored at their left end.
 void lineUp(Layout holder, std::initializer_list<std::string_view> names) {
-    constexpr float kGap = 6;
+    constexpr float kGap = 2;
     const engine::Widget* before = nullptr;
     for (std::string_view name : names) {
         engine::Widget* widget = holder.widget(name);
@@ -48,6 +54,16 @@ void lineUp(Layout holder, std::initializer_list<std::string_view> names) {
         }
         before = widget;
     }
+}
+
+/// A figure between two words is read apart from them: its box holds a word's space on either side of it, beside the
+/// 2 px that stand between the boxes.
+void padFigure(LabelHandle figure) {
+    constexpr float kWordSpace = 4;
+    figure->setTextArea({});
+    const float width = figure->getContentSize().width;
+    figure->setTextArea({width + 2 * kWordSpace, 0});
+    figure->setAlignment(engine::Align::Center);
 }
 
 }  // namespace
@@ -67,7 +83,7 @@ bool LegionTaskUI::init() {
     layout_.button("refreshBtn").onTap(Sound::Selected, [this] { refreshBtnClk(); });
     resetPanel_ = layout_.widget("ResetPanel");
     resetPanel_.button("cancelBtn").show("STR_BUTTON_CANCEL");
-    resetPanel_.button("cancelBtn").onTap(Sound::Button, [this] { setResetPanel(false); });
+    resetPanel_.button("cancelBtn").onTap(Sound::Button, [this] { resetCancelBtnClk(); });
     resetPanel_.button("okBtn").show("STR_BUTTON_DETERMINE");
     resetPanel_.button("okBtn").onTap(Sound::Buy, [this] { resetOkBtnClk(); });
     setResetPanel(false);
@@ -75,9 +91,6 @@ bool LegionTaskUI::init() {
     onReply(MessageId::OpenLegionTaskPanelReply, this, &LegionTaskUI::taskHandleCallback);
     onReply(MessageId::RefreshLegionTaskReply, this, &LegionTaskUI::refreshHandleCallback);
     onReply(MessageId::ResetLegionTaskReply, this, &LegionTaskUI::resetHandleCallback);
-    onReply(MessageId::RunLegionTaskReply, this, &LegionTaskUI::beginHandleCallback);
-    onReply(MessageId::FinishLegionTaskReply, this, &LegionTaskUI::finishHandleCallback);
-    onReply(MessageId::RewardLegionTaskReply, this, &LegionTaskUI::receiveHandleCallback);
     initData();
     return true;
 }
@@ -96,11 +109,6 @@ void LegionTaskUI::taskHandleCallback(const VQNet::GCOpenLegionTaskPanelData& re
     resetPrice_ = reply.resetcost();
     setRefreshBtn();
     loadLegionTask();
-    if (detail_) {
-        const int position = detail_->getPosition();
-        removeTaskDetailUI();
-        showTaskDetailUI(position);
-    }
 }
 
 void LegionTaskUI::refreshHandleCallback(const VQNet::GCRefreshLegionTaskData& reply) {
@@ -132,6 +140,8 @@ void LegionTaskUI::setRefreshBtn() {
     const Layout face = button;
     if (store().isTaskAllComplete()) {
         for (const char* part : {"refreshLbl", "refreshNum", "stoneImg", "num"}) face.widget(part)->setVisible(false);
+        // The count of free refreshes, if the board showed one, would stand beside the reset as if it counted resets.
+        if (engine::Widget* count = button->findWidget("numlbl")) count->setVisible(false);
         button.show("STR_RESET");
         return;
     }
@@ -140,14 +150,28 @@ void LegionTaskUI::setRefreshBtn() {
     face.widget("refreshNum")->setVisible(free);
     face.widget("stoneImg")->setVisible(!free);
     face.widget("num")->setVisible(!free);
+    if (engine::Widget* count = button->findWidget("numlbl")) count->setVisible(free);
     if (free) {
         face.label("refreshLbl").show("STR_FREE_REFRESH");
-        face.label("refreshNum").showNumber(freeRefreshes_);
+        face.widget("refreshNum")->setVisible(false);
+        freeCountLabel().showNumber(freeRefreshes_);
     } else {
         face.label("refreshLbl").show("STR_BTN_REFRESH");
         face.label("num").showNumber(refreshPrice_);
     }
     button.showText("");
+}
+
+/// The count of free refreshes, made once where the layout keeps its place.
+LabelHandle LegionTaskUI::freeCountLabel() {
+    const ButtonHandle button = layout_.button("refreshBtn");
+    if (auto* count = dynamic_cast<engine::Label*>(button->findWidget("numlbl"))) return count;
+    engine::Label* count = engine::Label::create("", FontName::getNumberFont(), kFreeCountFontSize);
+    count->setName("numlbl");
+    count->setOutline(kCountOutline, 1);
+    count->setPosition(Layout(button).widget("refreshNum")->getPosition());
+    button->addChild(count);
+    return count;
 }
 
 void LegionTaskUI::refreshBtnClk() {
@@ -178,6 +202,7 @@ void LegionTaskUI::loadResetPanel() {
     resetPanel_.label("haveReset").show("STR_TODAY_HAVE_RESET");
     resetPanel_.label("haveResetNum").showNumber(fmt::format("{}/{}", resetsDone_, resetLimit_));
     resetPanel_.label("times").show("STR_NUMBER");
+    for (const char* figure : {"costNum", "haveResetNum"}) padFigure(resetPanel_.label(figure));
     lineUp(resetPanel_, {"text_1", "starImg", "costNum", "text_2"});
     lineUp(resetPanel_, {"haveReset", "haveResetNum", "times"});
 }
@@ -186,6 +211,10 @@ void LegionTaskUI::setResetPanel(bool shown) {
     resetPanel_.setActive(shown);
     resetPanel_.button("cancelBtn").setActive(shown);
     resetPanel_.button("okBtn").setActive(shown);
+}
+
+void LegionTaskUI::resetCancelBtnClk() {
+    setResetPanel(false);
 }
 
 void LegionTaskUI::resetOkBtnClk() {
@@ -226,13 +255,15 @@ void LegionTaskUI::loadLegionTask() {
 
 void LegionTaskUI::fillCard(Layout card, const LegionTaskData& task) {
     const Layout face = card.widget("bg1");
-    face.onTap(Sound::Selected, [this, position = task.position] { showTaskDetailUI(position); });
+    face->setTag(task.position);
+    face.onTap(Sound::Selected, [this, position = task.position] { taskDetailCallback(position); });
     face.label("title").showText(chattext::shown(task.name));
     const bool prestige = task.rewardType == kPrestigeReward;
     face.image("rewImg")->loadTexture(prestige ? "wbk/ui/common/ui_icon_rank_normal.png"
                                                : "wbk/ui/common/ui_icon_zijin_b.png");
     face.label("rewLbl").show(prestige ? "STR_HINT_LEGION_PRESTIGE" : "STR_HINT_LEGION_MONEY");
     face.label("rewNum").showNumber(fmt::format("+{}", task.num));
+    legionlook::follow(face.widget("rewLbl"), face.widget("rewNum"), kRewardGap);
     face.label("timeInfo1").showNumber(Time::setTimeToString(task.finishTime));
     TaskDetailUI::showStars(face, task.star);
     card.widget("Bg2")->setVisible(task.state == LegionTaskState::Running);
@@ -243,7 +274,12 @@ void LegionTaskUI::fillCard(Layout card, const LegionTaskData& task) {
             face.label("timeInfo1").show("STR_GET_REWARD");
             face.widget("timeImg1")->setVisible(false);
             break;
-        case LegionTaskState::Done: face->setOpacity(100); break;
+        case LegionTaskState::Done:
+            face->setOpacity(100);
+            if (UserData::shareInstance()->getLanguageAllType() == 1) {
+                card.image("finishImg")->loadTexture("wbk/ui/common/english/ui_pic_wancheng.png");
+            }
+            break;
         default: break;
     }
 }
@@ -253,7 +289,6 @@ void LegionTaskUI::startRunningCountdown(Layout card, const LegionTaskData& task
     runningPosition_ = task.position;
     inProgress_ = card.label("inprogress");
     inProgress_.show("STR_TASK_UNDER_WAY");
-    dotsNum_ = 0;
     schedule("dots", kDotsInterval, [this] { dotsChangeUpdate(); });
     const LabelHandle time = card.label("timeInfo2");
     time.showNumber("");
@@ -307,6 +342,10 @@ void LegionTaskUI::showGetItemUI(int position) {
     if (!lines.empty()) host->addGetItemUI(lines);
 }
 
+void LegionTaskUI::taskDetailCallback(int position) {
+    showTaskDetailUI(position);
+}
+
 void LegionTaskUI::showTaskDetailUI(int position) {
     if (detail_) return;
     const LegionTaskData* task = store().getTaskDataWithPosition(position);
@@ -358,26 +397,6 @@ void LegionTaskUI::finishRightNow(int position, int64_t price) {
     send(request);
 }
 
-void LegionTaskUI::beginHandleCallback(const VQNet::GCRunLegionTaskData& reply) {
-    if (reply.issuccess()) initData();
-}
-
-/// The task is done at once: the open detail offers the claim before the fresh board arrives.
-void LegionTaskUI::finishHandleCallback(const VQNet::GCFinishLegionTaskData& reply) {
-    if (!reply.issuccess()) return;
-    unschedule("dots");
-    initData();
-    if (!detail_) return;
-    if (LegionTaskData* task = store().getTaskDataWithPosition(detail_->getPosition())) {
-        task->state = LegionTaskState::Finished;
-        detail_->loadData(*task);
-    }
-}
-
-void LegionTaskUI::receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply) {
-    if (!reply.issuccess()) return;
-    refresh_ = true;
-    initData();
-    if (detail_) showGetItemUI(detail_->getPosition());
-    removeTaskDetailUI();
+void LegionTaskUI::stopUpdates() {
+    unscheduleAll();
 }

@@ -4,12 +4,9 @@
 
 struct LegionTaskData;
 namespace VQNet {
-class GCFinishLegionTaskData;
 class GCOpenLegionTaskPanelData;
 class GCRefreshLegionTaskData;
 class GCResetLegionTaskData;
-class GCRewardLegionTaskData;
-class GCRunLegionTaskData;
 }  // namespace VQNet
 class CountDownTimer;
 class TaskDetailUI;
@@ -29,8 +26,17 @@ public:
     /// A reward was taken, so the legion page refreshes once the board closes.
     bool getIsRefresh() const { return refresh_; }
     void setIsRefresh(bool refresh) { refresh_ = refresh; }
+    bool getIsHaveTask() const { return isHaveTask_; }
+    void setIsHaveTask(bool haveTask) { isHaveTask_ = haveTask; }
+    /// The dots after the running task's in-progress text, 0 to 3.
+    int getm_dotsNum() const { return dotsNum_; }
+    void setm_dotsNum(int dots) { dotsNum_ = dots; }
     /// The detail's step for the task at `position`, by its state in the store.
     void sureBtnClk(int position);
+    /// The popup of the rewards of the task at `position`.
+    void showGetItemUI(int position);
+    /// Stops every scheduled update of the board: a task finished at once needs no dots.
+    void stopUpdates();
 
 private:
     void loadLegionTask();
@@ -39,28 +45,28 @@ private:
     void setResetPanel(bool shown);
     void refreshBtnClk();
     void refreshRightNow();
+    void resetCancelBtnClk();
     void resetOkBtnClk();
+    LabelHandle freeCountLabel();
     void openShortage(int64_t missing);
     void sendRefresh();
     void fillCard(Layout card, const LegionTaskData& task);
     void startRunningCountdown(Layout card, const LegionTaskData& task);
     void dotsChangeUpdate();
     void timeFinishCallBack();
-    void showGetItemUI(int position);
+    void taskDetailCallback(int position);
     void showTaskDetailUI(int position);
     void removeTaskDetailUI();
     void finishRightNow(int position, int64_t price);
     void taskHandleCallback(const VQNet::GCOpenLegionTaskPanelData& reply);
     void refreshHandleCallback(const VQNet::GCRefreshLegionTaskData& reply);
     void resetHandleCallback(const VQNet::GCResetLegionTaskData& reply);
-    void beginHandleCallback(const VQNet::GCRunLegionTaskData& reply);
-    void finishHandleCallback(const VQNet::GCFinishLegionTaskData& reply);
-    void receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply);
 
     Layout layout_;
     engine::Weak<TaskDetailUI> detail_;
     Layout resetPanel_;
     bool refresh_ = false;
+    bool isHaveTask_ = true;
     int freeRefreshes_ = 0;
     int refreshPrice_ = 0;
     int resetsDone_ = 0;

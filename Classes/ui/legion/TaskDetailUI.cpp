@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "data/game/GameData.h"
+#include "data/game/LegionData.h"
 #include "data/record/LegionRecords.h"
+#include "net/data/Legion.pb.h"
+#include "net/messages/MessageManager.h"
 #include "ui/chat/ChatText.h"
 #include "ui/legion/LegionPictures.h"
 #include "ui/legion/LegionTaskUI.h"
@@ -24,6 +28,9 @@ bool TaskDetailUI::init() {
     layout_.button("DetailOutside").onTap(Sound::Close, [this] { removeCallback(); });
     layout_.label("rewardLbl").show("STR_ACHIEVE_ITEM_REWARD");
     layout_.label("contribution").show("STR_SELF_CONTRIBUTATION");
+    onReply(MessageId::RunLegionTaskReply, this, &TaskDetailUI::beginHandleCallback);
+    onReply(MessageId::FinishLegionTaskReply, this, &TaskDetailUI::finishHandleCallback);
+    onReply(MessageId::RewardLegionTaskReply, this, &TaskDetailUI::receiveHandleCallback);
     return true;
 }
 
@@ -117,7 +124,7 @@ void TaskDetailUI::startTime() {
     time.showNumber("");
     if (leftTime_ <= 0) return;
     CountDownTimer* countdown = CountDownTimer::create();
-    countdown->setName("DetailTimer");
+    countdown->setName("Timer");
     countdown->initWithString("", "Arial", 18);
     countdown->setTime(leftTime_);
     countdown->startTime();
@@ -138,4 +145,35 @@ void TaskDetailUI::timeFinishCallBack() {
 
 void TaskDetailUI::removeCallback() {
     if (remove_) remove_();
+}
+
+/// The task runs from its whole duration; its state arrives with the board that is asked for again.
+void TaskDetailUI::beginHandleCallback(const VQNet::GCRunLegionTaskData& reply) {
+    if (!reply.issuccess()) return;
+    if (board_) board_->initData();
+    startTime();
+    setSureBtnStyle(LegionTaskState::Running);
+}
+
+/// The task is done at once: the detail offers the claim before the fresh board arrives.
+void TaskDetailUI::finishHandleCallback(const VQNet::GCFinishLegionTaskData& reply) {
+    if (!reply.issuccess()) return;
+    if (board_) {
+        board_->stopUpdates();
+        board_->initData();
+    }
+    LegionTaskData* task = GameData::shareInstance()->getLegionData()->getTaskDataWithPosition(position_);
+    if (!task) return;
+    task->state = LegionTaskState::Finished;
+    loadData(*task);
+}
+
+void TaskDetailUI::receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply) {
+    if (!reply.issuccess()) return;
+    if (board_) {
+        board_->setIsRefresh(true);
+        board_->initData();
+        board_->showGetItemUI(position_);
+    }
+    removeCallback();
 }

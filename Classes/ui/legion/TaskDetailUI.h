@@ -9,9 +9,14 @@
 
 class LegionTaskUI;
 struct LegionTaskData;
+namespace VQNet {
+class GCFinishLegionTaskData;
+class GCRewardLegionTaskData;
+class GCRunLegionTaskData;
+}  // namespace VQNet
 
 /// The detail of one legion task over the task board: its rewards and time, and the one step that its state allows:
-/// start, finish now or claim. The board acts on that step and draws the detail anew from its answer.
+/// start, finish now or claim. The board sends the step; the detail follows the server's answer to it.
 class TaskDetailUI : public BaseUI {
 public:
     explicit TaskDetailUI(LegionTaskUI* board) : board_(board) {}
@@ -19,6 +24,8 @@ public:
     bool init() override;
 
     void loadData(const LegionTaskData& task);
+    /// Nothing to load: `loadData` fills every widget of the detail.
+    void LoadTaskDetailUIPanel() {}
     int getPosition() const { return position_; }
     int64_t getLeftTime() const { return leftTime_; }
     void setLeftTime(int64_t seconds) { leftTime_ = seconds; }
@@ -37,6 +44,9 @@ private:
     void centreTime();
     void timeFinishCallBack();
     void removeCallback();
+    void beginHandleCallback(const VQNet::GCRunLegionTaskData& reply);
+    void finishHandleCallback(const VQNet::GCFinishLegionTaskData& reply);
+    void receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply);
 
     Layout layout_;
     LegionTaskUI* board_;

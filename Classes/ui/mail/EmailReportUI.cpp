@@ -21,9 +21,9 @@ constexpr engine::Insets kFrameCorners{80, 80, 80, 80};
 }  // namespace
 
 bool EmailReportUI::init() {
-    // The report stands over the mailbox's tabs and list: they are set aside while it is open.
+    // The report stands over the mailbox's tabs and list, which are dimmed while it is open. It takes no touch of its
+    // own: a tap beside its frame lands on its full-window close, so none reaches the mailbox below.
     dimBackground();
-    makeModal();
     layout_ = loadCentred("wbk/ui/ui_emailReportUI.json");
     LoadEmailReportPanel();
     return true;

@@ -269,17 +269,20 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
     const int rows = std::max((cells + kColumns - 1) / kColumns, kLeastRows);
     const engine::Size card = engine::ImageView::create(kPlainFrame)->getContentSize();
     const float needed = static_cast<float>(rows) * card.height + static_cast<float>(rows - 1) * kRowGap;
-    // The list's box runs down to the sections' bottom edge; a list shorter than the box keeps its cards at the box's
-    // top, so the view is only as tall as its rows, and a longer one shows a part of its next row under the last whole
-    // one, which tells that it scrolls.
+    // The list's box runs down to the sections' bottom edge; the view keeps its top edge and shows whole rows only, as
+    // many as the box holds, or fewer when the list is shorter. Under a longer list a mark says that more cards lie
+    // below, and over it, once it has scrolled, that more lie above.
     if (listBox_.height <= 0) {
         listBox_ = list->getContentSize();
         listTop_ = list->getPosition().y + listBox_.height;
     }
-    const engine::Size view{listBox_.width, std::min(needed, listBox_.height)};
+    const int wholeRows = std::max(1, static_cast<int>((listBox_.height + kRowGap) / (card.height + kRowGap)));
+    const float wholeHeight = static_cast<float>(wholeRows) * card.height + static_cast<float>(wholeRows - 1) * kRowGap;
+    const engine::Size view{listBox_.width, std::min(needed, wholeHeight)};
     list->setContentSize(view);
     list->setPositionY(listTop_ - view.height);
     list->setInnerSize(needed > view.height ? engine::Size{view.width, needed} : view);
+    list->onScroll([this](engine::ScrollView::Event) { showMoreCards(); });
 
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
@@ -316,6 +319,15 @@ void DoctorCommonUI::InitDestroyItemScrollView() {
             cell->addChild(icon, 2);
         }
     }
+    showMoreCards();
+}
+
+void DoctorCommonUI::showMoreCards() {
+    const ScrollHandle list = layout_.scroll("DestroyItemScrollView");
+    const float offset = list->getInnerContainer()->getPositionY();
+    const float top = list->getContentSize().height - list->getInnerSize().height;
+    layout_.widget("MoreCardsAbove")->setVisible(offset > top + 1);
+    layout_.widget("MoreCardsBelow")->setVisible(offset < -1);
 }
 
 int DoctorCommonUI::shownCount(int index, const ItemInfomation& item) const {

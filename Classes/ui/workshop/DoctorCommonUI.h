@@ -47,6 +47,8 @@ public:
 
     void InitItemData();
     void InitDestroyItemScrollView();
+    /// The marks at the list's top and foot that say more cards lie beyond the view.
+    void showMoreCards();
     void SetItemSellData(bool sort);
 
     // The four sections; the host shows the one of its tab and hides the others.

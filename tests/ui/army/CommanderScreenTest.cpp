@@ -8,6 +8,7 @@
 #include "data/record/MechaRecords.h"
 #include "data/record/PropertyKey.h"
 #include "data/table/TextReader.h"
+#include "engine/anim/Armature.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -246,6 +247,18 @@ TEST_F(CommanderScreen, WithoutAMechaTheSkillTabOpensOnAnEmptyList) {
     EXPECT_THAT(list->getInnerContainer()->getChildren(), IsEmpty());
 }
 
+// With nothing in the bag to wear, one plate over the whole grid says so: no empty cell and no mark of more rows
+// stands beside it.
+TEST_F(CommanderScreen, AnEmptyBagIsSaidOverTheWholeGridWithNoMarkOfMore) {
+    ItemData& items = *GameData::shareInstance()->getAllItemData();
+    items.clearDeque();
+    items.clearMap();
+    play("tap EquipButton \n expect NoGearInBag \n expect-no MoreGearBelow \n expect-no MoreGearAbove");
+    const engine::Rect plate = find<engine::Node>("NoGearPlate")->getWorldBounds();
+    const engine::Rect grid = find<engine::Node>("MechaScrollView")->getWorldBounds();
+    EXPECT_TRUE(plate.contains(grid.origin) && plate.contains({grid.maxX(), grid.maxY()}));
+}
+
 TEST_F(CommanderScreen, EveryDetailLineLiesInsideItsList) {
     // One line more than the veteran has makes an odd count, the target-type line included.
     for (const ItemRef& item : GameData::shareInstance()->getAllItemData()->getItemDeque()) {
@@ -314,13 +327,20 @@ TEST_F(CommanderScreen, ThePropertyExplanationCutsNoTextOfTheScreenBehindIt) {
 }
 
 // A mecha is compared with the worn one on a card inside the commander's window, the worn side headed by the worn
-// mecha's own picture and name; the row that the card's foot would cut steps aside meanwhile.
+// mecha's own picture, name, quality and intensify level, beside the picture as the shown mecha's stand; the row that
+// the card's foot would cut steps aside meanwhile.
 TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWindow) {
     play("tap EquipButton \n reveal GridPiece9 \n tap GridPiece9 \n expect dressBaseLabel");
     const ItemRef worn = mecha();
     ASSERT_TRUE(worn && worn->isInDress);
     EXPECT_EQ(find<engine::Label>("dressTitle")->getText(), text(worn->nameStringId));
     EXPECT_EQ(find<engine::ImageView>("DressItem")->getFile(), ItemLook::iconPath(*worn));
+    const auto* quality = find<engine::Label>("DressQualityWord");
+    const auto* level = find<engine::Label>("DressLevelLabel");
+    ASSERT_TRUE(quality && level);
+    EXPECT_EQ(quality->getText(), text(ItemLook::quality(worn->quality)->name));
+    EXPECT_EQ(level->getText(), std::to_string(worn->level));
+    EXPECT_NEAR(level->getWorldBounds().centre().y, find<engine::Node>("LevelLabel")->getWorldBounds().centre().y, 1);
     const engine::Rect frame = find<engine::Node>("Frame")->getWorldBounds();
     const engine::Rect card = find<engine::Node>("ImageView_155")->getWorldBounds();
     EXPECT_GE(card.minX(), frame.minX());
@@ -702,4 +722,31 @@ TEST_F(CommanderScreen, TheComparisonShowsEachPiecesOwnUseLevel) {
         EXPECT_NE(find<engine::Label>("dressuseLevel")->getColor(), engine::colors::red);
         play("tap-at 20 20 \n expect-no Button_58");
     }
+}
+
+// Taken off, the mecha gives way to the commander, who stands 20 px right of where a screen opened without a mecha
+// shows it, and keeps to the stage's foot.
+TEST_F(CommanderScreen, TheCommanderTakesTheMechasPlaceWhenItIsTakenOff) {
+    const auto figure = [] {
+        engine::Node* stage = find("ImageView_866");
+        return stage ? stage->getChildByTag<engine::Armature>(0) : nullptr;
+    };
+    ASSERT_NE(figure(), nullptr);
+    const std::string mechaLook = figure()->getArmatureName();
+    play("tap EquopButtonTwo \n expect UserButton \n tap UserButton \n expect-sent 4404 \n expect-received 4405");
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_NE(figure()->getArmatureName(), mechaLook) << "the mecha still stands on the stage";
+    EXPECT_EQ(figure()->getCurrentMovement(), "idle_01");
+    const engine::Vec2 afterTakeOff = figure()->getPosition();
+    const auto onScreen = [&figure] { return figure()->getParent()->convertToWorldSpace(figure()->getPosition()); };
+    const engine::Vec2 afterTakeOffOnScreen = onScreen();
+
+    play("tap DeleteButton \n expect-no DetailButton \n tap CommanderButton \n expect DetailButton");
+    ASSERT_NE(figure(), nullptr);
+    EXPECT_EQ(figure()->getPosition(), engine::Vec2(0, -80));
+    EXPECT_EQ(afterTakeOff, engine::Vec2(20, -80));
+    const engine::Node& stage = *figure()->getParent();
+    const float scale = stage.convertToWorldSpace({1, 0}).x - stage.convertToWorldSpace({0, 0}).x;
+    EXPECT_NEAR(afterTakeOffOnScreen.x - onScreen().x, 20 * scale, 0.5f);
+    EXPECT_NEAR(afterTakeOffOnScreen.y, onScreen().y, 0.5f);
 }

@@ -519,6 +519,43 @@ TEST_F(BattleTest, DestroyingTheDroneRoostTakesEveryDefendingSoldierOffTheMap) {
     for (const auto& node : removed) EXPECT_TRUE(!node || !node->getParent()) << "still on the map";
 }
 
+// The guns draw on the stations still standing: destroying a station that their need relied on halves their attack
+// and switches them off, while a station's loss that the others make up for changes nothing.
+TEST_F(BattleTest, DestroyedEnergyStationsNoLongerPowerTheGuns) {
+    for (const int x : {60, 66}) {
+        view(BuildingEum::ENERGY_STATION, x, 50);
+        store_.getViewedPlayerBuildingInfo().back().energyRestriction = 10;
+    }
+    view(BuildingEum::CANNON, 72, 50);
+    CommonBuildingDetailInfo& gunRecord = store_.getViewedPlayerBuildingInfo().back();
+    gunRecord.attack = 80;
+    gunRecord.energy = 8;
+    gunRecord.energyState = EnergyState::Powered;
+    enterRaid();
+    std::vector<Building*> stations = world().getBuildinges(BuildingEum::ENERGY_STATION);
+    ASSERT_EQ(stations.size(), 2u);
+    Building* gun = nullptr;
+    for (Building* cannon : world().getBuildinges(BuildingEum::CANNON)) {
+        if (cannon->getCommonBuildingDetailInfo().attack == 80) gun = cannon;
+    }
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->getBaseAttack(), 80u);
+
+    // 10 left for a need of 8: the guns fire on at full strength.
+    stations[0]->hurt("", 10'000'000);
+    play("frames 2");
+    ASSERT_TRUE(stations[0]->getIsDie());
+    EXPECT_EQ(gun->getBaseAttack(), 80u);
+    if (gun->getArmature()) EXPECT_TRUE(gun->isPowered());
+
+    // Nothing left.
+    stations[1]->hurt("", 10'000'000);
+    play("frames 2");
+    ASSERT_TRUE(stations[1]->getIsDie());
+    EXPECT_EQ(gun->getBaseAttack(), 40u);
+    if (gun->getArmature()) EXPECT_FALSE(gun->isPowered());
+}
+
 // A lifted finger taps the battle where it is lifted: anywhere when it never wandered, within 3 px of its start when it
 // did; the fingers of a pinch tap nothing, nor does the last one lifted after them.
 TEST_F(BattleTest, ALiftedFingerTapsTheBattleOnlyWhenItStayedNearOrCameBack) {

@@ -11,6 +11,7 @@
 #include "data/game/GameData.h"
 #include "data/game/UserData.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "main/MainScene.h"
 #include "tests/support/GameTest.h"
@@ -46,6 +47,16 @@ TEST_F(Hud, AStockAboveCapacityTurnsRedAndWarns) {
     play("expect CrystalMax 5000000000 \n expect tipLabel \n shot hud-overflow.png");
     EXPECT_EQ(find("CrystalMax")->getColor(), engine::colors::red);
     EXPECT_EQ(filled("CrystalTopLoadingBar"), 1);
+    // The warning stands whole on its plate in the stocks' column at the window's right, clear of a popup 560 across
+    // in the middle of the window, where the stage map's popups stand under the HUD.
+    hud().setLeftResourceTime();
+    const engine::Rect pill = find("ImageView_1248")->getWorldBounds();
+    for (const char* part : {"tipLabel", "leftTime", "lastlabel"}) {
+        const engine::Rect line = find(part)->getWorldBounds();
+        EXPECT_GE(line.minX(), pill.minX()) << part;
+        EXPECT_LE(line.maxX(), pill.maxX()) << part;
+    }
+    EXPECT_GE(pill.minX(), engine::Director::instance().getWindowSize().width / 2 + 280);
 
     refresh(20'000'000'000);
     play("expect-no tipLabel");

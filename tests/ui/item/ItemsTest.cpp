@@ -603,6 +603,44 @@ TEST_F(Items, TheMultiUsePopupShowsWholeRowsAtRest) {
     play("expect MoreBelow \n expect-no MoreAbove");
 }
 
+// A gain's count stands in its frame's corner on a dark tab that covers the frame's bevel there, so that even four
+// digits keep room on both sides inside the tab.
+TEST_F(Items, TheMultiUsePopupsCountsStandOnATabClearOfTheFramesBevel) {
+    GetItemData gain;
+    gain.frame = "wbk/ui/common/ui_pic_wupin_blue2.png";
+    gain.icon = "wbk/ui/common/ui_icon_crystal.png";
+    gain.kind = GetItemKind::Resource;
+    gain.count = 2000;
+    TenOpenItemUI* popup = TenOpenItemUI::create();
+    popup->setAllItemVector({{gain, gain}, {gain}});
+    popup->initData();
+    MainScene::shareInstance()->addChild(popup, 5);
+    play("seconds 6");
+    ASSERT_FALSE(popup->isRevealing());
+    int counts = 0;
+    const auto inner = popup->getLayout().scroll("ScrollView_26")->getInnerContainer();
+    for (const auto& row : inner->getChildren()) {
+        for (const auto& frame : row->getChildren()) {
+            const engine::Node* tab = frame->getChildByName("CountTab");
+            const engine::Label* count = nullptr;
+            for (const auto& child : frame->getChildren()) {
+                if (const auto* label = dynamic_cast<const engine::Label*>(child.get())) count = label;
+            }
+            if (!count) continue;
+            ++counts;
+            ASSERT_NE(tab, nullptr);
+            const engine::Rect digits = count->getWorldBounds();
+            const engine::Rect under = tab->getWorldBounds();
+            const engine::Rect picture = frame->getWorldBounds();
+            EXPECT_EQ(count->getText(), "2000");
+            EXPECT_GE(under.maxX() - digits.maxX(), 3);
+            EXPECT_GE(digits.minX() - under.minX(), 3);
+            EXPECT_NEAR(under.maxX(), picture.maxX(), 2);
+        }
+    }
+    EXPECT_EQ(counts, 3);
+}
+
 // Past the first four, the gains of a row run on along its second line, nine of them side by side.
 TEST_F(Items, TheRevealPutsEveryGainOfALongRowInAPlaceOfItsOwn) {
     GetItemData gain;
@@ -664,13 +702,20 @@ TEST_F(Items, TheWorkshopListRunsDownItsWellAndAShortListKeepsToItsTop) {
     ASSERT_NE(wellImage, nullptr);
     const engine::Rect well = wellImage->getBoundingBox();
     const engine::Rect full = list->getBoundingBox();
-    // The dismantle list is longer than its box: the view fills the well and shows part of a fifth row of cards.
+    // The dismantle list is longer than its box: the view shows four whole rows of cards and no part of a fifth, and
+    // a mark under it, inside the well, says that more lie below.
     EXPECT_GT(list->getInnerSize().height, full.size.height);
-    EXPECT_GT(full.size.height, 4 * 100 + 3 * 7);
-    // It keeps a margin under the well's top edge, as at its sides, and runs down to its bottom.
+    EXPECT_FLOAT_EQ(full.size.height, 4 * 100 + 3 * 7);
+    // It keeps a margin under the well's top edge, as at its sides.
     EXPECT_GT(well.maxY() - full.maxY(), 10);
     EXPECT_LT(well.maxY() - full.maxY(), 25);
-    EXPECT_LT(full.minY() - well.minY(), 10);
+    play("expect MoreCardsBelow \n expect-no MoreCardsAbove");
+    const engine::Rect below = find("MoreCardsBelow")->getBoundingBox();
+    EXPECT_LT(below.maxY(), full.minY());
+    EXPECT_GT(below.minY(), well.minY());
+    // Scrolled to its end, the list says that more lie above instead.
+    list->scrollToBottom();
+    play("frames 2 \n expect MoreCardsAbove \n expect-no MoreCardsBelow");
 
     // The stones fill fewer than three rows: the view is its three rows tall, from the same top edge.
     host().getDoctorMainUI()->StoneMixBtnClk();
@@ -742,10 +787,12 @@ TEST_F(Items, EachKindOfAnEmptyBagSaysThatItHoldsNothing) {
     play(
         "tap BagButton \n expect EmptyHint The bag is empty. Items from rewards, the stores and the star gate land "
         "here.");
-    // The line stands on a plate that covers one row of empty cells whole, so that it crosses no cell's frame.
+    // The line stands on a plate that covers rows of empty cells whole, so that it crosses no cell's frame, and
+    // over the middle of the view rather than a row below it.
     const engine::Rect plate = find("EmptyHintPlate")->getWorldBounds();
     const engine::Rect line = find("EmptyHint")->getWorldBounds();
     EXPECT_TRUE(plate.contains(line.origin) && plate.contains({line.maxX(), line.maxY()}));
+    EXPECT_NEAR(plate.centre().y, find("ItemGrid")->getWorldBounds().centre().y, 3);
     for (const auto& cell : find<engine::ScrollView>("ItemGrid")->getInnerContainer()->getChildren()) {
         if (cell->getName().rfind("EmptyHint", 0) == 0) continue;
         const engine::Rect box = cell->getWorldBounds();

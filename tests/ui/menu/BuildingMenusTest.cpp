@@ -24,6 +24,7 @@
 #include "tile/building/Building.h"
 #include "tile/building/PatrolAircraft.h"
 #include "tile/building/Remains.h"
+#include "tile/building/ResourceStorage.h"
 #include "tile/building/ServiceBuildings.h"
 #include "tile/building/StorageBuilding.h"
 #include "tile/unit/Player.h"
@@ -1156,4 +1157,31 @@ TEST_F(BuildingMenus, TheTutorialUpgradesTheBaseCentreByItselfAndFinishesItFree)
     play("frames 2");
     EXPECT_EQ(host().getMenu(BuildingEum::BASCE_CENTER), nullptr);
     user.setIsFinishTutorial(true);
+}
+
+// The gas extractor's information panel names it and captions its rows, from what the building knows, asking nothing.
+TEST_F(BuildingMenus, TheGasExtractorsPanelNamesAndCaptionsWhatItShows) {
+    GasCollection* extractor = nullptr;
+    for (Building* building : MainScene::shareInstance()->getMapRender()->getBuildinges()) {
+        if ((extractor = dynamic_cast<GasCollection*>(building))) break;
+    }
+    ASSERT_NE(extractor, nullptr);
+    ASSERT_FALSE(extractor->getNamestringID().empty());
+    ASSERT_NE(open(*extractor), nullptr);
+    play("tap STR_BUTTON_INFOMATION \n seconds 0.5");
+    EXPECT_TRUE(sent(MessageId::OpenBuildingInfoPanel).empty());
+    AttackBuildingUI* panel = nullptr;
+    drive::forEachShown(drive::sceneRoot(), [&panel](engine::Node& node) {
+        if (!panel) panel = dynamic_cast<AttackBuildingUI*>(&node);
+    });
+    ASSERT_NE(panel, nullptr);
+    const Layout layout = panel->getLayout();
+    EXPECT_EQ(layout.label("Title")->getText(), text(extractor->getNamestringID()));
+    EXPECT_TRUE(layout.label("Title")->isVisible());
+    for (const char* caption : {"BloodLabel", "PersonLimitLabel", "PersonLabel"}) {
+        EXPECT_EQ(layout.label(caption)->getText(), text("STR_POPUP_HP")) << caption;
+    }
+    EXPECT_EQ(layout.widget("Panel_DescribleInfo").label("TextArea_Describle")->getText(),
+              text(extractor->getDescstringID()));
+    extractor->closeBuildingUI(false);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -249,7 +250,8 @@ TEST_F(RewardScreens, ANoticeBoardSurvivesOddNotices) {
 }
 
 // A reward's count stands in its cell's lower right corner, at a size that reads over the icon, as on every other
-// reward cell of the game.
+// reward cell of the game: every count of the board at one size, four digits as large as two, inside the frame's bevel
+// with room to spare.
 TEST_F(RewardScreens, ANoticeRewardsCountStandsInItsCellsLowerRightCorner) {
     host().openNoticeUI();
     play("expect-received 5905");
@@ -264,6 +266,8 @@ TEST_F(RewardScreens, ANoticeRewardsCountStandsInItsCellsLowerRightCorner) {
         {"NoticeItem#4/Bg", "NoticeShowItemUI_2#1/ImageView_kuang_1", "5000"},
         {"NoticeItem#4/Bg", "NoticeShowItemUI_2#2/ImageView_kuang_1", "50"},
     };
+    constexpr float kMargin = 5;
+    std::vector<float> heights;
     for (const Case& sample : cases) {
         play(fmt::format("tap {} \n frames 5", sample.notice));
         const engine::Node* slot = find<engine::Node>(sample.slot);
@@ -276,12 +280,15 @@ TEST_F(RewardScreens, ANoticeRewardsCountStandsInItsCellsLowerRightCorner) {
         EXPECT_EQ(count->getText(), sample.count) << sample.slot;
         const engine::Rect cell = slot->getWorldBounds();
         const engine::Rect figure = count->getWorldBounds();
-        EXPECT_LE(cell.maxX() - figure.maxX(), 0.12f * cell.size.width) << sample.slot;
-        EXPECT_GE(cell.maxX() - figure.maxX(), 0) << sample.slot;
-        EXPECT_LE(figure.minY() - cell.minY(), 0.12f * cell.size.height) << sample.slot;
-        EXPECT_GE(figure.minY() - cell.minY(), 0) << sample.slot;
+        EXPECT_LE(cell.maxX() - figure.maxX(), 0.2f * cell.size.width) << sample.slot;
+        EXPECT_GE(cell.maxX() - figure.maxX(), kMargin) << sample.slot;
+        EXPECT_GE(figure.minX() - cell.minX(), kMargin) << sample.slot;
+        EXPECT_LE(figure.minY() - cell.minY(), 0.2f * cell.size.height) << sample.slot;
+        EXPECT_GE(figure.minY() - cell.minY(), 3) << sample.slot;
         EXPECT_GE(figure.size.height, 0.25f * cell.size.height) << sample.slot;
+        heights.push_back(figure.size.height);
     }
+    EXPECT_LE(std::ranges::max(heights) - std::ranges::min(heights), 0.5f);
 }
 
 TEST_F(RewardScreens, AGoalLadderPutsItsFirstGoalOnTopAndScrollsWhenTaller) {
@@ -517,6 +524,12 @@ TEST_F(RewardScreens, DailyTasksListTheFinishedLastAndOpenTheBoxesThatTheyReach)
         EXPECT_FLOAT_EQ(find("loading1")->getScaleX(), 1.75f);
         // The finished rows out of view are counted under the list, so the count above it is borne out.
         play("expect FinishedBelow 6 finished below \n expect FinishedBelowArrow");
+        // The cue stands between the list and the window's foot, clear of the line 10 above the foot's edge.
+        const engine::Rect arrow = find("FinishedBelowArrow")->getWorldBounds();
+        const engine::Rect window = find("taskListview")->getParent()->getWorldBounds();
+        const float scale = window.size.height / 600;
+        EXPECT_GE(arrow.minY() - window.minY(), (10 + 4) * scale);
+        EXPECT_LE(arrow.maxY(), find("taskListview")->getWorldBounds().minY());
     }
     play("reveal TaskRow#9 \n expect-no FinishedBelow \n expect-no FinishedBelowArrow");
     play("reveal TaskRow#1 \n expect FinishedBelow 6 finished below");

@@ -1,6 +1,7 @@
 #include <functional>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -26,6 +27,7 @@
 #include "ui/legion/LegionMyLegionUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
 #include "ui/legion/LegionSupportUI.h"
+#include "ui/widget/CountDownTimer.h"
 #include "ui/widget/DropDownList.h"
 #include "ui/widget/ToastWidget.h"
 
@@ -135,6 +137,24 @@ TEST_F(LegionHub, TheMembersTableLightsTheRowUnderTheFinger) {
     engine::touches::end(1, middle);
     EXPECT_EQ(background->getFile(), "wbk/ui/common/ui_pic_bg01.png");
     EXPECT_THAT(heard.get(), testing::IsEmpty());
+}
+
+// The menu on a member is headed by the member's name on a plate over its top edge, and its buttons keep even
+// margins above and below them, with no empty band under the last.
+TEST_F(LegionHub, TheMemberMenuIsHeadedByTheNameAndKeepsEvenMarginsAroundItsButtons) {
+    openHub();
+    play("wait LegionRow0 \n tap LegionRow0 \n wait JoinBtn \n tap JoinBtn \n wait MembersBtn");
+    play("tap MembersBtn \n wait MemberRow2 \n tap MemberRow0 \n wait mailBtn");
+    const engine::Node* plate = find("MemberNamePlate");
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect menu = plate->getParent()->getWorldBounds();
+    const char* last = find("fireBtn") ? "fireBtn" : find("jobBtn") ? "jobBtn" : "mailBtn";
+    const engine::Rect first = find("visitBtn")->getWorldBounds();
+    const engine::Rect foot = find(last)->getWorldBounds();
+    EXPECT_NEAR(menu.maxY() - first.maxY(), foot.minY() - menu.minY(), 1) << last;
+    EXPECT_NEAR(plate->getWorldBounds().minY(), menu.maxY(), 3);
+    EXPECT_TRUE(plate->getWorldBounds().contains(find("MemberName")->getWorldBounds().centre()));
+    EXPECT_FALSE(find<engine::Label>("MemberName")->getText().empty());
 }
 
 TEST_F(LegionHub, ARejoinCooldownKeepsTheJoinButtonGreyUntilItsCountdownEnds) {
@@ -478,19 +498,28 @@ TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
     play(R"(
         expect refreshBtn Reset
         expect-no refreshBtn/refreshLbl
+        expect-no refreshBtn/numlbl
         tap refreshBtn
         wait okBtn
         expect ResetPanel/costNum 50
         expect ResetPanel/haveResetNum 0/3
-        tap okBtn
-        expect-sent 4754
     )");
+    // Each piece of the panel's two lines stands 2 px after the one before it.
+    for (const auto& line : {std::vector<const char*>{"text_1", "starImg", "costNum", "text_2"},
+                             std::vector<const char*>{"haveReset", "haveResetNum", "times"}}) {
+        for (size_t i = 1; i < line.size(); ++i) {
+            const engine::Rect before = find(fmt::format("ResetPanel/{}", line[i - 1]))->getWorldBounds();
+            const engine::Rect after = find(fmt::format("ResetPanel/{}", line[i]))->getWorldBounds();
+            EXPECT_NEAR(after.minX() - before.maxX(), 2, 0.5f) << line[i - 1] << " to " << line[i];
+        }
+    }
+    play("tap okBtn \n expect-sent 4754");
     VQNet::GCResetLegionTaskData reset;
     for (int position = 0; position < 6; ++position) reset.add_legiontasks()->set_position(position);
     reset.set_resettimes(1);
     reset.set_freetimes(1);
     deliver(reset);
-    play("wait-gone okBtn \n expect refreshBtn/refreshLbl Free refresh \n expect refreshBtn/refreshNum 1");
+    play("wait-gone okBtn \n expect refreshBtn/refreshLbl Free refresh \n expect refreshBtn/numlbl 1");
     EXPECT_TRUE(store().isCanRefreshTaskData());
 }
 
@@ -783,6 +812,40 @@ TEST_F(LegionHub, FinishingATaskNowOffersTheClaimBeforeTheBoardComesBack) {
     EXPECT_FALSE(find("costMoneyNum"));
     EXPECT_EQ(store().getTaskDataWithPosition(0)->state, LegionTaskState::Finished);
     play("expect-sent 4750");
+}
+
+// A task's start is followed by the detail at once: it counts the task's whole time down and offers to finish it now.
+// The board that the start asks for again does not draw the detail anew. The cards place each amount after its
+// caption, and a rewarded card says so, in English for English players.
+TEST_F(LegionHub, TheDetailFollowsTheStartAndTheCardsPlaceTheirAmountsAfterTheirCaptions) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    VQNet::GCOpenLegionTaskPanelData board = taskBoard({0, 0, 0, 0, 0, 3}, 0);
+    board.mutable_legiontasks(0)->set_finishtime(900);
+    board.mutable_legiontasks(0)->set_num(1250);
+    board.mutable_legiontasks(0)->set_finishcost(30);
+    UserData::shareInstance()->setLanguageAllType(1);
+    deliver(board);
+    UserData::shareInstance()->setLanguageAllType(0);
+    const engine::Rect caption = find("TaskCard0/bg1/rewLbl")->getWorldBounds();
+    EXPECT_NEAR(find("TaskCard0/bg1/rewNum")->getWorldBounds().minX() - caption.maxX(), 3, 0.5f);
+    EXPECT_EQ(find<engine::ImageView>("TaskCard5/finishImg")->getFile(), "wbk/ui/common/english/ui_pic_wancheng.png");
+
+    play("tap TaskCard0/bg1 \n wait sureBtn \n expect sureBtn Start \n forget");
+    const engine::Node* detail = find("TaskDetailFrame");
+    VQNet::GCRunLegionTaskData started;
+    started.set_issuccess(true);
+    VQNet::MessageManager::shareInstance()->deliver(messageIdOf<VQNet::GCRunLegionTaskData>, started);
+    EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Finish");
+    const auto* countdown = find<CountDownTimer>("TaskDetailFrame/timeLbl/Timer");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->getLeftTime(), 900);
+    EXPECT_TRUE(find("TaskDetailFrame/costMoneyNum")->isVisible());
+
+    play("expect-sent 4750 \n expect-received 4751");
+    EXPECT_EQ(find("TaskDetailFrame"), detail) << "the board drew the detail anew";
+    EXPECT_EQ(find<engine::Button>("sureBtn")->getTitleText(), "Finish");
 }
 
 TEST_F(LegionHub, MissingResourcesArePricedInStarStonesAndBoughtWithAContribution) {

@@ -398,3 +398,28 @@ TEST_F(Mailbox, AReportWithoutLootClosesUpUnderTheOpponent) {
     EXPECT_LT(heldGap, lootGap);
     EXPECT_NEAR(lootGap - heldGap, lootHeight - heldHeight, 0.5f) << "the frame loses just the resource line";
 }
+
+// The report takes no touch of its own; what lies in its frame and its full-window close take every tap, so none
+// reaches the mailbox's rows and tabs under it.
+TEST_F(Mailbox, NoTapThroughAReportReachesTheMailboxUnderIt) {
+    play("tap Defensive_Report \n wait MailRow0 \n tap MailRow0 \n wait ReportFrame \n forget");
+    const engine::Node* frame = find("ReportFrame");
+    const EmailReportUI* report = nullptr;
+    for (const engine::Node* node = frame; node && !report; node = node->getParent()) {
+        report = dynamic_cast<const EmailReportUI*>(node);
+    }
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(report->isListeningForTouches());
+
+    // On the frame, over the row it was opened from: the row does not open its report again.
+    const engine::Rect over = frame->getWorldBounds().intersected(find("MailRow0")->getWorldBounds());
+    ASSERT_FALSE(over.size.empty()) << "the report lies over the row";
+    play(fmt::format("tap-at {} {} \n seconds 0.5", over.minX() + 6, over.centre().y));
+    EXPECT_EQ(find("ReportFrame"), frame);
+    // Beside the frame, on the inbox tab: the report closes and the tab stays.
+    const engine::Rect inbox = find("Inbox")->getWorldBounds();
+    ASSERT_FALSE(frame->getWorldBounds().contains(inbox.centre()));
+    // A report row shows the battle's mark, which an inbox row hides.
+    play(fmt::format("tap-at {} {} \n wait-gone ReportFrame \n seconds 0.5 \n expect MailRow0/DetailImg",
+                     inbox.centre().x, inbox.centre().y));
+}

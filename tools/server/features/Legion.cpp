@@ -1,5 +1,6 @@
 // Legions: the list, founding, joining and leaving, applications, positions, the daily contribution and gift, and the
-// task board. A new world holds a dozen legions of rivals, of each join type; rivals outside them apply to new ones.
+// task board. A new world holds a dozen legions of rivals, of each join type and for players of every rank up to the
+// sergeants; rivals outside them apply to new ones.
 #include <utf8.h>
 
 #include "net/data/Legion.pb.h"
@@ -44,6 +45,10 @@ const char* const kSeedNames[kSeededLegions] = {"Iron Comets",  "Nebula Watch", 
                                                 "Star Wardens", "Dust Lancers", "Void Choir",   "Solar Pact",
                                                 "Grey Talons",  "Aurora Guard", "Deep Anchor",  "Last Light"};
 
+/// What each seeded legion asks to join: the prestige of the first military ranks, two legions a rank, so that a
+/// commander fresh from the tutorial finds one open to all and one to apply to, and each rank he climbs opens more.
+constexpr int kSeedPrestigeLimits[kSeededLegions] = {0, 0, 20, 20, 50, 50, 100, 100, 170, 260, 380, 530};
+
 int clampedBadge(int index) {
     return index >= 0 && index < kBadges ? index : 0;
 }
@@ -79,7 +84,7 @@ void seedLegions(World& world) {
                                          index % 3 + 1, index, kBadges - 1 - index);
         legion.mutable_info()->set_prestige(4000 - 300 * index);
         legion.mutable_info()->set_money(1500 - 100 * index);
-        legion.mutable_info()->set_prestigelimit(100 * (index % 5 + 1));
+        legion.mutable_info()->set_prestigelimit(kSeedPrestigeLimits[index]);
         legion.mutable_info()->set_desc("We hold the line.");
         for (int member = 0; member < kMembersEach; ++member) {
             const size_t rival = static_cast<size_t>(index * kMembersEach + member);
@@ -573,7 +578,8 @@ VQNet::LegionTaskData describeTask(Player player, const LegionTask& task) {
     // The player's own share, which the reward popup lists: prestige beside the legion's, or crystal beside its funds.
     record.set_prestigerewards(record.rewardtype() == 1 ? record.num() : 0);
     record.set_crystalrewards(record.rewardtype() == 2 ? kCrystalPerFund * record.num() : 0);
-    record.set_finishcost(starsForTime(record.lefttime()));
+    // A waiting task is priced for its whole time: the detail offers that price as soon as the task starts.
+    record.set_finishcost(starsForTime(task.state() == kTaskWaiting ? record.finishtime() : record.lefttime()));
     return record;
 }
 

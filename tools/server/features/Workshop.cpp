@@ -226,7 +226,9 @@ void compose(Player player, const VQNet::CGComposeItemData& request) {
     if (player.world().chance(composeChance(player, kind.quality()))) {
         for (const std::string& uuid : others) removeItem(player, ownItem(player, uuid));
         BagItem& result = ownItem(player, mainUuid);
+        // The piece becomes the better kind whole: its use level with its name, as every piece of that kind has.
         result.set_id(better->id());
+        result.set_level(better->level());
         *result.mutable_bonus() = better->bonus();
         announceItem(player, result);
         reply.set_issuccess(true);

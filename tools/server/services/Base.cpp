@@ -186,6 +186,8 @@ Record describeBuilding(const balance::Catalog& catalog, const Building& buildin
     describeUpgrade(catalog, kind, building.level(), record);
     describeFigures(kind.type(), capacityOf(catalog, building), outputOf(catalog, building), record);
     if (kind.has_weapon()) describeWeapon(kind.weapon(), building.level(), record);
+    // The turret that the player points at the ground or at the sky hits only what it is pointed at.
+    if (kind.type() == balance::CANNON) record.set_attacktype(building.aims_at_air() ? "1" : "0");
     return record;
 }
 
