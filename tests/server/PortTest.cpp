@@ -57,10 +57,16 @@ TEST_F(PortTest, AConnectionThatTakesTooLongOverAFrameIsClosedAndAQuietPlayerSta
     EXPECT_THAT(player.ids(), testing::ElementsAre(3253));
 }
 
-TEST_F(PortTest, WhenConnectionsRunOutTheOneWaitingLongestForItsFrameMakesRoom) {
+TEST_F(PortTest, WhenConnectionsRunOutTheStalestMakesRoomWhateverItIs) {
     stop();
     options_.gameConnections = 4;
     start();
+    const auto closed = [](const std::vector<WireClient*>& clients) {
+        std::vector<bool> closed;
+        for (WireClient* client : clients) closed.push_back((client->receive(), client->isClosed()));
+        return closed;
+    };
+    // Those that have not finished a frame go first, oldest first.
     std::vector<WireClient*> idle;
     for (int client = 0; client < 6; ++client) {
         idle.push_back(&connect());
@@ -72,17 +78,26 @@ TEST_F(PortTest, WhenConnectionsRunOutTheOneWaitingLongestForItsFrameMakesRoom) 
         players.push_back(&newcomer(fmt::format("player{}", player)));
         EXPECT_THAT(players.back()->ids(), testing::Contains(2305)) << player << log_;
     }
-    // The idle ones made room, oldest first; the players, all busy, are not dropped for a newcomer.
-    passSeconds(0);
-    EXPECT_EQ(std::ranges::count_if(idle, [](auto* client) { return client->isClosed(); }), 6);
-    WireClient& late = newcomer("late");
-    EXPECT_TRUE(late.isClosed());
-    for (WireClient* player : players) player->receive();
-    EXPECT_EQ(std::ranges::count_if(players, [](auto* client) { return client->isClosed(); }), 0);
+    EXPECT_THAT(closed(idle), testing::Each(true));
 
-    hangUp(*players.front());
+    // With only players left, the one quiet longest makes room, although it is logged in.
+    passSeconds(10);
+    for (int player = 1; player < 4; ++player) players[player]->sendFrame(MessageId::OpenStore, "\x08\x04");
+    passSeconds(10);
+    WireClient& late = newcomer("late");
+    EXPECT_THAT(late.ids(), testing::Contains(2305)) << log_;
+    EXPECT_THAT(closed(players), testing::ElementsAre(true, false, false, false));
+
+    // A connection that has framed a request but not logged in goes before a player quiet for longer.
+    hangUp(late);
     passSeconds(1);
+    WireClient& visitor = connect();
+    visitor.sendFrame(MessageId::OpenStore, "\x08\x04");
+    EXPECT_EQ(visitor.refusal(), "Log in first.");
+    passSeconds(60);
     EXPECT_THAT(newcomer("later").ids(), testing::Contains(2305)) << log_;
+    EXPECT_TRUE(closed({&visitor}).front());
+    EXPECT_THAT(closed(players), testing::ElementsAre(true, false, false, false));
 }
 
 TEST_F(PortTest, EachReplyGoesOutAsItsRequestIsHandled) {

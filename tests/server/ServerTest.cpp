@@ -44,12 +44,17 @@ void WireClient::sendBytes(const std::string& bytes) {
 }
 
 void WireClient::receive() {
-    for (ssize_t count = 1; count > 0;) {
+    for (ssize_t count = 1; count > 0 || (count < 0 && server_ && server_->isBusy());) {
+        // A password's hash is made on another thread, whose end the server hears of.
+        if (count < 0) server_->wait(10);
         if (server_) server_->poll();
         char chunk[1 << 16];
         count = ::recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT);
         if (count > 0) unread_.append(chunk, count);
-        if (count == 0 || (count < 0 && errno != EAGAIN)) closed_ = true;
+        if (count == 0 || (count < 0 && errno != EAGAIN)) {
+            closed_ = true;
+            break;
+        }
     }
     while (unread_.size() >= standin::kFrameHeaderSize && unread_.size() >= standin::frameLength(unread_)) {
         const size_t length = standin::frameLength(unread_);

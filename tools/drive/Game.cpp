@@ -199,6 +199,11 @@ void Game::frame() {
         engine::http::poll();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+    // So does a password's hash, which the server makes on a thread of its own.
+    while (server_ && server_->isBusy()) {
+        server_->wait(1);
+        pollServers();
+    }
     Director::instance().step(kFrameSeconds);
 
     // Often enough to meet what only drawing meets, seldom enough to keep a long battle quick.

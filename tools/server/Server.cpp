@@ -24,11 +24,13 @@ ServerOptions withDefaults(ServerOptions options) {
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& options)
-        : port({options.address, options.log, options.clock, options.gameConnections}),
+        : port({options.address, options.log, options.clock, options.gameConnections, options.unsentBytes}),
           world(options),
           dispatcher(world, port),
           list(options.address,
-               options.listServedByPoll ? ServerList::Serving::Polled : ServerList::Serving::OwnThread) {}
+               options.listServedByPoll ? ServerList::Serving::Polled : ServerList::Serving::OwnThread) {
+        world.passwordWork().setWake([this] { port.wake(); });
+    }
 
     // First, so that a second server on the same address fails before it touches the save.
     GamePort port;
@@ -43,9 +45,18 @@ Server::~Server() = default;
 
 void Server::poll() {
     parts_->dispatcher.runTimers();
+    parts_->dispatcher.resumeWaiting();
     parts_->port.poll(parts_->dispatcher);
     parts_->dispatcher.endRound();
     parts_->list.poll();
+}
+
+void Server::wait(int64_t milliseconds) {
+    parts_->port.wait(std::min(milliseconds, parts_->dispatcher.untilTimers()));
+}
+
+bool Server::isBusy() const {
+    return parts_->dispatcher.isWaiting();
 }
 
 void Server::setVeteranGuests(bool veteran) {

@@ -32,6 +32,8 @@ struct ServerOptions {
     bool listServedByPoll = false;
     /// Game connections open at once, at most; 0 for as many as the process's descriptors allow, less a reserve.
     size_t gameConnections = 0;
+    /// The bytes that game clients have not taken yet of their replies, all together, at most; 0 for the default.
+    size_t unsentBytes = 0;
 };
 
 /// A small stand-in for the game's server: the server list over HTTP, and the game over TCP.
@@ -46,6 +48,12 @@ public:
     /// they changed with one sync, and only then sends their answers. Never blocks, but for that sync.
     /// The server list is served from another thread, unless the options have it served here.
     void poll();
+    /// Blocks until there is something for poll() to do, such as a request or the timers, or for `milliseconds` at
+    /// most.
+    void wait(int64_t milliseconds);
+    /// Whether a request waits for work on another thread, such as a password's hash, whose end the next polls bring
+    /// without anything arriving.
+    bool isBusy() const;
 
     void setVeteranGuests(bool veteran);
     /// The times the world was synced to disk so far: a round of poll() syncs once at most.

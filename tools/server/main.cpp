@@ -4,13 +4,13 @@
 #include <chrono>
 #include <csignal>
 #include <random>
-#include <thread>
 
 #include "server/Server.h"
 
 namespace {
 
-constexpr std::chrono::milliseconds kPollInterval(5);
+/// The longest that the loop sleeps while nothing happens, so that a stop is seen soon.
+constexpr int64_t kLongestWait = 250;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -30,7 +30,7 @@ void serve(const standin::ServerOptions& options) {
     fmt::print(stderr, "server: listening on {}\n", options.address);
     while (!stopRequested) {
         server.poll();
-        std::this_thread::sleep_for(kPollInterval);
+        server.wait(kLongestWait);
     }
 }
 

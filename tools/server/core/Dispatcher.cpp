@@ -33,14 +33,41 @@ void Dispatcher::runTimers() {
     }
 }
 
+int64_t Dispatcher::untilTimers() const {
+    return std::clamp<int64_t>(lastTick_ + kTickInterval - world_.now(), 0, kTickInterval);
+}
+
+void Dispatcher::resumeWaiting() {
+    for (const ConnectionId connection : world_.passwordWork().finished()) {
+        auto waiting = waiting_.extract(connection);
+        if (waiting.empty()) continue;
+        port_.release(connection);
+        onFrame(connection, waiting.mapped().id, waiting.mapped().body);
+    }
+}
+
+bool Dispatcher::isWaiting() const {
+    return !waiting_.empty();
+}
+
+void Dispatcher::onOpened(ConnectionId connection, const std::string& address) {
+    world_.passwordTries().opened(connection, address);
+}
+
 void Dispatcher::onFrame(ConnectionId connection, MessageId id, std::string_view body) {
     const int number = static_cast<int>(id);
     const Rules::Handler* handler = allRules().findHandler(id);
     if (!handler) return world_.log(fmt::format("request {} has no handler", number));
 
+    PasswordWork& work = world_.passwordWork();
+    work.begin(connection);
     try {
         transact([&] { handler->run(world_, connection, body); },
                  {.handler = handler, .connection = connection, .body = std::string(body)});
+    } catch (const PasswordWork::Pending&) {
+        // Undone; it runs again once its password work is done, and the connection's later requests wait.
+        waiting_[connection] = {id, std::string(body)};
+        port_.hold(connection);
     } catch (const Refusal& refusal) {
         world_.log(fmt::format("request {} refused: {}", number, refusal.what()));
         turnDown(connection, *handler, refusal.what(), body);
@@ -48,12 +75,19 @@ void Dispatcher::onFrame(ConnectionId connection, MessageId id, std::string_view
         world_.log(fmt::format("request {} failed: {}", number, error.what()));
         turnDown(connection, *handler, "The server could not do that.", body);
     }
+    work.end();
 }
 
 void Dispatcher::onClosed(ConnectionId connection) {
     world_.outbox().logOut(connection);
-    world_.passwordTries().forget(connection);
+    world_.passwordTries().forget(connection, world_.now());
+    world_.passwordWork().forget(connection);
+    waiting_.erase(connection);
     if (world_.store().hasUnsaved()) closedSinceSaved_.push_back(connection);
+}
+
+bool Dispatcher::holdsPlayer(ConnectionId connection) const {
+    return world_.outbox().playerOn(connection).has_value();
 }
 
 void Dispatcher::endRound() {
@@ -78,7 +112,10 @@ void Dispatcher::transact(const std::function<void()>& change, Answer request) {
     const bool wasUnsaved = world_.store().hasUnsaved();
     try {
         change();
-        for (const Player player : world_.onlinePlayers()) player.flushProperties();
+        // Only those with changes, so that a tick of each of many players costs no more than a few.
+        std::vector<PlayerId> changed;
+        for (const auto& [player, keys] : world_.outbox().changedProperties) changed.push_back(player);
+        for (const PlayerId player : changed) Player(world_, player).flushProperties();
         world_.store().commit();
     } catch (...) {
         world_.store().rollBack();

@@ -15,8 +15,17 @@ public:
     Dispatcher(World& world, GamePort& port);
 
     void runTimers();
+    /// Milliseconds from the clock's last reading until the timers are due again.
+    int64_t untilTimers() const;
+    /// Runs again the requests whose password work is done, and lets their connections go on.
+    void resumeWaiting();
+    /// Whether a request waits for password work.
+    bool isWaiting() const;
+
+    void onOpened(ConnectionId connection, const std::string& address) override;
     void onFrame(ConnectionId connection, MessageId id, std::string_view body) override;
     void onClosed(ConnectionId connection) override;
+    bool holdsPlayer(ConnectionId connection) const override;
     /// Saves the round's changes and sends what waited for them. If they cannot be saved they are undone, and each
     /// request of the round is turned down instead.
     void endRound();
@@ -45,9 +54,16 @@ private:
                   std::string_view body);
     void turnDownUnsaved();
 
+    struct Waiting {
+        MessageId id;
+        std::string body;
+    };
+
     World& world_;
     GamePort& port_;
     int64_t lastTick_ = 0;
+    /// The request that each held connection waits with.
+    std::map<ConnectionId, Waiting> waiting_;
     std::vector<Answer> held_;
     /// Who was online on which connection before the first unsaved change, and the connections closed since.
     std::map<PlayerId, ConnectionId> onlineWhenSaved_;

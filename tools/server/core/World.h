@@ -6,6 +6,7 @@
 #include "server/Server.h"
 #include "server/core/Outbox.h"
 #include "server/core/PasswordTries.h"
+#include "server/core/PasswordWork.h"
 #include "server/core/Store.h"
 
 namespace standin {
@@ -74,6 +75,7 @@ public:
     Outbox& outbox() { return outbox_; }
     /// Kept whether or not the request in hand is refused.
     PasswordTries& passwordTries() { return passwordTries_; }
+    PasswordWork& passwordWork() { return passwordWork_; }
 
 private:
     static constexpr Store::Owner kWorldOwner = 0;
@@ -86,6 +88,7 @@ private:
     Store store_;
     Outbox outbox_;
     PasswordTries passwordTries_;
+    PasswordWork passwordWork_;
     std::mt19937_64 dice_;
     int64_t now_;
 };

@@ -27,18 +27,33 @@ Account& accountOf(Player player) {
     return required(findRow(allAccounts(player.world()), &Account::player, player.id()), "You have no account.");
 }
 
-void setPassword(Account& account, const std::string& password) {
+void requireUsablePassword(const std::string& password) {
     require(!password.empty() && password.size() <= kMaxPasswordBytes, "That password cannot be used.");
+}
+
+/// A slow hash, which puts the request off until it is made off the loop, unless it is a guest's.
+void setPassword(World& world, Account& account, const std::string& password) {
+    requireUsablePassword(password);
+    if (!account.guest()) return account.set_password_hash(world.passwordWork().hash(password));
     // A guest's password is 128 random bits, which need no slow hash to be safe.
-    const auto work = account.guest() ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
-    const auto memory = account.guest() ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.data(), password.size(), work, memory) != 0) throw std::bad_alloc();
+    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_MIN,
+                          crypto_pwhash_MEMLIMIT_MIN) != 0)
+        throw std::bad_alloc();
     account.set_password_hash(hash);
 }
 
-bool hasPassword(const Account& account, const std::string& password) {
-    return crypto_pwhash_str_verify(account.password_hash().c_str(), password.data(), password.size()) == 0;
+/// Counts a new account against the connection's and its address's share. The request runs again once its hash is
+/// made, and was counted by then.
+void requireRoomForAccount(World& world, ConnectionId connection, const std::string& password) {
+    if (world.passwordWork().hashed(password)) return;
+    PasswordTries& tries = world.passwordTries();
+    require(tries.mayOpenAccount(connection, world.now()), "Too many new accounts from here. Try again later.");
+    tries.openingAccount(connection, world.now());
+}
+
+bool hasPassword(World& world, const Account& account, const std::string& password) {
+    return world.passwordWork().verify(account.password_hash(), password);
 }
 
 std::string randomPassword() {
@@ -106,15 +121,19 @@ void logIn(Visitor visitor, const VQNet::CGPlayerLoginData& request) {
         // Only a hash is kept, so a returning guest is handed a new password.
         Account& account = guestAccount(visitor.world(), request.deviceid());
         const std::string password = randomPassword();
-        setPassword(account, password);
+        setPassword(visitor.world(), account, password);
         return admit(visitor, account, password);
     }
     World& world = visitor.world();
     PasswordTries& tries = world.passwordTries();
+    const Account* account = findRow(allAccounts(world), &Account::passport, request.username());
+    // A check under way counts as a wrong password, so that guesses at once cost no more hashes than one by one.
+    const bool checked = account && world.passwordWork().verified(account->password_hash(), request.password());
+    if (checked) tries.tried(visitor.connection());
     require(tries.allowed(visitor.connection(), request.username(), world.now()),
             "Too many wrong passwords. Try again in a few minutes.");
-    const Account* account = findRow(allAccounts(world), &Account::passport, request.username());
-    if (!account || !hasPassword(*account, request.password())) {
+    if (account && !checked) tries.trying(visitor.connection(), request.username());
+    if (!account || !hasPassword(world, *account, request.password())) {
         tries.wrong(visitor.connection(), request.username(), account != nullptr, world.now());
         throw Refusal("Wrong account name or password.");
     }
@@ -123,10 +142,13 @@ void logIn(Visitor visitor, const VQNet::CGPlayerLoginData& request) {
 }
 
 void registerAccount(Visitor visitor, const VQNet::CGPlayerRegisterData& request) {
-    requireFreePassport(visitor.world(), request.passport());
-    Account& account = openAccount(visitor.world());
+    World& world = visitor.world();
+    requireFreePassport(world, request.passport());
+    requireUsablePassword(request.password());
+    requireRoomForAccount(world, visitor.connection(), request.password());
+    Account& account = openAccount(world);
     account.set_passport(request.passport());
-    setPassword(account, request.password());
+    setPassword(world, account, request.password());
 
     VQNet::GCPlayerRegisterData reply;
     reply.set_success(true);
@@ -139,11 +161,13 @@ void bindAccount(Player player, const VQNet::CGAccountBindData& request) {
     Account& account = accountOf(player);
     require(account.guest(), "This account is already bound.");
     requireFreePassport(player.world(), request.passport());
+    requireUsablePassword(request.password());
+    requireRoomForAccount(player.world(), player.world().outbox().online.at(player.id()), request.password());
     account.clear_guest();
     account.clear_device();
     account.set_passport(request.passport());
     account.set_mail(request.mail());
-    setPassword(account, request.password());
+    setPassword(player.world(), account, request.password());
 
     VQNet::GCAccountBindData reply;
     reply.set_passport(request.passport());
@@ -155,7 +179,7 @@ void changePassword(Player player, const VQNet::CGAlterPasswordData& request) {
     Account& account = accountOf(player);
     require(!account.guest(), "Bind your account first.");
     require(request.pwd() == request.newpwd(), "The two passwords differ.");
-    setPassword(account, request.newpwd());
+    setPassword(player.world(), account, request.newpwd());
 
     VQNet::GCAlterPasswordData reply;
     reply.set_result(1);

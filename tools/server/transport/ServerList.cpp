@@ -7,6 +7,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/streambuf.hpp>
 #include <asio/write.hpp>
+#include <deque>
 #include <istream>
 #include <thread>
 
@@ -19,14 +20,9 @@ using asio::ip::tcp;
 using namespace std::chrono_literals;
 
 constexpr int kStateQuick = 1;
-/// From the connection to the last byte written. The list is a few dozen bytes, asked for once a start.
-constexpr auto kExchangeTime = 2s;
 constexpr size_t kMaxHeadBytes = 8 << 10;
-/// Exchanges at once, at most, so that a flood of connections leaves descriptors for the game. The rest wait in the
-/// queue, which the deadline keeps moving.
-constexpr long kMostExchanges = 64;
-/// After a failed accept, such as for want of descriptors, or with the most exchanges under way, the list waits this
-/// long before it accepts again, rather than trying again at once in a loop.
+/// After a failed accept, such as for want of descriptors, or with the most exchanges under way and all of them
+/// answering, the list waits this long before it accepts again, rather than trying again at once in a loop.
 constexpr auto kAcceptPause = 250ms;
 constexpr std::string_view kListPath = "/auth_server/gamelist";
 
@@ -38,15 +34,11 @@ std::string response(std::string_view status, std::string_view type, std::string
 /// One connection: the request's head is read, the answer written, and the connection closed, all before the deadline.
 class Exchange : public std::enable_shared_from_this<Exchange> {
 public:
-    Exchange(tcp::socket socket, const std::string& list, std::shared_ptr<void> ticket)
-        : socket_(std::move(socket)),
-          deadline_(socket_.get_executor()),
-          head_(kMaxHeadBytes),
-          list_(list),
-          ticket_(std::move(ticket)) {}
+    Exchange(tcp::socket socket, const std::string& list)
+        : socket_(std::move(socket)), deadline_(socket_.get_executor()), head_(kMaxHeadBytes), list_(list) {}
 
-    void start() {
-        deadline_.expires_after(kExchangeTime);
+    void start(std::chrono::milliseconds time) {
+        deadline_.expires_after(time);
         deadline_.async_wait([self = shared_from_this()](const asio::error_code& error) {
             if (!error) self->close();
         });
@@ -54,6 +46,18 @@ public:
                                [self = shared_from_this()](const asio::error_code& error, size_t /*bytes*/) {
                                    error ? self->close() : self->answer();
                                });
+    }
+
+    bool isOpen() const { return !closed_; }
+    /// Whether the request has yet to arrive.
+    bool waitsForRequest() const { return !closed_ && answer_.empty(); }
+
+    void close() {
+        asio::error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+        deadline_.cancel();
+        closed_ = true;
     }
 
 private:
@@ -73,38 +77,53 @@ private:
                           [self = shared_from_this()](const asio::error_code&, size_t) { self->close(); });
     }
 
-    void close() {
-        asio::error_code ignored;
-        socket_.shutdown(tcp::socket::shutdown_both, ignored);
-        socket_.close(ignored);
-        deadline_.cancel();
-    }
-
     tcp::socket socket_;
     asio::steady_timer deadline_;
     asio::streambuf head_;
     const std::string& list_;
     std::string answer_;
-    /// Counts the exchange among those under way for as long as it lasts.
-    std::shared_ptr<void> ticket_;
+    bool closed_ = false;
 };
 
 }  // namespace
 
 struct ServerList::Service {
-    explicit Service(const std::string& address)
+    Service(const std::string& address, std::chrono::milliseconds exchangeTime)
         : list(fmt::format(R"({{"gamelist":[{{"name":"Frontier","host":"{}","state":{}}}]}})", address, kStateQuick)),
+          exchangeTime(exchangeTime),
           acceptor(context, tcp::endpoint(asio::ip::make_address_v4(address), kServerListPort)),
           pause(context) {}
 
     void acceptNext() {
-        if (ticket.use_count() > kMostExchanges) return pauseAccepting();
+        // Full of exchanges that are all answering, which takes no time: a moment's pause.
+        if (openExchanges() >= kMostExchanges && !stalest()) return pauseAccepting();
         acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
             if (error) return pauseAccepting();
-            std::make_shared<Exchange>(std::move(socket), list, ticket)->start();
+            if (openExchanges() >= kMostExchanges) {
+                if (const auto making = stalest()) making->close();
+            }
+            auto exchange = std::make_shared<Exchange>(std::move(socket), list);
+            underWay.push_back(exchange);
+            exchange->start(exchangeTime);
             acceptNext();
         });
+    }
+
+    long openExchanges() {
+        std::erase_if(underWay, [](const std::weak_ptr<Exchange>& exchange) {
+            const auto held = exchange.lock();
+            return !held || !held->isOpen();
+        });
+        return std::ssize(underWay);
+    }
+
+    /// The exchange that has waited longest for its request; null if every one has had it.
+    std::shared_ptr<Exchange> stalest() const {
+        for (const auto& exchange : underWay) {
+            if (const auto held = exchange.lock(); held && held->waitsForRequest()) return held;
+        }
+        return nullptr;
     }
 
     void pauseAccepting() {
@@ -115,8 +134,9 @@ struct ServerList::Service {
     }
 
     const std::string list;
-    /// Held by the service and by each exchange under way.
-    const std::shared_ptr<void> ticket = std::make_shared<int>(0);
+    const std::chrono::milliseconds exchangeTime;
+    /// Oldest first.
+    std::deque<std::weak_ptr<Exchange>> underWay;
     asio::io_context context;
     tcp::acceptor acceptor;
     asio::steady_timer pause;
@@ -124,9 +144,9 @@ struct ServerList::Service {
     const pid_t maker = getpid();
 };
 
-ServerList::ServerList(const std::string& address, Serving serving) {
+ServerList::ServerList(const std::string& address, Serving serving, std::chrono::milliseconds exchangeTime) {
     try {
-        service_ = std::make_unique<Service>(address);
+        service_ = std::make_unique<Service>(address, exchangeTime);
     } catch (const asio::system_error& error) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", address, kServerListPort, error.what()));
     }
