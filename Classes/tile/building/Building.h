@@ -19,6 +19,7 @@ class MechanicalWorker;
 class Player;
 class TimerUI;
 namespace engine {
+class ImageView;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -138,6 +139,8 @@ public:
     virtual bool showsSelfInfo() const { return true; }
     void refreshViewSelfInfo() { viewSelfInfo(infoShown_); }
     bool isSelfInfoShown() const { return infoShown_; }
+    /// The plate behind the name and level; null until they are first shown.
+    const engine::ImageView* getInfoPlate() const { return infoPlate_; }
     /// Keeps those labels readable at the map's zoom.
     void scaleSelfInfo();
     /// Moves the name and level sideways, as far as needed, to keep them inside the window.
@@ -394,6 +397,7 @@ private:
     void createUpgradeArrow();
     void createInfoLabels();
     void placeSelfInfo(engine::Vec2 offset);
+    void fitInfoPlate();
     float clearOfIdleBadge(engine::Rect box) const;
     void flickerTick();
 
@@ -437,6 +441,8 @@ private:
 
     HPUI* hpBar_ = nullptr;
     engine::Label* levelLabel_ = nullptr;
+    /// The dark plate behind the name and level, which carries them over the building's art.
+    engine::ImageView* infoPlate_ = nullptr;
     engine::Weak<engine::Armature> builderUp_;
     engine::Weak<engine::Armature> builderDown_;
     engine::Weak<engine::Armature> upgradeArrow_;

@@ -23,6 +23,9 @@ using engine::Label;
 namespace {
 
 constexpr int kLabelZ = 20;
+constexpr int kPlateZ = kLabelZ - 1;
+/// The plate's margin round the name and level, at the labels' own size: the upgrade timer over the name keeps clear.
+constexpr float kPlateMargin = 6;
 
 std::optional<Sound> openingSoundOf(BuildingEum kind) {
     using enum BuildingEum;
@@ -67,6 +70,10 @@ float labelScaleAt(float mapScale) {
 }  // namespace
 
 void Building::createInfoLabels() {
+    infoPlate_ = engine::ImageView::create("wbk/ui/common/ui_pic_building_info.png");
+    infoPlate_->setSliced();
+    addChild(infoPlate_, kPlateZ);
+
     nameLabel_ = Label::create(TextReader::shareInstance()->getText(record_.namestringID), FontName::getTextFont(), 30);
     nameLabel_->setOutline(engine::colors::black, 1);
     nameLabel_->setPosition(0, kLabelHeight);
@@ -80,6 +87,7 @@ void Building::createInfoLabels() {
     addChild(levelLabel_, kLabelZ);
     // The name and level stand over whatever is drawn in front of the building.
     if (mapRender_) {
+        mapRender_->drawOverObjects(infoPlate_);
         mapRender_->drawOverObjects(nameLabel_);
         mapRender_->drawOverObjects(levelLabel_);
     }
@@ -95,6 +103,7 @@ void Building::viewSelfInfo(bool show) {
     nameLabel_->setVisible(show);
     levelLabel_->setVisible(show);
     if (show) keepSelfInfoInView();
+    fitInfoPlate();
 }
 
 void Building::scaleSelfInfo() {
@@ -148,6 +157,18 @@ void Building::placeSelfInfo(engine::Vec2 offset) {
     nameLabel_->setPosition(offset.x, kLabelHeight + offset.y);
     levelLabel_->setPosition(offset.x, kLabelHeight - nameHeight / 2 + offset.y);
     if (menuOpen_ && inHomeBase()) placeTimer(nameHeight + kLabelHeight + offset.y);
+    fitInfoPlate();
+}
+
+/// Sizes the plate round the name and level as they stand, with an even margin, and shows it with them.
+void Building::fitInfoPlate() {
+    const float scale = nameLabel_->getScale();
+    const engine::Rect texts = nameLabel_->getBoundingBox().united(levelLabel_->getBoundingBox());
+    infoPlate_->setScale(scale);
+    infoPlate_->setContentSize(
+        {texts.size.width / scale + 2 * kPlateMargin, texts.size.height / scale + 2 * kPlateMargin});
+    infoPlate_->setPosition(texts.centre());
+    infoPlate_->setVisible(nameLabel_->isVisible());
 }
 
 void Building::Focus(bool flag) {
