@@ -530,6 +530,7 @@ TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
         wait okBtn
         expect ResetPanel/costNum 50
         expect ResetPanel/haveResetNum 0/3
+        shot legion-task-reset.png
     )");
     // Each piece of the panel's two lines stands 2 px after the one before it.
     for (const auto& line : {std::vector<const char*>{"text_1", "starImg", "costNum", "text_2"},
