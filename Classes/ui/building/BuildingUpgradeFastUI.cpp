@@ -95,6 +95,17 @@ void BuildingUpgradeFastUI::initWokerUUIDVector() {
     openingSpeed_ = speedOf(buildingWorkers_);
     const engine::Ref<Building> building = building_.get();
     openingLeft_ = building ? building->getRealLeftTime() : 0;
+    // The work goes on while the player chooses: both times count down with the bar over the building.
+    unschedule(&BuildingUpgradeFastUI::followClock);
+    if (openingLeft_ > 0) schedule(&BuildingUpgradeFastUI::followClock);
+}
+
+void BuildingUpgradeFastUI::followClock() {
+    const engine::Ref<Building> building = building_.get();
+    const int64_t left = building ? building->getRealLeftTime() : 0;
+    if (left == openingLeft_) return;
+    openingLeft_ = left;
+    showTimeLeft(shownSpeed_);
 }
 
 int64_t BuildingUpgradeFastUI::timeAtSpeed(int64_t left, float fromSpeed, float toSpeed) {
@@ -104,6 +115,7 @@ int64_t BuildingUpgradeFastUI::timeAtSpeed(int64_t left, float fromSpeed, float 
 }
 
 void BuildingUpgradeFastUI::showTimeLeft(float speed) {
+    shownSpeed_ = speed;
     const LabelHandle caption = layout_.label("TimeLeftCaption");
     const LabelHandle left = layout_.label("TimeLeft");
     const LabelHandle before = layout_.label("TimeBefore");

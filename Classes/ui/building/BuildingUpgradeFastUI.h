@@ -75,6 +75,8 @@ private:
     void updateWorkerIdle(const std::string& workerUUID);
     /// The time left at the speed shown, and the time that the crew at opening would take, once they differ.
     void showTimeLeft(float speed);
+    /// Follows the building's bar, second by second, while the panel is open.
+    void followClock();
     void closeCallback();
     void abandonCloseCallback();
 
@@ -86,8 +88,10 @@ private:
     std::vector<WorkerInfo> buildingWorkers_;
     Uuids beforeIdle_;
     Uuids beforeBuild_;
-    /// The speed and the seconds of work left when the panel was filled.
+    /// The speed of the crew when the panel was filled, and the seconds of work left at that speed, as the building's
+    /// bar last showed them.
     float openingSpeed_ = 0;
     int64_t openingLeft_ = 0;
+    float shownSpeed_ = 0;
     engine::Weak<engine::ScrollView> strip_;
 };
