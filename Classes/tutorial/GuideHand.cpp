@@ -18,7 +18,8 @@ constexpr std::string_view kName = "UI_New_guidelines_01";
 engine::Armature* createGuideHand() {
     DrawUtils::loadPngEffectArmature("wbk/effect/", kName);
     engine::Armature* hand = engine::Armature::create(kName);
-    hand->play(kGuideHandMovement, engine::Loop::Forever);
+    // The armature's data makes its first movement, the pointing hand, loop.
+    hand->playByIndex(0);
     return hand;
 }
 

@@ -72,6 +72,8 @@ public:
     /// Asks likewise whether to spend star stones. A price that the player cannot pay is red, but `confirmed` is called
     /// all the same.
     UseStarDialog* confirmStarUse(UseStarType type, int price, std::function<void()> confirmed, int secondAmount = 0);
+    /// The same with the sound that its sure button plays when it is touched.
+    UseStarDialog* confirmStarUse(UseStarType type, int price, Sound sureSound, std::function<void()> confirmed);
 
 protected:
     /// Adapts the design to the window and scales the screen, whose own space is then (0, 0) to the target size.
@@ -97,6 +99,8 @@ protected:
 private:
     void adoptParentSpace();
     void addDialog(BaseUI* dialog, ButtonHandle sure, std::function<void()> confirmed, Sound sound = Sound::Action);
+    UseStarDialog* openStarDialog(UseStarType type, int price, Sound sureSound, std::function<void()> confirmed,
+                                  int secondAmount);
 
     engine::Size originSize_;
     engine::Size targetSize_;

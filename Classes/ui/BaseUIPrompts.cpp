@@ -62,6 +62,15 @@ TipDialogUI* BaseUI::confirm(std::string_view textId, Sound okSound, std::functi
 }
 
 UseStarDialog* BaseUI::confirmStarUse(UseStarType type, int price, std::function<void()> confirmed, int secondAmount) {
+    return openStarDialog(type, price, Sound::Action, std::move(confirmed), secondAmount);
+}
+
+UseStarDialog* BaseUI::confirmStarUse(UseStarType type, int price, Sound sureSound, std::function<void()> confirmed) {
+    return openStarDialog(type, price, sureSound, std::move(confirmed), 0);
+}
+
+UseStarDialog* BaseUI::openStarDialog(UseStarType type, int price, Sound sureSound, std::function<void()> confirmed,
+                                      int secondAmount) {
     if (starDialog_) return nullptr;
     UseStarDialog* dialog = UseStarDialog::create();
     starDialog_ = dialog;
@@ -69,7 +78,7 @@ UseStarDialog* BaseUI::confirmStarUse(UseStarType type, int price, std::function
     dialog->setText(price, price > UserData::shareInstance()->getStarNum(), secondAmount);
     dialog->alertPosition();
     dialog->getCloseBtn().onTap(Sound::Close, [dialog] { dialog->removeFromParent(); });
-    addDialog(dialog, dialog->getSureBtn(), std::move(confirmed));
+    addDialog(dialog, dialog->getSureBtn(), std::move(confirmed), sureSound);
     return dialog;
 }
 

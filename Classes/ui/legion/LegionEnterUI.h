@@ -164,6 +164,8 @@ public:
     void setResCostMoney(int64_t price) { resCostMoney_ = price; }
     /// Star stones are short by `missing`; OK leads to the star-stone packs of the store and closes the legion screens.
     void showLackStar(int64_t missing);
+    /// Opens the star-stone packs of the store and closes the legion screens.
+    void openShopCallBack();
 
     /// How much the hub is scaled in the window, for edit boxes that keep their pixel size.
     float screenScale() const;
@@ -192,7 +194,6 @@ private:
     void showLegionsDataHandleCallback(const VQNet::GCShowLegionsData& reply);
     void joinLegionsHandleCallback(const VQNet::GCApplyLegionData& reply);
     void exitLegionsHandleCallback(const VQNet::GCExitLegionData& reply);
-    void openShopCallBack();
     void useMoneyCallback();
     void exitConfirm();
     void closeItemback();

@@ -12,8 +12,9 @@
 #include "main/MainScene.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
-#include "ui/host/GameUI.h"
+#include "ui/item/GetItemUI.h"
 #include "ui/legion/LegionEnterUI.h"
 #include "ui/legion/LegionPictures.h"
 #include "ui/legion/TaskDetailUI.h"
@@ -31,6 +32,8 @@ constexpr float kRowGap = 17;
 constexpr float kRewardGap = 3;
 constexpr float kDotsInterval = 0.8f;
 constexpr float kFreeCountFontSize = 22;
+/// The reward popup stands over the cards and the reset panel.
+constexpr int kRewardDepth = 30;
 /// The ink of the layouts' outlined figures, which keeps them legible on the button.
 constexpr engine::Color kCountOutline{6, 11, 19, 255};
 enum RewardType { kPrestigeReward = 1, kFundsReward = 2 };
@@ -56,16 +59,6 @@ void lineUp(Layout holder, std::initializer_list<std::string_view> names) {
     }
 }
 
-/// A figure between two words is read apart from them: its box holds a word's space on either side of it, beside the
-/// 2 px that stand between the boxes.
-void padFigure(LabelHandle figure) {
-    constexpr float kWordSpace = 4;
-    figure->setTextArea({});
-    const float width = figure->getContentSize().width;
-    figure->setTextArea({width + 2 * kWordSpace, 0});
-    figure->setAlignment(engine::Align::Center);
-}
-
 }  // namespace
 
 bool LegionTaskUI::init() {
@@ -83,11 +76,10 @@ bool LegionTaskUI::init() {
     layout_.button("refreshBtn").onTap(Sound::Selected, [this] { refreshBtnClk(); });
     resetPanel_ = layout_.widget("ResetPanel");
     resetPanel_.button("cancelBtn").show("STR_BUTTON_CANCEL");
-    resetPanel_.button("cancelBtn").onTap(Sound::Button, [this] { resetCancelBtnClk(); });
+    resetPanel_.button("cancelBtn").onTap(Sound::Close, [this] { resetCancelBtnClk(); });
     resetPanel_.button("okBtn").show("STR_BUTTON_DETERMINE");
     resetPanel_.button("okBtn").onTap(Sound::Buy, [this] { resetOkBtnClk(); });
     setResetPanel(false);
-    setRefreshBtn();
     onReply(MessageId::OpenLegionTaskPanelReply, this, &LegionTaskUI::taskHandleCallback);
     onReply(MessageId::RefreshLegionTaskReply, this, &LegionTaskUI::refreshHandleCallback);
     onReply(MessageId::ResetLegionTaskReply, this, &LegionTaskUI::resetHandleCallback);
@@ -181,7 +173,7 @@ void LegionTaskUI::refreshBtnClk() {
     }
     if (!store().isCanRefreshTaskData()) return tip("STR_TASK_COMPLETE");
     if (freeRefreshes_ > 0) return sendRefresh();
-    confirmStarUse(UseStarType::Refresh, refreshPrice_, [this] { refreshRightNow(); });
+    confirmStarUse(UseStarType::Refresh, refreshPrice_, Sound::Buy, [this] { refreshRightNow(); });
 }
 
 void LegionTaskUI::refreshRightNow() {
@@ -202,7 +194,7 @@ void LegionTaskUI::loadResetPanel() {
     resetPanel_.label("haveReset").show("STR_TODAY_HAVE_RESET");
     resetPanel_.label("haveResetNum").showNumber(fmt::format("{}/{}", resetsDone_, resetLimit_));
     resetPanel_.label("times").show("STR_NUMBER");
-    for (const char* figure : {"costNum", "haveResetNum"}) padFigure(resetPanel_.label(figure));
+    // The captions' own texts hold the spaces that set the figures apart from the words.
     lineUp(resetPanel_, {"text_1", "starImg", "costNum", "text_2"});
     lineUp(resetPanel_, {"haveReset", "haveResetNum", "times"});
 }
@@ -227,7 +219,11 @@ void LegionTaskUI::resetOkBtnClk() {
 }
 
 void LegionTaskUI::openShortage(int64_t missing) {
-    hub().showLackStar(missing);
+    LackStarStoneUI::open(*this, missing, [this] { openShopCallBack(); });
+}
+
+void LegionTaskUI::openShopCallBack() {
+    hub().openShopCallBack();
 }
 
 /// A position that the server left out gets no card.
@@ -321,8 +317,7 @@ void LegionTaskUI::timeFinishCallBack() {
 
 void LegionTaskUI::showGetItemUI(int position) {
     const LegionTaskData* task = store().getTaskDataWithPosition(position);
-    GameUI* host = MainScene::shareInstance()->getGameUI();
-    if (!task || !host) return;
+    if (!task || reward_) return;
     const std::tuple<int, const char*, bool> rewards[] = {
         {task->moneyRewards, "wbk/ui/common/ui_icon_star_01.png", task->moneyRewards != 0},
         {task->crystalRewards, "wbk/ui/common/ui_icon_crystal.png", task->crystalRewards != 0},
@@ -339,7 +334,18 @@ void LegionTaskUI::showGetItemUI(int position) {
         line.kind = GetItemKind::Resource;
         lines.push_back(line);
     }
-    if (!lines.empty()) host->addGetItemUI(lines);
+    GetItemUI* popup = GetItemUI::create();
+    // On the board first, so that the popup centres itself in the window through the board's scale.
+    addChild(popup, kRewardDepth);
+    popup->initData(false, false);
+    popup->addItem(lines);
+    popup->setCloseButton([this] { closeItemcallback(); });
+    reward_ = popup;
+}
+
+void LegionTaskUI::closeItemcallback() {
+    if (reward_) reward_->removeFromParent();
+    reward_ = nullptr;
 }
 
 void LegionTaskUI::taskDetailCallback(int position) {
@@ -377,8 +383,7 @@ void LegionTaskUI::sureBtnClk(int position) {
             return send(request);
         }
         case LegionTaskState::Running:
-            confirmStarUse(UseStarType::FinishNow, task->finishCost,
-                           [this, position, price = task->finishCost] { finishRightNow(position, price); });
+            if (detail_) detail_->offerFinishNow(task->finishCost);
             return;
         case LegionTaskState::Finished: {
             VQNet::CGRewardLegionTaskData request;
@@ -387,14 +392,6 @@ void LegionTaskUI::sureBtnClk(int position) {
         }
         default: return;
     }
-}
-
-/// The price is the server's; the client has no formula for it.
-void LegionTaskUI::finishRightNow(int position, int64_t price) {
-    if (starsHeld() < price) return openShortage(price - starsHeld());
-    VQNet::CGFinishLegionTaskData request;
-    request.set_position(position);
-    send(request);
 }
 
 void LegionTaskUI::stopUpdates() {

@@ -9,6 +9,7 @@ class GCRefreshLegionTaskData;
 class GCResetLegionTaskData;
 }  // namespace VQNet
 class CountDownTimer;
+class GetItemUI;
 class TaskDetailUI;
 
 /// The legion task board: six cards; one task runs at a time, can be finished at once for star stones, and then pays
@@ -37,6 +38,8 @@ public:
     void showGetItemUI(int position);
     /// Stops every scheduled update of the board: a task finished at once needs no dots.
     void stopUpdates();
+    /// Leads to the star-stone packs of the store, closing the legion screens.
+    void openShopCallBack();
 
 private:
     void loadLegionTask();
@@ -57,7 +60,7 @@ private:
     void taskDetailCallback(int position);
     void showTaskDetailUI(int position);
     void removeTaskDetailUI();
-    void finishRightNow(int position, int64_t price);
+    void closeItemcallback();
     void taskHandleCallback(const VQNet::GCOpenLegionTaskPanelData& reply);
     void refreshHandleCallback(const VQNet::GCRefreshLegionTaskData& reply);
     void resetHandleCallback(const VQNet::GCResetLegionTaskData& reply);
@@ -76,4 +79,5 @@ private:
     int dotsNum_ = 0;
     LabelHandle inProgress_;
     engine::Weak<CountDownTimer> countdown_;
+    engine::Weak<GetItemUI> reward_;
 };

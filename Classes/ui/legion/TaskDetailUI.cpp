@@ -4,13 +4,16 @@
 
 #include "data/game/GameData.h"
 #include "data/game/LegionData.h"
+#include "data/game/UserData.h"
 #include "data/record/LegionRecords.h"
 #include "net/data/Legion.pb.h"
 #include "net/messages/MessageManager.h"
+#include "ui/building/ShortagePopups.h"
 #include "ui/chat/ChatText.h"
 #include "ui/legion/LegionPictures.h"
 #include "ui/legion/LegionTaskUI.h"
 #include "ui/widget/CountDownTimer.h"
+#include "ui/widget/UseStarDialog.h"
 #include "util/Time.h"
 
 namespace {
@@ -141,6 +144,24 @@ void TaskDetailUI::timeFinishCallBack() {
     layout_.button("sureBtn").show("STR_BUTTON_RECEIVE");
     layout_.widget("moneyImg")->setVisible(false);
     layout_.widget("costMoneyNum")->setVisible(false);
+}
+
+void TaskDetailUI::offerFinishNow(int price) {
+    confirmStarUse(UseStarType::FinishNow, price, Sound::Buy, [this, price] { finishRightNow(price); });
+}
+
+/// The price is the server's; the client has no formula for it.
+void TaskDetailUI::finishRightNow(int price) {
+    const int64_t held = UserData::shareInstance()->getStarNum();
+    if (held < price) {
+        LackStarStoneUI::open(*this, price - held, [this] {
+            if (board_) board_->openShopCallBack();
+        });
+        return;
+    }
+    VQNet::CGFinishLegionTaskData request;
+    request.set_position(position_);
+    send(request);
 }
 
 void TaskDetailUI::removeCallback() {

@@ -16,7 +16,8 @@ class GCRunLegionTaskData;
 }  // namespace VQNet
 
 /// The detail of one legion task over the task board: its rewards and time, and the one step that its state allows:
-/// start, finish now or claim. The board sends the step; the detail follows the server's answer to it.
+/// start, finish now or claim. The board sends a start or a claim; finishing now is asked and sent on the detail, and
+/// its dialogs stand on it. The detail follows the server's answer to each.
 class TaskDetailUI : public BaseUI {
 public:
     explicit TaskDetailUI(LegionTaskUI* board) : board_(board) {}
@@ -35,6 +36,8 @@ public:
     void setRemoveCallback(std::function<void()> callback) { remove_ = std::move(callback); }
     /// Counts the left time down in the time label.
     void startTime();
+    /// Asks whether to finish the running task now for `price` star stones, the server's price.
+    void offerFinishNow(int price);
 
     /// Shows five stars, the first `stars` of them lit, in "star1" to "star5".
     static void showStars(Layout holder, int stars);
@@ -44,6 +47,7 @@ private:
     void centreTime();
     void timeFinishCallBack();
     void removeCallback();
+    void finishRightNow(int price);
     void beginHandleCallback(const VQNet::GCRunLegionTaskData& reply);
     void finishHandleCallback(const VQNet::GCFinishLegionTaskData& reply);
     void receiveHandleCallback(const VQNet::GCRewardLegionTaskData& reply);

@@ -39,7 +39,6 @@ void EmailReportUI::setCloseHandler(std::function<void()> handler) {
 }
 
 void EmailReportUI::fillReportData(const MailMessage& report) {
-    layout_.label("LvLbl").showNumber("LV");
     layout_.label("LvNum").showNumber(report.level);
     const LabelHandle name = layout_.label("nameLbl");
     name.showText(chattext::shown(report.name));

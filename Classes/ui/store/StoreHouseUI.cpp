@@ -281,7 +281,8 @@ void StoreHouseUI::fillCard(const Layout& card, const StoreResourceInfo& offer, 
     }
     if (items && offer.leftNum >= 1) {
         extra->setVisible(true);
-        extra.showText(fmt::format("{} {} {}", text("STR_POPUP_CAN_BUY"), offer.leftNum, text("STR_NUMBER")));
+        // The count's caption begins with its own space.
+        extra.showText(fmt::format("{} {}{}", text("STR_POPUP_CAN_BUY"), offer.leftNum, text("STR_NUMBER")));
     }
     if (offer.isLimit && offer.leftNum == 0) showSoldOut(card);
     if (items) {
@@ -418,7 +419,7 @@ void StoreHouseUI::buyItemHandleCallback(const VQNet::GCStoreBuyData& reply) {
     if (reply.leftnum() > 0) {
         card->label("extraResouse")->setVisible(true);
         card->label("extraResouse")
-            .showText(fmt::format("{} {} {}", text("STR_POPUP_CAN_BUY"), reply.leftnum(), text("STR_NUMBER")));
+            .showText(fmt::format("{} {}{}", text("STR_POPUP_CAN_BUY"), reply.leftnum(), text("STR_NUMBER")));
     }
     if (reply.leftnum() > 0) card->atlas("StarNum")->setText(std::to_string(reply.cost()));
     if (reply.leftnum() == 0 && offer->isLimit) {

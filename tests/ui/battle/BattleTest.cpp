@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "bus/EventManager.h"
 #include "controller/battle/FightController.h"
@@ -35,6 +38,7 @@
 #include "tutorial/TutorialAction.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialStep.h"
+#include "tutorial/TutorialView.h"
 #include "ui/battle/FightResultUI.h"
 #include "ui/battle/FightingUI.h"
 #include "ui/host/GameUI.h"
@@ -759,3 +763,31 @@ TEST_F(OpeningBattle, TheCameraShowsTheWholeMapThenZoomsInOnTheCitadel) {
 }
 
 }  // namespace
+
+using TutorialStage = GameTest;
+
+// The first stage's tutorial asks for the mecha to be landed beside the troops. Their dropship came down on the
+// ground's middle: a hand put on that middle would point, through its offset, at the dropship, and a tap there does
+// not land the mecha. The hand points beside it, where a tap does.
+TEST_F(TutorialStage, TheMechaLandsBesideTheDropshipNotOnTheGroundsMiddle) {
+    std::ifstream file(std::string(SOURCE_DIR) + "/tests/scenarios/tutorial.play");
+    ASSERT_TRUE(file) << "the tutorial's scenario";
+    std::string script;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("shot ")) continue;
+        script += line + "\n";
+        if (line == "expect-text Land it beside your troops") break;
+    }
+    play(script);
+    play("seconds 2");
+    ASSERT_EQ(currentTutorialStep(), TutorialStep::LandStageCommander);
+
+    GridMapRender& world = *MainScene::shareInstance()->getMapRender();
+    const engine::Vec2 scale = tutorialView()->getTargetScale();
+    const engine::Vec2 middle =
+        world.convertToWorldSpace(world.getLandingGroundCentre()) + engine::Vec2(-10 * scale.x, 60 * scale.y);
+    play(fmt::format("tap-at {} {} \n seconds 3", middle.x, middle.y));
+    EXPECT_EQ(currentTutorialStep(), TutorialStep::LandStageCommander);
+    play("tap-guide \n seconds 3");
+    EXPECT_NE(currentTutorialStep(), TutorialStep::LandStageCommander);
+}

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "data/record/RewardRecords.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
 #include "engine/ui/TableView.h"
@@ -27,6 +29,8 @@
 #include "ui/legion/LegionMyLegionUI.h"
 #include "ui/legion/LegionSupportTipUI.h"
 #include "ui/legion/LegionSupportUI.h"
+#include "ui/legion/LegionTaskUI.h"
+#include "ui/legion/TaskDetailUI.h"
 #include "ui/widget/CountDownTimer.h"
 #include "ui/widget/DropDownList.h"
 #include "ui/widget/ToastWidget.h"
@@ -488,6 +492,29 @@ VQNet::GCOpenLegionTaskPanelData taskBoard(std::initializer_list<int> states, in
     return board;
 }
 
+/// Where a node's own content is drawn, in window pixels: the ink of a text's glyphs, the whole of a picture.
+std::pair<float, float> drawnSpan(const engine::Node* node) {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const engine::Canvas::Trace& trace : engine::Director::instance().record(true).getTraces()) {
+        if (trace.drawer != node) continue;
+        for (const engine::Vec2& corner : trace.corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+        }
+    }
+    return {left, right};
+}
+
+/// Whether a node lies inside a screen of the given kind.
+template <class Screen>
+bool standsOn(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const Screen*>(node)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
@@ -503,6 +530,7 @@ TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
         wait okBtn
         expect ResetPanel/costNum 50
         expect ResetPanel/haveResetNum 0/3
+        shot legion-task-reset.png
     )");
     // Each piece of the panel's two lines stands 2 px after the one before it.
     for (const auto& line : {std::vector<const char*>{"text_1", "starImg", "costNum", "text_2"},
@@ -513,6 +541,29 @@ TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
             EXPECT_NEAR(after.minX() - before.maxX(), 2, 0.5f) << line[i - 1] << " to " << line[i];
         }
     }
+    // What the player sees: the star stone 2 px before the price; a word and a figure a word's space apart, which
+    // the captions' own texts hold, neither run together nor spread apart.
+    const struct {
+        const char* before;
+        const char* after;
+        float least;
+        float most;
+    } gaps[] = {{"starImg", "costNum", 1, 3.5f},
+                {"costNum", "text_2", 4, 10},
+                {"haveReset", "haveResetNum", 4, 10},
+                {"haveResetNum", "times", 4, 10}};
+    for (const auto& gap : gaps) {
+        const float seen = drawnSpan(find(fmt::format("ResetPanel/{}", gap.after))).first -
+                           drawnSpan(find(fmt::format("ResetPanel/{}", gap.before))).second;
+        EXPECT_GE(seen, gap.least) << gap.before << " to " << gap.after;
+        EXPECT_LE(seen, gap.most) << gap.before << " to " << gap.after;
+    }
+    {
+        HeardSounds heard;
+        play("tap cancelBtn \n wait-gone okBtn");
+        EXPECT_THAT(heard.get(), testing::ElementsAre("General_Button_1.wav"));
+    }
+    play("tap refreshBtn \n wait okBtn");
     play("tap okBtn \n expect-sent 4754");
     VQNet::GCResetLegionTaskData reset;
     for (int position = 0; position < 6; ++position) reset.add_legiontasks()->set_position(position);
@@ -521,6 +572,55 @@ TEST_F(LegionHub, TheRefreshButtonResetsAFinishedBoardWhileResetsAreLeft) {
     deliver(reset);
     play("wait-gone okBtn \n expect refreshBtn/refreshLbl Free refresh \n expect refreshBtn/numlbl 1");
     EXPECT_TRUE(store().isCanRefreshTaskData());
+}
+
+// Until its first board comes the board cannot say whether its button refreshes or resets, and shows none.
+TEST_F(LegionHub, TheTaskBoardShowsItsButtonOnceTheBoardHasCome) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n forget");
+    store().removeLegionTaskData();
+    MainScene::shareInstance()->getGameUI()->getLegionEnterUI()->showLegionTaskUI();
+    EXPECT_EQ(find("refreshBtn"), nullptr);
+    play("expect-sent 4750");
+    deliver(taskBoard({0, 0, 0, 0, 0, 0}, 0));
+    EXPECT_NE(find("refreshBtn"), nullptr);
+}
+
+// The refresh's dialog and its shortage stand on the board; those of finishing now on the task's detail. Each sure
+// button sounds as a purchase.
+TEST_F(LegionHub, TheStarStoneDialogsOfTheBoardAndOfTheDetailStandWhereTheyAreAsked) {
+    play("send 4707 legionUUID: \"legion-seed-1\" \n expect-received 4708");
+    openHub();
+    play("wait MembersBtn \n tap activityBtn4 \n wait TaskCard5");
+    VQNet::GCOpenLegionTaskPanelData board = taskBoard({1, 0, 0, 0, 0, 0}, 0);
+    board.mutable_legiontasks(0)->set_lefttime(600);
+    board.mutable_legiontasks(0)->set_finishcost(30);
+    deliver(board);
+    UserData::shareInstance()->setStarNum(5);
+    {
+        HeardSounds heard;
+        play("tap refreshBtn \n wait UseStarDialog/sureBtn");
+        EXPECT_TRUE(standsOn<LegionTaskUI>(find("UseStarDialog")));
+        heard.clear();
+        play("tap UseStarDialog/sureBtn \n wait LackStarStone/OkButton \n expect-not-sent 4746");
+        EXPECT_THAT(heard.get(), testing::ElementsAre("General_Buy.wav"));
+        EXPECT_TRUE(standsOn<LegionTaskUI>(find("LackStarStone")));
+        EXPECT_FALSE(standsOn<TaskDetailUI>(find("LackStarStone")));
+        play("tap Button_30 \n wait-gone LackStarStone");
+    }
+    {
+        HeardSounds heard;
+        play("tap TaskCard0/bg1 \n wait TaskDetailFrame \n tap sureBtn \n wait UseStarDialog/sureBtn");
+        EXPECT_TRUE(standsOn<TaskDetailUI>(find("UseStarDialog")));
+        heard.clear();
+        play("tap UseStarDialog/sureBtn \n wait LackStarStone/OkButton \n expect-not-sent 4744");
+        EXPECT_THAT(heard.get(), testing::ElementsAre("General_Buy.wav"));
+        EXPECT_TRUE(standsOn<TaskDetailUI>(find("LackStarStone")));
+        play("tap Button_30 \n wait-gone LackStarStone");
+    }
+    UserData::shareInstance()->setStarNum(30);
+    play("tap sureBtn \n tap UseStarDialog/sureBtn \n expect-sent 4744 position: 0");
 }
 
 TEST_F(LegionHub, ARefreshOrResetThatCannotBeMadeIsRefusedWithATip) {
@@ -775,6 +875,11 @@ TEST_F(LegionHub, ARunningTaskCountsDownToItsRewardWhichThePopupShows) {
     rewarded.set_issuccess(true);
     deliver(rewarded);
     play("wait Button_27 \n expect-text 300 \n shot legion-task-reward.png \n wait-gone sureBtn");
+    // The popup is the board's, and closes with the close sound.
+    EXPECT_TRUE(standsOn<LegionTaskUI>(find("Button_27")));
+    HeardSounds heard;
+    play("tap Button_27 \n wait-gone Button_27");
+    EXPECT_THAT(heard.get(), testing::ElementsAre("General_Button_1.wav"));
 }
 
 // A task not yet started shows its time alone on its line, without a price: the clock and the time stand on the

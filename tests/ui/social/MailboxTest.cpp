@@ -303,6 +303,10 @@ TEST_F(Mailbox, ABattleReportTellsTheOutcomeTheLootAndBothRowsOfTroops) {
 
         EXPECT_EQ(find<engine::Label>("Title")->getText(), c.title);
         EXPECT_EQ(find<engine::Label>("LvNum")->getText(), "31");
+        // The level's caption is the layout's own, in the text font; the figure is in the number font.
+        EXPECT_EQ(find<engine::Label>("LvLbl")->getText(), "Lv");
+        EXPECT_EQ(find<engine::Label>("LvLbl")->getStyle().font, FontName::getTextFont());
+        EXPECT_EQ(find<engine::Label>("LvNum")->getStyle().font, FontName::getNumberFont());
         EXPECT_EQ(find<engine::Label>("nameLbl")->getText(), "Solenne Kade");
         // The opponent may be a stage's camp as well as a player: the mark after the name is the battle's.
         const std::string mark = find<engine::ImageView>("detailImg/detailMark")->getFile();
