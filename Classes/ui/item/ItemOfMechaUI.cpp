@@ -33,11 +33,19 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kPlacedAs
     {"MoveSpeedNumber", "moveSpeedNumber"},
     {"AttackDistanceNumber", "attackdistanceNumber"},
 }};
-/// The quality word follows the growth strip on its line once the strip stands under the name.
+/// The quality word follows the growth strip on its line once the strip stands under the name, on either half.
 constexpr float kQualityAfterStrip = 15;
 
 std::string shown(float value) {
     return fmt::format("{:.0f}", value);
+}
+
+/// Puts a quality word, or the panel that holds it, on its growth strip's line after the strip; both share a parent.
+void standAfterStrip(engine::Node& word, const engine::Node& strip) {
+    const engine::Rect line = strip.getBoundingBox();
+    const engine::Rect box = word.getBoundingBox();
+    word.setPosition(word.getPosition() +
+                     engine::Vec2(line.maxX() + kQualityAfterStrip - box.minX(), line.centre().y - box.centre().y));
 }
 
 }  // namespace
@@ -169,6 +177,7 @@ void ItemOfMechaUI::sestCompareText() {
         const LabelHandle quality = layout_.label("DressQualityWord");
         quality.show(look->name);
         quality->setColor(look->colour);
+        standAfterStrip(*quality, *layout_.widget("DressGrowthBg"));
     }
     layout_.label("DressIntensify").show("STR_HINT_INTENSIFY_LEVEL");
     layout_.label("DressLevelLabel").showNumber(worn_.level);
@@ -205,9 +214,7 @@ void ItemOfMechaUI::placeShownAsWorn() const {
         const engine::Vec2 place = worn->getParent()->convertToWorldSpace(worn->getPosition()) + across;
         shown->setPosition(shown->getParent()->convertToNodeSpace(place));
     }
-    engine::Node* quality = layout_.widget("qualityPanel").get();
-    const engine::Rect strip = layout_.widget("growthbg")->getBoundingBox();
-    quality->setPositionX(strip.maxX() + kQualityAfterStrip);
+    standAfterStrip(*layout_.widget("qualityPanel"), *layout_.widget("growthbg"));
 }
 
 void ItemOfMechaUI::setSkillButton() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -71,6 +72,13 @@ bool isLoose(const ItemInfomation& item) {
 
 int rowsFor(int cells) {
     return (cells + kColumns - 1) / kColumns;
+}
+
+/// An item's cell is named by this and the item's template id; empty and locked cells are named otherwise.
+constexpr std::string_view kItemCell = "Item";
+
+bool isItemCell(const engine::Node& cell) {
+    return cell.getName().starts_with(kItemCell);
 }
 
 void sortByTemplate(std::vector<ItemRef>& items) {
@@ -222,7 +230,8 @@ void ItemUI::addItem() {
     layout_->addChild(grid);
     grid_ = grid;
     drawCells(*grid);
-    markMore(*grid, {.scale = kColumnMarkScale});
+    // The arrows tell of items out of sight; the empty and locked cells after the last item are no reason to scroll.
+    markMore(*grid, {.scale = kColumnMarkScale, .counts = isItemCell});
 }
 
 void ItemUI::addAllItem() {
@@ -309,7 +318,7 @@ void ItemUI::addEmptyHint(engine::ScrollView& grid, engine::Size cell) {
 
 void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, int index, Vec2 at) {
     engine::Button* cell = engine::Button::create(ItemLook::cellFrame(item.quality));
-    cell->setName(fmt::format("Item{}", item.templateId));
+    cell->setName(fmt::format("{}{}", kItemCell, item.templateId));
     cell->setAnchorPoint({0, 0});
     cell->setPosition(at);
     cell->setTag(index);

@@ -21,38 +21,68 @@ bool isVertical(const engine::ScrollView& view) {
     return view.getDirection() != engine::ScrollView::Direction::Horizontal;
 }
 
-/// The offset along the list's axis at which the list shows, whole, the first row or card that it now cuts or hides
-/// on the side `towards` (+1 the far end, -1 the near one); the list's limits keep it within its rows.
-float nextRowOffset(const engine::ScrollView& view, float towards) {
-    const bool vertical = isVertical(view);
-    const engine::Size size = view.getContentSize();
-    // Along the axis, in the container's space, with the near end first: x rightwards, or y downwards from the top.
-    const float length = vertical ? size.height : size.width;
-    const float inner = vertical ? view.getInnerSize().height : view.getInnerSize().width;
-    const float shownFrom = vertical ? inner - length + view.getOffset().y : -view.getOffset().x;
-    const float shownTo = shownFrom + length;
-    std::optional<float> target;
-    for (const engine::Ref<engine::Node>& row : view.getInnerContainer()->getChildren()) {
-        if (!row->isVisible()) continue;
-        const engine::Rect box = row->getBoundingBox();
-        const float start = vertical ? inner - box.maxY() : box.minX();
-        const float end = vertical ? inner - box.minY() : box.maxX();
-        if (towards > 0 && end > shownTo + kSlack) {
-            // Brought to the view's near edge.
-            if (!target || start < *target) target = start;
-        } else if (towards < 0 && start < shownFrom - kSlack) {
-            // Brought to the view's far edge.
-            if (!target || end - length > *target) target = end - length;
-        }
-    }
-    const float from = target.value_or(shownFrom + towards * kPageShare * length);
-    const float limit = std::max(0.0f, inner - length);
-    const float shown = std::clamp(from, 0.0f, limit);
-    return vertical ? shown - limit : -shown;
+/// A stretch along the list's axis, in the container's space, with the near end first: x rightwards, or y downwards
+/// from the top.
+struct Span {
+    float start;
+    float end;
+};
+
+/// What the view shows of its container.
+Span shownSpan(const engine::ScrollView& view) {
+    const float length = isVertical(view) ? view.getContentSize().height : view.getContentSize().width;
+    const float start =
+        isVertical(view) ? view.getInnerSize().height - length + view.getOffset().y : -view.getOffset().x;
+    return {start, start + length};
 }
 
-/// Whether the list runs on past its view on the side `towards`.
-bool runsOn(const engine::ScrollView& view, float towards) {
+/// Where a row or card of the container lies.
+Span rowSpan(const engine::ScrollView& view, const engine::Node& row) {
+    const engine::Rect box = row.getBoundingBox();
+    if (!isVertical(view)) return {box.minX(), box.maxX()};
+    const float inner = view.getInnerSize().height;
+    return {inner - box.maxY(), inner - box.minY()};
+}
+
+bool counted(const engine::Node& row, const MoreMarkPlaces& places) {
+    return row.isVisible() && (!places.counts || places.counts(row));
+}
+
+/// Whether the row or card lies, whole or in part, past the shown stretch on the side `towards`.
+bool cutTowards(Span row, Span shown, float towards) {
+    return towards > 0 ? row.end > shown.end + kSlack : row.start < shown.start - kSlack;
+}
+
+/// The offset along the list's axis at which the list shows, whole, the first row or card that counts and that it now
+/// cuts or hides on the side `towards` (+1 the far end, -1 the near one); the list's limits keep it within its rows.
+float nextRowOffset(const engine::ScrollView& view, const MoreMarkPlaces& places, float towards) {
+    const bool vertical = isVertical(view);
+    const Span shown = shownSpan(view);
+    const float length = shown.end - shown.start;
+    const float inner = vertical ? view.getInnerSize().height : view.getInnerSize().width;
+    std::optional<float> target;
+    for (const engine::Ref<engine::Node>& child : view.getInnerContainer()->getChildren()) {
+        if (!counted(*child, places)) continue;
+        const Span row = rowSpan(view, *child);
+        if (!cutTowards(row, shown, towards)) continue;
+        // Brought to the view's near edge, or to its far one.
+        const float from = towards > 0 ? row.start : row.end - length;
+        if (!target || (towards > 0 ? from < *target : from > *target)) target = from;
+    }
+    const float from = target.value_or(shown.start + towards * kPageShare * length);
+    const float limit = std::max(0.0f, inner - length);
+    const float at = std::clamp(from, 0.0f, limit);
+    return vertical ? at - limit : -at;
+}
+
+/// Whether the list runs on past its view on the side `towards`: by a row that counts, when the list names them.
+bool runsOn(const engine::ScrollView& view, const MoreMarkPlaces& places, float towards) {
+    if (places.counts) {
+        const Span shown = shownSpan(view);
+        return std::ranges::any_of(view.getInnerContainer()->getChildren(), [&](const engine::Ref<engine::Node>& row) {
+            return counted(*row, places) && cutTowards(rowSpan(view, *row), shown, towards);
+        });
+    }
     const engine::Vec2 offset = view.getOffset();
     const engine::Vec2 end = view.getMinOffset();
     if (isVertical(view)) return towards > 0 ? offset.y < -kSlack : offset.y > end.y + kSlack;
@@ -91,10 +121,10 @@ void markMore(engine::ScrollView& list, const MoreMarkPlaces& places) {
         if (vertical) button->setRotation(90);
         holder->addChild(button, list.getZOrder() + 1);
         const ButtonHandle handle(button);
-        handle.onTap(Sound::Selected, [weak, towards] {
+        handle.onTap(Sound::Selected, [weak, places, towards] {
             engine::ScrollView* view = weak.get();
             if (!view) return;
-            const float offset = nextRowOffset(*view, towards);
+            const float offset = nextRowOffset(*view, places, towards);
             view->scrollTo(isVertical(*view) ? engine::Vec2(view->getOffset().x, offset)
                                              : engine::Vec2(offset, view->getOffset().y),
                            kGlideSeconds);
@@ -106,7 +136,7 @@ void markMore(engine::ScrollView& list, const MoreMarkPlaces& places) {
             const engine::ScrollView* view = weak.get();
             if (!view || !view->getParent()) return shown->removeFromParent();
             place(*shown, *view, places, towards);
-            ButtonHandle(shown).setActive(view->isVisible() && runsOn(*view, towards));
+            ButtonHandle(shown).setActive(view->isVisible() && runsOn(*view, places, towards));
         };
         follow();
         button->schedule("FollowList", 0, follow);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/ScrollView.h"
 
 /// Where the arrows of `markMore` stand.
@@ -14,6 +16,11 @@ struct MoreMarkPlaces {
     float across = 0;
     /// Of the arrows' pictures; smaller arrows suit a list with little room past its ends.
     float scale = 1;
+    /// Which of the list's rows or cards are worth turning to, for a list that also holds filler (the empty cells of a
+    /// grid): then an arrow shows only while one of those lies past the view that way, and a tap brings it. Left
+    /// empty, every row counts, and a list whose rows are made as they come in sight (a table) runs on as far as it
+    /// scrolls.
+    std::function<bool(const engine::Node&)> counts;
 };
 
 /// Of the arrows above and below a list, which stand in the narrow margins there: as tall as a line of small text.

@@ -327,7 +327,8 @@ TEST_F(CommanderScreen, ThePropertyExplanationCutsNoTextOfTheScreenBehindIt) {
 }
 
 // A mecha is compared with the worn one on a card inside the commander's window, the worn side headed by the worn
-// mecha's own picture, name, quality and intensify level, beside the picture as the shown mecha's stand; the row that
+// mecha's own picture, name, quality and intensify level, beside the picture as the shown mecha's stand, its quality
+// after its growth strip as the shown one's; the row that
 // the card's foot would cut steps aside meanwhile.
 TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWindow) {
     play("tap EquipButton \n reveal GridPiece9 \n tap GridPiece9 \n expect dressBaseLabel");
@@ -341,6 +342,16 @@ TEST_F(CommanderScreen, TheMechaComparisonNamesAndShowsTheWornMechaInsideTheWind
     EXPECT_EQ(quality->getText(), text(ItemLook::quality(worn->quality)->name));
     EXPECT_EQ(level->getText(), std::to_string(worn->level));
     EXPECT_NEAR(level->getWorldBounds().centre().y, find<engine::Node>("LevelLabel")->getWorldBounds().centre().y, 1);
+    // Each half's quality word stands after its growth strip, on its line, the worn one short of the seam.
+    const engine::Rect wornWord = quality->getWorldBounds();
+    const engine::Rect wornStrip = find<engine::Node>("DressGrowthBg")->getWorldBounds();
+    const engine::Rect shownWord = find<engine::Node>("Quality")->getWorldBounds();
+    const engine::Rect shownStrip = find<engine::Node>("growthbg")->getWorldBounds();
+    EXPECT_NEAR(wornWord.centre().y, wornStrip.centre().y, 1);
+    EXPECT_NEAR(shownWord.centre().y, shownStrip.centre().y, 1);
+    EXPECT_GT(wornWord.minX(), wornStrip.maxX());
+    EXPECT_NEAR(wornWord.minX() - wornStrip.maxX(), shownWord.minX() - shownStrip.maxX(), 1);
+    EXPECT_LT(wornWord.maxX(), find<engine::Node>("CompareSeam")->getWorldBounds().minX());
     const engine::Rect frame = find<engine::Node>("Frame")->getWorldBounds();
     const engine::Rect card = find<engine::Node>("ImageView_155")->getWorldBounds();
     EXPECT_GE(card.minX(), frame.minX());

@@ -8,6 +8,7 @@
 #include "data/game/StoreData.h"
 #include "data/game/UserData.h"
 #include "engine/anim/Armature.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
 #include "main/MainScene.h"
@@ -84,6 +85,34 @@ TEST(CommonExplainUI, KnowsTheRulesOfFiveWorkshopTabs) {
                                       std::pair{4, 6}, std::pair{5, 4}, std::pair{7, 4}}) {
         EXPECT_EQ(CommonExplainUI::getExplainTexts(page).size(), static_cast<size_t>(lines)) << page;
     }
+}
+
+/// The window's box of the pixels that a picture shows, its clear margin aside; empty for a blank picture.
+std::optional<engine::Rect> shownPixels(const engine::ImageView& image) {
+    const engine::SpriteFrame frame = engine::SpriteFrame::fromFile(image.getFile());
+    if (!frame) return std::nullopt;
+    const std::optional<engine::Bitmap> pixels = frame.texture->makePixels();
+    if (!pixels) return std::nullopt;
+    EXPECT_EQ(frame.rect.size, frame.size) << image.getFile() << " is packed whole";
+    const int left = static_cast<int>(frame.rect.minX());
+    const int top = static_cast<int>(frame.rect.minY());
+    const int width = static_cast<int>(frame.rect.size.width);
+    const int height = static_cast<int>(frame.rect.size.height);
+    std::optional<engine::Rect> seen;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (pixels->pixels[4 * (static_cast<size_t>(top + y) * pixels->width + left + x) + 3] < 128) continue;
+            // From the picture's top-left pixels to the node's space, y up.
+            const engine::Rect pixel({static_cast<float>(x), static_cast<float>(height - 1 - y)}, {1, 1});
+            seen = seen ? seen->united(pixel) : pixel;
+        }
+    }
+    if (!seen) return std::nullopt;
+    const engine::Rect world = image.getWorldBounds();
+    const float sx = world.size.width / static_cast<float>(width);
+    const float sy = world.size.height / static_cast<float>(height);
+    return engine::Rect({world.minX() + seen->minX() * sx, world.minY() + seen->minY() * sy},
+                        {seen->size.width * sx, seen->size.height * sy});
 }
 
 class Items : public GameTest {
@@ -778,6 +807,58 @@ TEST_F(Items, TheBagShowsWholeRowsOfCellsBesideItsKinds) {
     const engine::Rect beside = kinds->getWorldBounds();
     EXPECT_NEAR(beside.minY(), view.minY(), 6);
     EXPECT_NEAR(beside.maxY(), view.maxY(), 6);
+}
+
+// The bag's arrows tell of items out of sight, not of the empty cells that follow the last one: a kind that fills
+// less than the view has none, though its cells run on below it, and a tap on one brings the next hidden item.
+TEST_F(Items, TheBagsArrowsShowOnlyWhileItemsLieOutOfSight) {
+    play("tap BagButton \n expect Item3401004 \n seconds 0.1 \n expect MoreBelow \n expect-no MoreAbove");
+    auto* grid = find<engine::ScrollView>("ItemGrid");
+    ASSERT_NE(grid, nullptr);
+    const float top = grid->getOffset().y;
+    play("tap MoreBelow \n seconds 0.5 \n expect MoreAbove");
+    EXPECT_GT(grid->getOffset().y, top);
+
+    play("tap MaterialButton \n seconds 0.1 \n expect-no MoreBelow \n expect-no MoreAbove");
+    grid = find<engine::ScrollView>("ItemGrid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GT(grid->getInnerSize().height, grid->getContentSize().height) << "empty cells run on below the view";
+    grid->scrollToBottom();
+    play("seconds 0.1 \n expect MoreAbove \n expect-no MoreBelow");
+    play("tap MoreAbove \n seconds 0.5 \n expect-no MoreAbove");
+}
+
+// A stone set in a piece is marked at its card's lower left corner in the workshop's list, and the mark shows inside
+// the rim of the card's frame rather than over its corner.
+TEST_F(Items, AStoneSetInAPieceIsMarkedInsideItsCardsFrame) {
+    host().openDoctor();
+    play("expect-received 5102 \n seconds 1");
+    host().getDoctorMainUI()->ImproveBtnClk();
+    play(
+        "drag Piece3401004 ImproveEquipInfoImg \n drag Piece3602002 ImproveStoneImg0 \n tap "
+        "ImproveStoneImg0/improveBtn "
+        "\n expect-received 5110 \n seconds 1");
+    host().getDoctorMainUI()->RefineBtnClk();
+    play("seconds 1");
+    constexpr float kRim = 4;
+    int marks = 0;
+    for (const auto& card : find<engine::ScrollView>("DestroyItemScrollView")->getInnerContainer()->getChildren()) {
+        const engine::Rect frame = card->getWorldBounds();
+        const float rim = kRim * frame.size.width / card->getContentSize().width;
+        for (const auto& child : card->getChildren()) {
+            const auto* mark = dynamic_cast<const engine::ImageView*>(child.get());
+            if (!mark || mark->getFile().find("/inlaySpar/") == std::string::npos) continue;
+            SCOPED_TRACE(card->getName());
+            const std::optional<engine::Rect> shown = shownPixels(*mark);
+            ASSERT_TRUE(shown);
+            ++marks;
+            EXPECT_GE(shown->minX(), frame.minX() + rim);
+            EXPECT_GE(shown->minY(), frame.minY() + rim);
+            EXPECT_LE(shown->maxX(), frame.maxX() - rim);
+            EXPECT_LE(shown->maxY(), frame.maxY() - rim);
+        }
+    }
+    EXPECT_GT(marks, 0);
 }
 
 TEST_F(Items, EachKindOfAnEmptyBagSaysThatItHoldsNothing) {
