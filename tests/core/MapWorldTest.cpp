@@ -195,13 +195,16 @@ TEST_F(MapWorld, TheIdleBuildersBadgeAndTheChosenBuildingsNameAreDrawnOverEveryO
     size_t lastObject = 0;
     for (size_t i = 0; i < traces.size(); ++i) {
         const auto* drawer = static_cast<const engine::Node*>(traces[i].drawer);
-        // Its art and its range ring, not its name and level.
+        // Its art and its range ring, not its name and level nor the plate behind them.
         if (!isWithin(drawer, chosen) || dynamic_cast<const engine::Label*>(drawer)) continue;
+        if (isWithin(drawer, chosen->getInfoPlate())) continue;
         lastObject = i;
     }
     ASSERT_GT(lastObject, 0u) << "the chosen building draws nothing";
     EXPECT_GT(firstOf(badge), lastObject);
     EXPECT_GT(firstOf(name), lastObject);
+    EXPECT_GT(firstOf(chosen->getInfoPlate()), lastObject);
+    EXPECT_LT(firstOf(chosen->getInfoPlate()), firstOf(name));
     EXPECT_LT(firstOf(badge), traces.size());
 }
 
