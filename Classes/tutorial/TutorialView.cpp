@@ -37,16 +37,36 @@ constexpr int kContinueZ = 4;
 constexpr Vec2 kBubbleMargin{80, 100};
 constexpr Size kBubbleTextBox{310, 200};
 constexpr float kLineFontSize = 26;
-/// A line of hint is a small panel of its own, a dark plate in a thin bright edge, which reads over any screen.
-constexpr engine::Color kLineBacking{8, 18, 32, 240};
+/// A line of hint is a small panel of its own, an opaque dark plate in a thin bright edge, which reads over any screen
+/// and lets nothing under it show through.
+constexpr engine::Color kLineBacking{8, 18, 32, 255};
 constexpr engine::Color kLineEdge{70, 190, 230, 255};
 constexpr float kLineEdgeWidth = 2;
+/// The plate's margins about its text: as a rule, and how far they may shrink and grow so that the words the plate
+/// lies on stand wholly under it or beside it.
 constexpr Vec2 kLinePadding{16, 6};
+constexpr Vec2 kLeastPadding{10, 4};
+constexpr Vec2 kMostPadding{80, 22};
+/// A margin grown or shrunk costs this much a point across, and this much a point up and down; letters that the
+/// plate's top or foot cuts through cost this many times those that run on under its side.
+constexpr Vec2 kPaddingCost{1, 2};
+constexpr float kCutThrough = 3;
 /// The middle of a line of hint stands this many of its own heights above the bottom.
 constexpr float kLineHeightsUp = 1.5f;
-/// The places a line moved off its control may take: this many across the view, and four a line's height up it.
+/// The name by which a layout lets a line of hint lie over a widget's words.
+constexpr const char* kLineName = "HintLine";
+/// A text's letters fill its box across, and leave this share of its height free above and below.
+constexpr float kLetterInset = 0.12f;
+/// How far a line of hint keeps from the words it keeps off, in the view's points.
+constexpr float kWordRoom = 5;
+/// A picture that holds a text and is at most this many of the text's heights high is the text's plate or strip.
+constexpr float kPlateHeights = 2.5f;
+/// The places a line moved off its place may take: this many across the view, and one every so many of the view's
+/// points up it.
 constexpr float kColumns = 32;
-constexpr float kRowsALine = 4;
+constexpr float kRowStep = 2;
+/// How far a line moved off its place keeps from the view's edges.
+constexpr float kEdgeRoom = 6;
 /// How often the hands look again for words come under them, and a line of hint for what lies under it.
 constexpr float kGuidanceCheckSeconds = 0.25f;
 /// How far the view's ring grows as it pulses, and how small it may be and how large, in reaches of the hand's own
@@ -88,11 +108,22 @@ constexpr int kOpaque = 200;
 
 /// What the game's screens show, outside the overlay, in the order drawn.
 struct Shown {
-    enum class Kind { Text, Picture };
+    enum class Kind { Text, Picture, Control };
     Rect bounds;
     Kind kind = Kind::Picture;
     bool hides = false;
+    /// Whether a layout lets a line of hint lie over it.
+    bool coverable = false;
 };
+
+/// Whether a layout lets a line of hint lie over the widget's words.
+bool letsLineCover(const engine::Node& node) {
+    const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    return widget && std::ranges::find(widget->getMeantOverlaps(), kLineName) != widget->getMeantOverlaps().end();
+}
+
+/// Nothing of the screens is clipped away outside a clipping panel.
+const Rect kUnclipped(-1e6f, -1e6f, 2e6f, 2e6f);
 
 bool isWithin(const engine::Node* node, const engine::Node* ancestor) {
     for (; node && ancestor; node = node->getParent()) {
@@ -132,41 +163,63 @@ bool holdsText(const engine::Node& node) {
     return std::ranges::any_of(node.getOwnChildren(), [](const auto& child) { return holdsText(*child); });
 }
 
-/// The shown texts, and the titles of buttons, where they are drawn. A wide button with no title and no text on it
-/// has its word in its picture, across its middle.
-void collectCaptions(const engine::Node& node, const engine::Node& overlay, std::vector<Shown>& captions) {
+/// The shown texts, and the titles of buttons, where they are drawn and not clipped away. A wide button with no title
+/// and no text on it has its word in its picture, across its middle. `clip` is what the clipping panels round the node
+/// leave; `coverable`, whether a layout round it lets a line of hint lie over its words.
+void collectCaptions(const engine::Node& node, const engine::Node& overlay, std::vector<Shown>& captions,
+                     Rect clip = kUnclipped, bool coverable = false, int opacity = 255) {
     constexpr float kWide = 2;
     constexpr Vec2 kPictureWord{0.4f, 0.45f};
-    if (&node == &overlay || !node.isVisible()) return;
+    constexpr int kUnseen = 8;
+    opacity = opacity * node.getOpacity() / 255;
+    if (&node == &overlay || !node.isVisible() || opacity < kUnseen) return;
+    coverable = coverable || letsLineCover(node);
+    const auto add = [&](const Rect& bounds, Shown::Kind kind, bool hides) {
+        const Rect shown = bounds.intersected(clip);
+        if (!shown.size.empty()) captions.push_back({shown, kind, hides, coverable});
+    };
     const auto* button = dynamic_cast<const engine::Button*>(&node);
     // What a picture drawn over it hides is not seen; its own title is drawn over it.
-    if (dynamic_cast<const engine::PictureWidget*>(&node) && !dynamic_cast<const engine::Panel*>(&node) &&
-        node.getOpacity() >= kOpaque) {
-        captions.push_back({node.getWorldBounds(), Shown::Kind::Picture, true});
+    const auto* panel = dynamic_cast<const engine::Panel*>(&node);
+    const auto* fill = dynamic_cast<const engine::ColorLayer*>(&node);
+    if (dynamic_cast<const engine::PictureWidget*>(&node) && !panel) {
+        add(node.getWorldBounds(), Shown::Kind::Picture, node.getOpacity() >= kOpaque);
+    } else if ((panel && panel->hasBackdrop()) || (fill && fill->getFill().a > 0) ||
+               dynamic_cast<const engine::Sprite*>(&node)) {
+        add(node.getWorldBounds(), Shown::Kind::Picture, false);
     }
+    if (button && !coverable) add(node.getWorldBounds(), Shown::Kind::Control, false);
     if (isText(node)) {
-        captions.push_back({node.getWorldBounds(), Shown::Kind::Text});
+        add(node.getWorldBounds(), Shown::Kind::Text, false);
     } else if (button && !button->getTitleText().empty()) {
-        captions.push_back({node.getWorldTransform().apply(button->getTitleBounds()), Shown::Kind::Text});
+        add(node.getWorldTransform().apply(button->getTitleBounds()), Shown::Kind::Text, false);
     } else if (const Rect face = node.getLocalBounds();
-               button && face.size.width >= kWide * face.size.height && !holdsText(node)) {
+               !coverable && button && face.size.width >= kWide * face.size.height && !holdsText(node)) {
         const Size word(face.size.width * kPictureWord.x, face.size.height * kPictureWord.y);
-        captions.push_back(
-            {node.getWorldTransform().apply(Rect(face.centre() - word.centre(), word)), Shown::Kind::Text});
+        add(node.getWorldTransform().apply(Rect(face.centre() - word.centre(), word)), Shown::Kind::Text, false);
     }
-    for (const auto& child : node.getOwnChildren()) collectCaptions(*child, overlay, captions);
+    if (panel && panel->isClipping()) clip = clip.intersected(node.getWorldBounds());
+    for (const auto& child : node.getOwnChildren()) {
+        collectCaptions(*child, overlay, captions, clip, coverable, opacity);
+    }
 }
 
 /// The texts among what is shown that no opaque picture drawn later wholly covers.
-std::vector<Rect> seenTexts(const std::vector<Shown>& shown) {
-    std::vector<Rect> texts;
+std::vector<Shown> seenTextsOf(const std::vector<Shown>& shown) {
+    std::vector<Shown> texts;
     for (auto each = shown.begin(); each != shown.end(); ++each) {
         if (each->kind != Shown::Kind::Text || each->bounds.size.empty()) continue;
         const bool hidden = std::any_of(each + 1, shown.end(), [&](const Shown& later) {
             return later.kind == Shown::Kind::Picture && later.hides && holds(later.bounds, each->bounds);
         });
-        if (!hidden) texts.push_back(each->bounds);
+        if (!hidden) texts.push_back(*each);
     }
+    return texts;
+}
+
+std::vector<Rect> seenTexts(const std::vector<Shown>& shown) {
+    std::vector<Rect> texts;
+    for (const Shown& each : seenTextsOf(shown)) texts.push_back(each.bounds);
     return texts;
 }
 
@@ -480,28 +533,30 @@ void TutorialView::showHint(const TutorialHintData& hint, bool askForTap) {
     }
 }
 
+/// What a line of hint keeps off: the touch windows and the hands; the screens' words, with some room, and their
+/// buttons. And the letters of the words that a layout lets it lie on, which it covers whole or leaves whole. All in
+/// the view's space.
+struct LineSurroundings {
+    std::vector<Rect> guidance;
+    std::vector<Rect> words;
+    std::vector<Rect> coverable;
+};
+
 namespace {
 
-engine::Node* createLineOfHint(const std::string& textId) {
-    engine::Label* line = createLabel(textId, kLineFontSize);
-    const Size size = line->getContentSize();
-    auto* strip =
-        engine::ColorLayer::create(kLineEdge, {size.width + kLinePadding.x * 2, size.height + kLinePadding.y * 2});
-    const Size inside(strip->getContentSize().width - 2 * kLineEdgeWidth,
-                      strip->getContentSize().height - 2 * kLineEdgeWidth);
-    auto* plate = engine::ColorLayer::create(kLineBacking, inside);
-    plate->setPosition(kLineEdgeWidth, kLineEdgeWidth);
-    strip->addChild(plate);
-    line->setPosition(strip->getContentSize().centre());
-    strip->addChild(line);
-    return strip;
+/// Whether the two share more than an edge.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.maxX() > b.minX() && b.maxX() > a.minX() && a.maxY() > b.minY() && b.maxY() > a.minY();
 }
 
-/// The smallest rectangle that holds both.
-Rect spanning(const Rect& a, const Rect& b) {
-    const Vec2 low(std::min(a.minX(), b.minX()), std::min(a.minY(), b.minY()));
-    const Vec2 high(std::max(a.maxX(), b.maxX()), std::max(a.maxY(), b.maxY()));
-    return {low, Size(high.x - low.x, high.y - low.y)};
+/// Where a text's letters stand within its box.
+Rect lettersOf(const Rect& text) {
+    const float inset = text.size.height * kLetterInset;
+    return {text.minX(), text.minY() + inset, text.size.width, text.size.height - 2 * inset};
+}
+
+Rect centredOn(Vec2 centre, Size size) {
+    return {centre - size.centre(), size};
 }
 
 /// What lies under the line on screen, by name, shown or not, so that the line can say that it lies there on purpose.
@@ -518,14 +573,23 @@ void collectNamesUnder(const engine::Node& node, const engine::Node& overlay, co
 }  // namespace
 
 void TutorialView::addTextHint() {
-    engine::Node* strip = createLineOfHint(hint_.textId);
+    engine::Label* text = createLabel(hint_.textId, kLineFontSize);
+    engine::Node* edge = engine::ColorLayer::create(kLineEdge);
+    engine::Node* fill = engine::ColorLayer::create(kLineBacking);
+    fill->setPosition(kLineEdgeWidth, kLineEdgeWidth);
+    edge->addChild(fill);
+    edge->addChild(text);
     engine::Widget* holder = engine::Widget::create();
-    holder->setName("HintLine");
+    holder->setName(kLineName);
     holder->setAnchorPoint({0, 0});
-    holder->setContentSize(strip->getContentSize());
-    holder->addChild(strip);
+    holder->addChild(edge);
     addChild(holder, kBubbleZ);
     bubble_ = holder;
+    lineText_ = text;
+    lineEdge_ = edge;
+    lineFill_ = fill;
+    // The rules put the text's middle half the view's width across and one and a half of its heights up.
+    lineCentre_ = Vec2(getTargetSize().width / 2, text->getContentSize().height * kLineHeightsUp);
     placeTextHint();
 }
 
@@ -545,7 +609,7 @@ std::vector<Rect> TutorialView::touchWindows() const {
         if (window == Rect()) continue;
         // A window that follows the map covers the whole way that it slides.
         const Rect now(window.origin + shield_->getPosition(), window.size);
-        windows.push_back(spanning(now, Rect(window.origin + shieldDestination_, window.size)));
+        windows.push_back(now.united(Rect(window.origin + shieldDestination_, window.size)));
     }
     return windows;
 }
@@ -562,55 +626,87 @@ std::vector<Rect> TutorialView::handsShown() const {
     return hands;
 }
 
-void TutorialView::placeTextHint() {
-    if (hint_.type != TutorialHintType::TextOnly) return;
-    engine::Node* line = bubble_;
-    if (!line) return;
-
-    // The line stands where the rules put it, its middle half the view's width across and one and a half of its
-    // text's heights up, unless it would lie there on the control that the step asks the player to press: then in the
-    // nearest place that leaves the control, and the hands that point at it, in view.
-    const Size area = getTargetSize();
-    const Size size = line->getContentSize();
-    const Vec2 home(area.width / 2, (size.height - kLinePadding.y * 2) * kLineHeightsUp);
-    const Rect atHome(home - size.centre(), size);
-    line->setPosition(atHome.origin);
-    const std::vector<Rect> windows = touchWindows();
-    const auto onAny = [](const Rect& place, const std::vector<Rect>& rects) {
-        return std::ranges::any_of(rects, [&](const Rect& each) { return place.intersects(each); });
-    };
-    if (onAny(atHome, windows)) line->setPosition(placeOffControl(atHome, windows));
-    markWhatTheLineLiesOn();
-}
-
-// Moved, the line takes the place nearest to the rules' that cuts no text of the screens, if there is one.
-Vec2 TutorialView::placeOffControl(const Rect& atHome, const std::vector<Rect>& windows) const {
-    std::vector<Rect> clear = windows;
-    for (const Rect& hand : handsShown()) clear.push_back(hand);
+LineSurroundings TutorialView::lineSurroundings() const {
+    LineSurroundings around;
+    around.guidance = touchWindows();
+    for (const Rect& hand : handsShown()) around.guidance.push_back(hand);
     std::vector<Shown> shown;
     if (const engine::Node* scene = engine::Director::instance().getRunningScene()) {
         collectCaptions(*scene, *this, shown);
     }
     const engine::Affine toView = getWorldTransform().inverted();
-    std::vector<Rect> texts;
-    for (const Rect& text : seenTexts(shown)) texts.push_back(toView.apply(text));
+    const auto withRoom = [](const Rect& box) {
+        return Rect(box.origin - Vec2(kWordRoom, kWordRoom),
+                    Size(box.size.width + 2 * kWordRoom, box.size.height + 2 * kWordRoom));
+    };
+    for (const Shown& text : seenTextsOf(shown)) {
+        const Rect box = toView.apply(text.bounds);
+        if (text.coverable) {
+            around.coverable.push_back(lettersOf(box));
+            continue;
+        }
+        around.words.push_back(withRoom(box));
+        // A name's plate, a title's strip: the words' own ground goes with them.
+        for (const Shown& each : shown) {
+            if (each.kind == Shown::Kind::Picture && !each.coverable && holds(each.bounds, text.bounds) &&
+                each.bounds.size.height <= text.bounds.size.height * kPlateHeights) {
+                around.words.push_back(withRoom(toView.apply(each.bounds)));
+            }
+        }
+    }
+    for (const Shown& each : shown) {
+        if (each.kind == Shown::Kind::Control) around.words.push_back(toView.apply(each.bounds));
+    }
+    return around;
+}
 
+Rect TutorialView::plateAt(Vec2 centre) const {
+    const engine::Label* text = lineText_;
+    const Size size = text ? text->getContentSize() : Size();
+    return centredOn(centre, Size(size.width + kLinePadding.x * 2, size.height + kLinePadding.y * 2));
+}
+
+void TutorialView::placeTextHint(bool settled) {
+    if (hint_.type != TutorialHintType::TextOnly || !bubble_ || !lineText_) return;
+
+    // The line stands where the rules put it, unless it would lie there on the control that the step asks the player
+    // to press, on a hand that points at it, or on the words of a screen (a bar's captions, a building's name, a
+    // battle's own hint): then in the nearest place clear of them. Words that a layout lets it lie on do not move it.
+    // Once shown, it heeds only what has come to rest: a bar that slid in, not a badge that walks by.
+    LineSurroundings around = lineSurroundings();
+    const std::vector<Rect> words = around.words;
+    if (settled) {
+        std::erase_if(around.words,
+                      [&](const Rect& each) { return std::ranges::find(lastWords_, each) == lastWords_.end(); });
+    }
+    lastWords_ = words;
+    const Vec2 home(getTargetSize().width / 2, lineText_->getContentSize().height * kLineHeightsUp);
+    const Rect plate = plateAt(home);
+    const auto on = [&](const Rect& each) { return overlaps(plate, each); };
+    const bool clear = std::ranges::none_of(around.guidance, on) && std::ranges::none_of(around.words, on);
+    lineCentre_ = clear ? home : placeOffControl(home, around);
+    fitPlate(around);
+    markWhatTheLineLiesOn();
+}
+
+// Moved, the line takes the place nearest to the rules' that lies on no words of the screens, if there is one, and
+// else on the fewest; never on the windows or the hands.
+Vec2 TutorialView::placeOffControl(Vec2 home, const LineSurroundings& around) const {
     const Size area = getTargetSize();
-    const Size size = atHome.size;
-    const Vec2 home = atHome.centre();
+    const Size size = plateAt(home).size;
     const float reach = std::hypot(area.width, area.height);
     const float stepX = area.width / kColumns;
-    const float stepY = size.height / kRowsALine;
+    const float stepY = kRowStep;
     std::optional<Rect> best;
     float bestCost = 0;
-    for (float y = 0; y + size.height <= area.height; y += stepY) {
-        for (float x = 0; x + size.width <= area.width; x += stepX) {
+    for (float y = kEdgeRoom; y + size.height <= area.height - kEdgeRoom; y += stepY) {
+        for (float x = kEdgeRoom; x + size.width <= area.width - kEdgeRoom; x += stepX) {
             for (const float across : {x, (area.width - size.width) / 2}) {
                 const Rect place(across, y, size.width, size.height);
-                if (std::ranges::any_of(clear, [&](const Rect& each) { return place.intersects(each); })) continue;
-                const bool cuts = std::ranges::any_of(
-                    texts, [&](const Rect& text) { return place.intersects(text) && !holds(place, text); });
-                const float cost = (cuts ? reach : 0) + place.centre().distanceTo(home);
+                const auto on = [&](const Rect& each) { return overlaps(place, each); };
+                if (std::ranges::any_of(around.guidance, on)) continue;
+                const auto lain = static_cast<float>(std::ranges::count_if(around.words, on));
+                const float cost = lain * reach + place.centre().distanceTo(home);
                 if (!best || cost < bestCost) {
                     best = place;
                     bestCost = cost;
@@ -618,13 +714,62 @@ Vec2 TutorialView::placeOffControl(const Rect& atHome, const std::vector<Rect>& 
             }
         }
     }
-    return best ? best->origin : atHome.origin;
+    return best ? best->centre() : home;
+}
+
+void TutorialView::fitPlate(const LineSurroundings& around) {
+    engine::Node* holder = bubble_;
+    engine::Node* edge = lineEdge_;
+    engine::Node* fill = lineFill_;
+    engine::Label* text = lineText_;
+    if (!holder || !edge || !fill || !text) return;
+
+    // The margins closest to the usual with which no letter of the words it may lie on stands half under the plate,
+    // and the plate comes on nothing that the line keeps off. The text stays in the plate's middle.
+    const Size words = text->getContentSize();
+    const Rect view({}, getTargetSize());
+    const auto plateWith = [&](Vec2 margin) {
+        return centredOn(lineCentre_, Size(words.width + margin.x * 2, words.height + margin.y * 2));
+    };
+    Vec2 best = kLinePadding;
+    std::optional<float> bestCost;
+    for (float y = kLeastPadding.y; y <= kMostPadding.y; ++y) {
+        for (float x = kLeastPadding.x; x <= kMostPadding.x; ++x) {
+            const Rect plate = plateWith({x, y});
+            const auto on = [&](const Rect& each) { return overlaps(plate, each); };
+            if (!holds(view, plate) || std::ranges::any_of(around.guidance, on) ||
+                std::ranges::any_of(around.words, on)) {
+                continue;
+            }
+            // A line of words that runs on under the plate's side reads better than letters cut through by its top
+            // or foot.
+            float halfUnder = 0;
+            for (const Rect& each : around.coverable) {
+                if (!on(each) || holds(plate, each)) continue;
+                halfUnder += each.minY() >= plate.minY() && each.maxY() <= plate.maxY() ? 1 : kCutThrough;
+            }
+            const float cost = halfUnder * (kMostPadding.x + kMostPadding.y) * 10 +
+                               std::abs(x - kLinePadding.x) * kPaddingCost.x +
+                               std::abs(y - kLinePadding.y) * kPaddingCost.y;
+            if (!bestCost || cost < *bestCost) {
+                best = {x, y};
+                bestCost = cost;
+            }
+        }
+    }
+    const Rect plate = plateWith(best);
+    holder->setPosition(plate.origin);
+    holder->setContentSize(plate.size);
+    edge->setContentSize(plate.size);
+    fill->setContentSize({plate.size.width - 2 * kLineEdgeWidth, plate.size.height - 2 * kLineEdgeWidth});
+    text->setPosition(plate.size.centre());
 }
 
 void TutorialView::keepGuidanceClear() {
-    // Words come and go under the hands and the ring, and screens under a line of hint, which stays where it is.
+    // Words come and go under the hands and the ring, and screens under a line of hint: a bar slides in under it, a
+    // battle shows its own hint. The line moves off them, and back to its place once that is clear.
     keepHandsInWindow(true);
-    markWhatTheLineLiesOn();
+    placeTextHint(true);
 }
 
 void TutorialView::addPictureHint(bool askForTap) {

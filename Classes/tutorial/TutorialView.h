@@ -12,6 +12,7 @@ class Sprite;
 
 class TouchShield;
 class TutorialAction;
+struct LineSurroundings;
 
 /// Where the hint bubble's picture stands.
 enum class TutorialHintType { TextOnly = 0, PictureLeft = 1, PictureRight = 2, None = 3 };
@@ -86,14 +87,22 @@ private:
     /// own takes its place: inside the words' gap about the fingertip, or round the words under it.
     void fitRing();
     void addTextHint();
-    /// Puts a line of hint where the rules put it, or off the control that the step asks for when it would lie on it.
-    void placeTextHint();
+    /// Puts a line of hint where the rules put it, or, when it would lie there on the control that the step asks for or
+    /// on the words of a screen, in the nearest place clear of them; then sizes its plate. `settled`, it heeds only the
+    /// words that stood where they stand when it last looked.
+    void placeTextHint(bool settled = false);
     /// The touch windows in the view's space, each over the whole way that it slides.
     std::vector<engine::Rect> touchWindows() const;
     /// The art of the hands on show, in the view's space.
     std::vector<engine::Rect> handsShown() const;
-    /// Where a line of hint goes that would lie at `atHome` on one of the windows.
-    engine::Vec2 placeOffControl(const engine::Rect& atHome, const std::vector<engine::Rect>& windows) const;
+    /// What a line of hint keeps off, and what it may lie on, in the view's space.
+    LineSurroundings lineSurroundings() const;
+    /// The plate of a line whose text stands centred on `centre`, with the plate's usual margins.
+    engine::Rect plateAt(engine::Vec2 centre) const;
+    /// The middle of the text of a line that would lie at its own place on something it keeps off.
+    engine::Vec2 placeOffControl(engine::Vec2 home, const LineSurroundings& around) const;
+    /// Sizes the line's plate about its text so that the words it lies on stand wholly under it or wholly beside it.
+    void fitPlate(const LineSurroundings& around);
     /// The line lies over the screens on purpose, wherever it stands: it names what is under it.
     void markWhatTheLineLiesOn();
     void keepGuidanceClear();
@@ -108,6 +117,13 @@ private:
     TouchShield* shield_ = nullptr;
     engine::Node* dim_ = nullptr;
     engine::Weak<engine::Node> bubble_;
+    /// A line of hint: its text, where the text's middle stands, and its plate, a bright edge round a dark fill.
+    engine::Weak<engine::Label> lineText_;
+    engine::Vec2 lineCentre_;
+    engine::Weak<engine::Node> lineEdge_;
+    engine::Weak<engine::Node> lineFill_;
+    /// The words a line of hint kept off when it last looked, to tell what has come to rest from what moves.
+    std::vector<engine::Rect> lastWords_;
     /// What the first hand points at, whose own words it may lie on.
     engine::Weak<engine::Node> pointedAt_;
     /// The ring that stands in for the first hand's own.

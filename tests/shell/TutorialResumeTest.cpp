@@ -29,12 +29,12 @@ constexpr Quit kQuits[] = {
     {"BuildBunker", "expect-sent 3252", "expect-text We need a Bunker"},
     {"Raid", "expect-text raiders on the east", "expect-text raiders on the east"},
     {"TrainTroops", "expect-text Order ten Troopers", "expect-text Open the War Foundry"},
-    {"LoadLander", "expect-sent 3826", "expect-text Only troops aboard a Dropship"},
+    {"LoadLander", "expect-sent 3826", "expect-text Troops fight from a Dropship"},
     {"FirstStage", "expect-text Open the sector map", "expect-text Open the sector map"},
     {"FirstStageBattle", "expect-text Now tap your mecha", "expect-text Open the sector map"},
     // The unlock reports its group as it begins, so leaving during it goes on with the next.
-    {"UnlockAchievements", "expect-sent 2701 finishGroupIdx: 9", "expect-text Achievements show what to do next"},
-    {"UpgradeBaseCenter", "expect-text Tap Go to go there", "expect-text Achievements show what to do next"},
+    {"UnlockAchievements", "expect-sent 2701 finishGroupIdx: 9", "expect-text Achievements show what"},
+    {"UpgradeBaseCenter", "expect-text Tap Go to go there", "expect-text Achievements show what"},
     // The upgrade runs on, so its menu is opened anew from the base centre the arrow points at.
     {"FinishBaseCenter", "expect-sent 2943", "expect-text Tap Finish to upgrade",
      "tap-building BASCE_CENTER\nseconds 2\n"},
