@@ -533,9 +533,9 @@ void TutorialView::showHint(const TutorialHintData& hint, bool askForTap) {
     }
 }
 
-/// What a line of hint keeps off: the touch windows and the hands; the screens' words, with some room, and their
-/// buttons. And the letters of the words that a layout lets it lie on, which it covers whole or leaves whole. All in
-/// the view's space.
+/// What a line of hint keeps off: the touch windows and the hands. What a line moved off them lies on as little of as
+/// it can: the screens' words, with some room, and their buttons. And the letters of the words that a layout lets it
+/// lie on, which its plate covers whole or leaves whole. All in the view's space.
 struct LineSurroundings {
     std::vector<Rect> guidance;
     std::vector<Rect> words;
@@ -666,27 +666,34 @@ Rect TutorialView::plateAt(Vec2 centre) const {
     return centredOn(centre, Size(size.width + kLinePadding.x * 2, size.height + kLinePadding.y * 2));
 }
 
-void TutorialView::placeTextHint(bool settled) {
+void TutorialView::placeTextHint() {
     if (hint_.type != TutorialHintType::TextOnly || !bubble_ || !lineText_) return;
 
-    // The line stands where the rules put it, unless it would lie there on the control that the step asks the player
-    // to press, on a hand that points at it, or on the words of a screen (a bar's captions, a building's name, a
-    // battle's own hint): then in the nearest place clear of them. Words that a layout lets it lie on do not move it.
-    // Once shown, it heeds only what has come to rest: a bar that slid in, not a badge that walks by.
-    LineSurroundings around = lineSurroundings();
-    const std::vector<Rect> words = around.words;
-    if (settled) {
-        std::erase_if(around.words,
-                      [&](const Rect& each) { return std::ranges::find(lastWords_, each) == lastWords_.end(); });
-    }
-    lastWords_ = words;
-    const Vec2 home(getTargetSize().width / 2, lineText_->getContentSize().height * kLineHeightsUp);
+    // The line stands where the rules put it, whatever lies there, unless it would lie there on the control that the
+    // step asks the player to press: then in the nearest place clear of it and of the hands that point at it.
+    const LineSurroundings around = lineSurroundings();
+    lastWords_ = around.words;
+    const Vec2 home = lineHome();
     const Rect plate = plateAt(home);
     const auto on = [&](const Rect& each) { return overlaps(plate, each); };
-    const bool clear = std::ranges::none_of(around.guidance, on) && std::ranges::none_of(around.words, on);
-    lineCentre_ = clear ? home : placeOffControl(home, around);
+    lineCentre_ = std::ranges::none_of(touchWindows(), on) ? home : placeOffControl(home, around);
     fitPlate(around);
     markWhatTheLineLiesOn();
+}
+
+Vec2 TutorialView::lineHome() const {
+    const engine::Label* text = lineText_;
+    return {getTargetSize().width / 2, text ? text->getContentSize().height * kLineHeightsUp : 0};
+}
+
+void TutorialView::replaceMovedLine() {
+    if (hint_.type != TutorialHintType::TextOnly || !bubble_ || !lineText_ || lineCentre_ == lineHome()) return;
+    // A line moved off its control chose its place among the words of that moment, while the camera may still have
+    // been gliding to the step's building; once the screens hold still, it chooses again.
+    const LineSurroundings around = lineSurroundings();
+    const bool still = around.words == lastWords_;
+    lastWords_ = around.words;
+    if (still) placeTextHint();
 }
 
 // Moved, the line takes the place nearest to the rules' that lies on no words of the screens, if there is one, and
@@ -766,10 +773,11 @@ void TutorialView::fitPlate(const LineSurroundings& around) {
 }
 
 void TutorialView::keepGuidanceClear() {
-    // Words come and go under the hands and the ring, and screens under a line of hint: a bar slides in under it, a
-    // battle shows its own hint. The line moves off them, and back to its place once that is clear.
+    // Words come and go under the hands and the ring, and screens under a line of hint, which stays where it is, or,
+    // when its control moved it, in the clearest place once the screens have come to rest.
     keepHandsInWindow(true);
-    placeTextHint(true);
+    replaceMovedLine();
+    markWhatTheLineLiesOn();
 }
 
 void TutorialView::addPictureHint(bool askForTap) {

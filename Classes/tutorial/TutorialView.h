@@ -87,10 +87,13 @@ private:
     /// own takes its place: inside the words' gap about the fingertip, or round the words under it.
     void fitRing();
     void addTextHint();
-    /// Puts a line of hint where the rules put it, or, when it would lie there on the control that the step asks for or
-    /// on the words of a screen, in the nearest place clear of them; then sizes its plate. `settled`, it heeds only the
-    /// words that stood where they stand when it last looked.
-    void placeTextHint(bool settled = false);
+    /// Puts a line of hint where the rules put it, or off the control that the step asks for when it would lie on it;
+    /// then sizes its plate.
+    void placeTextHint();
+    /// Where the rules put the middle of a line of hint.
+    engine::Vec2 lineHome() const;
+    /// Places again a line that its control moved, once what lies about it has come to rest.
+    void replaceMovedLine();
     /// The touch windows in the view's space, each over the whole way that it slides.
     std::vector<engine::Rect> touchWindows() const;
     /// The art of the hands on show, in the view's space.
@@ -120,10 +123,10 @@ private:
     /// A line of hint: its text, where the text's middle stands, and its plate, a bright edge round a dark fill.
     engine::Weak<engine::Label> lineText_;
     engine::Vec2 lineCentre_;
+    /// The words about a line of hint when it last looked, to tell when the screens have come to rest.
+    std::vector<engine::Rect> lastWords_;
     engine::Weak<engine::Node> lineEdge_;
     engine::Weak<engine::Node> lineFill_;
-    /// The words a line of hint kept off when it last looked, to tell what has come to rest from what moves.
-    std::vector<engine::Rect> lastWords_;
     /// What the first hand points at, whose own words it may lie on.
     engine::Weak<engine::Node> pointedAt_;
     /// The ring that stands in for the first hand's own.

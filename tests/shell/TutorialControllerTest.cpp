@@ -247,8 +247,28 @@ TEST_F(TutorialControllerTest, ATapDismissesAHintAndThenOnlyTheHighlightedButton
 }
 
 // A line of hint stands where the rules put it, its middle half the view's width across and one and a half of its
-// text's heights up, over a dialog's frame and over words that a layout lets it lie on, such as the chat strip's. Its
-// plate then covers each of those letters whole or leaves it whole.
+// text's heights up, whatever lies there: a dialog's frame, a text, another screen's button.
+TEST_F(TutorialControllerTest, ALineOfHintStandsAtTheFootOfTheViewOverWhateverLiesThere) {
+    TutorialView& view = *TutorialView::create();
+    const engine::Size area = view.getTargetSize();
+    const auto place = [&view](engine::Node& node, const engine::Rect& inView) { placeOver(view, node, inView); };
+    place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), {80, 20, area.width - 160, area.height - 40});
+    place(*engine::Label::create("Words under the line", "", 20), {area.width / 2 - 150, 30, 300, 30});
+    place(*engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png"), {area.width / 2 - 60, 10, 120, 50});
+    engine::Director::instance().getRunningScene()->addChild(&view);
+    view.setTouchShield(engine::Rect(area.width - 200, area.height - 200, 80, 60), false);
+    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_29"}, false);
+    play("seconds 1");
+
+    const auto* line = find<engine::Label>("text:" + text("STR_GUIDE_29"));
+    ASSERT_NE(line, nullptr);
+    const engine::Rect inView = view.getWorldTransform().inverted().apply(line->getWorldBounds());
+    EXPECT_NEAR(inView.centre().x, area.width / 2, 1);
+    EXPECT_NEAR(inView.centre().y, inView.size.height * 1.5f, 1);
+}
+
+// Over words that a layout lets it lie on, such as the chat strip's, a line of hint keeps its place, and its plate
+// covers each of their letters whole or leaves it whole.
 TEST_F(TutorialControllerTest, ALineOfHintStandsAtTheFootOverFramesAndCoversTheWordsItMayLieOnWhole) {
     for (const auto& child : engine::Director::instance().getRunningScene()->getOwnChildren()) child->setVisible(false);
     TutorialView& view = *TutorialView::create();
@@ -295,51 +315,32 @@ TEST_F(TutorialControllerTest, ALineOfHintStandsAtTheFootOverFramesAndCoversTheW
     }
 }
 
-// The line leaves its place for the control that the step asks for and the hand on it, and for the words of the
-// screens: a battle's own hint, or a bar that comes under it once the line is shown. It takes the nearest place clear
-// of them, and comes back when they are gone.
-TEST_F(TutorialControllerTest, ALineOfHintLeavesItsPlaceForItsControlAndForTheScreensWords) {
+// Only the control that the step asks for moves it: then it keeps off that control and the hand on it, as near the
+// foot as it can. The window closed, it stands at the foot again.
+TEST_F(TutorialControllerTest, ALineOfHintLeavesItsPlaceOnlyForTheControlItsStepAsksFor) {
     TutorialView& view = *TutorialView::create();
     const engine::Size area = view.getTargetSize();
+    engine::Button& go = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
+    placeOver(view, go, {area.width / 2 - 70, 10, 140, 60});
     engine::Director::instance().getRunningScene()->addChild(&view);
     view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_41"}, false);
     const auto* line = find<engine::Label>("text:" + text("STR_GUIDE_41"));
     ASSERT_NE(line, nullptr);
     const engine::Affine toView = view.getWorldTransform().inverted();
     const auto strip = [&] { return toView.apply(line->getParent()->getWorldBounds()); };
-    const auto within = [&](const engine::Rect& each) {
-        return engine::Rect({}, area).contains(each.origin) &&
-               engine::Rect({}, area).contains(each.origin + engine::Vec2(each.size.width, each.size.height));
-    };
     const engine::Rect home = strip();
 
-    engine::Button& go = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
-    placeOver(view, go, {area.width / 2 - 70, 10, 140, 60});
     view.highlight(go);
-    const engine::Rect offControl = strip();
-    EXPECT_FALSE(offControl.intersects(toView.apply(go.getWorldBounds()))) << "the line lies on its control";
+    const engine::Rect moved = strip();
+    EXPECT_FALSE(moved.intersects(toView.apply(go.getWorldBounds()))) << "the line lies on its control";
     for (const auto& hand : view.getArrow()->getOwnChildren()) {
-        if (hand->isVisible()) EXPECT_FALSE(offControl.intersects(toView.apply(hand->getWorldBounds())));
+        if (hand->isVisible()) EXPECT_FALSE(moved.intersects(toView.apply(hand->getWorldBounds())));
     }
-    EXPECT_LT(offControl.centre().y, area.height / 2) << "the line went farther than it needs";
-    EXPECT_TRUE(within(offControl));
+    EXPECT_LT(moved.centre().y, area.height / 2) << "the line went farther than it needs";
+    EXPECT_TRUE(engine::Rect({}, area).contains(moved.origin) &&
+                engine::Rect({}, area).contains(moved.origin + engine::Vec2(moved.size.width, moved.size.height)));
+
     view.closeTouchShield();
-    view.hideArrows();
-    go.setVisible(false);
-    play("seconds 1");
-    EXPECT_EQ(strip(), home);
-
-    // A hint of the battle's own comes to lie where the line stands.
-    engine::Label& aim = *engine::Label::create("Tap a target to aim the skill", "", 30);
-    placeOver(view, aim, {area.width / 2 - 200, home.centre().y - 10, 400, 35});
-    play("seconds 1");
-    const engine::Rect offWords = strip();
-    EXPECT_FALSE(offWords.intersects(toView.apply(aim.getWorldBounds()))) << "the line lies on the battle's hint";
-    EXPECT_LT(offWords.centre().y, area.height / 2);
-    EXPECT_TRUE(within(offWords));
-
-    aim.setVisible(false);
-    play("seconds 1");
     EXPECT_EQ(strip(), home);
 }
 
