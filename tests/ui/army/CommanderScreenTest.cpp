@@ -273,6 +273,63 @@ TEST_F(CommanderScreen, EveryDetailLineLiesInsideItsList) {
     for (const engine::Node* line : lines) EXPECT_GE(line->getPosition().y, 0);
 }
 
+// A worn mecha's attack speed, move speed and range take the place of the commander's own, as in battle: the Details
+// tab shows the very figures of the mecha's card as the commander's, in the own figures' colour, and in the added
+// figures' colour only what the gear's bonus adds to the move speed.
+TEST_F(CommanderScreen, AWornMechasSpeedsAndRangeAreTheCommandersAsItsCardShowsThem) {
+    const ItemRef worn = mecha();
+    ASSERT_TRUE(worn && worn->isInDress);
+    const std::map<int, int>& own = GameData::shareInstance()->getCommanderHumanData()->getKeyValueMap();
+    ASSERT_NE(own.at(PropertyKey::AttackDistance), worn->randomPropertie.at(PropertyKey::AttackDistance));
+    int moveBonus = 0;
+    for (const ItemRef& item : GameData::shareInstance()->getAllItemData()->getItemDeque()) {
+        if (item && item->isInDress) moveBonus += item->randomPropertie[PropertyKey::MoveSpeedBonus];
+    }
+    ASSERT_GT(moveBonus, 0);
+
+    play("tap EquipButton \n tap DetailButton \n expect PropertyScrollView");
+    struct Figures {
+        std::string own;
+        std::string added;
+    };
+    std::map<std::string, Figures> details;
+    for (const engine::Node* line :
+         find<engine::ScrollView>("PropertyScrollView")->getInnerContainer()->getChildren()) {
+        std::string name;
+        Figures figures;
+        for (const engine::Node* child : line->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            if (!label) continue;
+            if (label->getColor() == engine::Color{15, 222, 248}) {
+                figures.own += label->getText();
+            } else if (label->getColor() == engine::Color{101, 213, 8}) {
+                figures.added += label->getText();
+            } else {
+                name = label->getText();
+            }
+        }
+        details[name] = figures;
+    }
+
+    play("tap EquopButtonTwo \n expect AttackDistanceNumber");
+    const struct {
+        const char* name;
+        const char* card;
+        std::string added;
+    } rows[] = {{"STR_POPUP_ATTACK_SPEED", "AttackSpeedNumber", ""},
+                {"STR_POPUP_ATTACK_DISTANCE", "AttackDistanceNumber", ""},
+                {"STR_POPUP_MOVE_SPEED", "MoveSpeedNumber",
+                 fmt::format("+{:.0f}", worn->randomPropertie.at(PropertyKey::MoveSpeed) * moveBonus / 1000.0)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(details.contains(text(row.name)));
+        const Figures& figures = details.at(text(row.name));
+        EXPECT_EQ("+" + figures.own, find<engine::Label>(row.card)->getText());
+        EXPECT_EQ(figures.added, row.added);
+    }
+    play("tap-at 20 20 \n expect-no AttackDistanceNumber");
+}
+
 // The property explanation gives every name one line in its column, "Damage Reflected" and "Recovery on Hit"
 // included.
 TEST_F(CommanderScreen, ThePropertyExplanationKeepsEachNameOnOneLine) {
