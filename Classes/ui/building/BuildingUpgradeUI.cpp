@@ -179,7 +179,10 @@ void BuildingUpgradeUI::setProtectText(float share, float nextShare) {
     caption->setVisible(true);
     caption.show("STR_POPUP_PROTECTED");
     caption->setColor(dialog::kGreen);
-    layout_.label("ProtectPercent").showNumber(fmt::format("{:.0f}%+{:.0f}", share * 100, (nextShare - share) * 100));
+    const LabelHandle percent = layout_.label("ProtectPercent");
+    percent.showNumber(fmt::format("{:.0f}%+{:.0f}", share * 100, (nextShare - share) * 100));
+    // One figure, in the rows' value colour, as the energy use below it.
+    percent->setColor(dialog::kCyan);
 }
 
 void BuildingUpgradeUI::setInformationPanel() {

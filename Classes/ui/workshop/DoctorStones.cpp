@@ -111,6 +111,7 @@ void DoctorCommonUI::putUpComposeEquip(Socket& socket, const ItemRef& item, bool
     }
     placed_[item->itemUUID] = item;
     std::erase(composeList_, item);
+    layout_.label("ComposedNote")->setVisible(false);
     InitDestroyItemScrollView();
     SetItemSellData(false);
     if (composeSelection_.size() == kOuterPieces) composeMoveItem();
@@ -145,6 +146,7 @@ void DoctorCommonUI::ComposeItemToItemScrollViewDoubleCLK() {
     }
     mainLevel_ = mainQuality_ = 0;
     setComposeQualityPercent(0);
+    layout_.label("ComposedNote")->setVisible(false);
     for (int k = 1; k <= 3; ++k) layout_.image(fmt::format("HaveStone{}", k))->setVisible(false);
     composeSelection_.clear();
     placed_.clear();
@@ -185,6 +187,7 @@ void DoctorCommonUI::autoAddCompose() {
         placedAny = true;
     }
     if (!placedAny) return addToastWidget("STR_NO_EQUIP_CAN_ADD");
+    layout_.label("ComposedNote")->setVisible(false);
     InitDestroyItemScrollView();
     SetItemSellData(false);
     if (composeSelection_.size() == kOuterPieces) composeMoveItem();
@@ -251,6 +254,10 @@ void DoctorCommonUI::composeHandle(const VQNet::GCComposeItemData& reply) {
             if (socket.filled()) composeSelection_.push_back(socket.icon->uuid);
         }
     }
+    // The rate shown was that of the pieces just spent: with none left in the outer sockets it reads as before any
+    // were placed, and a success says where the new piece went.
+    if (composeSelection_.empty()) setComposeQualityPercent(0);
+    layout_.label("ComposedNote")->setVisible(reply.issuccess());
     addComposeAction();
     GlobalUtils::playEffect(Sound::FusionDone);
     playMiddleEffect();
