@@ -5,6 +5,8 @@
 #include "core/GridMapRender.h"
 #include "data/table/TextReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "engine/render/Font.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -24,8 +26,10 @@ namespace {
 
 constexpr int kLabelZ = 20;
 constexpr int kPlateZ = kLabelZ - 1;
-/// The plate's margin round the name and level, at the labels' own size: the upgrade timer over the name keeps clear.
-constexpr float kPlateMargin = 6;
+/// The plate's margin round the letters of the name and level, at the labels' own size: as little as keeps their
+/// outlines on it, so that the building shows round it.
+constexpr float kPlateMarginX = 5;
+constexpr float kPlateMarginY = 3;
 
 std::optional<Sound> openingSoundOf(BuildingEum kind) {
     using enum BuildingEum;
@@ -65,6 +69,38 @@ float labelScaleAt(float mapScale) {
     if (mapScale > 1.3f) return 1.69f / mapScale;
     if (mapScale < 0.8f) return 0.64f / mapScale;
     return 1;
+}
+
+/// The band of a one-line label's box that its letters fill, from their lowest to their highest pixel, in the box's
+/// own units from its foot: the box also holds the face's room for taller letters above and for descenders below.
+std::pair<float, float> inkRows(const Label& label) {
+    const engine::TextStyle& style = label.getStyle();
+    engine::Font& font = engine::Font::named(style.font);
+    const int pixels = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+    const float scale = style.fontSize / static_cast<float>(pixels);
+    const float height = label.getContentSize().height;
+    const float baseLine = height - font.getAscent() * style.fontSize;
+    float low = height;
+    float high = 0;
+    for (const char32_t character : engine::decodeUtf8(label.getText())) {
+        if (character <= U' ') continue;
+        const engine::Font::Glyph& glyph = font.getGlyph(character, pixels, style.outlineWidth / scale);
+        if (!glyph.texture) continue;
+        low = std::min(low, baseLine + glyph.offset.y * scale);
+        high = std::max(high, baseLine + (glyph.offset.y + glyph.texture->getSize().height) * scale);
+    }
+    if (low >= high) return {0, height};
+    return {std::max(low, 0.0f), std::min(high, height)};
+}
+
+/// Where the letters of a label stand in its parent: its box, cut to the band that they fill.
+engine::Rect inkBounds(const Label& label) {
+    const engine::Rect box = label.getBoundingBox();
+    const float height = label.getContentSize().height;
+    if (height <= 0) return box;
+    const auto [low, high] = inkRows(label);
+    const float perUnit = box.size.height / height;
+    return {{box.minX(), box.minY() + low * perUnit}, {box.size.width, (high - low) * perUnit}};
 }
 
 }  // namespace
@@ -160,13 +196,13 @@ void Building::placeSelfInfo(engine::Vec2 offset) {
     fitInfoPlate();
 }
 
-/// Sizes the plate round the name and level as they stand, with an even margin, and shows it with them.
+/// Sizes the plate round the letters of the name and level as they stand, with a narrow margin, and shows it with them.
 void Building::fitInfoPlate() {
     const float scale = nameLabel_->getScale();
-    const engine::Rect texts = nameLabel_->getBoundingBox().united(levelLabel_->getBoundingBox());
+    const engine::Rect texts = inkBounds(*nameLabel_).united(inkBounds(*levelLabel_));
     infoPlate_->setScale(scale);
     infoPlate_->setContentSize(
-        {texts.size.width / scale + 2 * kPlateMargin, texts.size.height / scale + 2 * kPlateMargin});
+        {texts.size.width / scale + 2 * kPlateMarginX, texts.size.height / scale + 2 * kPlateMarginY});
     infoPlate_->setPosition(texts.centre());
     infoPlate_->setVisible(nameLabel_->isVisible());
 }

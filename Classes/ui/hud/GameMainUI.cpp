@@ -55,22 +55,29 @@ void fillBar(const ImageHandle& bar, int64_t amount, int64_t capacity) {
     bar->setTextureRect({0, 0, shareOf(size.width, amount, capacity), size.height});
 }
 
+enum class FigurePlate { None, Surplus, OverFillsEnd };
+
 /// A surplus's red figure would not read on the full bar's bright fill, and a figure that the fill's end crosses reads
-/// half on the fill and half on the track: either stands on a dark plate of its own.
-void showFigurePlate(const LabelHandle& figure, bool shown) {
+/// half on the fill and half on the track: either stands on a dark plate of its own. Over the fill's end the plate only
+/// dims it, so that the bar still shows how full it is.
+void showFigurePlate(const LabelHandle& figure, FigurePlate kind) {
     constexpr const char* kPlate = "FigurePlate";
-    constexpr engine::Color kPlateFill{8, 12, 20, 230};
+    constexpr engine::Color kSurplusFill{8, 12, 20, 230};
+    constexpr engine::Color kOverFillsEnd{8, 12, 20, 125};
     constexpr float kPad = 3;
+    const bool shown = kind != FigurePlate::None;
     auto* plate = dynamic_cast<engine::ColorLayer*>(figure->getChildByName(kPlate));
     if (!shown) {
         if (plate) plate->setVisible(false);
         return;
     }
+    const engine::Color fill = kind == FigurePlate::Surplus ? kSurplusFill : kOverFillsEnd;
     if (!plate) {
-        plate = engine::ColorLayer::create(kPlateFill);
+        plate = engine::ColorLayer::create(fill);
         plate->setName(kPlate);
         figure->addChild(plate, -1);
     }
+    plate->setFill(fill);
     plate->setVisible(true);
     const engine::Size size = figure->getContentSize();
     plate->setContentSize({size.width + 2 * kPad, size.height + 2});
@@ -94,7 +101,9 @@ void showStock(const ImageHandle& bar, const LabelHandle& figure, int64_t amount
     fillBar(bar, amount, capacity);
     figure.showNumber(amount);
     figure->setColor(amount > capacity ? engine::colors::red : engine::colors::white);
-    showFigurePlate(figure, amount > capacity || fillEndsUnder(bar, figure));
+    showFigurePlate(figure, amount > capacity            ? FigurePlate::Surplus
+                            : fillEndsUnder(bar, figure) ? FigurePlate::OverFillsEnd
+                                                         : FigurePlate::None);
 }
 
 void placeAfter(const Layout& widget, const Layout& previous, float gap) {
@@ -266,7 +275,9 @@ void GameMainUI::setEnergyLoadingBar() {
     if (energy <= available && available != 0) fillBar(layout_.image("EnergyTopLoading"), energy, available);
     layout_.label("PersonMax").showNumber(energy);
     showFigurePlate(layout_.label("PersonMax"),
-                    fillEndsUnder(layout_.image("EnergyTopLoading"), layout_.label("PersonMax")));
+                    fillEndsUnder(layout_.image("EnergyTopLoading"), layout_.label("PersonMax"))
+                        ? FigurePlate::OverFillsEnd
+                        : FigurePlate::None);
 }
 
 void GameMainUI::setPersonLoadingBar() {
@@ -276,7 +287,9 @@ void GameMainUI::setPersonLoadingBar() {
     if (idle <= capacity) fillBar(layout_.image("PersonTopLoading"), idle, capacity);
     layout_.label("PowerMax").showNumber(idle);
     showFigurePlate(layout_.label("PowerMax"),
-                    fillEndsUnder(layout_.image("PersonTopLoading"), layout_.label("PowerMax")));
+                    fillEndsUnder(layout_.image("PersonTopLoading"), layout_.label("PowerMax"))
+                        ? FigurePlate::OverFillsEnd
+                        : FigurePlate::None);
 }
 
 void GameMainUI::setStarLoadingBar() {

@@ -150,6 +150,9 @@ float DescribeWidget::inkWidth(const engine::Label& label) {
 
 void DescribeWidget::fitPlate(engine::Node& card, std::string_view picture) {
     constexpr float kMargin = 15;
+    // The first line's box already holds the leading above its capitals; a full margin over that would push the
+    // card's top up across the HUD's figures, out of which it hangs.
+    constexpr float kTopMargin = 7;
     std::optional<engine::Rect> texts;
     for (const auto& child : card.getChildren()) {
         const auto* label = dynamic_cast<const engine::Label*>(child.get());
@@ -166,7 +169,7 @@ void DescribeWidget::fitPlate(engine::Node& card, std::string_view picture) {
     plate->setSliced();
     plate->setAnchorPoint({0, 0});
     plate->setPosition(texts->origin - engine::Vec2(kMargin, kMargin));
-    plate->setContentSize({texts->size.width + 2 * kMargin, texts->size.height + 2 * kMargin});
+    plate->setContentSize({texts->size.width + 2 * kMargin, texts->size.height + kMargin + kTopMargin});
     card.addChild(plate, -1);
     plate_ = engine::Rect(card.getPosition() + plate->getPosition(), plate->getContentSize());
 }
@@ -246,7 +249,10 @@ void DescribeWidget::addBuildingDescribe(std::string_view textId) {
 }
 
 void DescribeWidget::addDecribe() {
-    engine::Node* card = addCard("wbk/ui/common/ui_pic_zhu_bg01.png");
+    // As the resource cards: the texts stand where they would on the full card, which is cut to fit round them and so
+    // leaves the player's plate above it in the clear.
+    engine::Node* card = engine::Node::create();
+    addChild(card);
     const int64_t level = property(PropertyKey::PlayerLevel);
     const int64_t limit = level > 90 ? 100 : level + 10;
 
@@ -268,7 +274,9 @@ void DescribeWidget::addDecribe() {
     const int64_t levelExperience = property(PropertyKey::ExperienceAtNextLevel);
     place(*card, dialog::numberLabel(fmt::format("{}/{}", experience, levelExperience), kCaptionSize, dialog::kCyan),
           {150, 60}, true);
-    place(*card, wrapped(text("STR_HINT_EXPERIENCE_DESCRIBE"), kSmallSize, dialog::kCyan, 330), {15, 30});
+    place(*card, wrapped(text("STR_HINT_EXPERIENCE_DESCRIBE"), kSmallSize, dialog::kCyan, 330), {15, 30})
+        ->setAlignment(engine::Align::Left);
+    fitPlate(*card, "wbk/ui/common/ui_pic_zhu_bg01.png");
 }
 
 void DescribeWidget::addResourceDescribe(Resource kind) {

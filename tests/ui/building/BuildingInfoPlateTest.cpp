@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/GridMapRender.h"
 #include "engine/ui/Controls.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-const engine::Label* labelOf(const Building& building, std::string_view text) {
-    for (const engine::Node* child : building.getChildren()) {
-        const auto* label = dynamic_cast<const engine::Label*>(child);
+engine::Label* labelOf(const Building& building, std::string_view text) {
+    for (engine::Node* child : building.getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
         if (label && label->getText() == text) return label;
     }
     return nullptr;
@@ -41,25 +42,30 @@ protected:
         turret_ = MainScene::shareInstance()->getMapRender()->getBuilding(BuildingEum::CANNON);
     }
 
-    /// Every pixel of the frame within `box` (window pixels, y up), as its brightest channel and its colour.
-    template <class Each>
-    void eachPixel(const engine::Rect& box, Each each) {
+    /// The drawn frame, as the brightest channel of each pixel, rows from the window's foot up.
+    std::vector<int> brightness() {
+        // A frame is drawn again only after a line or a frame; no time passes in this one.
+        play("frames 0");
         const engine::Bitmap& frame = game_.drawFrame();
-        for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y) {
-            for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
-                if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
-                const uint8_t* at = &frame.pixels[4 * static_cast<size_t>((frame.height - 1 - y) * frame.width + x)];
-                each(at[0], at[1], at[2]);
+        width_ = frame.width;
+        height_ = frame.height;
+        std::vector<int> shown(static_cast<size_t>(width_) * height_);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const uint8_t* at = &frame.pixels[4 * static_cast<size_t>((height_ - 1 - y) * width_ + x)];
+                shown[static_cast<size_t>(y) * width_ + x] = std::max({at[0], at[1], at[2]});
             }
         }
+        return shown;
     }
 
-    /// Checks that the plate shows round both labels with a margin, and that both are drawn over it.
+    /// Checks that the plate lies under both labels, round their letters and outlines and little further, that it is
+    /// dark enough for them on any art and yet lets the building show through.
     void expectOnPlate(std::string_view name, std::string_view level) {
         ASSERT_TRUE(turret_);
         game_.frames(1);
-        const engine::Label* nameLabel = labelOf(*turret_, name);
-        const engine::Label* levelLabel = labelOf(*turret_, level);
+        engine::Label* nameLabel = labelOf(*turret_, name);
+        engine::Label* levelLabel = labelOf(*turret_, level);
         const engine::ImageView* plate = turret_->getInfoPlate();
         ASSERT_TRUE(nameLabel && levelLabel && plate);
         ASSERT_TRUE(nameLabel->isVisible() && levelLabel->isVisible() && plate->isVisible());
@@ -68,37 +74,70 @@ protected:
 
         const engine::Rect texts = nameLabel->getWorldBounds().united(levelLabel->getWorldBounds());
         const engine::Rect onPlate = plate->getWorldBounds();
-        EXPECT_TRUE(contains(onPlate, grown(texts, 4))) << name << " / " << level;
-        EXPECT_FALSE(contains(onPlate, grown(texts, 40))) << "the plate is no larger than its texts need";
+        // No larger than the labels' own boxes, but for a narrow margin at the sides.
+        EXPECT_TRUE(contains(grown(texts, 12), onPlate)) << name << " / " << level;
+        EXPECT_LT(onPlate.size.height, texts.size.height) << "the plate keeps to the letters";
 
-        // Over the building's art, the band between the texts and the plate's edge is the plate's dark face, while
-        // the white name and the yellow level are drawn on top of it.
-        int light = 0;
-        eachPixel(grown(texts, 2), [&](int r, int g, int b) {
-            if (std::max({r, g, b}) > 160) ++light;
-        });
-        int band = 0;
-        int darkBand = 0;
-        const engine::Rect outer = grown(texts, 3);
-        const engine::Rect inner = grown(texts, 1);
-        eachPixel(outer, [&](int r, int g, int b) {
-            ++band;
-            if (std::max({r, g, b}) < 90) ++darkBand;
-        });
-        eachPixel(inner, [&](int r, int g, int b) {
-            --band;
-            if (std::max({r, g, b}) < 90) --darkBand;
-        });
-        EXPECT_GT(light, 200) << "the labels are drawn over the plate";
-        EXPECT_GE(darkBand, band * 95 / 100) << "the art shows through round the labels";
-        int yellow = 0;
-        eachPixel(levelLabel->getWorldBounds(), [&](int r, int g, int b) {
-            if (r > 200 && g > 200 && b < 90) ++yellow;
-        });
-        EXPECT_GT(yellow, 50) << "the level is drawn over the plate";
+        // The labels' pixels: what changes when they are hidden.
+        const std::vector<int> withLabels = brightness();
+        nameLabel->setVisible(false);
+        levelLabel->setVisible(false);
+        const std::vector<int> plateOnly = brightness();
+        nameLabel->setVisible(true);
+        levelLabel->setVisible(true);
+        engine::Node* face = nullptr;
+        for (engine::Node* child : turret_->getChildren()) {
+            if (child == plate) face = child;
+        }
+        ASSERT_TRUE(face);
+        face->setVisible(false);
+        const std::vector<int> art = brightness();
+        face->setVisible(true);
+
+        int letters = 0;
+        int offPlate = 0;
+        const engine::Rect inside = grown(onPlate, -1);
+        int onFace = 0;
+        int dark = 0;
+        // The plate's face over light art and over dark art: a face that hides the building is alike over both.
+        long overLight = 0;
+        int lightCount = 0;
+        long overDark = 0;
+        int darkCount = 0;
+        const engine::Rect searched = grown(texts, 4);
+        for (int y = std::max(0, static_cast<int>(searched.minY()));
+             y < std::min(height_, static_cast<int>(searched.maxY())); ++y) {
+            for (int x = std::max(0, static_cast<int>(searched.minX()));
+                 x < std::min(width_, static_cast<int>(searched.maxX())); ++x) {
+                const size_t at = static_cast<size_t>(y) * width_ + x;
+                const engine::Vec2 point(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                if (withLabels[at] != plateOnly[at]) {
+                    ++letters;
+                    if (!inside.contains(point)) ++offPlate;
+                }
+                if (!inside.contains(point)) continue;
+                ++onFace;
+                if (plateOnly[at] < 90) ++dark;
+                if (!grown(onPlate, -4).contains(point)) continue;
+                if (art[at] > 150) {
+                    overLight += plateOnly[at];
+                    ++lightCount;
+                } else if (art[at] < 60) {
+                    overDark += plateOnly[at];
+                    ++darkCount;
+                }
+            }
+        }
+        EXPECT_GT(letters, 400) << "the labels are drawn over the plate";
+        EXPECT_LE(offPlate, letters / 100) << "the letters stand on the plate";
+        EXPECT_GE(dark, onFace * 98 / 100) << "the plate is dark under the letters";
+        ASSERT_TRUE(lightCount > 0 && darkCount > 0) << "the plate lies over the building's light and dark parts";
+        EXPECT_GE(overLight / lightCount - overDark / darkCount, 4) << "the building shows through the plate";
     }
 
     Building* turret_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 TEST_F(BuildingInfoPlate, CarriesTheNameAndLevelAndFollowsThem) {

@@ -254,7 +254,8 @@ TEST_F(Hud, TheLevelAndResourceCardsShadeTheBaseBehindThem) {
     }
 }
 
-// The resource card's face fits round its lines, one margin at its left, top and foot, and stays in the window.
+// The resource card's face fits round its lines, one margin at its left and foot and a narrower one over the first
+// line's box, stays in the window, and leaves its stock's figure above it whole.
 TEST_F(Hud, EachResourceCardFitsItsLines) {
     for (const char* source : {"CrystalIcon", "GasIcon", "PowerIcon", "PersonIcon"}) {
         SCOPED_TRACE(source);
@@ -271,8 +272,16 @@ TEST_F(Hud, EachResourceCardFitsItsLines) {
         ASSERT_TRUE(lines.has_value());
         const float left = lines->minX() - face.minX();
         EXPECT_GT(left, 5);
-        EXPECT_NEAR(face.maxY() - lines->maxY(), left, 1);
         EXPECT_NEAR(lines->minY() - face.minY(), left, 1);
+        // Over the first line's box, which holds room above its capitals, the margin is narrower: the card's top
+        // stays clear of the figures of the stock above it.
+        EXPECT_GT(face.maxY() - lines->maxY(), 3);
+        EXPECT_LT(face.maxY() - lines->maxY(), left);
+        const std::string stock = source == std::string("CrystalIcon") ? "CrystalMax"
+                                  : source == std::string("GasIcon")   ? "GasMax"
+                                  : source == std::string("PowerIcon") ? "PersonMax"
+                                                                       : "PowerMax";
+        EXPECT_LE(face.maxY(), find(stock)->getWorldBounds().minY()) << stock;
         EXPECT_TRUE(face.minX() >= 0 && face.maxX() <= engine::windowSize().width &&
                     face.maxY() <= engine::windowSize().height);
         play("tap-at 20 320 \n wait-gone CardPlate");
@@ -349,4 +358,63 @@ TEST_F(Hud, TheShadeOfAModalScreenLiesUnderItAndNeverOverIt) {
     // A screen over the HUD darkens the HUD.
     play("tap-at WantedButton \n expect-received 5607 \n wait challengeButton");
     EXPECT_LT(brightnessAt(game_, "ReturnHomeButton"), lit / 2);
+}
+
+// What a bar shows is its share of the capacity, also where its end runs under the figure: the figure's plate dims
+// the fill there and does not hide it.
+TEST_F(Hud, ABarShowsItsShareUnderItsFigure) {
+    struct Case {
+        const char* bar;
+        int64_t amount;
+        int64_t capacity;
+    };
+    const auto refresh = [](const Case& stock) {
+        user().setCrystalStoreNum(0);
+        user().setGasStoreNum(0);
+        if (stock.bar == std::string("CrystalTopLoadingBar")) {
+            user().setCrystalUserNum(stock.amount);
+            user().setMaxCrystalNum(stock.capacity);
+            hud().setCrystalLoadingBar();
+        } else {
+            user().setGasUserNum(stock.amount);
+            user().setMaxGasNum(stock.capacity);
+            hud().setGasLoadingBar();
+        }
+    };
+    // As the veteran's crystal and gas stand, with their ends under the figures, and one end clear of its figure.
+    for (const Case& stock : {Case{"CrystalTopLoadingBar", 120'000, 192'000}, Case{"GasTopLoadingBar", 36'000, 48'000},
+                              Case{"CrystalTopLoadingBar", 40'000, 200'000}}) {
+        SCOPED_TRACE(stock.amount);
+        refresh(stock);
+        play("frames 1");
+        const engine::Rect track = find(stock.bar)->getWorldBounds();
+        const float end = track.minX() + track.size.width * static_cast<float>(stock.amount) / stock.capacity;
+        const engine::Bitmap& frame = game_.drawFrame();
+        const auto pixel = [&](int x, int y) {
+            return &frame.pixels[4 * static_cast<size_t>((frame.height - 1 - y) * frame.width + x)];
+        };
+        const int middle = static_cast<int>(track.centre().y);
+        const uint8_t* start = pixel(static_cast<int>(track.minX()) + 3, middle);
+        const int strongest = static_cast<int>(std::max_element(start, start + 3) - start);
+        // The fill's hue, bright or dimmed, and not the white of the figure nor the dark of the track.
+        const auto filled = [&](int x) {
+            for (int y = static_cast<int>(track.minY()) + 3; y < static_cast<int>(track.maxY()) - 3; ++y) {
+                const uint8_t* at = pixel(x, y);
+                const int weakest = std::min({at[0], at[1], at[2]});
+                if (at[strongest] >= 70 && at[strongest] >= start[strongest] * 2 / 5 &&
+                    weakest * 10 < at[strongest] * 7)
+                    return true;
+            }
+            return false;
+        };
+        // The figure's strokes stand over some columns of it, but not over a digit's width of them.
+        const auto anyFilled = [&](int from, int to) {
+            for (int x = from; x <= to; ++x) {
+                if (filled(x)) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(anyFilled(static_cast<int>(end) - 14, static_cast<int>(end) - 1));
+        EXPECT_FALSE(anyFilled(static_cast<int>(end) + 3, static_cast<int>(end) + 8));
+    }
 }
