@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kBuildingZ = 3;
 constexpr float kWarningGap = 6;
-/// A red that still reads on the dark frame.
-constexpr engine::Color kRequirementColor{255, 112, 100};
+/// A note, not a refusal: the Upgrade button beside it still answers a press, with the same words.
+constexpr engine::Color kRequirementColor{255, 171, 36};
 constexpr float kRequirementFontSize = 18;
 constexpr float kRequirementGap = 24;
 constexpr float kRequirementLift = 10;

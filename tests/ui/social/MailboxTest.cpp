@@ -303,8 +303,9 @@ TEST_F(Mailbox, ABattleReportTellsTheOutcomeTheLootAndBothRowsOfTroops) {
 
         EXPECT_EQ(find<engine::Label>("Title")->getText(), c.title);
         EXPECT_EQ(find<engine::Label>("LvNum")->getText(), "31");
-        // The level's caption is the layout's own, in the text font; the figure is in the number font.
-        EXPECT_EQ(find<engine::Label>("LvLbl")->getText(), "Lv");
+        // The level's caption is the layout's own, in the text font, and written as the list behind and the chat
+        // write it; the figure is in the number font.
+        EXPECT_EQ(find<engine::Label>("LvLbl")->getText(), "LV");
         EXPECT_EQ(find<engine::Label>("LvLbl")->getStyle().font, FontName::getTextFont());
         EXPECT_EQ(find<engine::Label>("LvNum")->getStyle().font, FontName::getNumberFont());
         EXPECT_EQ(find<engine::Label>("nameLbl")->getText(), "Solenne Kade");
