@@ -154,6 +154,7 @@ void PropertyDescribeUI::addProperty() {
     constexpr float kNameSize = 20;
     constexpr float kNameWidth = kExplanationX - 20;
     constexpr float kSmallestName = 14;
+    constexpr float kStripLead = 4;
     const ScrollHandle scroll = layout_.scroll("ScrollView_24");
     scroll->setDirection(engine::ScrollView::Direction::Vertical);
     scroll->setTouchEnabled(true);
@@ -168,8 +169,14 @@ void PropertyDescribeUI::addProperty() {
         for (float size = kNameSize - 1; name->getContentSize().width > kNameWidth && size >= kSmallestName; --size) {
             name->setFontSize(size);
         }
-        // Under the texts of its row.
-        ItemLook::addImage(inner, "wbk/ui/common/ui_pic_bg01.png", {0, 0.5f}, {30, top - 36 - row}, -1)->setScale(0.5f);
+        // Under the texts of its row; the same strip carries on under the name's first letters, which start left of it.
+        engine::Node* strip =
+            ItemLook::addImage(inner, "wbk/ui/common/ui_pic_bg01.png", {0, 0.5f}, {30, top - 36 - row}, -1);
+        strip->setScale(0.5f);
+        engine::Node* lead =
+            ItemLook::addImage(inner, "wbk/ui/common/ui_pic_bg01.png", {0, 0.5f}, {kStripLead, top - 36 - row}, -1);
+        lead->setScaleY(0.5f);
+        lead->setScaleX((30 - kStripLead) / lead->getContentSize().width);
         ItemLook::addLabel(inner, text(describeStringID[i]), false, kFontSize, {0, 0.5f},
                            {kExplanationX, top - 24 - row})
             ->setMaxWidth(scroll->getContentSize().width - kExplanationX - 10);
