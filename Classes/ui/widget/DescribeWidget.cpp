@@ -152,7 +152,7 @@ void DescribeWidget::fitPlate(engine::Node& card, std::string_view picture) {
     constexpr float kMargin = 15;
     // The first line's box already holds the leading above its capitals; a full margin over that would push the
     // card's top up across the HUD's figures, out of which it hangs.
-    constexpr float kTopMargin = 7;
+    constexpr float kTopMargin = 2;
     std::optional<engine::Rect> texts;
     for (const auto& child : card.getChildren()) {
         const auto* label = dynamic_cast<const engine::Label*>(child.get());

@@ -275,7 +275,7 @@ TEST_F(Hud, EachResourceCardFitsItsLines) {
         EXPECT_NEAR(lines->minY() - face.minY(), left, 1);
         // Over the first line's box, which holds room above its capitals, the margin is narrower: the card's top
         // stays clear of the figures of the stock above it.
-        EXPECT_GT(face.maxY() - lines->maxY(), 3);
+        EXPECT_GT(face.maxY() - lines->maxY(), 1);
         EXPECT_LT(face.maxY() - lines->maxY(), left);
         const std::string stock = source == std::string("CrystalIcon") ? "CrystalMax"
                                   : source == std::string("GasIcon")   ? "GasMax"
