@@ -9,6 +9,7 @@
 #include "net/data/Player.pb.h"
 #include "net/data/Recharge.pb.h"
 #include "net/data/Resource.pb.h"
+#include "net/data/StarryGate.pb.h"
 #include "net/data/Store.pb.h"
 #include "net/data/Worker.pb.h"
 
@@ -281,6 +282,29 @@ TEST_F(BaseTest, OnlySandboxReceiptsAreCreditedEachOnce) {
         EXPECT_EQ(client.got<GCRechargeVerifyData>().result(), result) << text;
     }
     EXPECT_EQ(client.property(Property::Stars), stars + 420);
+}
+
+// The star gate's reveal names each find and shows no count, so each find is one item: the bag gains one of a kind for
+// each time it is revealed, and nothing more.
+TEST_F(BaseTest, EachStarGateFindIsOneItem) {
+    const auto heldOf = [](const GCAllItemData& bag) {
+        std::map<int, int> held;
+        for (const ItemInfoData& item : bag.iteminfodata()) held[item.templateid()] += item.num();
+        return held;
+    };
+    WireClient& client = veteran();
+    const std::map<int, int> before = heldOf(client.got<GCAllItemData>());
+    std::map<int, int> found;
+    for (int portal : {0, 1}) {
+        client.ask<CGOpenItInStarryGateData>(fmt::format("type: {} num: 10", portal));
+        const auto draw = client.got<GCOpenItInStarryGateData>();
+        ASSERT_EQ(draw.item_size(), 10) << client.refusal();
+        for (const ItemInfoData& item : draw.item()) ++found[item.templateid()];
+    }
+    std::map<int, int> after = heldOf(veteran().got<GCAllItemData>());
+    for (const auto& [id, times] : found) {
+        EXPECT_EQ(after[id] - (before.contains(id) ? before.at(id) : 0), times) << id;
+    }
 }
 
 }  // namespace

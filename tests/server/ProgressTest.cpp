@@ -9,10 +9,12 @@
 #include "net/data/Building.pb.h"
 #include "net/data/DayTask.pb.h"
 #include "net/data/Human.pb.h"
+#include "net/data/Item.pb.h"
 #include "net/data/Mail.pb.h"
 #include "net/data/Notice.pb.h"
 #include "net/data/Radar.pb.h"
 #include "net/data/Ranking.pb.h"
+#include "net/data/Recharge.pb.h"
 #include "net/data/Stage.pb.h"
 #include "net/data/Store.pb.h"
 #include "net/data/Wanted.pb.h"
@@ -347,12 +349,87 @@ TEST_F(ProgressTest, ANoticeRewardIsTakenOnceAndAnOfferIsPaidFor) {
     const int stars = client.property(Property::Stars);
     client.ask<CGReceiveActivityNoticeData>("uuid: 'armoury-sale' noticeType: 2");
     EXPECT_TRUE(client.got<GCReceiveActivityNoticeData>().success());
-    EXPECT_EQ(client.property(Property::Stars), stars - 50);
+    EXPECT_EQ(client.property(Property::Stars), stars - 90);
 
     client.ask<CGReceiveActivityNoticeData>("uuid: 'star-bonus' noticeType: 3 conditionId: 1");
     EXPECT_EQ(client.refusal(), "That goal is not reached yet.");
     client.ask<CGReceiveActivityNoticeData>("uuid: 'welcome' noticeType: 0");
     EXPECT_EQ(client.refusal(), "There is nothing to claim there.");
+}
+
+/// How many of each kind of item the player holds, over all stacks.
+std::map<int, int> heldItems(const GCAllItemData& bag) {
+    std::map<int, int> held;
+    for (const ItemInfoData& item : bag.iteminfodata()) held[item.templateid()] += item.num();
+    return held;
+}
+
+// What the board lists under a gift, an offer or a goal is what its claim puts into the bag and the purse. Each item
+// comes two or more at a time: the board writes an item's count from two up, and a lone crate beside "2000 crystal"
+// would read as a figure left out.
+TEST_F(ProgressTest, ANoticeGivesWhatItListsAndListsNoLoneItem) {
+    WireClient& client = veteran();
+    const std::map<int, int> before = heldItems(client.got<GCAllItemData>());
+    client.ask<CGRechargeVerifyData>(
+        "par: ['', '0.000000', 'USD', 'sandbox:stellowarde.starstones.2000:1', 'sandbox']");
+    ASSERT_EQ(client.got<GCRechargeVerifyData>().result(), SUCCEED);
+    const int starsBefore = client.property(Property::Stars);
+
+    client.ask<CGOpenActivityNoticePannelData>("serverId: '1'");
+    std::map<int, int> listed;
+    int listedStars = 0;
+    int claims = 0;
+    const auto claim = [&](const ActivityNoticeGCData& notice, const ResourceData& reward, int goal) {
+        for (const ItemInfoData& item : reward.item()) {
+            EXPECT_GE(item.num(), 2) << notice.uuid() << " lists a lone " << item.name();
+            listed[item.templateid()] += item.num();
+        }
+        listedStars += reward.money();
+        client.ask<CGReceiveActivityNoticeData>(
+            fmt::format("uuid: '{}' noticeType: {} conditionId: {}", notice.uuid(), notice.noticetype(), goal));
+        EXPECT_TRUE(client.got<GCReceiveActivityNoticeData>().success()) << notice.uuid() << " " << goal;
+        ++claims;
+    };
+    const auto board = client.got<GCOpenActivityNoticePannelData>();
+    for (const ActivityNoticeGCData& notice : board.activitynoticegcdata()) {
+        if (notice.noticetype() == 1) claim(notice, notice.welfare().resourcedata(), 0);
+        if (notice.noticetype() == 2) {
+            listedStars -= notice.buyitem().price();
+            claim(notice, notice.buyitem().resourcedata(), 0);
+        }
+        for (const ConditionsData& goal : notice.conditions()) claim(notice, goal.resourcedata(), goal.id());
+    }
+    EXPECT_EQ(claims, 5);
+    EXPECT_EQ(client.property(Property::Stars), starsBefore + listedStars);
+
+    const std::map<int, int> after = heldItems(veteran().got<GCAllItemData>());
+    for (const auto& [id, count] : listed) {
+        EXPECT_EQ(after.at(id) - (before.contains(id) ? before.at(id) : 0), count) << id;
+    }
+}
+
+// A bounty of four stars or more shows the Star Stone Pouch beside its prestige and titanium; its claim gives that one
+// pouch.
+TEST_F(ProgressTest, ABountyOfFourStarsGivesTheOnePouchThatItsBoardNames) {
+    WireClient& client = veteran();
+    const std::map<int, int> before = heldItems(client.got<GCAllItemData>());
+    client.ask<CGOpenWantedPanelData>();
+    WantedInfoData bounty = client.got<GCOpenWantedPanelData>().wanted();
+    for (int redraw = 0; redraw < 20 && bounty.star() < 4; ++redraw) {
+        client.ask<CGRefreshWantedData>();
+        bounty = client.got<GCRefreshWantedData>().wanted();
+    }
+    ASSERT_GE(bounty.star(), 4);
+    EXPECT_TRUE(bounty.hasitemreward());
+    client.ask<CGVisitHumanData>(fmt::format("humanUUID: {} type: 3", bounty.humanuuid()));
+    client.ask<CGAttackRadarSearchHumanData>(fmt::format("humanUUID: {}", bounty.humanuuid()));
+    client.ask<CGFinishAttackRadarSearchHumanData>("success: true type: 3");
+    client.ask<CGGainWantedRewardData>();
+    ASSERT_TRUE(client.got<GCGainWantedRewardData>().result()) << client.refusal();
+
+    constexpr int kStarStonePouch = 3810005;
+    const int held = before.contains(kStarStonePouch) ? before.at(kStarStonePouch) : 0;
+    EXPECT_EQ(heldItems(veteran().got<GCAllItemData>()).at(kStarStonePouch), held + 1);
 }
 
 }  // namespace

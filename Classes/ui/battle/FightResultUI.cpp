@@ -128,7 +128,8 @@ void FightResultUI::initData(FightResultState state) {
 
 void FightResultUI::fitDefeatWindow(float failHeight) {
     // Without the gains and the experience, the window holds a column of centred lines: the defeat, how the battle
-    // ended when the player gave it up, the emblem, the losses and the way back, each under the last.
+    // ended when the player gave it up, what it wrecked and that it took nothing, the emblem, the losses and the way
+    // back, each under the last.
     constexpr float kTitleBar = 56;
     constexpr float kGap = 16;
     constexpr float kFailTop = 22;
@@ -155,6 +156,8 @@ void FightResultUI::fitDefeatWindow(float failHeight) {
         retreat = cursor + kGap / 2 + kLineHeight / 2;
         cursor = retreat + kLineHeight / 2;
     }
+    const float ruins = cursor + kGap / 2 + kLineHeight / 2;
+    cursor = ruins + kLineHeight / 2;
     const float emblem = cursor + kGap + kEmblem / 2;
     cursor = emblem + kEmblem / 2 + kGap;
     const float loss = cursor + kLineHeight / 2;
@@ -174,6 +177,14 @@ void FightResultUI::fitDefeatWindow(float failHeight) {
         line->setPosition({0, fromTop(retreat)});
         background->addChild(line);
     }
+    // A lost battle brings nothing home, whatever fell: the server grants spoils for a win only.
+    auto* ruined = engine::Label::create(fmt::format("{} {}. {}", text("STR_FIGHT_BUILDINGS_DESTROYED"),
+                                                     tally().getDestroyedBuildingNum(), text("STR_FIGHT_NO_SPOILS")),
+                                         FontName::getTextFont(), 20);
+    ruined->setName("RuinsLabel");
+    ruined->setColor(kNoLossColour);
+    ruined->setPosition({0, fromTop(ruins)});
+    background->addChild(ruined);
     const ImageHandle mark = layout_.image("DefeatEmblem");
     mark->setVisible(true);
     mark->setPosition({0, fromTop(emblem)});

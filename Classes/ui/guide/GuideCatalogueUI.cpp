@@ -7,6 +7,7 @@
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
 #include "engine/ui/Label.h"
+#include "ui/widget/MoreMarks.h"
 #include "util/FontName.h"
 #include "util/GlobalUtils.h"
 
@@ -115,6 +116,8 @@ void GuideCatalogueUI::addviewItem() {
         picture->addChild(title);
         list->addChild(entry);
     }
+    // Three rows of the seven are in view; arrows say that more topics lie below, or above once it has scrolled.
+    markMore(*list, {.scale = kColumnMarkScale});
 }
 
 void GuideCatalogueUI::viewInformationCallback(engine::Widget* entry, engine::TouchEvent event) {

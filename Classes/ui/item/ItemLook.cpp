@@ -194,25 +194,6 @@ engine::Label* addLabel(engine::Node& parent, std::string_view content, bool num
     return label;
 }
 
-engine::Label* addRowHint(engine::Node& inner, std::string_view text, const engine::Rect& band, float fontSize,
-                          std::string_view name) {
-    constexpr float kPad = 14;
-    constexpr engine::Color kPlate{8, 12, 20, 255};
-    engine::ColorLayer* plate = engine::ColorLayer::create(kPlate, band.size);
-    plate->setName(fmt::format("{}Plate", name));
-    plate->setPosition(band.origin);
-    inner.addChild(plate, 5);
-    engine::Label* hint = addLabel(inner, text, false, fontSize, {0.5f, 0.5f}, band.centre());
-    hint->setName(std::string(name));
-    engine::TextStyle style = hint->getStyle();
-    style.wrap = true;
-    style.box = {band.size.width - 2 * kPad, 0};
-    style.align = engine::Align::Center;
-    hint->setStyle(style);
-    hint->setZOrder(6);
-    return hint;
-}
-
 namespace {
 
 /// The dark plate behind a cell's name and its count.

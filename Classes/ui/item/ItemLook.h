@@ -100,12 +100,6 @@ engine::Label* addLabel(engine::Node& parent, std::string_view content, bool num
 engine::ImageView* addImage(engine::Node& parent, std::string_view file, engine::Vec2 anchor, engine::Vec2 at,
                             int z = 0);
 
-/// Says that a grid of empty cells holds nothing: the line, named `name`, stands on an opaque plate that covers one
-/// whole row of cells, `band` in `inner`'s space, so that no cell's frame shows half under it; both scroll with the
-/// cells.
-engine::Label* addRowHint(engine::Node& inner, std::string_view text, const engine::Rect& band, float fontSize,
-                          std::string_view name);
-
 /// Whether a ";"-joined list of numbers holds `number`.
 bool listHolds(std::string_view list, int number);
 

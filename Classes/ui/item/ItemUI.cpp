@@ -292,8 +292,9 @@ void ItemUI::drawCells(engine::ScrollView& grid) {
     if (static_cast<int>(shown_.size()) > cell_) showToast("STR_HINT_PACKAGE_FULL");
 }
 
-// A tab with nothing in it says so, on a band over the middle of the view: over the middle row of cells when an odd
-// number of rows shows, over the two middle ones when an even number does.
+// A tab with nothing in it says so on a plate of its own: the plate lies over the grid's whole rows of empty cells, so
+// that no cell frame shows beside the message, and leaves the locked cells, which can be bought, in sight. The bag's
+// picture and the message stand in the middle of what the view shows of the plate.
 void ItemUI::addEmptyHint(engine::ScrollView& grid, engine::Size cell) {
     const char* text = "STR_BAG_EMPTY_ALL";
     switch (tab_) {
@@ -303,17 +304,43 @@ void ItemUI::addEmptyHint(engine::ScrollView& grid, engine::Size cell) {
         case Tab::Materials: text = "STR_BAG_EMPTY_MATERIALS"; break;
         case Tab::Spars: text = "STR_BAG_EMPTY_STONES"; break;
     }
-    const float pitch = cell.height + kGap;
-    const float inner = grid.getInnerSize().height;
-    const int rows = std::max(1, static_cast<int>((inner + kGap) / pitch));
-    const int shown = std::clamp(static_cast<int>((grid.getContentSize().height + kGap) / pitch), 1, rows);
-    const int first = (shown - 1) / 2;
-    const int last = shown / 2;
+    constexpr float kMessageSize = 22;
+    constexpr float kPad = 40;
+    constexpr float kIconRise = 40;
+    constexpr float kMessageDrop = 50;
+    constexpr engine::Insets kPlateCorners{24, 24, 24, 24};
+    constexpr engine::Color kMessageColour{201, 214, 226};
+    engine::Node& inner = *grid.getInnerContainer();
     const float rowWidth = static_cast<float>(kColumns) * (cell.width + kGap) - kGap;
-    const float top = inner - static_cast<float>(first) * pitch;
-    const float bottom = inner - cell.height - static_cast<float>(last) * pitch;
-    ItemLook::addRowHint(*grid.getInnerContainer(), ::text(text), engine::Rect(0, bottom, rowWidth, top - bottom), 20,
-                         "EmptyHint");
+    const int rows = std::max(1, cell_ / kColumns);
+    const float height = static_cast<float>(rows) * (cell.height + kGap) - kGap;
+    const float top = grid.getInnerSize().height;
+
+    auto* plate = engine::ImageView::create("wbk/ui/common/ui_pic_bag_empty.png");
+    plate->setName("EmptyHintPlate");
+    plate->setSliced(kPlateCorners);
+    plate->setContentSize({rowWidth, height});
+    plate->setAnchorPoint({0, 0});
+    plate->setPosition({0, top - height});
+    inner.addChild(plate, 5);
+
+    // The view opens on the grid's top.
+    const Vec2 middle{rowWidth / 2, top - std::min(height, grid.getContentSize().height) / 2};
+    auto* icon = engine::ImageView::create("wbk/ui/common/ui_icon_bag_empty.png");
+    icon->setName("EmptyHintIcon");
+    icon->setPosition(middle + Vec2(0, kIconRise));
+    inner.addChild(icon, 6);
+
+    engine::Label* hint =
+        ItemLook::addLabel(inner, ::text(text), false, kMessageSize, {0.5f, 0.5f}, middle - Vec2(0, kMessageDrop));
+    hint->setName("EmptyHint");
+    hint->setColor(kMessageColour);
+    engine::TextStyle style = hint->getStyle();
+    style.wrap = true;
+    style.box = {rowWidth - 2 * kPad, 0};
+    style.align = engine::Align::Center;
+    hint->setStyle(style);
+    hint->setZOrder(6);
 }
 
 void ItemUI::addItemCell(engine::ScrollView& grid, const ItemInfomation& item, int index, Vec2 at) {

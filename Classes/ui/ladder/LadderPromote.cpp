@@ -19,8 +19,11 @@ constexpr int kTouchPriority = -1;
 constexpr engine::Color kLeagueColor{255, 127, 0};
 constexpr int kOnTop = 10;
 constexpr int kUnderReward = -1;
-/// The plate holds the light and the reward row under it, a margin clear of both.
-constexpr Vec2 kPlateCentre{45, 12};
+/// The plate holds its title over the reward row and its light, a margin around them, and stands between the hub's
+/// league chart and its counters, above its row of league rewards, clear of their words.
+constexpr Vec2 kPlateCentre{122, -97};
+/// The title stands in the middle of the plate's title bar.
+constexpr float kTitleBelowTop = 28;
 
 engine::Armature* addPromotion(engine::Node& parent, std::string_view movement, Vec2 at) {
     engine::Armature* armature = EffectFactory::load("UI_Promotion_01");
@@ -84,6 +87,12 @@ void LadderPromote::showGetRewardEffect(int count) {
         plate->setName("RewardPlate");
         plate->setPosition(kPlateCentre);
         gem->addChild(plate, kUnderReward);
+        engine::Label* title = engine::Label::create(text("STR_LADDER_REWARD_TITLE"), FontName::getTextFont(), 26);
+        title->setName("RewardTitle");
+        title->setOutline(engine::colors::black, 1);
+        const engine::Size room = plate->getContentSize();
+        title->setPosition({room.width / 2, room.height - kTitleBelowTop});
+        plate->addChild(title);
     }
 
     engine::Sprite* stone = engine::Sprite::create("wbk/ui/common/ui_icon_starstone_s.png");

@@ -63,6 +63,8 @@ void closePage(engine::Weak<Page>& slot) {
 }
 
 constexpr float kRowHeight = 40;
+/// The fill of the well that the list lies in, which veils a row that the foot of the list cuts.
+constexpr engine::Color kWellFill{8, 15, 24};
 constexpr int kJoinItemTag = 11;
 constexpr int kCountdownTag = 110;
 constexpr float kJoinTitleSize = 20;
@@ -115,7 +117,9 @@ void LegionEnterUI::LoadLegionEnterPanel() {
         {"PopulationLbl", "STR_HINT_PERSON_NUMBER"}, {"DetailLbl", "STR_HINT_VIEW_DETAILS"}};
     for (const auto& [name, text] : heads) layout_.label(name).show(text);
     layout_.list("LegionList")->onScroll([this](engine::ScrollView::Event) { listScrolled(); });
-    markMore(*layout_.list("LegionList"), {.scale = kColumnMarkScale});
+    // An opened row is taller than the others, so the list's foot cuts through a row where it falls; the list shows
+    // only its whole rows over the well, and the arrow under them says that more follow.
+    markMore(*layout_.list("LegionList"), {.scale = kColumnMarkScale, .veil = kWellFill});
     setCloseHandler({});
     initBtnTitle();
 }

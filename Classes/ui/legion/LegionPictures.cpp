@@ -45,6 +45,11 @@ void placeAfter(Layout picture, const Layout& title) {
     picture->setPositionX(end + 3 + picture->getAnchorPoint().x * picture->getContentSize().width);
 }
 
+void placeBefore(Layout picture, const Layout& title) {
+    const float start = title->getPositionX() - title->getAnchorPoint().x * title->getContentSize().width;
+    picture->setPositionX(start - 3 - (1 - picture->getAnchorPoint().x) * picture->getContentSize().width);
+}
+
 void follow(const Layout& before, Layout after, float gap) {
     const float end = before->getPositionX() + (1 - before->getAnchorPoint().x) * before->getContentSize().width;
     after->setPositionX(end + gap + after->getAnchorPoint().x * after->getContentSize().width);

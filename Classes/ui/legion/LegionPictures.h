@@ -23,6 +23,8 @@ std::string_view positionText(int position);
 std::string_view joinTypeText(int joinType);
 /// Puts a small picture 3 px after the end of a title, on the title's line.
 void placeAfter(Layout picture, const Layout& title);
+/// Puts a small picture 3 px before the start of a title, on the title's line: the mirror of `placeAfter`.
+void placeBefore(Layout picture, const Layout& title);
 /// Starts a widget `gap` px after the end of the one before it on its line, whatever the anchors of the two.
 void follow(const Layout& before, Layout after, float gap);
 /// A button of a pop-up menu: blue, or red for an action against someone, titled in the text font at size 20.

@@ -50,6 +50,8 @@ void TaskDetailUI::loadData(const LegionTaskData& task) {
     const LabelHandle title = layout_.label("title");
     title.showText(chattext::shown(task.name));
     legionlook::placeAfter(layout_.widget("rightImg"), title);
+    // The title is marked on both sides, as the board's is.
+    legionlook::placeBefore(layout_.widget("leftImg"), title);
     showStars(layout_, task.star);
     layout_.label("contriButeAdd").showNumber(fmt::format("+ {}", task.contribution));
     const LabelHandle price = layout_.label("costMoneyNum");

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kBefore = "wbk/ui/common/ui_icon_more_before.png";
 constexpr std::string_view kAfter = "wbk/ui/common/ui_icon_more_after.png";
+constexpr std::string_view kVeil = "MoreVeil";
 constexpr float kGlideSeconds = 0.3f;
 /// Half a pixel of slack, for a row that ends a hair past the view's edge.
 constexpr float kSlack = 0.5f;
@@ -104,6 +105,37 @@ void place(engine::Button& arrow, const engine::ScrollView& view, const MoreMark
     }
 }
 
+/// How far the row that the far edge of the view cuts shows inside the view, along the list's axis: zero when the
+/// view ends on a whole row.
+float cutShowing(const engine::ScrollView& view, const MoreMarkPlaces& places) {
+    const Span shown = shownSpan(view);
+    float showing = 0;
+    for (const engine::Ref<engine::Node>& child : view.getInnerContainer()->getChildren()) {
+        if (!counted(*child, places)) continue;
+        const Span row = rowSpan(view, *child);
+        if (row.start < shown.end - kSlack && row.end > shown.end + kSlack)
+            showing = std::max(showing, shown.end - std::max(row.start, shown.start));
+    }
+    return showing;
+}
+
+/// Covers, in the colour under the rows, what the far edge of the view leaves of the row that it cuts.
+void veilCut(engine::Panel& veil, const engine::ScrollView& view, const MoreMarkPlaces& places) {
+    const engine::Rect box = view.getBoundingBox();
+    const bool vertical = isVertical(view);
+    const float length = vertical ? view.getContentSize().height : view.getContentSize().width;
+    const float scale = length > 0 ? (vertical ? box.size.height : box.size.width) / length : 1;
+    const float showing = view.isVisible() ? cutShowing(view, places) * scale : 0;
+    veil.setVisible(showing > 0);
+    if (vertical) {
+        veil.setContentSize({box.size.width, showing});
+        veil.setPosition({box.minX(), box.minY()});
+    } else {
+        veil.setContentSize({showing, box.size.height});
+        veil.setPosition({box.maxX() - showing, box.minY()});
+    }
+}
+
 }  // namespace
 
 void markMore(engine::ScrollView& list, const MoreMarkPlaces& places) {
@@ -141,6 +173,27 @@ void markMore(engine::ScrollView& list, const MoreMarkPlaces& places) {
         follow();
         button->schedule("FollowList", 0, follow);
     };
+    if (engine::Node* old = holder->getChildByName(kVeil)) old->removeFromParent();
+    if (places.veil.a > 0) {
+        engine::Panel* veil = engine::Panel::create();
+        veil->setName(std::string(kVeil));
+        veil->setFill(places.veil);
+        // Hiding what shows of the cut row is what it is for.
+        veil->setMeantOverlaps({list.getName()});
+        // It takes the taps on what it hides, so that a row out of sight does not open.
+        veil->setTouchEnabled(true);
+        holder->addChild(veil, list.getZOrder() + 1);
+        const engine::Weak<engine::Panel> self(veil);
+        const auto follow = [weak, self, places] {
+            engine::Panel* shown = self.get();
+            if (!shown) return;
+            const engine::ScrollView* view = weak.get();
+            if (!view || !view->getParent()) return shown->removeFromParent();
+            veilCut(*shown, *view, places);
+        };
+        follow();
+        veil->schedule("FollowList", 0, follow);
+    }
     arrow(vertical ? "MoreAbove" : "MoreBefore", kBefore, -1);
     arrow(vertical ? "MoreBelow" : "MoreAfter", kAfter, 1);
 }

@@ -639,15 +639,23 @@ TEST_F(BattleTest, TheLossesRowHoldsOneIconForEachKindLost) {
 }
 
 TEST_F(BattleTest, ADefeatSaysTheTroopsWereCalledHomeOnlyAfterARetreat) {
-    // The first raid is given up; the second is lost another way and must not inherit the first one's retreat.
+    // The first raid is given up; the second is lost another way and must not inherit the first one's retreat, nor
+    // its count of what fell.
     for (const bool retreat : {true, false}) {
         enterRaid();
-        if (retreat) hud().retreatCallback();
+        if (retreat) {
+            tally().destroyBuilding();
+            tally().destroyBuilding();
+            hud().retreatCallback();
+        }
         scene_.getGameUI()->setIsSuccess(false);
         scene_.getGameUI()->FightCityShowResult();
         const FightResultUI& result = *scene_.getGameUI()->getFightResultUI();
         EXPECT_EQ(findNamed(result, "RetreatLabel") != nullptr, retreat) << retreat;
         ASSERT_NE(findNamed(result, "FailLabel"), nullptr);
+        // What the raid wrecked, and that a defeat, which the server pays nothing for, brings none of it home.
+        play(retreat ? "expect RuinsLabel Buildings destroyed: 2. A lost battle takes no spoils."
+                     : "expect RuinsLabel Buildings destroyed: 0. A lost battle takes no spoils.");
         play("expect Loss Troops lost");
         scene_.getGameUI()->closeFightResult();
         play("frames 1");

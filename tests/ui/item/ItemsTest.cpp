@@ -868,18 +868,27 @@ TEST_F(Items, EachKindOfAnEmptyBagSaysThatItHoldsNothing) {
     play(
         "tap BagButton \n expect EmptyHint The bag is empty. Items from rewards, the stores and the star gate land "
         "here.");
-    // The line stands on a plate that covers rows of empty cells whole, so that it crosses no cell's frame, and
-    // over the middle of the view rather than a row below it.
+    // The line and the bag's picture stand in the middle of the view, on a plate that covers whole rows of empty
+    // cells, so that no cell's frame shows beside them, and leaves the locked cells in sight.
+    for (const char* name : {"EmptyHintPlate", "EmptyHint", "EmptyHintIcon"}) ASSERT_NE(find(name), nullptr) << name;
     const engine::Rect plate = find("EmptyHintPlate")->getWorldBounds();
     const engine::Rect line = find("EmptyHint")->getWorldBounds();
+    const engine::Rect view = find("ItemGrid")->getWorldBounds();
     EXPECT_TRUE(plate.contains(line.origin) && plate.contains({line.maxX(), line.maxY()}));
-    EXPECT_NEAR(plate.centre().y, find("ItemGrid")->getWorldBounds().centre().y, 3);
+    EXPECT_TRUE(view.contains(find("EmptyHintIcon")->getWorldBounds().centre()));
+    EXPECT_NEAR(line.centre().x, view.centre().x, 3);
+    EXPECT_TRUE(view.contains(line.origin) && view.contains({line.maxX(), line.maxY()}));
+    int covered = 0;
     for (const auto& cell : find<engine::ScrollView>("ItemGrid")->getInnerContainer()->getChildren()) {
         if (cell->getName().rfind("EmptyHint", 0) == 0) continue;
         const engine::Rect box = cell->getWorldBounds();
         const bool under = box.minY() >= plate.minY() - 0.5f && box.maxY() <= plate.maxY() + 0.5f;
-        EXPECT_TRUE(under || box.maxY() <= plate.minY() || box.minY() >= plate.maxY()) << cell->getName();
+        const bool apart = box.maxY() <= plate.minY() + 0.5f || box.minY() >= plate.maxY() - 0.5f;
+        EXPECT_TRUE(cell->getName().rfind("Locked", 0) == 0 ? apart : under || apart) << cell->getName();
+        covered += under ? 1 : 0;
     }
+    EXPECT_GT(covered, 0);
+    play("seconds 0.1 \n expect-no MoreBelow \n expect-no MoreAbove");
     for (const auto& [tab, says] : {std::pair{"PropButton", "No props in the bag yet."},
                                     {"EquipButton", "No equipment in the bag yet."},
                                     {"MaterialButton", "No materials in the bag yet."},

@@ -484,3 +484,40 @@ TEST_F(SharedWidgets, MoreMarksFollowTheirList) {
         EXPECT_THAT(child->getName(), testing::Not(testing::StartsWith("More")));
     }
 }
+
+// A list whose view cuts a row where it falls veils what shows of that row in the colour under the rows, so that it
+// ends on its last whole row; a tap on the veil opens nothing hidden under it, and the veil goes once no row is cut.
+TEST_F(SharedWidgets, AVeilHidesTheRowThatTheFootOfAListCuts) {
+    auto* group = onScreen(engine::TouchGroup::create());
+    engine::ScrollView* list = engine::ScrollView::create({200, 100});
+    list->setPosition({300, 200});
+    list->setInnerSize({200, 200});
+    std::vector<int> taps(5, 0);
+    for (int i = 0; i < 5; ++i) {
+        engine::Panel* row = engine::Panel::create();
+        row->setContentSize({200, 40});
+        row->setPosition({0, 200 - 40.0f * static_cast<float>(i + 1)});
+        row->setTouchEnabled(true);
+        row->setTouchListener([&taps, i](engine::Widget*, engine::TouchEvent event) {
+            if (event == engine::TouchEvent::Released) ++taps[static_cast<size_t>(i)];
+        });
+        list->addChild(row);
+    }
+    group->addChild(list);
+    markMore(*list, {.veil = {8, 15, 24}});
+    play("seconds 0.1 \n expect MoreVeil \n expect MoreBelow");
+    // Rows 0 and 1 stand whole; the 20 pixels of row 2 above the foot are veiled.
+    const engine::Rect veiled = find("MoreVeil")->getWorldBounds();
+    const engine::Rect view = list->getWorldBounds();
+    EXPECT_FLOAT_EQ(veiled.minY(), view.minY());
+    EXPECT_FLOAT_EQ(veiled.size.height, 20);
+    EXPECT_FLOAT_EQ(veiled.size.width, view.size.width);
+    play("tap-at MoreVeil");
+    EXPECT_EQ(taps[2], 0) << "the hidden row does not open";
+
+    // At the end the view's foot is the last row's: nothing is cut there.
+    list->scrollToBottom();
+    play("seconds 0.1 \n expect-no MoreVeil \n expect-no MoreBelow");
+    list->removeFromParent();
+    play("seconds 0.1 \n expect-no MoreVeil");
+}
