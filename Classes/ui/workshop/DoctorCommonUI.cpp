@@ -100,6 +100,10 @@ void DoctorCommonUI::update(float /*dt*/) {
         const bool anyStone = std::ranges::any_of(stoneSockets_, [](const Socket& socket) { return socket.filled(); });
         layout_.label("ImproveHint")->setVisible(!anyStone);
     }
+    if (page() == EDoctor_Page_Type::Refine && refineSocket_.button.exists()) {
+        nameUnder(refineSocket_, "refineItemName");
+        showRefineMaterialHeld();
+    }
     const bool stones = page() == EDoctor_Page_Type::Compose || page() == EDoctor_Page_Type::FuseStones;
     if (!stones || !middle_.button.exists()) return;
     nameUnder(middle_, "MiddleName");

@@ -211,6 +211,7 @@ private:
     void InitRefineItem();
     void putUpRefineItem(const ItemRef& item, int index);
     void putDownRefineItem();
+    void showRefineMaterialHeld();
     void displayItemAttribute(const ItemInfomation& item);
     void refineBtnClk();
     void refineItem();

@@ -56,8 +56,13 @@ void DoctorCommonUI::putUpRefineItem(const ItemRef& item, int index) {
                                                            : "wbk/ui/icon/item/prop/Icon_Apparatus_2.png");
     material->setScale(0.45f);
     layout_.label("refineCostNum2").showNumber(item->refreshItemCount);
-    layout_.label("refineCostName2")
-        .show(item->refreshItem == kCalibrator ? "STR_REFINE_CALIBRATORS" : "STR_REFINE_RESONATORS");
+    const bool one = item->refreshItemCount == 1;
+    if (item->refreshItem == kCalibrator) {
+        layout_.label("refineCostName2").show(one ? "STR_REFINE_CALIBRATOR" : "STR_REFINE_CALIBRATORS");
+    } else {
+        layout_.label("refineCostName2").show(one ? "STR_REFINE_RESONATOR" : "STR_REFINE_RESONATORS");
+    }
+    showRefineMaterialHeld();
     if (item->itemType == ItemKind::Equipment) {
         placed_[item->itemUUID] = item;
         std::erase(inlayList_, item);
@@ -84,6 +89,27 @@ void DoctorCommonUI::putDownRefineItem() {
     InitItemData();
     InitDestroyItemScrollView();
     SetItemSellData(true);
+}
+
+// Under the material's price, how many of it the bag holds, in red while that is fewer than a refine takes. It follows
+// the bag, so a refine or a purchase shows at once what it spent.
+void DoctorCommonUI::showRefineMaterialHeld() {
+    const ItemRef item = refineSocket_.filled() ? bag().getItemFromMap(refineSocket_.icon->uuid) : ItemRef();
+    const LabelHandle enough = layout_.label("refineCostHeld2");
+    const LabelHandle shortLine = layout_.label("refineCostShort2");
+    if (!item || item->itemUUID.empty()) {
+        enough->setVisible(false);
+        shortLine->setVisible(false);
+        return;
+    }
+    const ItemRef material = bag().getItemWithTemplateID(item->refreshItem);
+    const int held = material ? material->num : 0;
+    const bool lacking = held < item->refreshItemCount;
+    const LabelHandle shown = lacking ? shortLine : enough;
+    const std::string words = fmt::format("{} {}", text("STR_REFINE_HELD"), held);
+    if (shown->getText() != words) shown.showText(words);
+    shown->setVisible(true);
+    (lacking ? enough : shortLine)->setVisible(false);
 }
 
 void DoctorCommonUI::displayItemAttribute(const ItemInfomation& item) {
