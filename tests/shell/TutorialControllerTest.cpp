@@ -344,6 +344,40 @@ TEST_F(TutorialControllerTest, ALineOfHintLeavesItsPlaceOnlyForTheControlItsStep
     EXPECT_EQ(strip(), home);
 }
 
+// A line that its control moved chose its place among the words of that moment; words that then come to rest where it
+// stands make it choose again, as when the camera has glided to the step's building. At its own place it stays.
+TEST_F(TutorialControllerTest, ALineMovedOffItsControlChoosesAgainOnceTheScreensHoldStill) {
+    TutorialView& view = *TutorialView::create();
+    const engine::Size area = view.getTargetSize();
+    engine::Button& go = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
+    placeOver(view, go, {area.width / 2 - 70, 10, 140, 60});
+    engine::Director::instance().getRunningScene()->addChild(&view);
+    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_41"}, false);
+    const auto* line = find<engine::Label>("text:" + text("STR_GUIDE_41"));
+    ASSERT_NE(line, nullptr);
+    const engine::Affine toView = view.getWorldTransform().inverted();
+    const auto strip = [&] { return toView.apply(line->getParent()->getWorldBounds()); };
+    const engine::Rect home = strip();
+
+    view.highlight(go);
+    const engine::Rect moved = strip();
+    ASSERT_NE(moved, home);
+    engine::Label& name = *engine::Label::create("Bunker", "", 24);
+    placeOver(view, name, {moved.centre().x - 60, moved.centre().y - 15, 120, 30});
+    play("seconds 1");
+    const engine::Rect again = strip();
+    EXPECT_FALSE(again.intersects(toView.apply(name.getWorldBounds()))) << "the moved line stays on the words";
+    EXPECT_FALSE(again.intersects(toView.apply(go.getWorldBounds()))) << "the line lies on its control";
+
+    // Its control gone, the line is back at its place and stays there over words that come under it.
+    view.closeTouchShield();
+    view.hideArrows();
+    EXPECT_EQ(strip(), home);
+    name.setPosition(name.getParent()->convertToNodeSpace(view.getWorldTransform().apply(home.centre())));
+    play("seconds 1");
+    EXPECT_EQ(strip(), home);
+}
+
 // The hand's ring marks where it points. On a button's caption, pointed at left of its middle, a ring of the view's
 // own stands round the caption, clear of it as it pulses; over bare ground the hand keeps its own.
 TEST_F(TutorialControllerTest, TheGuidesRingGoesRoundTheWordsItPointsAt) {
