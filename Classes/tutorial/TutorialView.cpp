@@ -540,6 +540,8 @@ struct LineSurroundings {
     std::vector<Rect> guidance;
     std::vector<Rect> words;
     std::vector<Rect> coverable;
+    /// The pictures under the words that a layout lets a line lie on: the strip that holds them.
+    std::vector<Rect> coverableGround;
 };
 
 namespace {
@@ -656,6 +658,8 @@ LineSurroundings TutorialView::lineSurroundings() const {
     }
     for (const Shown& each : shown) {
         if (each.kind == Shown::Kind::Control) around.words.push_back(toView.apply(each.bounds));
+        if (each.kind == Shown::Kind::Picture && each.coverable)
+            around.coverableGround.push_back(toView.apply(each.bounds));
     }
     return around;
 }
@@ -687,12 +691,22 @@ Vec2 TutorialView::lineHome() const {
 }
 
 void TutorialView::replaceMovedLine() {
-    if (hint_.type != TutorialHintType::TextOnly || !bubble_ || !lineText_ || lineCentre_ == lineHome()) return;
+    if (hint_.type != TutorialHintType::TextOnly || !bubble_ || !lineText_) return;
     // A line moved off its control chose its place among the words of that moment, while the camera may still have
-    // been gliding to the step's building; once the screens hold still, it chooses again.
-    const LineSurroundings around = lineSurroundings();
-    const bool still = around.words == lastWords_;
-    lastWords_ = around.words;
+    // been gliding to the step's building; once the screens hold still, it chooses again. At its own place it stays,
+    // and only its plate fits again what has come under it.
+    LineSurroundings around = lineSurroundings();
+    const std::vector<Rect> words = around.words;
+    const bool still = words == lastWords_;
+    if (lineCentre_ == lineHome()) {
+        // What stood where it stands at the last look too: not a figure that floats by.
+        std::erase_if(around.words,
+                      [&](const Rect& each) { return std::ranges::find(lastWords_, each) == lastWords_.end(); });
+        lastWords_ = words;
+        fitPlate(around);
+        return;
+    }
+    lastWords_ = words;
     if (still) placeTextHint();
 }
 
@@ -740,14 +754,31 @@ void TutorialView::fitPlate(const LineSurroundings& around) {
     };
     Vec2 best = kLinePadding;
     std::optional<float> bestCost;
-    for (float y = kLeastPadding.y; y <= kMostPadding.y; ++y) {
+    // Where every plate would come on words that it keeps off, the one that comes on the least of them.
+    Vec2 leastOn = kLinePadding;
+    std::optional<float> leastOnCost;
+    for (float y = 1; y <= kMostPadding.y; ++y) {
         for (float x = kLeastPadding.x; x <= kMostPadding.x; ++x) {
             const Rect plate = plateWith({x, y});
             const auto on = [&](const Rect& each) { return overlaps(plate, each); };
-            if (!holds(view, plate) || std::ranges::any_of(around.guidance, on) ||
-                std::ranges::any_of(around.words, on)) {
+            if (!holds(view, plate) || std::ranges::any_of(around.guidance, on)) continue;
+            const float paddingCost =
+                std::abs(x - kLinePadding.x) * kPaddingCost.x + std::abs(y - kLinePadding.y) * kPaddingCost.y;
+            if (std::ranges::any_of(around.words, on)) {
+                float lain = 0;
+                for (const Rect& each : around.words) {
+                    if (!on(each)) continue;
+                    const Rect common = plate.intersected(each);
+                    lain += common.size.width * common.size.height;
+                }
+                const float cost = lain * 100 + paddingCost;
+                if (!leastOnCost || cost < *leastOnCost) {
+                    leastOn = {x, y};
+                    leastOnCost = cost;
+                }
                 continue;
             }
+            if (y < kLeastPadding.y) continue;
             // A line of words that runs on under the plate's side reads better than letters cut through by its top
             // or foot.
             float halfUnder = 0;
@@ -755,21 +786,64 @@ void TutorialView::fitPlate(const LineSurroundings& around) {
                 if (!on(each) || holds(plate, each)) continue;
                 halfUnder += each.minY() >= plate.minY() && each.maxY() <= plate.maxY() ? 1 : kCutThrough;
             }
-            const float cost = halfUnder * (kMostPadding.x + kMostPadding.y) * 10 +
-                               std::abs(x - kLinePadding.x) * kPaddingCost.x +
-                               std::abs(y - kLinePadding.y) * kPaddingCost.y;
+            const float cost = halfUnder * (kMostPadding.x + kMostPadding.y) * 10 + paddingCost;
             if (!bestCost || cost < *bestCost) {
                 best = {x, y};
                 bestCost = cost;
             }
         }
     }
-    const Rect plate = plateWith(best);
+    Rect plate = plateWith(bestCost || !leastOnCost ? best : leastOn);
+    if (const std::optional<Rect> whole = coverStrip(plate, around)) plate = *whole;
     holder->setPosition(plate.origin);
     holder->setContentSize(plate.size);
     edge->setContentSize(plate.size);
     fill->setContentSize({plate.size.width - 2 * kLineEdgeWidth, plate.size.height - 2 * kLineEdgeWidth});
-    text->setPosition(plate.size.centre());
+    text->setPosition(lineCentre_ - plate.origin);
+}
+
+// On the strip of words that a layout lets it lie on, the plate covers the strip's words whole, and the strip down to
+// its foot, rather than leave some of them showing round it: from the strip's first word to as far on the other side of
+// the text as what stands beside the strip leaves room for, and at least past the strip's end.
+std::optional<Rect> TutorialView::coverStrip(const Rect& plate, const LineSurroundings& around) const {
+    const auto on = [&](const Rect& each) { return overlaps(plate, each); };
+    std::optional<Rect> ground;
+    for (const Rect& each : around.coverableGround) {
+        if (on(each) && (!ground || each.size.width * each.size.height > ground->size.width * ground->size.height)) {
+            ground = each;
+        }
+    }
+    // A strip that something drawn over it hides, whose words show nowhere, needs no covering.
+    if (!ground || std::ranges::none_of(around.coverable, [&](const Rect& each) { return overlaps(*ground, each); })) {
+        return std::nullopt;
+    }
+    Rect words = plate;
+    for (const Rect& each : around.coverable) {
+        if (overlaps(*ground, each)) words = words.united(each);
+    }
+    constexpr float kStripInset = 12;
+    constexpr float kBesideRoom = 6;
+    const Rect view({}, getTargetSize());
+    const float left = std::min(words.minX(), ground->minX() + kStripInset);
+    const float bottom = std::min(words.minY(), ground->minY());
+    const float top = std::max(words.maxY(), plate.maxY());
+    const float least = std::max(words.maxX(), ground->maxX());
+    // As wide on the text's right as on its left, unless something beside the strip stands in the way.
+    float right = std::min(view.maxX(), 2 * lineCentre_.x - left);
+    std::vector<Rect> beside = around.words;
+    beside.insert(beside.end(), around.guidance.begin(), around.guidance.end());
+    for (const Rect& each : beside) {
+        if (each.maxY() <= bottom || each.minY() >= top) continue;
+        if (each.minX() >= least) right = std::min(right, each.minX() - kBesideRoom);
+    }
+    right = std::max(right, least);
+    const Rect whole = Rect(left, bottom, right - left, top - bottom).intersected(view);
+    const auto onWhole = [&](const Rect& each) { return overlaps(whole, each); };
+    if (!holds(view, whole) || std::ranges::any_of(around.guidance, onWhole) ||
+        std::ranges::any_of(around.words, onWhole)) {
+        return std::nullopt;
+    }
+    return whole;
 }
 
 void TutorialView::keepGuidanceClear() {

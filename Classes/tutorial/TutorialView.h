@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ private:
     engine::Vec2 placeOffControl(engine::Vec2 home, const LineSurroundings& around) const;
     /// Sizes the line's plate about its text so that the words it lies on stand wholly under it or wholly beside it.
     void fitPlate(const LineSurroundings& around);
+    /// The plate that covers the words of a strip that the line may lie on whole, when the line's plate comes on them.
+    std::optional<engine::Rect> coverStrip(const engine::Rect& plate, const LineSurroundings& around) const;
     /// The line lies over the screens on purpose, wherever it stands: it names what is under it.
     void markWhatTheLineLiesOn();
     void keepGuidanceClear();

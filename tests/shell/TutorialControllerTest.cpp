@@ -328,7 +328,9 @@ TEST_F(TutorialControllerTest, ALineOfHintLeavesItsPlaceOnlyForTheControlItsStep
     ASSERT_NE(line, nullptr);
     const engine::Affine toView = view.getWorldTransform().inverted();
     const auto strip = [&] { return toView.apply(line->getParent()->getWorldBounds()); };
-    const engine::Rect home = strip();
+    // Where the line's text stands: its plate's size follows what lies under it.
+    const auto words = [&] { return toView.apply(line->getWorldBounds()); };
+    const engine::Rect home = words();
 
     view.highlight(go);
     const engine::Rect moved = strip();
@@ -341,7 +343,7 @@ TEST_F(TutorialControllerTest, ALineOfHintLeavesItsPlaceOnlyForTheControlItsStep
                 engine::Rect({}, area).contains(moved.origin + engine::Vec2(moved.size.width, moved.size.height)));
 
     view.closeTouchShield();
-    EXPECT_EQ(strip(), home);
+    EXPECT_EQ(words(), home);
 }
 
 // A line that its control moved chose its place among the words of that moment; words that then come to rest where it
@@ -357,11 +359,13 @@ TEST_F(TutorialControllerTest, ALineMovedOffItsControlChoosesAgainOnceTheScreens
     ASSERT_NE(line, nullptr);
     const engine::Affine toView = view.getWorldTransform().inverted();
     const auto strip = [&] { return toView.apply(line->getParent()->getWorldBounds()); };
-    const engine::Rect home = strip();
+    // Where the line's text stands: its plate's size follows what lies under it.
+    const auto words = [&] { return toView.apply(line->getWorldBounds()); };
+    const engine::Rect home = words();
 
     view.highlight(go);
     const engine::Rect moved = strip();
-    ASSERT_NE(moved, home);
+    ASSERT_NE(words(), home);
     engine::Label& name = *engine::Label::create("Bunker", "", 24);
     placeOver(view, name, {moved.centre().x - 60, moved.centre().y - 15, 120, 30});
     play("seconds 1");
@@ -372,10 +376,10 @@ TEST_F(TutorialControllerTest, ALineMovedOffItsControlChoosesAgainOnceTheScreens
     // Its control gone, the line is back at its place and stays there over words that come under it.
     view.closeTouchShield();
     view.hideArrows();
-    EXPECT_EQ(strip(), home);
+    EXPECT_EQ(words(), home);
     name.setPosition(name.getParent()->convertToNodeSpace(view.getWorldTransform().apply(home.centre())));
     play("seconds 1");
-    EXPECT_EQ(strip(), home);
+    EXPECT_EQ(words(), home);
 }
 
 // The hand's ring marks where it points. On a button's caption, pointed at left of its middle, a ring of the view's
