@@ -114,6 +114,9 @@ struct Shown {
     bool hides = false;
     /// Whether a layout lets a line of hint lie over it.
     bool coverable = false;
+    /// A panel, a card, a frame or a fill of the screens, whose edges a line of hint's plate keeps in line with or
+    /// clear of; not the art of the world.
+    bool framed = false;
 };
 
 /// Whether a layout lets a line of hint lie over the widget's words.
@@ -174,18 +177,19 @@ void collectCaptions(const engine::Node& node, const engine::Node& overlay, std:
     opacity = opacity * node.getOpacity() / 255;
     if (&node == &overlay || !node.isVisible() || opacity < kUnseen) return;
     coverable = coverable || letsLineCover(node);
-    const auto add = [&](const Rect& bounds, Shown::Kind kind, bool hides) {
+    const auto add = [&](const Rect& bounds, Shown::Kind kind, bool hides, bool framed = false) {
         const Rect shown = bounds.intersected(clip);
-        if (!shown.size.empty()) captions.push_back({shown, kind, hides, coverable});
+        if (!shown.size.empty()) captions.push_back({shown, kind, hides, coverable, framed});
     };
     const auto* button = dynamic_cast<const engine::Button*>(&node);
     // What a picture drawn over it hides is not seen; its own title is drawn over it.
     const auto* panel = dynamic_cast<const engine::Panel*>(&node);
     const auto* fill = dynamic_cast<const engine::ColorLayer*>(&node);
     if (dynamic_cast<const engine::PictureWidget*>(&node) && !panel) {
-        add(node.getWorldBounds(), Shown::Kind::Picture, node.getOpacity() >= kOpaque);
-    } else if ((panel && panel->hasBackdrop()) || (fill && fill->getFill().a > 0) ||
-               dynamic_cast<const engine::Sprite*>(&node)) {
+        add(node.getWorldBounds(), Shown::Kind::Picture, node.getOpacity() >= kOpaque, true);
+    } else if ((panel && panel->hasBackdrop()) || (fill && fill->getFill().a > 0)) {
+        add(node.getWorldBounds(), Shown::Kind::Picture, false, true);
+    } else if (dynamic_cast<const engine::Sprite*>(&node)) {
         add(node.getWorldBounds(), Shown::Kind::Picture, false);
     }
     if (button && !coverable) add(node.getWorldBounds(), Shown::Kind::Control, false);
@@ -540,8 +544,8 @@ struct LineSurroundings {
     std::vector<Rect> guidance;
     std::vector<Rect> words;
     std::vector<Rect> coverable;
-    /// The pictures under the words that a layout lets a line lie on: the strip that holds them.
-    std::vector<Rect> coverableGround;
+    /// The panels, cards and frames of the screens, whose edges the plate's run in line with or well clear of.
+    std::vector<Rect> frames;
 };
 
 namespace {
@@ -658,8 +662,8 @@ LineSurroundings TutorialView::lineSurroundings() const {
     }
     for (const Shown& each : shown) {
         if (each.kind == Shown::Kind::Control) around.words.push_back(toView.apply(each.bounds));
-        if (each.kind == Shown::Kind::Picture && each.coverable)
-            around.coverableGround.push_back(toView.apply(each.bounds));
+        if (each.kind == Shown::Kind::Picture && each.framed && !each.coverable)
+            around.frames.push_back(toView.apply(each.bounds));
     }
     return around;
 }
@@ -675,12 +679,14 @@ void TutorialView::placeTextHint() {
 
     // The line stands where the rules put it, whatever lies there, unless it would lie there on the control that the
     // step asks the player to press: then in the nearest place clear of it and of the hands that point at it.
+    clearStripsUnder(plateAt(lineHome()));
     const LineSurroundings around = lineSurroundings();
     lastWords_ = around.words;
     const Vec2 home = lineHome();
     const Rect plate = plateAt(home);
     const auto on = [&](const Rect& each) { return overlaps(plate, each); };
     lineCentre_ = std::ranges::none_of(touchWindows(), on) ? home : placeOffControl(home, around);
+    if (lineCentre_ != home) clearStripsUnder(plateAt(lineCentre_));
     fitPlate(around);
     markWhatTheLineLiesOn();
 }
@@ -695,6 +701,7 @@ void TutorialView::replaceMovedLine() {
     // A line moved off its control chose its place among the words of that moment, while the camera may still have
     // been gliding to the step's building; once the screens hold still, it chooses again. At its own place it stays,
     // and only its plate fits again what has come under it.
+    if (lineCentre_ == lineHome()) clearStripsUnder(plateAt(lineCentre_));
     LineSurroundings around = lineSurroundings();
     const std::vector<Rect> words = around.words;
     const bool still = words == lastWords_;
@@ -738,6 +745,18 @@ Vec2 TutorialView::placeOffControl(Vec2 home, const LineSurroundings& around) co
     return best ? best->centre() : home;
 }
 
+namespace {
+
+/// Whether an edge of the plate runs along an edge of a frame: within `kEdgeNear` outside the frame, on its edge, or
+/// within `inside` inside it, where its border is drawn. A plate that covers a frame's edge covers its border whole.
+bool runsNearEdge(float plateEdge, float frameEdge, float inside) {
+    constexpr float kEdgeNear = 5;
+    const float off = plateEdge - frameEdge;
+    return inside > 0 ? off > -kEdgeNear && off < inside : off < kEdgeNear && off > inside;
+}
+
+}  // namespace
+
 void TutorialView::fitPlate(const LineSurroundings& around) {
     engine::Node* holder = bubble_;
     engine::Node* edge = lineEdge_;
@@ -746,55 +765,108 @@ void TutorialView::fitPlate(const LineSurroundings& around) {
     if (!holder || !edge || !fill || !text) return;
 
     // The margins closest to the usual with which no letter of the words it may lie on stands half under the plate,
-    // and the plate comes on nothing that the line keeps off. The text stays in the plate's middle.
+    // no edge of the plate runs along a panel's or a card's edge, a few points off it or on the border drawn inside
+    // it, and the plate comes on nothing that the line keeps off. The text stays in the plate's middle across, and as
+    // near it as it can up and down.
     const Size words = text->getContentSize();
     const Rect view({}, getTargetSize());
-    const auto plateWith = [&](Vec2 margin) {
-        return centredOn(lineCentre_, Size(words.width + margin.x * 2, words.height + margin.y * 2));
+    const Rect textBox = centredOn(lineCentre_, words);
+    const auto plateWith = [&](float side, float below, float above) {
+        return Rect(textBox.minX() - side, textBox.minY() - below, textBox.size.width + 2 * side,
+                    textBox.size.height + below + above);
     };
-    Vec2 best = kLinePadding;
+    // Only what lies within the widest plate can count.
+    const Rect widest = plateWith(kMostPadding.x + 1, kMostPadding.y + 1, kMostPadding.y + 1);
+    const auto near = [&](const std::vector<Rect>& all) {
+        std::vector<Rect> some;
+        for (const Rect& each : all) {
+            if (overlaps(widest, each)) some.push_back(each);
+        }
+        return some;
+    };
+    const std::vector<Rect> guidance = near(around.guidance);
+    const std::vector<Rect> keptOff = near(around.words);
+    const std::vector<Rect> coverable = near(around.coverable);
+    const std::vector<Rect> frames = near(around.frames);
+
+    // The margins tried, in whole points.
+    std::vector<float> sides;
+    std::vector<float> margins;
+    for (float x = kLeastPadding.x; x <= kMostPadding.x; ++x) sides.push_back(x);
+    for (float y = 1; y <= kMostPadding.y; ++y) margins.push_back(y);
+    const std::vector<float>& belows = margins;
+    const std::vector<float>& aboves = margins;
+
+    // A frame taller than the plate has its border drawn this far inside its edges; a smaller one is a plate or a pill.
+    constexpr float kFrameBorder = 12;
+    constexpr float kPillBorder = 3;
+    const auto misfits = [&](const Rect& plate) {
+        float count = 0;
+        for (const Rect& frame : frames) {
+            if (holds(plate, frame)) continue;
+            const float border = frame.size.height > plate.size.height ? kFrameBorder : kPillBorder;
+            const bool across = frame.maxX() > plate.minX() && frame.minX() < plate.maxX();
+            const bool upDown = frame.maxY() > plate.minY() && frame.minY() < plate.maxY();
+            if (across) {
+                for (const float y : {plate.minY(), plate.maxY()}) {
+                    count += runsNearEdge(y, frame.minY(), border) + runsNearEdge(y, frame.maxY(), -border);
+                }
+            }
+            if (upDown) {
+                for (const float x : {plate.minX(), plate.maxX()}) {
+                    count += runsNearEdge(x, frame.minX(), border) + runsNearEdge(x, frame.maxX(), -border);
+                }
+            }
+        }
+        return count;
+    };
+
+    Rect best = plateWith(kLinePadding.x, kLinePadding.y, kLinePadding.y);
     std::optional<float> bestCost;
     // Where every plate would come on words that it keeps off, the one that comes on the least of them.
-    Vec2 leastOn = kLinePadding;
+    Rect leastOn = best;
     std::optional<float> leastOnCost;
-    for (float y = 1; y <= kMostPadding.y; ++y) {
-        for (float x = kLeastPadding.x; x <= kMostPadding.x; ++x) {
-            const Rect plate = plateWith({x, y});
-            const auto on = [&](const Rect& each) { return overlaps(plate, each); };
-            if (!holds(view, plate) || std::ranges::any_of(around.guidance, on)) continue;
-            const float paddingCost =
-                std::abs(x - kLinePadding.x) * kPaddingCost.x + std::abs(y - kLinePadding.y) * kPaddingCost.y;
-            if (std::ranges::any_of(around.words, on)) {
-                float lain = 0;
-                for (const Rect& each : around.words) {
-                    if (!on(each)) continue;
-                    const Rect common = plate.intersected(each);
-                    lain += common.size.width * common.size.height;
+    for (const float below : belows) {
+        for (const float above : aboves) {
+            for (const float side : sides) {
+                const Rect plate = plateWith(side, below, above);
+                const auto on = [&](const Rect& each) { return overlaps(plate, each); };
+                if (!holds(view, plate) || std::ranges::any_of(guidance, on)) continue;
+                const float paddingCost =
+                    std::abs(side - kLinePadding.x) * kPaddingCost.x +
+                    (std::abs(below - kLinePadding.y) + std::abs(above - kLinePadding.y) + std::abs(above - below)) *
+                        kPaddingCost.y;
+                if (std::ranges::any_of(keptOff, on)) {
+                    float lain = 0;
+                    for (const Rect& each : keptOff) {
+                        if (!on(each)) continue;
+                        const Rect common = plate.intersected(each);
+                        lain += common.size.width * common.size.height;
+                    }
+                    const float cost = lain * 100 + paddingCost;
+                    if (!leastOnCost || cost < *leastOnCost) {
+                        leastOn = plate;
+                        leastOnCost = cost;
+                    }
+                    continue;
                 }
-                const float cost = lain * 100 + paddingCost;
-                if (!leastOnCost || cost < *leastOnCost) {
-                    leastOn = {x, y};
-                    leastOnCost = cost;
+                if (below < kLeastPadding.y || above < kLeastPadding.y) continue;
+                // A line of words that runs on under the plate's side reads better than letters cut through by its
+                // top or foot.
+                float halfUnder = 0;
+                for (const Rect& each : coverable) {
+                    if (!on(each) || holds(plate, each)) continue;
+                    halfUnder += each.minY() >= plate.minY() && each.maxY() <= plate.maxY() ? 1 : kCutThrough;
                 }
-                continue;
-            }
-            if (y < kLeastPadding.y) continue;
-            // A line of words that runs on under the plate's side reads better than letters cut through by its top
-            // or foot.
-            float halfUnder = 0;
-            for (const Rect& each : around.coverable) {
-                if (!on(each) || holds(plate, each)) continue;
-                halfUnder += each.minY() >= plate.minY() && each.maxY() <= plate.maxY() ? 1 : kCutThrough;
-            }
-            const float cost = halfUnder * (kMostPadding.x + kMostPadding.y) * 10 + paddingCost;
-            if (!bestCost || cost < *bestCost) {
-                best = {x, y};
-                bestCost = cost;
+                const float cost = (halfUnder + misfits(plate)) * (kMostPadding.x + kMostPadding.y) * 10 + paddingCost;
+                if (!bestCost || cost < *bestCost) {
+                    best = plate;
+                    bestCost = cost;
+                }
             }
         }
     }
-    Rect plate = plateWith(bestCost || !leastOnCost ? best : leastOn);
-    if (const std::optional<Rect> whole = coverStrip(plate, around)) plate = *whole;
+    const Rect plate = bestCost || !leastOnCost ? best : leastOn;
     holder->setPosition(plate.origin);
     holder->setContentSize(plate.size);
     edge->setContentSize(plate.size);
@@ -802,48 +874,49 @@ void TutorialView::fitPlate(const LineSurroundings& around) {
     text->setPosition(lineCentre_ - plate.origin);
 }
 
-// On the strip of words that a layout lets it lie on, the plate covers the strip's words whole, and the strip down to
-// its foot, rather than leave some of them showing round it: from the strip's first word to as far on the other side of
-// the text as what stands beside the strip leaves room for, and at least past the strip's end.
-std::optional<Rect> TutorialView::coverStrip(const Rect& plate, const LineSurroundings& around) const {
-    const auto on = [&](const Rect& each) { return overlaps(plate, each); };
-    std::optional<Rect> ground;
-    for (const Rect& each : around.coverableGround) {
-        if (on(each) && (!ground || each.size.width * each.size.height > ground->size.width * ground->size.height)) {
-            ground = each;
+namespace {
+
+/// The widgets, shown, that a layout lets a line of hint lie over.
+void collectStrips(engine::Node& node, const engine::Node& overlay, std::vector<engine::Node*>& strips) {
+    if (&node == &overlay || !node.isVisible()) return;
+    if (letsLineCover(node)) {
+        strips.push_back(&node);
+        return;
+    }
+    for (const auto& child : node.getOwnChildren()) collectStrips(*child, overlay, strips);
+}
+
+}  // namespace
+
+void TutorialView::clearStripsUnder(const Rect& plate) {
+    // A strip of words that the line lies on, such as the chat's at the foot of the base, gives way to the line
+    // whole: a plate over some of it would leave its ends and its words showing round the line.
+    std::vector<engine::Node*> strips;
+    if (engine::Node* scene = engine::Director::instance().getRunningScene()) collectStrips(*scene, *this, strips);
+    const engine::Affine toView = getWorldTransform().inverted();
+    for (engine::Node* strip : strips) {
+        const auto cleared =
+            std::ranges::find_if(clearedStrips_, [&](const auto& each) { return each.first == strip; });
+        const bool under = overlaps(plate, toView.apply(strip->getWorldBounds()));
+        if (under && cleared == clearedStrips_.end()) {
+            clearedStrips_.emplace_back(strip, strip->getOpacity());
+            strip->setOpacity(0);
+        } else if (!under && cleared != clearedStrips_.end()) {
+            strip->setOpacity(cleared->second);
+            clearedStrips_.erase(cleared);
         }
     }
-    // A strip that something drawn over it hides, whose words show nowhere, needs no covering.
-    if (!ground || std::ranges::none_of(around.coverable, [&](const Rect& each) { return overlaps(*ground, each); })) {
-        return std::nullopt;
+}
+
+void TutorialView::bringBackStrips() {
+    for (auto& [strip, opacity] : clearedStrips_) {
+        if (engine::Node* shown = strip.getEvenIfRetired()) shown->setOpacity(opacity);
     }
-    Rect words = plate;
-    for (const Rect& each : around.coverable) {
-        if (overlaps(*ground, each)) words = words.united(each);
-    }
-    constexpr float kStripInset = 12;
-    constexpr float kBesideRoom = 6;
-    const Rect view({}, getTargetSize());
-    const float left = std::min(words.minX(), ground->minX() + kStripInset);
-    const float bottom = std::min(words.minY(), ground->minY());
-    const float top = std::max(words.maxY(), plate.maxY());
-    const float least = std::max(words.maxX(), ground->maxX());
-    // As wide on the text's right as on its left, unless something beside the strip stands in the way.
-    float right = std::min(view.maxX(), 2 * lineCentre_.x - left);
-    std::vector<Rect> beside = around.words;
-    beside.insert(beside.end(), around.guidance.begin(), around.guidance.end());
-    for (const Rect& each : beside) {
-        if (each.maxY() <= bottom || each.minY() >= top) continue;
-        if (each.minX() >= least) right = std::min(right, each.minX() - kBesideRoom);
-    }
-    right = std::max(right, least);
-    const Rect whole = Rect(left, bottom, right - left, top - bottom).intersected(view);
-    const auto onWhole = [&](const Rect& each) { return overlaps(whole, each); };
-    if (!holds(view, whole) || std::ranges::any_of(around.guidance, onWhole) ||
-        std::ranges::any_of(around.words, onWhole)) {
-        return std::nullopt;
-    }
-    return whole;
+    clearedStrips_.clear();
+}
+
+TutorialView::~TutorialView() {
+    bringBackStrips();
 }
 
 void TutorialView::keepGuidanceClear() {
@@ -882,6 +955,7 @@ void TutorialView::addPictureHint(bool askForTap) {
 void TutorialView::closeHint() {
     hint_ = {};
     removeChild(bubble_);
+    bringBackStrips();
 }
 
 bool TutorialView::handleTouchBegan(const engine::Touch& /*touch*/) {

@@ -34,6 +34,7 @@ public:
     static constexpr engine::Vec2 kCentred{0.5f, 0.5f};
 
     static TutorialView* create() { return engine::make<TutorialView>(); }
+    ~TutorialView() override;
     bool init() override;
 
     /// Shows the first arrow on a widget and opens the first window over it.
@@ -107,8 +108,9 @@ private:
     engine::Vec2 placeOffControl(engine::Vec2 home, const LineSurroundings& around) const;
     /// Sizes the line's plate about its text so that the words it lies on stand wholly under it or wholly beside it.
     void fitPlate(const LineSurroundings& around);
-    /// The plate that covers the words of a strip that the line may lie on whole, when the line's plate comes on them.
-    std::optional<engine::Rect> coverStrip(const engine::Rect& plate, const LineSurroundings& around) const;
+    /// A strip that a layout lets a line of hint lie on gives way while the line lies on it, and comes back after.
+    void clearStripsUnder(const engine::Rect& plate);
+    void bringBackStrips();
     /// The line lies over the screens on purpose, wherever it stands: it names what is under it.
     void markWhatTheLineLiesOn();
     void keepGuidanceClear();
@@ -130,6 +132,8 @@ private:
     std::vector<engine::Rect> lastWords_;
     engine::Weak<engine::Node> lineEdge_;
     engine::Weak<engine::Node> lineFill_;
+    /// The strips that gave way to a line of hint, with the opacity each comes back to.
+    std::vector<std::pair<engine::Weak<engine::Node>, int>> clearedStrips_;
     /// What the first hand points at, whose own words it may lie on.
     engine::Weak<engine::Node> pointedAt_;
     /// The ring that stands in for the first hand's own.

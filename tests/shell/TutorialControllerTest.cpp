@@ -267,27 +267,25 @@ TEST_F(TutorialControllerTest, ALineOfHintStandsAtTheFootOfTheViewOverWhateverLi
     EXPECT_NEAR(inView.centre().y, inView.size.height * 1.5f, 1);
 }
 
-// Over words that a layout lets it lie on, such as the chat strip's, a line of hint keeps its place, and its plate
-// covers each of their letters whole or leaves it whole.
-TEST_F(TutorialControllerTest, ALineOfHintStandsAtTheFootOverFramesAndCoversTheWordsItMayLieOnWhole) {
+// A strip of words that a layout lets a line of hint lie on, such as the chat strip at the foot of the base, gives way
+// to the line whole while the line lies on it, and comes back as it was once the line goes; one elsewhere stays.
+TEST_F(TutorialControllerTest, AStripTheLineMayLieOnGivesWayToItWholeAndComesBackAfter) {
     for (const auto& child : engine::Director::instance().getRunningScene()->getOwnChildren()) child->setVisible(false);
     TutorialView& view = *TutorialView::create();
     const engine::Size area = view.getTargetSize();
     const auto place = [&view](engine::Node& node, const engine::Rect& inView) { placeOver(view, node, inView); };
-    place(*engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png"), {80, 20, area.width - 160, area.height - 40});
-    engine::Panel& strip = *engine::Panel::create();
-    strip.setMeantOverlaps({"HintLine"});
-    place(strip, {0, 0, area.width, 100});
-    // A row of letters across the foot of the usual plate, as the chat strip's message lies.
-    std::vector<engine::Label*> letters;
-    const engine::Affine toWorld = view.getWorldTransform();
-    for (int i = 0; i < 22; ++i) {
-        engine::Label& letter = *engine::Label::create("m", "", 20);
-        letter.setAnchorPoint({0, 0});
-        letter.setPosition(strip.convertToNodeSpace(toWorld.apply(engine::Vec2(area.width / 2 - 300 + 28 * i, 12))));
-        strip.addChild(&letter);
-        letters.push_back(&letter);
-    }
+    const auto strip = [&](float y) -> engine::Panel& {
+        engine::Panel& each = *engine::Panel::create();
+        each.setMeantOverlaps({"HintLine"});
+        each.setOpacity(217);
+        place(each, {100, y, area.width - 200, 60});
+        engine::Label& words = *engine::Label::create("World  LV 3  Raider  watch out for the turrets", "", 20);
+        words.setPosition(each.getContentSize().width / 2, 30);
+        each.addChild(&words);
+        return each;
+    };
+    engine::Panel& under = strip(10);
+    engine::Panel& above = strip(area.height / 2);
     engine::Director::instance().getRunningScene()->addChild(&view);
     view.setTouchShield(engine::Rect(area.width - 200, area.height - 200, 80, 60), false);
     view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_29"}, false);
@@ -295,23 +293,58 @@ TEST_F(TutorialControllerTest, ALineOfHintStandsAtTheFootOverFramesAndCoversTheW
 
     const auto* line = find<engine::Label>("text:" + text("STR_GUIDE_29"));
     ASSERT_NE(line, nullptr);
-    const engine::Affine toView = toWorld.inverted();
-    const engine::Rect inView = toView.apply(line->getWorldBounds());
+    const engine::Rect inView = view.getWorldTransform().inverted().apply(line->getWorldBounds());
     EXPECT_NEAR(inView.centre().x, area.width / 2, 1);
     EXPECT_NEAR(inView.centre().y, inView.size.height * 1.5f, 1);
+    EXPECT_EQ(under.getOpacity(), 0) << "the strip under the line still shows round it";
+    EXPECT_EQ(above.getOpacity(), 217);
 
-    const engine::Rect plate = toView.apply(line->getParent()->getWorldBounds());
-    ASSERT_LT(plate.minY(), toView.apply(letters.front()->getWorldBounds()).maxY()) << "the plate misses the letters";
-    for (const engine::Label* letter : letters) {
-        // The letters' middle band, within the room that a font leaves above and below them.
-        const engine::Rect box = toView.apply(letter->getWorldBounds());
-        const engine::Rect band(box.minX(), box.minY() + box.size.height * 0.2f, box.size.width,
-                                box.size.height * 0.6f);
-        const bool whole = band.minX() >= plate.minX() && band.maxX() <= plate.maxX() && band.minY() >= plate.minY() &&
-                           band.maxY() <= plate.maxY();
-        const bool beside = band.maxX() <= plate.minX() || band.minX() >= plate.maxX() || band.maxY() <= plate.minY() ||
-                            band.minY() >= plate.maxY();
-        EXPECT_TRUE(whole || beside) << "a letter at x " << box.minX() << " stands half under the plate";
+    view.closeHint();
+    EXPECT_EQ(under.getOpacity(), 217);
+    EXPECT_EQ(above.getOpacity(), 217);
+}
+
+// A window's foot under the line: the plate's top and foot never run along the window's edge or the border drawn
+// just inside it, nor along a card's edge above, whatever the window's height; its text stays where the rules put it.
+TEST_F(TutorialControllerTest, ALinesPlateKeepsItsEdgesOffTheFramesUnderIt) {
+    for (const auto& child : engine::Director::instance().getRunningScene()->getOwnChildren()) child->setVisible(false);
+    constexpr float kNear = 5;
+    constexpr float kBorder = 12;
+    for (const float footOff : {-12.0f, -8.0f, -4.0f, 0.0f, 3.0f}) {
+        SCOPED_TRACE(footOff);
+        TutorialView& view = *TutorialView::create();
+        const engine::Size area = view.getTargetSize();
+        engine::Scene& scene = *engine::Director::instance().getRunningScene();
+        scene.addChild(&view);
+        view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_29"}, false);
+        const auto* line = find<engine::Label>("text:" + text("STR_GUIDE_29"));
+        ASSERT_NE(line, nullptr);
+        const engine::Affine toView = view.getWorldTransform().inverted();
+        const engine::Rect words = toView.apply(line->getWorldBounds());
+        // The window's foot this far from the text's, and a card whose foot stands 16 above the text's top.
+        engine::ImageView& window = *engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png");
+        const float foot = words.minY() + footOff;
+        placeOver(view, window, {60, foot, area.width - 120, area.height - foot - 20});
+        engine::ImageView& card = *engine::ImageView::create("wbk/ui/common/ui_pic_zhu_k.png");
+        placeOver(view, card, {area.width / 2 - 40, words.maxY() + 16, 80, 150});
+        play("seconds 1");
+
+        const engine::Rect plate = toView.apply(line->getParent()->getWorldBounds());
+        EXPECT_NEAR(toView.apply(line->getWorldBounds()).centre().y, words.centre().y, 0.5f);
+        const auto along = [&](float edge, float frameEdge, float inside) {
+            const float off = edge - frameEdge;
+            return inside > 0 ? off > -kNear && off < inside : off < kNear && off > inside;
+        };
+        for (const float edge : {plate.minY(), plate.maxY()}) {
+            EXPECT_FALSE(along(edge, foot, kBorder)) << "the plate's edge at " << edge << " runs on the window's foot";
+            EXPECT_FALSE(along(edge, words.maxY() + 16, kBorder))
+                << "the plate's edge at " << edge << " runs on the card's";
+        }
+        EXPECT_LT(plate.minY(), words.minY());
+        EXPECT_GT(plate.maxY(), words.maxY());
+        view.removeFromParent();
+        window.removeFromParent();
+        card.removeFromParent();
     }
 }
 

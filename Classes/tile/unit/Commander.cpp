@@ -623,6 +623,8 @@ void Commander::showSkillTouchTip(int kind) {
         skillTip_->setName("put");
         // It stands on the bare battlefield, whatever lies there.
         skillTip_->setOutline(engine::colors::black, 2);
+        // A line of guidance at the foot of the screen, which says what to tap, may take its place.
+        skillTip_->setMeantOverlaps({"HintLine"});
     }
     skillTip_->setText(
         TextReader::shareInstance()->getText(kind == kAimedAtPoint ? "STR_SKILL_PUT_AREA" : "STR_SKILL_PUT_TARGET"));

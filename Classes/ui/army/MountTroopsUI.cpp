@@ -51,12 +51,16 @@ void addUuids(Request& request, const std::vector<std::string>& uuids) {
     for (const std::string& uuid : uuids) request.add_uuid(uuid);
 }
 
-/// An empty place for a card in the aboard list, as large as the cards and in line with them, against the top of the
-/// list, where the cards stand top-aligned.
+constexpr const char* kBayPicture = "wbk/ui/common/ui_table_04.png";
+constexpr engine::Color kEmptyBayTint{150, 150, 150};
+
+/// An empty place for a card in the aboard list: the cards' own bay picture, dimmed, as large as the cards and in line
+/// with them, against the top of the list, where the cards stand top-aligned.
 engine::ImageView* slotFrame(int index, float listHeight) {
-    engine::ImageView* frame = engine::ImageView::create("wbk/ui/common/ui_table_04.png");
+    engine::ImageView* frame = engine::ImageView::create(kBayPicture);
     frame->setContentSize(kCardSize);
     frame->setAnchorPoint({0, 0});
+    frame->setColor(kEmptyBayTint);
     const float spare = listHeight - kCardSize.height;
     frame->setPosition({static_cast<float>(index) * (kCardSize.width + kCardGap), spare});
     return frame;
@@ -242,6 +246,10 @@ void MountTroopsUI::addGarrisonTroops() {
         card->setPosition(slot);
         slots_.push_back(slot);
         const engine::Size size = card->getContentSize();
+        // A troop aboard fills one of the bays that stand empty beside it.
+        const ImageHandle face = card.image("Face");
+        face->loadTexture(kBayPicture);
+        face->setContentSize(size);
         LabelHandle title = card.label("Title");
         title.showText(text(playerData().getTroopTemplateFromMap(kind.troopType).stringID));
         title->setFontSize(20);

@@ -13,6 +13,7 @@
 #include "data/record/Kinds.h"
 #include "data/table/TextReader.h"
 #include "engine/anim/Armature.h"
+#include "engine/scene/Actions.h"
 #include "ui/building/BuildingInfoUI.h"
 #include "util/FontName.h"
 #include "util/Time.h"
@@ -23,6 +24,10 @@ constexpr float kPatrolGap = 17;
 constexpr float kCollectorGap = 16;
 constexpr float kSkillGap = 15;
 constexpr float kAttackPanelDrop = 100;
+/// From the foot of the lowest value row to the middle of the cost line.
+constexpr float kCostsUnderRows = 30;
+/// Half the tallest cost picture.
+constexpr float kCostLineHalf = 16;
 constexpr float kScienceDrop = 180;
 constexpr float kPatrolScale = 0.7f;
 constexpr int kCollectorSlots = 5;
@@ -74,6 +79,48 @@ void AttackBuildingUI::initData() {
     }
     // A storage's or a laboratory's information ends with its description: the frame ends there too.
     if (mode_ == Mode::Information) closeUpWhenShown("BackGround", "InformationPanel");
+    // What the next level costs reads right under what it brings, as on the other upgrade panels.
+    if (mode_ == Mode::CombatUpgrade || mode_ == Mode::Upgrade || mode_ == Mode::PatrolUpgrade)
+        runAction(engine::act::call([this] { standCostsUnderRows(); }));
+}
+
+void AttackBuildingUI::standCostsUnderRows() {
+    std::vector<engine::Widget*> rows;
+    for (const char* name : {"RowA", "RowB", "RowC", "EnergyIcon"}) {
+        engine::Widget* row = layout_.widget(name).get();
+        if (row->isVisible()) rows.push_back(row);
+    }
+    if (rows.empty()) return;
+    // The rows that show close up under the first, one step apart, where a hidden row leaves a hole.
+    std::ranges::sort(rows, std::greater{}, [](const engine::Widget* row) { return row->getPositionY(); });
+    const float step = layout_.widget("RowA")->getPositionY() - layout_.widget("RowB")->getPositionY();
+    for (size_t i = 1; i < rows.size(); ++i)
+        rows[i]->setPositionY(rows.front()->getPositionY() - static_cast<float>(i) * step);
+    const engine::Widget& frame = *layout_.widget("BackGround");
+    const float unit = frame.getWorldBounds().size.height / frame.getContentSize().height;
+    float top = rows.front()->getWorldBounds().maxY();
+    float foot = rows.front()->getWorldBounds().minY();
+    for (const engine::Widget* row : rows) {
+        top = std::max(top, row->getWorldBounds().maxY());
+        foot = std::min(foot, row->getWorldBounds().minY());
+    }
+    // Rows and costs stand together at the height of the picture's middle, as the information view has its rows,
+    // unless the switched-off warning holds that band.
+    const bool warned = layout_.has("LackEnergyLabel") && layout_.widget("LackEnergyLabel")->isVisible();
+    if (!warned) {
+        const float middle = (layout_.widget("Building")->getWorldBounds().maxY() +
+                              layout_.widget("LevelNum")->getWorldBounds().minY()) /
+                             2;
+        const float blockFoot = foot - (kCostsUnderRows + kCostLineHalf) * unit;
+        const float shift = middle - (top + blockFoot) / 2;
+        if (shift < 0) {
+            for (engine::Widget* row : rows) row->setPositionY(row->getPositionY() + shift / unit);
+            foot += shift;
+        }
+    }
+    const float line = layout_.widget("Panel_Upgrade")->convertToNodeSpace({0, foot}).y - kCostsUnderRows;
+    for (const char* cost : {"ClockIcon", "ImageView_Crystal", "ImageView_Gas"})
+        layout_.widget(cost)->setPositionY(line);
 }
 
 void AttackBuildingUI::setCloseButton(const Handler& close) {

@@ -128,6 +128,8 @@ public:
 private:
     RowText rowText(const Row& row, bool halved, std::string unit) const;
     void showUpgradeCosts(const Layout& panel);
+    /// Once the rows have their places: the time and the costs stand in a line under the lowest row that shows.
+    void standCostsUnderRows();
     void viewPatrolInfoCallback(size_t index);
     /// A science's picture: what the science does, under it, unless a description is open already.
     void viewInfomationCallback(const engine::Node& picture, const std::string& description);
