@@ -173,24 +173,28 @@ void NewPlayerGuideUI::setCloseButton(const std::function<void()>& close) {
     for (const char* name : {"deleteButton", "Button_29"}) layout_.button(name).onTap(Sound::Close, close);
 }
 
-/// A topic of one page fills the whole row: its picture on the left, its text beside it in a box as tall as the
-/// picture, rather than a page-wide half with an empty half beside it.
+/// A topic of one page fills the whole row: its larger picture on the left, its text beside it in a box as tall as
+/// the picture, rather than a page-wide half with an empty half beside it. The pair stands in the middle of the
+/// window's area under its title, so that the bands above and below it match.
 void NewPlayerGuideUI::spreadAcross(const Layout& item, float rowWidth) {
     constexpr float kTextMargin = 24;
     constexpr float kLoneTextSize = 21;
-    const float left = kPageOverlap;
-    const float half = rowWidth / 2;
-    const float middle = item->getContentSize().height / 2 + 15;
+    constexpr float kSide = 6;
+    constexpr float kGap = 14;
+    constexpr float kMiddle = 227;
+    const float left = kPageOverlap + kSide;
     item->setContentSize({rowWidth + kPageOverlap, item->getContentSize().height});
     const ImageHandle picture = item.image("ImageView_23");
     const ImageHandle box = item.image("ImageView_22");
-    picture->setPosition({left + half / 2, middle});
-    box->setPosition({left + half + half / 2, middle});
+    const engine::Size shown = picture->getContentSize();
+    picture->setPosition({left + shown.width / 2, kMiddle});
+    const float boxWidth = rowWidth - 2 * kSide - shown.width - kGap;
     box->setSliced();
-    box->setContentSize({box->getContentSize().width, picture->getContentSize().height});
+    box->setContentSize({boxWidth, shown.height});
+    box->setPosition({left + shown.width + kGap + boxWidth / 2, kMiddle});
     const LabelHandle text = item.label("describe");
     text->setFontSize(kLoneTextSize);
-    text->setTextArea({box->getContentSize().width - 2 * kTextMargin, box->getContentSize().height - 2 * kTextMargin});
+    text->setTextArea({boxWidth - 2 * kTextMargin, shown.height - 2 * kTextMargin});
     text->setVerticalAlignment(engine::VerticalAlign::Center);
 }
 

@@ -26,6 +26,12 @@ constexpr float kBaseLine = 208;
 constexpr float kFirstRow = 272;
 constexpr float kRowStep = 30;
 constexpr float kFoot = 105;
+// A card is never shorter than this, so that its margins on the backing above and below stay near those at its
+// sides; the height that it has beyond its lines is shared out evenly over its top, the gap between its head and its
+// rows, and the gap above its foot.
+constexpr float kLeastHeight = 440;
+// Lines lower than this under a card's top belong to its rows rather than to its head.
+constexpr float kHeadDepth = 160;
 constexpr std::array<const char*, 3> kFootWidgets{"Label_82", "Label_83", "Button_58"};
 
 }  // namespace
@@ -111,15 +117,23 @@ size_t ItemOfEquipCompareUI::showRows(const Names& names, Side& side, const std:
 /// rises with the foot.
 void ItemOfEquipCompareUI::fitCards(size_t rows) {
     const float lastLine = rows > 0 ? kFirstRow + kRowStep * static_cast<float>(rows - 1) : kBaseLine;
-    const float cut = layout_.widget("WornSide")->getContentSize().height - (lastLine + kFoot);
+    const float full = layout_.widget("WornSide")->getContentSize().height;
+    const float needed = lastLine + kFoot;
+    const float cut = full - std::max(needed, kLeastHeight);
     if (cut <= 0) return;
+    const float share = std::max(0.0f, kLeastHeight - needed) / 3;
     for (const char* name : {"WornSide", "CandidateSide"}) {
         engine::Widget& card = *layout_.widget(name);
+        const engine::Rect bounds = card.getWorldBounds();
+        const float perUnit = bounds.size.height / full;
         std::vector<std::pair<engine::Node*, engine::Vec2>> placed;
         for (const auto& child : card.getChildren()) {
             const bool atFoot = std::ranges::find(kFootWidgets, child->getName()) != kFootWidgets.end();
-            placed.emplace_back(child.get(), card.convertToWorldSpace(child->getPosition()) +
-                                                 engine::Vec2{0, atFoot ? cut / 2 : -cut / 2});
+            const float depth = (bounds.maxY() - card.convertToWorldSpace(child->getPosition()).y) / perUnit;
+            const bool inRows = depth > kHeadDepth;
+            const float drop = atFoot ? -cut / 2 : cut / 2 + share * (inRows ? 2 : 1);
+            placed.emplace_back(child.get(),
+                                card.convertToWorldSpace(child->getPosition()) - engine::Vec2{0, drop * perUnit});
         }
         const engine::Size size = card.getContentSize();
         card.setContentSize({size.width, size.height - cut});
