@@ -63,7 +63,14 @@ void LegionMemberMenuUI::setMenuDisplay() {
         add("jobBtn", "STR_LEGION_JOB_ADJUST", false, &LegionMemberMenuUI::jobAdjustBtnClk);
     if (rights && rights->fired) add("fireBtn", "STR_FIRE_PEOPLE", true, &LegionMemberMenuUI::fireBtnClk);
     buttons_ = buttons;
+    // The menu keeps its laid-out top edge whatever height its buttons give it, so its head always falls in the gap
+    // between the first two rows of the list and never across a row's words.
+    const auto topAbove = [&background] {
+        return background->getContentSize().height * (1 - background->getAnchorPoint().y);
+    };
+    const float top = background->getPositionY() + topAbove();
     legionlook::placeMenuButtons(*background, buttons);
+    background->setPositionY(top - topAbove());
     // The member's name heads the menu on a plate of its own on the menu's top edge, so the player sees whose menu it
     // is, and the buttons keep even margins in the menu under it.
     background.label("MemberName").showText(member_.name);

@@ -159,6 +159,12 @@ TEST_F(LegionHub, TheMemberMenuIsHeadedByTheNameAndKeepsEvenMarginsAroundItsButt
     EXPECT_NEAR(plate->getWorldBounds().minY(), menu.maxY(), 3);
     EXPECT_TRUE(plate->getWorldBounds().contains(find("MemberName")->getWorldBounds().centre()));
     EXPECT_FALSE(find<engine::Label>("MemberName")->getText().empty());
+    // Its head's top edge falls between the list's rows, never across a row's words.
+    const float top = plate->getWorldBounds().maxY();
+    for (int row = 0; row < 3; ++row) {
+        const engine::Rect words = find(fmt::format("MemberRow{}/NameInfoLbl", row))->getWorldBounds();
+        EXPECT_FALSE(top > words.minY() && top < words.maxY()) << row << " " << last;
+    }
 }
 
 TEST_F(LegionHub, ARejoinCooldownKeepsTheJoinButtonGreyUntilItsCountdownEnds) {
