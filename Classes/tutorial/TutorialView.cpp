@@ -144,20 +144,49 @@ void collectWords(const engine::Node& node, const engine::Node& overlay, const e
     const auto* button = dynamic_cast<const engine::Button*>(&node);
     if ((label && !label->getText().empty()) || (atlas && !atlas->getText().empty()) ||
         (button && !button->getTitleText().empty())) {
-        words.emplace_back(node.getWorldBounds(), isWithin(&node, target));
+        // A button's title where it is drawn, not the whole button.
+        const Rect bounds = button && !button->getTitleText().empty()
+                                ? button->getWorldTransform().apply(button->getTitleBounds())
+                                : node.getWorldBounds();
+        words.emplace_back(bounds, isWithin(&node, target));
     }
     for (const auto& child : node.getOwnChildren()) collectWords(*child, overlay, target, words);
-}
-
-bool holds(const Rect& outer, const Rect& inner) {
-    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
-           inner.maxY() <= outer.maxY();
 }
 
 bool isText(const engine::Node& node) {
     const auto* label = dynamic_cast<const engine::Label*>(&node);
     const auto* atlas = dynamic_cast<const engine::AtlasLabel*>(&node);
     return (label && !label->getText().empty()) || (atlas && !atlas->getText().empty());
+}
+
+/// The target's own words that lie under the point it is pointed at, taken together: a button's title where it is
+/// drawn, not the whole button.
+Rect captionAt(const engine::Node& node, const engine::Node& overlay, const engine::Node* target, Vec2 point) {
+    Rect caption;
+    if (&node == &overlay || !node.isVisible()) return caption;
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    Rect words;
+    if (isWithin(&node, target)) {
+        if (button && !button->getTitleText().empty()) {
+            words = button->getWorldTransform().apply(button->getTitleBounds());
+        } else if (isText(node)) {
+            words = node.getWorldBounds();
+        }
+    }
+    const auto gather = [&caption](const Rect& more) {
+        caption = caption.size.width > 0 ? caption.united(more) : more;
+    };
+    if (words.size.width > 0 && words.size.height > 0 && words.contains(point)) gather(words);
+    for (const auto& child : node.getOwnChildren()) {
+        const Rect under = captionAt(*child, overlay, target, point);
+        if (under.size.width > 0) gather(under);
+    }
+    return caption;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
 }
 
 bool holdsText(const engine::Node& node) {
@@ -343,7 +372,7 @@ void TutorialView::fitRing() {
         }
     }
     const std::vector<Rect> words = seenTexts(shown);
-    const Vec2 fingertip = arrow_->convertToWorldSpace(Vec2());
+    const Vec2 fingertip = arrow_->convertToWorldSpace(hand->getPosition());
     const float scale = std::abs(hand->getWorldTransform().apply(Vec2(1, 0)).x - fingertip.x);
     const float reach = kGuideHandRingReach * scale;
     // Within the pulse's reach the own ring cuts no words: it stays.
@@ -425,12 +454,27 @@ void TutorialView::turnHand(engine::Node& hand, const engine::Node* target, bool
     const Rect window({}, engine::windowSize());
     const Vec2 size(std::abs(hand.getScaleX()), std::abs(hand.getScaleY()));
     const Vec2 current(hand.getScaleX(), hand.getScaleY());
+    // Where the point lies on the target's own words, the fingertip stops at the foot of them, at the corner on the
+    // side it reaches from, and the words stay to be read.
+    const engine::Node* holder = hand.getParent();
+    const Vec2 point = holder ? holder->convertToWorldSpace(Vec2()) : Vec2();
+    Rect caption;
+    if (const engine::Node* scene = engine::Director::instance().getRunningScene(); scene && holder && target) {
+        caption = captionAt(*scene, *this, target, point);
+    }
+    const auto fingertipFor = [&](Vec2 turn) {
+        if (caption.size.width <= 0 || !holder) return Vec2();
+        const Vec2 tip(turn.x > 0 ? caption.maxX() : caption.minX(),
+                       turn.y > 0 ? caption.minY() - kWordRoom : caption.maxY() + kWordRoom);
+        return holder->convertToNodeSpace(tip);
+    };
     float best = std::numeric_limits<float>::infinity();
     float now = 0;
     Vec2 bestScale = size;
     for (const Vec2 turn : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
         hand.setScaleX(size.x * turn.x);
         hand.setScaleY(size.y * turn.y);
+        hand.setPosition(fingertipFor(turn));
         const Rect art = hand.getWorldBounds();
         const float whole = art.size.width * art.size.height;
         if (whole <= 0) return;
@@ -453,6 +497,7 @@ void TutorialView::turnHand(engine::Node& hand, const engine::Node* target, bool
     if (settled && (now <= kHandSettled || best > now * kHandMuchClearer)) bestScale = current;
     hand.setScaleX(bestScale.x);
     hand.setScaleY(bestScale.y);
+    hand.setPosition(fingertipFor({bestScale.x < 0 ? -1.0f : 1.0f, bestScale.y < 0 ? -1.0f : 1.0f}));
 }
 
 void TutorialView::hideArrows() {
