@@ -50,6 +50,28 @@ protected:
         engine::Director::instance().getRunningScene()->addChild(&node);
     }
 
+    /// A line of hint at its own place, over a button at the foot that is then made its step's control.
+    struct LineOverItsControl {
+        TutorialView* view = nullptr;
+        engine::Button* control = nullptr;
+        const engine::Label* line = nullptr;
+        /// Where the line's text stands before the control is set, in the view's space.
+        engine::Rect home;
+    };
+
+    LineOverItsControl showLineOverItsControl() {
+        LineOverItsControl shown;
+        shown.view = TutorialView::create();
+        const engine::Size area = shown.view->getTargetSize();
+        shown.control = engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
+        placeOver(*shown.view, *shown.control, {area.width / 2 - 70, 10, 140, 60});
+        engine::Director::instance().getRunningScene()->addChild(shown.view);
+        shown.view->showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_41"}, false);
+        shown.line = find<engine::Label>("text:" + text("STR_GUIDE_41"));
+        if (shown.line) shown.home = shown.view->getWorldTransform().inverted().apply(shown.line->getWorldBounds());
+        return shown;
+    }
+
     TutorialController& tutorial_ = *TutorialController::shareInstance();
     UserData& user_ = *UserData::shareInstance();
 };
@@ -351,19 +373,16 @@ TEST_F(TutorialControllerTest, ALinesPlateKeepsItsEdgesOffTheFramesUnderIt) {
 // Only the control that the step asks for moves it: then it keeps off that control and the hand on it, as near the
 // foot as it can. The window closed, it stands at the foot again.
 TEST_F(TutorialControllerTest, ALineOfHintLeavesItsPlaceOnlyForTheControlItsStepAsksFor) {
-    TutorialView& view = *TutorialView::create();
+    const LineOverItsControl shown = showLineOverItsControl();
+    ASSERT_NE(shown.line, nullptr);
+    TutorialView& view = *shown.view;
     const engine::Size area = view.getTargetSize();
-    engine::Button& go = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
-    placeOver(view, go, {area.width / 2 - 70, 10, 140, 60});
-    engine::Director::instance().getRunningScene()->addChild(&view);
-    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_41"}, false);
-    const auto* line = find<engine::Label>("text:" + text("STR_GUIDE_41"));
-    ASSERT_NE(line, nullptr);
+    engine::Button& go = *shown.control;
     const engine::Affine toView = view.getWorldTransform().inverted();
-    const auto strip = [&] { return toView.apply(line->getParent()->getWorldBounds()); };
+    const auto strip = [&] { return toView.apply(shown.line->getParent()->getWorldBounds()); };
     // Where the line's text stands: its plate's size follows what lies under it.
-    const auto words = [&] { return toView.apply(line->getWorldBounds()); };
-    const engine::Rect home = words();
+    const auto words = [&] { return toView.apply(shown.line->getWorldBounds()); };
+    const engine::Rect home = shown.home;
 
     view.highlight(go);
     const engine::Rect moved = strip();
@@ -382,19 +401,15 @@ TEST_F(TutorialControllerTest, ALineOfHintLeavesItsPlaceOnlyForTheControlItsStep
 // A line that its control moved chose its place among the words of that moment; words that then come to rest where it
 // stands make it choose again, as when the camera has glided to the step's building. At its own place it stays.
 TEST_F(TutorialControllerTest, ALineMovedOffItsControlChoosesAgainOnceTheScreensHoldStill) {
-    TutorialView& view = *TutorialView::create();
-    const engine::Size area = view.getTargetSize();
-    engine::Button& go = *engine::Button::create("wbk/ui/common/ui_pic_zhu_k.png");
-    placeOver(view, go, {area.width / 2 - 70, 10, 140, 60});
-    engine::Director::instance().getRunningScene()->addChild(&view);
-    view.showHint({.type = TutorialHintType::TextOnly, .textId = "STR_GUIDE_41"}, false);
-    const auto* line = find<engine::Label>("text:" + text("STR_GUIDE_41"));
-    ASSERT_NE(line, nullptr);
+    const LineOverItsControl shown = showLineOverItsControl();
+    ASSERT_NE(shown.line, nullptr);
+    TutorialView& view = *shown.view;
+    engine::Button& go = *shown.control;
     const engine::Affine toView = view.getWorldTransform().inverted();
-    const auto strip = [&] { return toView.apply(line->getParent()->getWorldBounds()); };
+    const auto strip = [&] { return toView.apply(shown.line->getParent()->getWorldBounds()); };
     // Where the line's text stands: its plate's size follows what lies under it.
-    const auto words = [&] { return toView.apply(line->getWorldBounds()); };
-    const engine::Rect home = words();
+    const auto words = [&] { return toView.apply(shown.line->getWorldBounds()); };
+    const engine::Rect home = shown.home;
 
     view.highlight(go);
     const engine::Rect moved = strip();
